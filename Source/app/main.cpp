@@ -1,0 +1,34 @@
+// Lumivarro: a speed-reading trainer.
+#include "LumControl.h"
+#include "core/ObjUtils.h"
+#include "platform/StringTables.h"
+#include "platform/qt/QtAlertPresenter.h"
+#include "platform/qt/TerminationSignals.h"
+
+#include <QApplication>
+#include <QTimer>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Lumivarro"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Lumivarro"));
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    platform::QtAlertPresenter alerts;
+    platform::setAlertPresenter(&alerts);
+    platform::StringTables::instance().setFolder(ObjUtils::internalPath());
+    platform::quitOnTerminationSignals();
+
+    LumControl control;
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &control, &LumControl::applicationWillTerminate);
+    if (!control.awakeFromNib()) {
+        control.applicationWillTerminate();
+        return 0;
+    }
+    QTimer::singleShot(0, &control, &LumControl::applicationDidFinishLaunching);
+    int rc = app.exec();
+    control.applicationWillTerminate();
+    platform::setAlertPresenter(nullptr);
+    return rc;
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+/// Longest user name, in Mac Roman bytes (the user's folder name).
+inline constexpr std::size_t kMaxUserNameBytes = 63;
+/// Longest set name, in Mac Roman bytes: set names are logged with every score, whose
+/// name fields hold 80 bytes.
+inline constexpr std::size_t kMaxSetNameBytes = 80;
+
+enum class NameProblem {
+    None,
+    Empty,
+    LeadingBlank,
+    Separator,   // "/" (or a backslash, which other systems treat as one)
+    ControlByte, // NUL, other bytes below 0x20, or DEL
+    DotName,     // "." or ".."
+    NotMacRoman,
+    TooLong,
+};
+
+/// The one check for every name that becomes a path component (user names, set names,
+/// story and book names): answers what is wrong, or NameProblem::None.
+NameProblem checkPathName(std::string_view utf8Name, std::size_t maxMacRomanBytes);
+
+inline bool isValidPathName(std::string_view utf8Name, std::size_t maxMacRomanBytes)
+{
+    return checkPathName(utf8Name, maxMacRomanBytes) == NameProblem::None;
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+enum class AlertStyle { Warning = 0, Informational = 1, Critical = 2 };
+
+struct AlertRequest {
+    std::string headline;             // may be empty
+    std::string text;                 // the informative text
+    std::vector<std::string> buttons; // first is the default button
+    AlertStyle style = AlertStyle::Informational;
+    int escapeButton = -1;            // the button Escape presses; -1: the first
+};
+
+/// Shows a modal alert and answers the 0-based index of the pressed button.
+class AlertPresenter {
+public:
+    virtual ~AlertPresenter() = default;
+    virtual int present(const AlertRequest& request) = 0;
+};
+
+/// Answers from a script and records every alert; for tests. With an empty script it
+/// answers the default (first) button.
+class RecordingAlertPresenter final : public AlertPresenter {
+public:
+    int present(const AlertRequest& request) override;
+
+    /// Queues the index of the button the next alert answers with.
+    void answerNext(int buttonIndex) { mScript.push_back(buttonIndex); }
+    const std::vector<AlertRequest>& shown() const { return mShown; }
+    void clear() { mShown.clear(); mScript.clear(); }
+
+private:
+    std::deque<int> mScript;
+    std::vector<AlertRequest> mShown;
+};
+
+/// The presenter the program uses; nullptr (the default) answers every alert with its
+/// first button without showing anything.
+AlertPresenter* alertPresenter();
+void setAlertPresenter(AlertPresenter* presenter);
+
+} // namespace platform

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Raw file-system calls live here and nowhere else. Paths are UTF-8 (or raw bytes) as the
+// host takes them; nothing is ever handed to a shell.
+namespace platform::fs {
+
+struct Entry {
+    std::string name;
+    bool isDirectory = false;
+};
+
+bool exists(const std::string& path);
+bool isDirectory(const std::string& path);
+bool isRegularFile(const std::string& path);
+
+/// Creates an empty file with permission bits 0666 (umask ignored).
+/// kNoErr, kDupFNErr when it exists, kParentNotFoundErr when the parent folder is missing
+/// or the name is empty, else another FileError.
+std::int32_t createFile(const std::string& path);
+
+/// Creates a folder with permission bits 0777 (umask ignored); codes as createFile.
+std::int32_t createFolder(const std::string& path);
+
+/// Creates the folder and any missing parents, each with 0777; true when it exists afterwards.
+bool createFolders(const std::string& path);
+
+/// Entries of one folder level, "." and ".." left out, in the host's order.
+/// Nothing when the folder cannot be read.
+std::optional<std::vector<Entry>> list(const std::string& folder);
+
+/// Removes a file (or an empty folder). A missing path is not an error.
+bool removeFile(const std::string& path);
+/// Removes a folder with everything inside it, without following symbolic links.
+/// A missing path is not an error.
+bool removeTree(const std::string& path);
+
+/// Reads a whole file. Nothing when it cannot be opened or read in full.
+std::optional<std::string> readFile(const std::string& path);
+
+/// Writes the bytes to a temporary file in the same folder and renames it over the path,
+/// so a crash never leaves half a file. New files get 0666; an existing file keeps its bits.
+std::int32_t writeFileAtomically(const std::string& path, std::string_view bytes);
+
+/// Replaces the data of an existing file in place (the file keeps its identity).
+std::int32_t overwriteFile(const std::string& path, std::string_view bytes);
+
+/// Copies the data of one file over another existing or new file.
+std::int32_t copyFileData(const std::string& from, const std::string& to);
+
+/// Copies permission bits and access and modification times.
+bool copyAttributes(const std::string& from, const std::string& to);
+
+std::int32_t rename(const std::string& from, const std::string& to);
+
+/// The canonical absolute form: symbolic links and ".." resolved. A path whose last
+/// components do not exist yet is resolved as far as it exists and the rest appended.
+std::optional<std::string> canonical(const std::string& path);
+
+/// Size in bytes; nothing when the file cannot be examined.
+std::optional<std::uint64_t> fileSize(const std::string& path);
+
+/// Parent folder of a path ("a/b/c" gives "a/b"; a trailing "/" is ignored).
+std::string parentPath(const std::string& path);
+/// Last component of a path ("a/b/c" gives "c").
+std::string lastComponent(const std::string& path);
+
+} // namespace platform::fs

@@ -1,0 +1,162 @@
+#include "MacRoman.h"
+
+#include <cerrno>
+#include <iconv.h>
+
+namespace platform {
+namespace {
+
+// One converter per direction, opened once; the program converts on the main thread only,
+// but tests may run conversions from several threads, hence thread_local.
+class Converter final {
+public:
+    Converter(const char* to, const char* from) : mHandle(iconv_open(to, from)) {}
+    ~Converter()
+    {
+        if (mHandle != reinterpret_cast<iconv_t>(-1))
+            iconv_close(mHandle);
+    }
+    Converter(const Converter&) = delete;
+    Converter& operator=(const Converter&) = delete;
+
+    // Converts the whole input; on an unconvertible or invalid sequence either stops
+    // (answers false) or, with a substitute, writes it and skips one input character.
+    bool convert(std::string_view in, std::string& out, const char* substitute)
+    {
+        out.clear();
+        if (mHandle == reinterpret_cast<iconv_t>(-1))
+            return false;
+        iconv(mHandle, nullptr, nullptr, nullptr, nullptr);
+        char* src = const_cast<char*>(in.data());
+        size_t srcLeft = in.size();
+        char buffer[4096];
+        while (srcLeft > 0) {
+            char* dst = buffer;
+            size_t dstLeft = sizeof buffer;
+            size_t rc = iconv(mHandle, &src, &srcLeft, &dst, &dstLeft);
+            out.append(buffer, static_cast<size_t>(dst - buffer));
+            if (rc != static_cast<size_t>(-1))
+                continue;
+            if (errno == E2BIG)
+                continue;
+            if (!substitute)
+                return false;
+            out.append(substitute);
+            size_t skip = utf8SequenceLength(static_cast<unsigned char>(*src));
+            if (skip > srcLeft)
+                skip = srcLeft;
+            src += skip;
+            srcLeft -= skip;
+            iconv(mHandle, nullptr, nullptr, nullptr, nullptr);
+        }
+        char* dst = buffer;
+        size_t dstLeft = sizeof buffer;
+        iconv(mHandle, nullptr, nullptr, &dst, &dstLeft);
+        out.append(buffer, static_cast<size_t>(dst - buffer));
+        return true;
+    }
+
+private:
+    static size_t utf8SequenceLength(unsigned char lead)
+    {
+        if (lead >= 0xF0 && lead <= 0xF4)
+            return 4;
+        if (lead >= 0xE0)
+            return lead <= 0xEF ? 3 : 1;
+        if (lead >= 0xC2 && lead <= 0xDF)
+            return 2;
+        return 1;
+    }
+
+    iconv_t mHandle;
+};
+
+Converter& toMacRoman()
+{
+    thread_local Converter c("MACINTOSH", "UTF-8");
+    return c;
+}
+
+Converter& fromMacRoman()
+{
+    thread_local Converter c("UTF-8", "MACINTOSH");
+    return c;
+}
+
+bool isAscii(std::string_view s)
+{
+    for (unsigned char c : s)
+        if (c >= 0x80)
+            return false;
+    return true;
+}
+
+} // namespace
+
+std::optional<std::string> utf8ToMacRoman(std::string_view utf8)
+{
+    if (isAscii(utf8))
+        return std::string(utf8);
+    if (!isValidUtf8(utf8))
+        return std::nullopt;
+    std::string out;
+    if (!toMacRoman().convert(utf8, out, nullptr))
+        return std::nullopt;
+    return out;
+}
+
+std::string utf8ToMacRomanLossy(std::string_view utf8)
+{
+    if (isAscii(utf8))
+        return std::string(utf8);
+    std::string out;
+    toMacRoman().convert(utf8, out, "?");
+    return out;
+}
+
+std::string macRomanToUtf8(std::string_view macRoman)
+{
+    if (isAscii(macRoman))
+        return std::string(macRoman);
+    std::string out;
+    fromMacRoman().convert(macRoman, out, "?");
+    return out;
+}
+
+bool isValidUtf8(std::string_view bytes)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* end = p + bytes.size();
+    while (p < end) {
+        unsigned char c = *p;
+        if (c < 0x80) {
+            ++p;
+            continue;
+        }
+        size_t len;
+        unsigned int min;
+        unsigned int cp;
+        if (c >= 0xC2 && c <= 0xDF) {
+            len = 2; min = 0x80; cp = c & 0x1Fu;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            len = 3; min = 0x800; cp = c & 0x0Fu;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            len = 4; min = 0x10000; cp = c & 0x07u;
+        } else {
+            return false;
+        }
+        if (static_cast<size_t>(end - p) < len)
+            return false;
+        for (size_t i = 1; i < len; ++i) {
+            if ((p[i] & 0xC0u) != 0x80u)
+                return false;
+            cp = (cp << 6) | (p[i] & 0x3Fu);
+        }
+        if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+            return false;
+        p += len;
+    }
+    return true;
+}
+
+} // namespace platform

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+/// UTF-8 text to Mac Roman bytes; nothing when a character has no Mac Roman form
+/// or the input is not valid UTF-8.
+std::optional<std::string> utf8ToMacRoman(std::string_view utf8);
+
+/// The same, with "?" in place of each character that has no Mac Roman form (display texts).
+std::string utf8ToMacRomanLossy(std::string_view utf8);
+
+/// Mac Roman bytes to UTF-8; every byte has a character, so this always succeeds.
+std::string macRomanToUtf8(std::string_view macRoman);
+
+/// True when the bytes are well-formed UTF-8 (no overlong forms, no surrogates).
+bool isValidUtf8(std::string_view bytes);
+
+} // namespace platform

@@ -1,0 +1,104 @@
+#include "core/LumAlert.h"
+
+#include "core/LumVersion.h"
+#include "platform/AlertPresenter.h"
+#include "platform/StringTables.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class LumAlertTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        platform::StringTables::instance().setFolder(LUM_SOURCE_RESOURCES_DIR "/strings");
+        platform::setAlertPresenter(&mPresenter);
+    }
+    void TearDown() override { platform::setAlertPresenter(nullptr); }
+
+    platform::RecordingAlertPresenter mPresenter;
+};
+
+} // namespace
+
+TEST_F(LumAlertTest, AnswersThePositionOfThePressedButton)
+{
+    struct Case { int type; int pressed; int answer; size_t buttons; };
+    const Case cases[] = {
+        {0, 0, 0, 1},
+        {1, 0, 1, 2}, {1, 1, 2, 2},
+        {2, 0, 1, 3}, {2, 1, 2, 3}, {2, 2, 3, 3},
+        {3, 0, 1, 3}, {3, 1, 2, 3}, {3, 2, 3, 3},
+    };
+    for (const auto& c : cases) {
+        mPresenter.clear();
+        mPresenter.answerNext(c.pressed);
+        EXPECT_EQ(LumAlert::message("Question?", c.type, 1), c.answer) << "type " << c.type;
+        ASSERT_EQ(mPresenter.shown().size(), 1u);
+        EXPECT_EQ(mPresenter.shown()[0].buttons.size(), c.buttons);
+        EXPECT_EQ(mPresenter.shown()[0].text, "Question?");
+    }
+}
+
+TEST_F(LumAlertTest, ButtonsAndStylesComeFromTheTables)
+{
+    LumAlert::message("Replace it?", 3, 2);
+    const auto& request = mPresenter.shown().back();
+    auto& tables = platform::StringTables::instance();
+    ASSERT_EQ(request.buttons.size(), 3u);
+    EXPECT_EQ(request.buttons[0], tables.text("Error", "Replace"));
+    EXPECT_EQ(request.buttons[1], tables.text("Error", "DoNotReplace"));
+    EXPECT_EQ(request.buttons[2], tables.text("Error", "ReplaceAll"));
+    EXPECT_NE(request.buttons[2], "ReplaceAll"); // the table has a text for it
+    EXPECT_EQ(request.style, platform::AlertStyle::Critical);
+    EXPECT_EQ(request.escapeButton, 1); // Escape never means Replace All
+    LumAlert::question("Sure?", 1);
+    EXPECT_EQ(mPresenter.shown().back().style, platform::AlertStyle::Informational);
+}
+
+TEST_F(LumAlertTest, DisplayOSErrShowsFixedTextsAndFallsBack)
+{
+    struct Case { std::int16_t err; std::string expected; };
+    const Case cases[] = {
+        {-46, "The volume is locked."},
+        {-49, "File already open with write permission."},
+        {-61, "Write permission error."},
+        {-5016, "Server not responding. Please contact your System Administrator."},
+        {-5029, "Unknown directory specified. Please contact your System Administrator."},
+        {-5031, "The server volume is Read-Only. Please contact your System Administrator."},
+    };
+    for (const auto& c : cases) {
+        LumAlert::displayOSErr(c.err, 0);
+        EXPECT_EQ(mPresenter.shown().back().text, c.expected);
+        EXPECT_EQ(mPresenter.shown().back().style, platform::AlertStyle::Warning);
+    }
+    LumAlert::displayOSErr(-5000, 0);
+    const std::string denied = mPresenter.shown().back().text;
+    EXPECT_NE(denied.find(LumVersion::lumVersionString()), std::string::npos);
+    EXPECT_EQ(denied.find("%@"), std::string::npos);
+
+    LumAlert::displayOSErr(-36, -43);
+    EXPECT_EQ(mPresenter.shown().back().text, LumAlert::textForErrorCode(-43));
+    EXPECT_NE(mPresenter.shown().back().text, "");
+}
+
+TEST(LumAlertFormat, ReplacesEachPlaceholderInOrder)
+{
+    EXPECT_EQ(formatWithStrings("%@ and %@", {"one", "two"}), "one and two");
+    EXPECT_EQ(formatWithStrings("100%@ %", {"x"}), "100x %");
+    EXPECT_EQ(formatWithStrings("%@ %@", {"only"}), "only ");
+}
+
+TEST(LumVersionTable, EditionsHaveTheirStrings)
+{
+    EXPECT_EQ(LumVersion::lumVersion(), LUM_EDITION);
+    EXPECT_EQ(LumVersion::lumVersionString(1), "Lumivarro Vesk");
+    EXPECT_EQ(LumVersion::lumVersionString(2), "Lumivarro Vesk Tolvane");
+    EXPECT_EQ(LumVersion::lumVersionString(3), "Lumivarro Quarn");
+    EXPECT_EQ(LumVersion::lumVersionString(4), "Lumivarro Quarn Corvale");
+    EXPECT_EQ(LumVersion::lumEditionString(1), "Not Used");
+    EXPECT_EQ(LumVersion::lumEditionString(3), "Quarn Edition");
+    EXPECT_EQ(LumVersion::lumEditionString(4), "Quarn Corvale Edition");
+}

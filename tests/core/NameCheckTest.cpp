@@ -1,0 +1,35 @@
+#include "core/NameCheck.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+TEST(NameCheck, RefusesNamesThatCouldChangeAPath)
+{
+    struct Case { std::string name; NameProblem expected; };
+    const Case cases[] = {
+        {"Admin", NameProblem::None},
+        {"# 1 - General", NameProblem::None},
+        {"Zo\xC3\xAB's set; (2)", NameProblem::None},      // Mac Roman has the e with diaeresis
+        {"", NameProblem::Empty},
+        {" Admin", NameProblem::LeadingBlank},
+        {"a/b", NameProblem::Separator},
+        {"..\\x", NameProblem::Separator},
+        {".", NameProblem::DotName},
+        {"..", NameProblem::DotName},
+        {"...", NameProblem::None},
+        {std::string("a\0b", 3), NameProblem::ControlByte},
+        {"tab\there", NameProblem::ControlByte},
+        {"del\x7F", NameProblem::ControlByte},
+        {"\xE4\xB8\xAD", NameProblem::NotMacRoman},         // a CJK character
+        {"\xC3\x28", NameProblem::NotMacRoman},             // broken UTF-8
+        {std::string(63, 'n'), NameProblem::None},
+        {std::string(64, 'n'), NameProblem::TooLong},
+        {std::string(62, 'n') + "\xC3\xAB", NameProblem::None},   // 63 Mac Roman bytes
+        {std::string(63, 'n') + "\xC3\xAB", NameProblem::TooLong},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(checkPathName(c.name, kMaxUserNameBytes), c.expected) << c.name;
+    EXPECT_TRUE(isValidPathName(std::string(80, 's'), kMaxSetNameBytes));
+    EXPECT_FALSE(isValidPathName(std::string(81, 's'), kMaxSetNameBytes));
+}

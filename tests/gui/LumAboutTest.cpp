@@ -1,0 +1,36 @@
+#include "core/LumVersion.h"
+#include "core/ObjUtils.h"
+#include "core/ui/LicenseAgreementPanel.h"
+#include "core/ui/LumAbout.h"
+#include "platform/StringTables.h"
+
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+TEST(LumAbout, ShowsEditionAndVersion)
+{
+    LumAbout about;
+    about.initalize();
+    EXPECT_EQ(about.versionLine().toStdString(),
+              LumVersion::lumEditionString() + ", Version: " + ObjUtils::version());
+}
+
+TEST(LicenseAgreementPanel, AcceptAndDeclineAreRemembered)
+{
+    platform::StringTables::instance().setFolder(LUM_SOURCE_RESOURCES_DIR "/strings");
+    LicenseAgreementPanel panel;
+    struct Case { bool accept; bool expected; int result; };
+    const Case cases[] = {{true, true, QDialog::Accepted}, {false, false, QDialog::Rejected}};
+    for (const auto& c : cases) {
+        panel.initialize();
+        EXPECT_FALSE(panel.accepted());
+        EXPECT_TRUE(panel.agreementText().contains(QStringLiteral("AGREEMENT")));
+        QPushButton* button = c.accept ? panel.acceptButton() : panel.declineButton();
+        QTimer::singleShot(0, button, [button] { QTest::mouseClick(button, Qt::LeftButton); });
+        EXPECT_EQ(panel.exec(), c.result);
+        EXPECT_EQ(panel.accepted(), c.expected);
+    }
+}

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Installs the built program into a fresh folder, starts it headless and checks that it
+# prepares its data folder, keeps running, and ends cleanly when told to quit.
+set -euo pipefail
+build=${1:?build folder}
+prefix=$(mktemp -d)
+trap 'kill -9 "$pid" 2>/dev/null || true; rm -rf "$prefix"' EXIT
+
+cmake --install "$build" --prefix "$prefix" > /dev/null
+data="$prefix/Lumivarro"
+program="$data/Lumivarro.app/Contents/bin/lumivarro"
+for folder in Tests CustomOptions3 Library eBooks ImportExport; do
+    [ -d "$data/$folder" ] || { echo "staging left out $folder"; exit 1; }
+done
+[ -f "$data/Lumivarro.app/Contents/Resources/Error.strings" ] || { echo "no string tables"; exit 1; }
+
+QT_QPA_PLATFORM=offscreen "$program" > "$prefix/out.log" 2>&1 &
+pid=$!
+for _ in $(seq 1 100); do
+    [ -d "$data/Users" ] && break
+    sleep 0.1
+done
+[ -d "$data/Users" ] || { echo "the program did not create Users"; cat "$prefix/out.log"; exit 1; }
+sleep 1
+kill -0 "$pid" 2>/dev/null || { echo "the program stopped on its own"; cat "$prefix/out.log"; exit 1; }
+[ ! -e "$data/test.txt" ] || { echo "the write probe was left behind"; exit 1; }
+
+kill -TERM "$pid"
+status=0
+wait "$pid" || status=$?
+[ "$status" -eq 0 ] || { echo "the program ended with status $status"; cat "$prefix/out.log"; exit 1; }
+
+# Staging again over a used folder keeps what users made there.
+mkdir -p "$data/Users/Someone" && echo kept > "$data/Users/Someone/prefs"
+cmake --install "$build" --prefix "$prefix" > /dev/null
+[ "$(cat "$data/Users/Someone/prefs")" = kept ] || { echo "staging touched user files"; exit 1; }
+echo "staged program: ok"
