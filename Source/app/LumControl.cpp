@@ -9,6 +9,9 @@
 #include "core/TaskDispatch.h"
 #include "core/ui/LicenseAgreementPanel.h"
 #include "core/ui/LumAbout.h"
+#include "core/ui/UnpackTests.h"
+#include "core/LumFileList.h"
+#include "training/TestFilesList.h"
 #include "platform/FileSystem.h"
 #include "platform/MacRoman.h"
 #include "reading/ui/LumWindow.h"
@@ -82,6 +85,7 @@ void LumControl::applicationDidFinishLaunching()
 {
     if (mQuitRequested)
         return;
+    checkForTests();
     const QRect screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
                                                           : QRect(0, 0, 1024, 768);
     mWindow->setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, mWindow->size(), screen));
@@ -120,6 +124,31 @@ bool LumControl::lockedVolume()
         return true;
     platform::fs::removeFile(probePath);
     return false;
+}
+
+void LumControl::checkForTests()
+{
+    static const char* const kTestSets[] = {
+        "# 1 - General", "# 2 - American History", "# 3 - Earth & Space Science",
+        "# 4 - Famous People", "# 5 - Fun Facts", "# 6 - SAT-ACT Prep",
+    };
+    if (needsTestPackages(TestFilesList(kTestSets[0]).count())) {
+        UnpackTests unpacker;
+        const int sets = LumVersion::lumVersion() == 1 ? 1 : 6;
+        for (int i = 0; i < sets; ++i) {
+            const std::string set = kTestSets[i];
+            if (unpacker.startUnpacking(set + ".pkt", set))
+                runEventLoopUntil([&unpacker] { return unpacker.isFinished(); });
+        }
+    }
+
+    LumFileList books;
+    books.generateListWithPath(ObjUtils::externalPath() + "eBooks/", std::string(".txt"), false);
+    if (!needsEBookPackage(books.count()))
+        return;
+    UnpackEBooks unpacker;
+    if (unpacker.startUnpacking("eBooks.pkt"))
+        runEventLoopUntil([&unpacker] { return unpacker.isFinished(); });
 }
 
 bool LumControl::speechAvailable()

@@ -33,6 +33,12 @@ public:
     /// Prunes a menu bar for an edition (the build's own edition in adjustMenus).
     static void pruneMenus(QMenuBar* menuBar, int edition);
     bool lockedVolume();
+    /// Unpacks the built-in test sets and e-books when the data folder lacks them.
+    void checkForTests();
+    /// Whether start-up unpacks the test packages, for a count of stories of the first set.
+    static bool needsTestPackages(int storyCount) { return storyCount < 30; }
+    /// Whether start-up unpacks the e-book package, for a count of ".txt" files in "eBooks".
+    static bool needsEBookPackage(int textCount) { return textCount <= 100; }
     bool speechAvailable();
     /// Creates the standard folders of the data folder that are missing.
     void createStandardFolders();

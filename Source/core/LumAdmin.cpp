@@ -25,3 +25,8 @@ bool LumAdmin::createUsersDirectory()
     }
     return true;
 }
+
+std::string LumAdmin::userFolder() const
+{
+    return validUser() ? ObjUtils::userFolderPath(mUserName) : std::string();
+}

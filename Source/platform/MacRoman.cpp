@@ -42,9 +42,7 @@ public:
             if (!substitute)
                 return false;
             out.append(substitute);
-            size_t skip = utf8SequenceLength(static_cast<unsigned char>(*src));
-            if (skip > srcLeft)
-                skip = srcLeft;
+            const size_t skip = badSequenceLength(src, srcLeft);
             src += skip;
             srcLeft -= skip;
             iconv(mHandle, nullptr, nullptr, nullptr, nullptr);
@@ -66,6 +64,18 @@ private:
         if (lead >= 0xC2 && lead <= 0xDF)
             return 2;
         return 1;
+    }
+
+    // The bytes of the character iconv stopped at: its lead byte and the continuation bytes
+    // that follow it, at most as many as the lead announces, so that good text right after a
+    // broken sequence is kept.
+    static size_t badSequenceLength(const char* p, size_t left)
+    {
+        const size_t announced = utf8SequenceLength(static_cast<unsigned char>(*p));
+        size_t n = 1;
+        while (n < announced && n < left && (static_cast<unsigned char>(p[n]) & 0xC0u) == 0x80u)
+            ++n;
+        return n;
     }
 
     iconv_t mHandle;

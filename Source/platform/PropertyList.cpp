@@ -1,6 +1,5 @@
 #include "PropertyList.h"
 
-#include "FileErrors.h"
 #include "FileSystem.h"
 
 #include <pugixml.hpp>
@@ -398,7 +397,7 @@ std::optional<PlistValue> Reader::array(pugi::xml_node node, int depth)
     if (!onlyElements(node))
         return std::nullopt;
     PlistValue::Array result;
-    for (pugi::xml_node child : node.children(/* elements and blanks only */)) {
+    for (pugi::xml_node child : node.children()) {
         if (child.type() != pugi::node_element)
             continue;
         auto v = value(child, depth + 1);

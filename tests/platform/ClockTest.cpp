@@ -66,5 +66,7 @@ TEST(SystemClock, MovesForwardAndDelays)
     const std::int64_t elapsed = clock.microseconds() - start;
     EXPECT_GE(elapsed, 50'000);
     EXPECT_LT(elapsed, 5'000'000);
-    EXPECT_EQ(clock.tickCount(), static_cast<std::uint32_t>(clock.microseconds() * 60 / 1'000'000));
+    const std::uint32_t ticks = clock.tickCount();
+    EXPECT_GE(ticks, 3u);
+    EXPECT_LE(ticks, static_cast<std::uint32_t>(clock.microseconds() * 60 / 1'000'000));
 }

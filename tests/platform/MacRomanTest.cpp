@@ -58,6 +58,8 @@ TEST(MacRoman, RefusesWhatItCannotConvert)
         {"lone continuation byte", "a\x80" "b", "a?b"},
         {"invalid byte", "a\xFF" "b", "a?b"},
         {"sequence cut at the end", "ab\xC3", "ab?"},
+        {"broken sequence before good text", "a\xE4" "Bcd", "a?Bcd"},
+        {"cut four-byte sequence before good text", "x\xF0\x9F" "yz", "x?yz"},
     };
     for (const auto& c : cases) {
         EXPECT_FALSE(platform::utf8ToMacRoman(c.utf8)) << c.what;
@@ -90,7 +92,8 @@ TEST(MacRoman, RecognisesWellFormedUtf8)
     };
     for (const auto& c : cases) {
         EXPECT_EQ(platform::isValidUtf8(c.bytes), c.valid) << testing::PrintToString(c.bytes);
-        if (!c.valid)
+        if (!c.valid) {
             EXPECT_FALSE(platform::utf8ToMacRoman(c.bytes)) << testing::PrintToString(c.bytes);
+        }
     }
 }

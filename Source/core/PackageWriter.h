@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+/// One file of a built-in package: its name (Mac Roman bytes) and its bytes.
+struct PackageEntry {
+    std::string name;
+    std::string content;
+};
+
+/// Builds a comprehension test set package; nothing (with the reason in `problem`) when an
+/// entry could not be unpacked as given: a name the unpacker refuses, a content line that
+/// begins with the header mark or is longer than a package line may be, or a file whose
+/// last line lacks its line end (only the last file of a package may end without one).
+std::optional<std::string> buildTestSetPackage(const std::vector<PackageEntry>& entries, std::string* problem);
+
+/// Builds the e-book package; nothing when a name does not fit its field or is refused.
+std::optional<std::string> buildEBookPackage(const std::vector<PackageEntry>& entries, std::string* problem);

@@ -1,0 +1,187 @@
+#include "tools/ContentSources.h"
+
+#include "core/NameCheck.h"
+#include "core/StoryScramble.h"
+#include "platform/FileSystem.h"
+#include "platform/MacRoman.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+namespace {
+
+constexpr char kStorySuffix[] = ".story.txt";
+constexpr char kQuizSuffix[] = ".quiz.txt";
+constexpr char kCatalogue[] = "ebooks.txt";
+
+bool endsWith(const std::string& s, const std::string& suffix)
+{
+    return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+std::string trim(const std::string& s)
+{
+    const char* blanks = " \t\r\n";
+    auto first = s.find_first_not_of(blanks);
+    if (first == std::string::npos)
+        return {};
+    auto last = s.find_last_not_of(blanks);
+    return s.substr(first, last - first + 1);
+}
+
+std::vector<std::string> fileNames(const std::string& folder, std::vector<std::string>& problems)
+{
+    std::vector<std::string> names;
+    auto entries = platform::fs::list(folder);
+    if (!entries) {
+        problems.push_back(folder + ": cannot be read");
+        return names;
+    }
+    for (const auto& e : *entries)
+        if (!e.isDirectory && e.name.front() != '.')
+            names.push_back(e.name);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+} // namespace
+
+std::string storedTestText(const std::string& utf8Source, std::string* problem)
+{
+    if (!platform::isValidUtf8(utf8Source)) {
+        *problem = "not valid UTF-8";
+        return {};
+    }
+    auto macRoman = platform::utf8ToMacRoman(utf8Source);
+    if (!macRoman) {
+        *problem = "holds a character that Mac Roman lacks";
+        return {};
+    }
+    std::string text;
+    text.reserve(macRoman->size() + 1);
+    for (std::size_t i = 0; i < macRoman->size(); ++i) {
+        char c = (*macRoman)[i];
+        if (c == '\r') {
+            text.push_back('\r');
+            if (i + 1 < macRoman->size() && (*macRoman)[i + 1] == '\n')
+                ++i;
+        } else if (c == '\n') {
+            text.push_back('\r');
+        } else {
+            text.push_back(c);
+        }
+    }
+    while (!text.empty() && (text.back() == '\r' || text.back() == ' '))
+        text.pop_back();
+    if (text.empty()) {
+        *problem = "is empty";
+        return {};
+    }
+    text.push_back('\r');
+    return text;
+}
+
+ContentSources loadTestSetSources(const std::string& folder)
+{
+    ContentSources out;
+    std::map<std::string, std::pair<bool, bool>> tests; // name -> story, quiz present
+    for (const auto& file : fileNames(folder, out.problems)) {
+        if (endsWith(file, kStorySuffix))
+            tests[file.substr(0, file.size() - (sizeof kStorySuffix - 1))].first = true;
+        else if (endsWith(file, kQuizSuffix))
+            tests[file.substr(0, file.size() - (sizeof kQuizSuffix - 1))].second = true;
+        else
+            out.problems.push_back(file + ": neither a story nor a quiz source");
+    }
+    for (const auto& [name, present] : tests) {
+        if (!present.first || !present.second) {
+            out.problems.push_back(name + ": " + (present.first ? "has no quiz" : "has no story"));
+            continue;
+        }
+        if (!isValidPathName(name, kMaxStoryNameBytes)) {
+            out.problems.push_back(name + ": the name cannot be a story name");
+            continue;
+        }
+        const std::string macName = *platform::utf8ToMacRoman(name);
+        for (const auto& [suffix, stored] : {std::pair{kStorySuffix, ".sty"}, std::pair{kQuizSuffix, ".tst"}}) {
+            auto source = platform::fs::readFile(folder + "/" + name + suffix);
+            std::string problem;
+            std::string text = source ? storedTestText(*source, &problem) : std::string();
+            if (!source)
+                problem = "cannot be read";
+            if (!problem.empty()) {
+                out.problems.push_back(name + suffix + ": " + problem);
+                continue;
+            }
+            out.entries.push_back({macName + stored, scrambleStory(text)});
+        }
+    }
+    return out;
+}
+
+bool parseCatalogueLine(const std::string& line, std::string& title, std::string& topic)
+{
+    auto bar = line.find('|');
+    if (bar == std::string::npos)
+        return false;
+    auto second = line.find('|', bar + 1);
+    title = trim(line.substr(0, bar));
+    topic = trim(line.substr(bar + 1, second == std::string::npos ? std::string::npos : second - bar - 1));
+    return true;
+}
+
+ContentSources loadEBookSources(const std::string& folder)
+{
+    ContentSources out;
+    std::set<std::string> books;
+    for (const auto& file : fileNames(folder, out.problems)) {
+        if (!endsWith(file, ".txt")) {
+            out.problems.push_back(file + ": not a .txt file");
+            continue;
+        }
+        auto bytes = platform::fs::readFile(folder + "/" + file);
+        if (!bytes) {
+            out.problems.push_back(file + ": cannot be read");
+            continue;
+        }
+        auto macName = platform::utf8ToMacRoman(file);
+        if (!macName || !isValidPathName(file, 99)) {
+            out.problems.push_back(file + ": the name cannot be a book name");
+            continue;
+        }
+        if (file != kCatalogue)
+            books.insert(file.substr(0, file.size() - 4));
+        out.entries.push_back({*macName, std::move(*bytes)});
+    }
+
+    auto catalogue = std::find_if(out.entries.begin(), out.entries.end(),
+                                  [](const PackageEntry& e) { return e.name == kCatalogue; });
+    if (catalogue == out.entries.end()) {
+        out.problems.push_back(std::string(kCatalogue) + ": missing");
+        return out;
+    }
+    std::set<std::string> listed;
+    std::size_t at = 0;
+    const std::string& text = catalogue->content;
+    while (at < text.size()) {
+        std::size_t lf = text.find('\n', at);
+        std::string line = text.substr(at, lf == std::string::npos ? std::string::npos : lf - at);
+        at = lf == std::string::npos ? text.size() : lf + 1;
+        if (trim(line).empty())
+            continue;
+        std::string title, topic;
+        if (!parseCatalogueLine(line, title, topic) || title.empty() || topic.empty()) {
+            out.problems.push_back(std::string(kCatalogue) + ": malformed line \"" + line + "\"");
+            continue;
+        }
+        if (!listed.insert(title).second)
+            out.problems.push_back(std::string(kCatalogue) + ": \"" + title + "\" is listed twice");
+        if (!books.count(title))
+            out.problems.push_back(std::string(kCatalogue) + ": \"" + title + "\" has no book file");
+    }
+    for (const auto& book : books)
+        if (!listed.count(book))
+            out.problems.push_back(book + ".txt: not in the catalogue");
+    return out;
+}

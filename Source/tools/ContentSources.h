@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/PackageWriter.h"
+
+#include <string>
+#include <vector>
+
+/// The readable sources of the built-in content, turned into package entries.
+///
+/// A test set folder holds "<story>.story.txt" and "<story>.quiz.txt" pairs (UTF-8, LF line
+/// ends). Each becomes "<story>.sty" and "<story>.tst" in their stored form: Mac Roman, CR
+/// line ends, one line end at the end, the marker and the scrambled bytes.
+///
+/// The e-book folder holds "<title>.txt" books and the catalogue "ebooks.txt" of
+/// "<title>|<topic>" lines; they are packaged as they are.
+struct ContentSources {
+    std::vector<PackageEntry> entries; // sorted by name
+    std::vector<std::string> problems; // empty when every source is usable
+};
+
+/// Longest story name: story names are logged with every score, whose fields hold 80 bytes.
+inline constexpr std::size_t kMaxStoryNameBytes = 80;
+
+ContentSources loadTestSetSources(const std::string& folder);
+ContentSources loadEBookSources(const std::string& folder);
+
+/// The stored text of a story or quiz source (without marker and scrambling).
+std::string storedTestText(const std::string& utf8Source, std::string* problem);
+
+/// One catalogue line: title and topic, trimmed; false for a line without "|".
+bool parseCatalogueLine(const std::string& line, std::string& title, std::string& topic);

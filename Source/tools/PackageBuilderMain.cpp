@@ -1,0 +1,46 @@
+// Builds the built-in packages from the content sources.
+//   lum_pkgbuild tests  <set source folder> <output .pkt>
+//   lum_pkgbuild ebooks <e-book source folder> <output .pkt>
+#include "tools/ContentSources.h"
+
+#include "platform/FileErrors.h"
+#include "platform/FileSystem.h"
+
+#include <cstdio>
+#include <string>
+
+int main(int argc, char** argv)
+{
+    if (argc != 4 || (std::string(argv[1]) != "tests" && std::string(argv[1]) != "ebooks")) {
+        std::fprintf(stderr, "usage: %s tests|ebooks <source folder> <output .pkt>\n", argv[0]);
+        return 2;
+    }
+    const bool tests = std::string(argv[1]) == "tests";
+    const std::string source = argv[2];
+    const std::string output = argv[3];
+
+    ContentSources sources;
+    if (tests && !platform::fs::isDirectory(source))
+        ; // a set without sources yet is an empty package
+    else
+        sources = tests ? loadTestSetSources(source) : loadEBookSources(source);
+
+    std::string problem;
+    auto package = sources.problems.empty()
+                       ? (tests ? buildTestSetPackage(sources.entries, &problem)
+                                : buildEBookPackage(sources.entries, &problem))
+                       : std::nullopt;
+    if (!problem.empty())
+        sources.problems.push_back(problem);
+    if (!package) {
+        for (const auto& p : sources.problems)
+            std::fprintf(stderr, "%s: %s\n", source.c_str(), p.c_str());
+        return 1;
+    }
+    platform::fs::createFolders(platform::fs::parentPath(output));
+    if (platform::fs::writeFileAtomically(output, *package) != platform::kNoErr) {
+        std::fprintf(stderr, "cannot write %s\n", output.c_str());
+        return 1;
+    }
+    return 0;
+}

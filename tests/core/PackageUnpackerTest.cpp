@@ -1,0 +1,285 @@
+#include "core/PackageUnpacker.h"
+
+#include "core/PackageWriter.h"
+#include "platform/AlertPresenter.h"
+#include "platform/FileSystem.h"
+#include "platform/StringTables.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string le32(std::uint32_t v)
+{
+    std::string s;
+    for (int i = 0; i < 4; ++i)
+        s.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+    return s;
+}
+
+std::string ebookEntry(const std::string& name, const std::string& content, std::uint32_t size)
+{
+    std::string field = name;
+    field.resize(100, '\0');
+    return le32(size) + field + content;
+}
+
+class RecordingView final : public UnpackProgressView {
+public:
+    void setWindowTitle(const std::string& t) override { title = t; }
+    void setFileTitle(const std::string& n) override { names.push_back(n); }
+    void setRange(int, int max) override { maximum = max; }
+    void setProgress(int v) override { progress = v; }
+    void showWindow() override { visible = true; }
+    void hideWindow() override { visible = false; }
+
+    std::string title;
+    std::vector<std::string> names;
+    int maximum = -1;
+    int progress = -1;
+    bool visible = false;
+};
+
+class PackageUnpackerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        platform::StringTables::instance().setFolder(LUM_SOURCE_RESOURCES_DIR "/strings");
+        platform::setAlertPresenter(&mAlerts);
+        mData.root().mkdir("Lumivarro/Tests");
+        mData.root().mkdir("Lumivarro/eBooks");
+    }
+    void TearDown() override { platform::setAlertPresenter(nullptr); }
+
+    void package(const std::string& name, const std::string& bytes)
+    {
+        mData.root().write("Lumivarro/Lumivarro.app/Contents/Resources/" + name, bytes);
+    }
+    std::string setFile(const std::string& name) const
+    {
+        return lumtest::readAll(mData.dataFolder() + "Tests/Mine/" + name);
+    }
+    std::vector<std::string> filesIn(const std::string& folder) const
+    {
+        std::vector<std::string> names;
+        for (const auto& e : platform::fs::list(mData.dataFolder() + folder).value_or(std::vector<platform::fs::Entry>{}))
+            names.push_back(e.name);
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    lumtest::TempDataFolder mData;
+    platform::RecordingAlertPresenter mAlerts;
+    RecordingView mView;
+};
+
+} // namespace
+
+TEST_F(PackageUnpackerTest, TestPackageWritesEachFileWithItsLinesUnchanged)
+{
+    package("Mine.pkt", le32(3) + "!!!a.sty\r\nline one\r\nline two\n" + "!!!a.tst\r\n\x01\x02\n" +
+                            "!!!b.sty\r\nno line end at the very end");
+    TestPackageUnpacker unpacker(&mView);
+    ASSERT_TRUE(unpacker.startUnpacking("Mine.pkt", "Mine"));
+    EXPECT_EQ(mView.title, "Unpacking tests for Mine");
+    EXPECT_TRUE(mView.visible);
+    EXPECT_EQ(mView.maximum, 2);
+
+    // Two timer steps a file: open, then copy.
+    EXPECT_EQ(unpacker.action(), 1u);
+    unpacker.myTimer();
+    EXPECT_EQ(unpacker.action(), 2u);
+    EXPECT_EQ(unpacker.filesWritten(), 1);
+    EXPECT_EQ(setFile("a.sty"), "");
+    unpacker.myTimer();
+    EXPECT_EQ(setFile("a.sty"), "line one\r\nline two\n");
+    unpacker.runToEnd();
+
+    EXPECT_TRUE(unpacker.isFinished());
+    EXPECT_FALSE(unpacker.hadError());
+    EXPECT_FALSE(mView.visible);
+    EXPECT_EQ(mView.progress, 3);
+    EXPECT_EQ(setFile("a.tst"), "\x01\x02\n");
+    EXPECT_EQ(setFile("b.sty"), "no line end at the very end");
+    EXPECT_EQ(filesIn("Tests/Mine"), (std::vector<std::string>{"a.sty", "a.tst", "b.sty"}));
+    EXPECT_TRUE(mAlerts.shown().empty());
+}
+
+TEST_F(PackageUnpackerTest, ExistingFilesAreReplacedNotAppended)
+{
+    mData.root().write("Lumivarro/Tests/Mine/a.sty", "an older and much longer story text\n");
+    package("Mine.pkt", le32(1) + "!!!a.sty\r\nnew\n");
+    TestPackageUnpacker unpacker(nullptr);
+    ASSERT_TRUE(unpacker.startUnpacking("Mine.pkt", "Mine"));
+    unpacker.runToEnd();
+    EXPECT_EQ(setFile("a.sty"), "new\n");
+}
+
+TEST_F(PackageUnpackerTest, CountsDecideHowManyFilesAreWritten)
+{
+    package("Short.pkt", le32(5) + "!!!a.sty\r\nx\n!!!b.sty\r\ny\n");   // announces more than it holds
+    package("Long.pkt", le32(1) + "!!!a.sty\r\nx\n!!!b.sty\r\ny\n");    // holds more than it announces
+    package("High.pkt", le32(0x10001) + "!!!a.sty\r\nx\n!!!b.sty\r\ny\n"); // only the low 16 bits count
+    struct Case { const char* package; int written; };
+    for (const Case& c : {Case{"Short.pkt", 2}, Case{"Long.pkt", 1}, Case{"High.pkt", 1}}) {
+        platform::fs::removeTree(mData.dataFolder() + "Tests/Mine");
+        TestPackageUnpacker unpacker(&mView);
+        ASSERT_TRUE(unpacker.startUnpacking(c.package, "Mine")) << c.package;
+        unpacker.runToEnd();
+        EXPECT_EQ(unpacker.filesWritten(), c.written) << c.package;
+        EXPECT_EQ(filesIn("Tests/Mine").size(), static_cast<size_t>(c.written)) << c.package;
+        EXPECT_FALSE(unpacker.hadError()) << c.package;
+    }
+}
+
+TEST_F(PackageUnpackerTest, HostilePackagesWriteNothingOutsideTheSet)
+{
+    const std::string longLine(TestPackageUnpacker::kMaxLine + 1, 'x');
+    struct Case { const char* what; std::string bytes; int writtenBefore; };
+    const Case cases[] = {
+        {"climbing name", le32(2) + "!!!ok.sty\r\nfine\n!!!../../escape.sty\r\nbad\n", 1},
+        {"absolute name", le32(1) + "!!!/tmp/escape.sty\r\nbad\n", 0},
+        {"dot name", le32(1) + "!!!..\r\nbad\n", 0},
+        {"unterminated name", le32(1) + "!!!noreturn.sty\nbad\n", 0},
+        {"empty name", le32(1) + "!!!\r\nbad\n", 0},
+        {"no header first", le32(1) + "text before any header\n!!!a.sty\r\nx\n", 0},
+        {"line too long", le32(1) + "!!!a.sty\r\n" + longLine + "\n", 0},
+    };
+    for (const auto& c : cases) {
+        platform::fs::removeTree(mData.dataFolder() + "Tests/Mine");
+        mAlerts.clear();
+        package("Bad.pkt", c.bytes);
+        TestPackageUnpacker unpacker(&mView);
+        ASSERT_TRUE(unpacker.startUnpacking("Bad.pkt", "Mine")) << c.what;
+        unpacker.runToEnd();
+        EXPECT_TRUE(unpacker.hadError()) << c.what;
+        EXPECT_EQ(mAlerts.shown().size(), 1u) << c.what;
+        EXPECT_EQ(static_cast<int>(filesIn("Tests/Mine").size()), c.writtenBefore) << c.what;
+        EXPECT_EQ(filesIn("Tests"), std::vector<std::string>{"Mine"}) << c.what;
+        EXPECT_FALSE(platform::fs::exists(mData.root().file("escape.sty"))) << c.what;
+        EXPECT_FALSE(platform::fs::exists(mData.dataFolder() + "escape.sty")) << c.what;
+    }
+}
+
+TEST_F(PackageUnpackerTest, StartFailuresAreReported)
+{
+    TestPackageUnpacker tests(&mView);
+    EXPECT_FALSE(tests.startUnpacking("Missing.pkt", "Mine"));
+    ASSERT_EQ(mAlerts.shown().size(), 1u);
+    EXPECT_EQ(mAlerts.shown()[0].text, platform::StringTables::instance().text("Error", "OpenAdditionalTestsErr"));
+    EXPECT_FALSE(mView.visible);
+    EXPECT_FALSE(tests.startUnpacking("Mine.pkt", "../Users")); // never a set name
+
+    platform::fs::removeTree(mData.dataFolder() + "eBooks");
+    package("eBooks.pkt", le32(0));
+    EBookPackageUnpacker books(&mView);
+    EXPECT_FALSE(books.startUnpacking("eBooks.pkt"));
+    EXPECT_EQ(mAlerts.shown().back().text, platform::StringTables::instance().text("Error", "EBooksFolderNotFoundErr"));
+    EXPECT_FALSE(platform::fs::exists(mData.dataFolder() + "eBooks")); // not created
+    EXPECT_FALSE(books.startUnpacking("None.pkt"));
+    EXPECT_EQ(mAlerts.shown().back().text, platform::StringTables::instance().text("Error", "OpenAdditionalEBooksErr"));
+}
+
+TEST_F(PackageUnpackerTest, EBookPackageWritesExactBytes)
+{
+    package("eBooks.pkt", le32(3) + ebookEntry("One.txt", "first\r\nbook", 11) + ebookEntry("Empty.txt", "", 0) +
+                              ebookEntry("ebooks.txt", "One|Fiction\n", 12));
+    EBookPackageUnpacker unpacker(&mView);
+    ASSERT_TRUE(unpacker.startUnpacking("eBooks.pkt"));
+    EXPECT_EQ(mView.title, "Unpacking eBooks");
+    unpacker.runToEnd();
+    EXPECT_FALSE(unpacker.hadError());
+    EXPECT_EQ(lumtest::readAll(mData.dataFolder() + "eBooks/One.txt"), "first\r\nbook");
+    EXPECT_EQ(lumtest::readAll(mData.dataFolder() + "eBooks/Empty.txt"), "");
+    EXPECT_TRUE(platform::fs::exists(mData.dataFolder() + "eBooks/Empty.txt"));
+    EXPECT_EQ(lumtest::readAll(mData.dataFolder() + "eBooks/ebooks.txt"), "One|Fiction\n");
+    EXPECT_EQ(mView.progress, 3);
+}
+
+TEST_F(PackageUnpackerTest, HostileEBookPackagesAreRefused)
+{
+    std::string unterminated = le32(1) + le32(1) + std::string(100, 'n') + "x";
+    struct Case { const char* what; std::string bytes; int written; bool error; };
+    const Case cases[] = {
+        {"oversized entry", le32(2) + ebookEntry("a.txt", "aa", 2) + ebookEntry("big.txt", "tiny", 1000000), 1, true},
+        {"climbing name", le32(1) + ebookEntry("../escape.txt", "x", 1), 0, true},
+        {"unterminated name", unterminated, 0, true},
+        {"truncated entry header", le32(2) + ebookEntry("a.txt", "aa", 2) + "\x05\x00", 1, false},
+    };
+    for (const auto& c : cases) {
+        platform::fs::removeTree(mData.dataFolder() + "eBooks");
+        mData.root().mkdir("Lumivarro/eBooks");
+        mAlerts.clear();
+        package("eBooks.pkt", c.bytes);
+        EBookPackageUnpacker unpacker(nullptr);
+        ASSERT_TRUE(unpacker.startUnpacking("eBooks.pkt")) << c.what;
+        unpacker.runToEnd();
+        EXPECT_EQ(unpacker.hadError(), c.error) << c.what;
+        EXPECT_EQ(static_cast<int>(filesIn("eBooks").size()), c.written) << c.what;
+        EXPECT_FALSE(platform::fs::exists(mData.dataFolder() + "escape.txt")) << c.what;
+        EXPECT_EQ(mAlerts.shown().size(), c.error ? 1u : 0u) << c.what;
+    }
+}
+
+TEST_F(PackageUnpackerTest, OutputThatCannotBeWrittenIsReported)
+{
+    mData.root().mkdir("Lumivarro/Tests/Mine/a.sty"); // a folder where the file should go
+    package("Mine.pkt", le32(2) + "!!!a.sty\r\nx\n!!!b.sty\r\ny\n");
+    TestPackageUnpacker unpacker(&mView);
+    ASSERT_TRUE(unpacker.startUnpacking("Mine.pkt", "Mine"));
+    unpacker.runToEnd();
+    EXPECT_TRUE(unpacker.hadError());
+    ASSERT_EQ(mAlerts.shown().size(), 1u);
+    EXPECT_NE(mAlerts.shown()[0].text.find("a.sty"), std::string::npos);
+    EXPECT_FALSE(platform::fs::exists(mData.dataFolder() + "Tests/Mine/b.sty"));
+}
+
+TEST_F(PackageUnpackerTest, WriterOutputUnpacksToTheSameFiles)
+{
+    const std::vector<PackageEntry> entries = {
+        {"Level 01 - One.sty", "11223344556677889900\x01\n\x02\n"},
+        {"Level 01 - One.tst", std::string("\x00\xff\n", 3)},
+        {"Caf\x8E.sty", "last file without a line end"},
+    };
+    std::string problem;
+    auto bytes = buildTestSetPackage(entries, &problem);
+    ASSERT_TRUE(bytes) << problem;
+    package("Built.pkt", *bytes);
+    TestPackageUnpacker unpacker(nullptr);
+    ASSERT_TRUE(unpacker.startUnpacking("Built.pkt", "Mine"));
+    unpacker.runToEnd();
+    EXPECT_FALSE(unpacker.hadError());
+    EXPECT_EQ(setFile("Level 01 - One.sty"), entries[0].content);
+    EXPECT_EQ(setFile("Level 01 - One.tst"), entries[1].content);
+    EXPECT_EQ(setFile("Caf\xC3\xA9.sty"), entries[2].content); // Mac Roman name, UTF-8 on this host
+
+    auto books = buildEBookPackage({{"B.txt", "body"}, {"ebooks.txt", "B|Essay\n"}}, &problem);
+    ASSERT_TRUE(books) << problem;
+    package("eBooks.pkt", *books);
+    EBookPackageUnpacker ebooks(nullptr);
+    ASSERT_TRUE(ebooks.startUnpacking("eBooks.pkt"));
+    ebooks.runToEnd();
+    EXPECT_EQ(lumtest::readAll(mData.dataFolder() + "eBooks/B.txt"), "body");
+}
+
+TEST(PackageWriter, RefusesWhatTheUnpackerWouldRefuse)
+{
+    struct Case { const char* what; std::vector<PackageEntry> entries; };
+    const Case cases[] = {
+        {"header mark in content", {{"a.sty", "fine\n!!!not a header\n"}}},
+        {"line too long", {{"a.sty", std::string(TestPackageUnpacker::kMaxLine, 'x') + "\n"}}},
+        {"unended file before another", {{"a.sty", "no end"}, {"b.sty", "x\n"}}},
+        {"separator in name", {{"a/b.sty", "x\n"}}},
+        {"dot-dot name", {{"..", "x\n"}}},
+        {"line end in name", {{"a\r.sty", "x\n"}}},
+    };
+    for (const auto& c : cases) {
+        std::string problem;
+        EXPECT_FALSE(buildTestSetPackage(c.entries, &problem)) << c.what;
+        EXPECT_FALSE(problem.empty()) << c.what;
+    }
+    std::string problem;
+    EXPECT_FALSE(buildEBookPackage({{std::string(100, 'n'), "x"}}, &problem));
+    EXPECT_TRUE(buildEBookPackage({{std::string(95, 'n') + ".txt", "x"}}, &problem)) << problem;
+}

@@ -1,0 +1,95 @@
+#include "app/LumControl.h"
+#include "platform/AlertPresenter.h"
+#include "platform/FileSystem.h"
+#include "platform/StringTables.h"
+#include "support/TempDir.h"
+#include "training/TestFilesList.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const char* const kSets[] = {"# 1 - General", "# 2 - American History", "# 3 - Earth & Space Science",
+                             "# 4 - Famous People", "# 5 - Fun Facts", "# 6 - SAT-ACT Prep"};
+
+class CheckForTests : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        platform::StringTables::instance().setFolder(LUM_SOURCE_RESOURCES_DIR "/strings");
+        platform::setAlertPresenter(&mAlerts);
+        for (const char* folder : {"Tests", "CustomOptions3", "Library", "eBooks"})
+            mData.root().mkdir(std::string("Lumivarro/") + folder);
+        for (int i = 0; i < 6; ++i)
+            platform::fs::copyFileData(LUM_PACKAGE_DIR "/testset" + std::to_string(i + 1) + ".pkt",
+                                       mData.resources() + kSets[i] + ".pkt");
+        platform::fs::copyFileData(LUM_PACKAGE_DIR "/eBooks.pkt", mData.resources() + "eBooks.pkt");
+    }
+    void TearDown() override { platform::setAlertPresenter(nullptr); }
+
+    void stories(int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            const std::string name = "Lumivarro/Tests/# 1 - General/Story " + std::to_string(i);
+            mData.root().write(name + ".sty", "s");
+            mData.root().write(name + ".tst", "q");
+        }
+    }
+    void books(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            mData.root().write("Lumivarro/eBooks/Book " + std::to_string(i) + ".txt", "b");
+    }
+    bool exists(const std::string& relative) const { return platform::fs::exists(mData.dataFolder() + relative); }
+
+    lumtest::TempDataFolder mData;
+    platform::RecordingAlertPresenter mAlerts;
+};
+
+} // namespace
+
+TEST_F(CheckForTests, UnpacksTestSetsBelowThirtyStories)
+{
+    struct Case { int stories; bool unpacked; };
+    for (const Case& c : {Case{29, true}, Case{30, false}, Case{0, true}}) {
+        platform::fs::removeTree(mData.dataFolder() + "Tests");
+        mData.root().mkdir("Lumivarro/Tests");
+        stories(c.stories);
+        books(101);
+        LumControl control;
+        control.checkForTests();
+        // The built-in package adds its stories to the ones already there.
+        EXPECT_EQ(TestFilesList(kSets[0]).count() > c.stories, c.unpacked) << c.stories;
+        // Editions 2 to 4 unpack the other five sets as well.
+        const bool others = c.unpacked && LUM_EDITION != 1;
+        for (int i = 1; i < 6; ++i)
+            EXPECT_EQ(platform::fs::isDirectory(mData.dataFolder() + "Tests/" + kSets[i]), others) << kSets[i];
+    }
+    EXPECT_TRUE(mAlerts.shown().empty());
+}
+
+TEST_F(CheckForTests, UnpacksEBooksUpToAHundredTexts)
+{
+    stories(30);
+    struct Case { int books; bool unpacked; };
+    for (const Case& c : {Case{100, true}, Case{101, false}}) {
+        platform::fs::removeTree(mData.dataFolder() + "eBooks");
+        mData.root().mkdir("Lumivarro/eBooks");
+        books(c.books);
+        LumControl control;
+        control.checkForTests();
+        EXPECT_EQ(exists("eBooks/ebooks.txt"), c.unpacked) << c.books;
+    }
+}
+
+TEST_F(CheckForTests, MissingPackagesAreReportedAndStartUpGoesOn)
+{
+    platform::fs::removeFile(mData.resources() + "# 1 - General.pkt");
+    platform::fs::removeTree(mData.dataFolder() + "eBooks");
+    LumControl control;
+    control.checkForTests();
+    ASSERT_GE(mAlerts.shown().size(), 2u);
+    auto& tables = platform::StringTables::instance();
+    EXPECT_EQ(mAlerts.shown().front().text, tables.text("Error", "OpenAdditionalTestsErr"));
+    EXPECT_EQ(mAlerts.shown().back().text, tables.text("Error", "EBooksFolderNotFoundErr"));
+}
