@@ -86,6 +86,8 @@ void LumControl::applicationDidFinishLaunching()
     if (mQuitRequested)
         return;
     checkForTests();
+    if (mQuitRequested)
+        return;
     const QRect screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
                                                           : QRect(0, 0, 1024, 768);
     mWindow->setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, mWindow->size(), screen));
@@ -137,18 +139,20 @@ void LumControl::checkForTests()
         const int sets = LumVersion::lumVersion() == 1 ? 1 : 6;
         for (int i = 0; i < sets; ++i) {
             const std::string set = kTestSets[i];
+            if (mQuitRequested)
+                return;
             if (unpacker.startUnpacking(set + ".pkt", set))
-                runEventLoopUntil([&unpacker] { return unpacker.isFinished(); });
+                runEventLoopUntil([&] { return unpacker.isFinished() || mQuitRequested; });
         }
     }
 
     LumFileList books;
     books.generateListWithPath(ObjUtils::externalPath() + "eBooks/", std::string(".txt"), false);
-    if (!needsEBookPackage(books.count()))
+    if (mQuitRequested || !needsEBookPackage(books.count()))
         return;
     UnpackEBooks unpacker;
     if (unpacker.startUnpacking("eBooks.pkt"))
-        runEventLoopUntil([&unpacker] { return unpacker.isFinished(); });
+        runEventLoopUntil([&] { return unpacker.isFinished() || mQuitRequested; });
 }
 
 bool LumControl::speechAvailable()

@@ -18,9 +18,8 @@ int main(int argc, char* argv[])
     platform::QtAlertPresenter alerts;
     platform::setAlertPresenter(&alerts);
     platform::StringTables::instance().setFolder(ObjUtils::internalPath());
-    platform::quitOnTerminationSignals();
-
     LumControl control;
+    platform::quitOnTerminationSignals([&control] { control.quit(); });
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &control, &LumControl::applicationWillTerminate);
     if (!control.awakeFromNib()) {
         control.applicationWillTerminate();

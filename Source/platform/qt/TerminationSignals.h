@@ -1,9 +1,11 @@
 #pragma once
 
+#include <functional>
+
 namespace platform {
 
-/// SIGTERM, SIGINT and SIGHUP end the Qt event loop the normal way, so that shut-down runs
-/// (the lock file goes, the window frame is saved) as it does for the Quit command.
-void quitOnTerminationSignals();
+/// SIGTERM, SIGINT and SIGHUP call the given quit command from the event loop, so that
+/// shut-down runs (the lock file goes, the window frame is saved) as it does for Quit.
+void quitOnTerminationSignals(std::function<void()> quit);
 
 } // namespace platform
