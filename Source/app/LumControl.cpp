@@ -9,6 +9,7 @@
 #include "core/TaskDispatch.h"
 #include "core/ui/LicenseAgreementPanel.h"
 #include "core/ui/LumAbout.h"
+#include "core/ui/ObjUtilsQt.h"
 #include "core/ui/UnpackTests.h"
 #include "core/LumFileList.h"
 #include "training/TestFilesList.h"
@@ -181,10 +182,8 @@ void LumControl::createStandardFolders()
 
 bool LumControl::validateMenuItem(const QAction* item) const
 {
-    if (MenuLayout::tagOf(item) == 204) {
-        const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-        return data && data->hasText();
-    }
+    if (MenuLayout::tagOf(item) == 204)
+        return ObjUtilsQt::validPasteBoardData();
     return true;
 }
 
@@ -241,6 +240,21 @@ void LumControl::about()
     mAboutPanel->activateWindow();
 }
 
+void LumControl::showHelp()
+{
+    ObjUtilsQt::displayHelp();
+}
+
+void LumControl::onlineHelp()
+{
+    ObjUtilsQt::onlineHelp();
+}
+
+void LumControl::tipOfTheDay()
+{
+    // The tip panel comes with the home window; until then there is no tip to show.
+}
+
 void LumControl::startWizard()
 {
     platform::NotificationCenter::instance().post(kLaunchWizard, platform::NotificationObject::flag(false));
@@ -267,6 +281,9 @@ void LumControl::connectMenuCommands()
     on({100}, 101, &LumControl::about);
     on({100}, 120, &LumControl::quit);
     on({700}, 701, &LumControl::startWizard);
+    on({700}, 705, &LumControl::tipOfTheDay);
+    on({800}, 801, &LumControl::showHelp);
+    on({800}, 802, &LumControl::onlineHelp);
     on({700}, 702, &LumControl::startWizardWithCourseMode);
 
     // Activities reached by task code: each item posts the code the home window would.

@@ -53,6 +53,9 @@ public:
 
     // Menu commands.
     void about();
+    void showHelp();
+    void onlineHelp();
+    void tipOfTheDay();
     void startWizard();
     void startWizardWithCourseMode();
     void quit();

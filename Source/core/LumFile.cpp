@@ -28,80 +28,57 @@ bool isContinuationByte(unsigned char c)
     return c >= 0x80 && c <= 0xBF;
 }
 
-// The output of a cleaning pass that writes over its own input. Cleaning mostly shrinks a
-// text, so the output stays behind the read position; only a blank inserted before any byte
-// has been dropped would overtake it, and the pass then goes on in a buffer of its own.
-class CleanOutput final {
-public:
-    explicit CleanOutput(std::string& text) : mText(text), mOut(text.data()) {}
-
-    void put(char c) { mOut[mCount++] = c; }
-    void put(char c, std::size_t times)
-    {
-        std::memset(mOut + mCount, c, times);
-        mCount += times;
-    }
-    std::size_t count() const { return mCount; }
-    unsigned char back(std::size_t distance) const
-    {
-        return static_cast<unsigned char>(mOut[mCount - distance]);
-    }
-    void dropTrailing(bool (*drop)(unsigned char))
-    {
-        while (mCount > 0 && drop(back(1)))
-            --mCount;
-    }
-
-    // Breaks the run of `run` bytes written last, which `next` (the byte at readIndex of the
-    // input) would make too long, by inserting a blank; answers the run length after it. A
-    // break that would fall before a UTF-8 continuation byte moves back before the start of
-    // its character (at most three bytes; bytes that cannot be UTF-8 are broken where the
-    // limit falls).
-    std::size_t breakRun(std::size_t run, unsigned char next, std::size_t readIndex)
-    {
-        std::size_t moved = 0;
-        unsigned char at = next;
-        while (isContinuationByte(at) && moved < 3 && moved < run)
-            at = back(++moved);
-        if (isContinuationByte(at))
-            moved = 0;
-        if (mOut == mText.data() && mCount >= readIndex)
-            spill(readIndex);
-        char* breakAt = mOut + mCount - moved;
-        std::memmove(breakAt + 1, breakAt, moved);
-        *breakAt = ' ';
-        ++mCount;
-        return moved;
-    }
-
-    // Gives the text its cleaned bytes and answers the new length.
-    std::int32_t finish()
-    {
-        if (mOut == mText.data()) {
-            mText.resize(mCount);
-        } else {
-            mSpill.resize(mCount);
-            mText.swap(mSpill);
-        }
-        return lengthOf(mText);
-    }
-
-private:
-    void spill(std::size_t readIndex)
-    {
-        // After a break the run holds at most four bytes, and the next break needs the run
-        // to reach the limit again (at least 254): far fewer than rest / 128 more breaks.
-        const std::size_t rest = mText.size() - readIndex;
-        mSpill.resize(mCount + 1 + rest + rest / 128 + 8);
-        std::memcpy(mSpill.data(), mOut, mCount);
-        mOut = mSpill.data();
-    }
-
-    std::string& mText;
-    std::string mSpill;
-    char* mOut;
-    std::size_t mCount = 0;
+// Where a cleaning pass writes. The passes write over their own input: cleaning mostly
+// shrinks a text, so the output stays behind the read position. Only a blank inserted before
+// any byte has been dropped would overtake it; the pass then goes on in a buffer of its own
+// (the spill). The hot loops keep this in locals: a stored byte may alias anything in memory.
+struct CleanOutput {
+    char* data;
+    std::size_t count; // bytes written
+    std::size_t run;   // bytes of the run being written
 };
+
+// Inserts a blank that breaks the run of bytes written last before `next` (the input's byte
+// at readIndex) makes it too long. A break that would fall before a UTF-8 continuation byte
+// moves back before the start of its character (at most three bytes; bytes that cannot be
+// UTF-8 are broken where the limit falls). The run afterwards holds the bytes moved.
+CleanOutput breakRun(CleanOutput out, unsigned char next, std::size_t readIndex, std::string& text,
+                     std::string& spill)
+{
+    std::size_t moved = 0;
+    unsigned char at = next;
+    while (isContinuationByte(at) && moved < 3 && moved < out.count) {
+        ++moved;
+        at = static_cast<unsigned char>(out.data[out.count - moved]);
+    }
+    if (isContinuationByte(at))
+        moved = 0;
+    if (out.data == text.data() && out.count >= readIndex) {
+        // After a break the run holds at most four bytes and the next break needs it to reach
+        // the limit again (at least 254): far fewer than rest / 128 more breaks.
+        const std::size_t rest = text.size() - readIndex;
+        spill.resize(out.count + 1 + rest + rest / 128 + 8);
+        std::memcpy(spill.data(), out.data, out.count);
+        out.data = spill.data();
+    }
+    char* breakAt = out.data + out.count - moved;
+    std::memmove(breakAt + 1, breakAt, moved);
+    *breakAt = ' ';
+    ++out.count;
+    out.run = moved;
+    return out;
+}
+
+// Gives the text its cleaned bytes.
+void finishCleaning(const CleanOutput& out, std::string& text, std::string& spill)
+{
+    if (out.data == text.data()) {
+        text.resize(out.count);
+    } else {
+        spill.resize(out.count);
+        text.swap(spill);
+    }
+}
 
 bool isTabCRBlank(unsigned char c)
 {
@@ -196,6 +173,8 @@ std::optional<std::string> LumFile::loadFileFromPath(const char* macRomanPath)
     if (!macRomanPath)
         return std::nullopt;
     const std::string path = ObjUtils::hostPath(macRomanPath);
+    // This host never refuses a reader because another program has the file open, so a
+    // missing file is the one failure worth telling.
     try {
         std::optional<std::string> text = readBufferFromFile(path);
         if (!text) {
@@ -223,72 +202,63 @@ bool LumFile::greaterThanSpace(unsigned char c)
 
 std::int32_t LumFile::cleanData(std::string& text, bool removeAtSign)
 {
-    // One pass does the work of the whole recipe: line ends, dropped bytes, long runs and the
-    // leading line ends. Blanks wait in `pending` until the next byte shows whether they stand
-    // right before a line end (then they go) or not.
+    // One pass does all the steps. Blanks are kept at once and taken back when a line end
+    // follows them directly (blanks before any other byte stay, even before a control byte
+    // that is then dropped); a tab or line end is not kept while nothing is: those are the
+    // leading ones.
     const std::size_t size = text.size();
     const char* in = text.data();
-    CleanOutput out(text);
-    std::size_t pending = 0; // blanks read but not yet written
-    std::size_t run = 0;     // bytes written since the last tab, CR or blank
-    bool afterCR = false;    // the byte read last was a CR (an LF right after it goes)
-    bool atStart = true;     // nothing but tabs and line ends so far (they are dropped)
-
-    auto flushBlanks = [&] {
-        if (pending > 0) {
-            out.put(' ', pending);
-            pending = 0;
-            run = 0;
-            atStart = false;
+    std::string spill;
+    char* o = text.data();
+    std::size_t n = 0;      // bytes kept
+    std::size_t run = 0;    // bytes kept since the last tab, CR or blank
+    std::size_t blanks = 0; // blanks read right before this byte (kept so far)
+    bool afterCR = false;   // the byte before this one was a CR (an LF right after it goes)
+    std::size_t i = 0;
+    while (i < size) {
+        auto c = static_cast<unsigned char>(in[i]);
+        const unsigned char cls = kCleanClasses[c];
+        if (cls == kPlain) {
+            do {
+                if (run == static_cast<std::size_t>(kMaxRun)) [[unlikely]] {
+                    const CleanOutput out = breakRun(CleanOutput{o, n, run}, c, i, text, spill);
+                    o = out.data;
+                    n = out.count;
+                    run = out.run;
+                }
+                o[n++] = static_cast<char>(c);
+                ++run;
+                ++i;
+            } while (i < size && kCleanClasses[c = static_cast<unsigned char>(in[i])] == kPlain);
+            blanks = 0;
+            afterCR = false;
+            continue;
         }
-    };
-    auto lineEnd = [&] {
-        pending = 0;
-        if (!atStart)
-            out.put('\r');
-        run = 0;
-    };
-
-    for (std::size_t i = 0; i < size; ++i) {
-        const auto c = static_cast<unsigned char>(in[i]);
-        switch (kCleanClasses[c]) {
-        case kPlain:
-            flushBlanks();
-            if (run == static_cast<std::size_t>(kMaxRun))
-                run = out.breakRun(run, c, i);
-            out.put(static_cast<char>(c));
-            ++run;
-            atStart = false;
-            afterCR = false;
-            break;
-        case kBlank:
-            ++pending;
-            afterCR = false;
-            break;
-        case kCR:
-            lineEnd();
-            afterCR = true;
-            break;
-        case kLF:
-            if (!afterCR)
-                lineEnd();
-            afterCR = false;
-            break;
-        case kTab:
-            flushBlanks();
-            if (!atStart)
-                out.put('\t');
+        if (cls == kBlank) {
+            o[n++] = ' ';
+            ++blanks;
             run = 0;
-            afterCR = false;
-            break;
-        default: // control bytes and 255
-            flushBlanks();
-            afterCR = false;
-            break;
+        } else if (cls == kCR || (cls == kLF && !afterCR)) {
+            n -= blanks;
+            if (n > 0)
+                o[n++] = '\r';
+            run = 0;
+            blanks = 0;
+        } else {
+            // A tab, the LF of a CR LF, a control byte or 255.
+            if (cls == kTab) {
+                if (n > 0)
+                    o[n++] = '\t';
+                run = 0;
+            }
+            blanks = 0;
         }
+        afterCR = cls == kCR;
+        ++i;
     }
-    out.dropTrailing(isTabCRBlank);
-    out.finish();
+    while (n > 0 && isTabCRBlank(static_cast<unsigned char>(o[n - 1])))
+        --n;
+    finishCleaning(CleanOutput{o, n, run}, text, spill);
     if (removeAtSign)
         removeAtSigns(text);
     return lengthOf(text);
@@ -336,8 +306,10 @@ std::int32_t LumFile::cleanTestData(std::string& text, bool removeAtSign)
 {
     const std::size_t size = text.size();
     const char* in = text.data();
-    CleanOutput out(text);
-    std::size_t run = 0;
+    std::string spill;
+    char* o = text.data();
+    std::size_t n = 0;    // bytes kept
+    std::size_t run = 0;  // bytes kept since the last blank
     bool gap = false;     // bytes of 32 or below after a word, to become one blank
     bool started = false; // a word has been written
     for (std::size_t i = 0; i < size; ++i) {
@@ -347,19 +319,23 @@ std::int32_t LumFile::cleanTestData(std::string& text, bool removeAtSign)
             continue;
         }
         if (gap) {
-            out.put(' ');
+            o[n++] = ' ';
             run = 0;
             gap = false;
         }
-        if (run == static_cast<std::size_t>(kMaxTestRun))
-            run = out.breakRun(run, c, i);
-        out.put(static_cast<char>(c));
+        if (run == static_cast<std::size_t>(kMaxTestRun)) [[unlikely]] {
+            const CleanOutput out = breakRun(CleanOutput{o, n, run}, c, i, text, spill);
+            o = out.data;
+            n = out.count;
+            run = out.run;
+        }
+        o[n++] = static_cast<char>(c);
         ++run;
         started = true;
     }
     if (gap)
-        out.put(' ');
-    out.finish();
+        o[n++] = ' ';
+    finishCleaning(CleanOutput{o, n, run}, text, spill);
     if (removeAtSign)
         removeAtSigns(text);
     return lengthOf(text);
@@ -412,8 +388,9 @@ std::int32_t LumFile::getWordCount(const char* bytes, std::int32_t size)
 
 std::int32_t LumFile::getWordCount(std::string_view text)
 {
-    // A word is counted at its first byte: after a separator (or at the start), not itself a
-    // separator, and followed by a non-separator or a letter that is a word alone.
+    // A word is counted at its first byte: a non-separator after a separator (or at the start)
+    // that is followed by another non-separator or is a letter that makes a word alone.
+    // Branch-free, as words and separators alternate too often to predict.
     const auto* b = reinterpret_cast<const unsigned char*>(text.data());
     const std::size_t size = text.size();
     if (size == 0)

@@ -4,11 +4,13 @@
 #include "core/StoryScramble.h"
 #include "platform/AlertPresenter.h"
 #include "platform/FileErrors.h"
+#include "platform/MacRoman.h"
 #include "platform/StringTables.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -131,6 +133,43 @@ TEST(LumFileCleaning, CleanDataTable)
         const std::int32_t length = LumFile::cleanData(text, c.removeAtSign);
         EXPECT_EQ(printable(text), printable(c.out)) << c.what;
         EXPECT_EQ(length, static_cast<std::int32_t>(c.out.size())) << c.what;
+    }
+}
+
+TEST(LumFileCleaning, CleanedTextKeepsItsShape)
+{
+    // Random texts of words, long runs, UTF-8 letters, line ends and stray bytes.
+    const std::vector<std::string> pieces = {"a", "word", " ", "  ", "\t", "\r\n", "\n", "\r", "\xC3\xA9",
+                                             "\xE2\x82\xAC", "\x01", "\x7F", std::string(1, '\0'),
+                                             std::string(300, 'L'), repeat("\xC3\xBC", 140)};
+    std::mt19937 rng(1234);
+    for (int round = 0; round < 300; ++round) {
+        std::string in;
+        const int count = static_cast<int>(rng() % 40);
+        for (int i = 0; i < count; ++i)
+            in += pieces[rng() % pieces.size()];
+        std::string text = in;
+        LumFile::cleanData(text, false);
+
+        auto letters = [](const std::string& s) {
+            std::string kept;
+            for (unsigned char c : s)
+                if (c > 32 && c != 255)
+                    kept += static_cast<char>(c);
+            return kept;
+        };
+        EXPECT_EQ(letters(text), letters(in)) << "no letter is lost: " << printable(in);
+        EXPECT_TRUE(platform::isValidUtf8(text)) << "no character is split: " << printable(in);
+        std::size_t run = 0;
+        for (unsigned char c : text) {
+            ASSERT_TRUE(c == '\t' || c == '\r' || (c >= 32 && c <= 254)) << printable(in);
+            run = (c == '\t' || c == '\r' || c == ' ') ? 0 : run + 1;
+            ASSERT_LE(run, 255u) << printable(in);
+        }
+        if (!text.empty()) {
+            EXPECT_TRUE(text.front() != '\t' && text.front() != '\r') << printable(in);
+            EXPECT_TRUE(text.back() != '\t' && text.back() != '\r' && text.back() != ' ') << printable(in);
+        }
     }
 }
 

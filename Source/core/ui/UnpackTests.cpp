@@ -5,72 +5,59 @@
 #include <QEventLoop>
 #include <QTimer>
 
-namespace {
-
-// Test packages step every 0.01 s, the e-book package every 0.005 s.
-constexpr int kTestStepMs = 10;
-constexpr int kEBookStepMs = 5;
-
-QTimer* makeTimer(QObject* owner, int intervalMs)
-{
-    auto* timer = new QTimer(owner);
-    timer->setTimerType(Qt::PreciseTimer);
-    timer->setInterval(intervalMs);
-    return timer;
-}
-
-} // namespace
-
-UnpackTests::UnpackTests(QObject* parent)
+UnpackWindowController::UnpackWindowController(int stepMs, QObject* parent)
     : QObject(parent)
     , mWindow(std::make_unique<UnpackProgress>())
-    , mMachine(mWindow.get())
-    , m_pTimer(makeTimer(this, kTestStepMs))
+    , m_pTimer(new QTimer(this))
 {
-    connect(m_pTimer, &QTimer::timeout, this, &UnpackTests::myTimer);
+    m_pTimer->setTimerType(Qt::PreciseTimer);
+    m_pTimer->setInterval(stepMs);
+    connect(m_pTimer, &QTimer::timeout, this, &UnpackWindowController::myTimer);
 }
 
-UnpackTests::~UnpackTests() = default;
+UnpackWindowController::~UnpackWindowController() = default;
+
+UnpackProgressView* UnpackWindowController::view() const
+{
+    return mWindow.get();
+}
+
+bool UnpackWindowController::started(bool ok)
+{
+    if (ok)
+        m_pTimer->start();
+    return ok;
+}
+
+void UnpackWindowController::myTimer()
+{
+    mMachine->myTimer();
+    if (mMachine->isFinished())
+        m_pTimer->stop();
+}
+
+UnpackTests::UnpackTests(QObject* parent)
+    : UnpackWindowController(10, parent)
+    , mMachine(view())
+{
+    attach(&mMachine);
+}
 
 bool UnpackTests::startUnpacking(const std::string& packageName, const std::string& setName)
 {
-    if (!mMachine.startUnpacking(packageName, setName))
-        return false;
-    m_pTimer->start();
-    return true;
-}
-
-void UnpackTests::myTimer()
-{
-    mMachine.myTimer();
-    if (mMachine.isFinished())
-        m_pTimer->stop();
+    return started(mMachine.startUnpacking(packageName, setName));
 }
 
 UnpackEBooks::UnpackEBooks(QObject* parent)
-    : QObject(parent)
-    , mWindow(std::make_unique<UnpackProgress>())
-    , mMachine(mWindow.get())
-    , m_pTimer(makeTimer(this, kEBookStepMs))
+    : UnpackWindowController(5, parent)
+    , mMachine(view())
 {
-    connect(m_pTimer, &QTimer::timeout, this, &UnpackEBooks::myTimer);
+    attach(&mMachine);
 }
-
-UnpackEBooks::~UnpackEBooks() = default;
 
 bool UnpackEBooks::startUnpacking(const std::string& packageName)
 {
-    if (!mMachine.startUnpacking(packageName))
-        return false;
-    m_pTimer->start();
-    return true;
-}
-
-void UnpackEBooks::myTimer()
-{
-    mMachine.myTimer();
-    if (mMachine.isFinished())
-        m_pTimer->stop();
+    return started(mMachine.startUnpacking(packageName));
 }
 
 void runEventLoopUntil(const std::function<bool()>& done)

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "platform/PropertyList.h"
+
+#include <cstdint>
+#include <string>
+
+/// A user's preferences, kept in the property list "prefs" of the user's folder: switches,
+/// counters, speed rules and the last choice of every chooser. Every setter rewrites the whole
+/// file at once, atomically.
+///
+/// A key absent from the file reads as its value in the default table (0, NO, 0.0 or an empty
+/// text for keys outside it); reading never adds keys to the file.
+class CurrentPrefs final {
+public:
+    /// The shared instance for the logged-on user, created on first use and never freed.
+    static CurrentPrefs& instance();
+    /// A private holder, for example to read another user's preferences.
+    CurrentPrefs() = default;
+
+    /// Makes the named user current and reads the user's "prefs". A missing file is created
+    /// with the default table; a damaged one is moved aside, reported, and replaced by the
+    /// defaults. False when the file could not be read or written (the defaults are held).
+    bool loadPrefsFileForUser(const std::string& userName);
+    /// Reads the named user's "prefs" without creating, moving or writing anything: a missing
+    /// or damaged file gives the default table, and setters on this holder change only memory.
+    /// False when there was no readable file.
+    bool peekPrefsFileForUser(const std::string& userName);
+
+    /// The value of a key: the text of a string value, else empty.
+    std::string stringValue(const std::string& key) const;
+    /// The value as a 32-bit integer (clamped), a flag or a double; numbers and flags convert.
+    std::int32_t intValue(const std::string& key) const;
+    bool boolValue(const std::string& key) const;
+    double doubleValue(const std::string& key) const;
+    /// True when the held dictionary has the key (defaults of absent keys are not counted).
+    bool hasKey(const std::string& key) const;
+
+    void setStringValue(const std::string& value, const std::string& key);
+    void setIntValue(std::int32_t value, const std::string& key);
+    void setBOOLValue(bool value, const std::string& key);
+    void setDoubleValue(double value, const std::string& key);
+
+    /// Writes the dictionary to the user's file; false (and the user told) when that failed,
+    /// false without a word when there is no user or this holder only peeks.
+    bool savePrefsFile();
+    /// Replaces the dictionary with the default table.
+    void defaultValues();
+
+    /// The default table: 71 keys with their types and values.
+    static const platform::PlistValue::Dict& defaultTable();
+    /// The default speech voice: creator "meow", identifier 201 (200 before system 10.5).
+    static void getDefaultVoiceCreator(std::int32_t& creator, std::int32_t& voiceId);
+
+    const std::string& userName() const { return m_userName; }
+    /// The "prefs" file of a user; empty for a name that cannot be a user's.
+    static std::string prefsFilePath(const std::string& userName);
+
+private:
+    const platform::PlistValue* lookUp(const std::string& key) const;
+    void setValue(const std::string& key, platform::PlistValue value);
+
+    platform::PlistValue::Dict m_pPrefs;
+    std::string m_userName;
+    bool m_bReadOnly = false;
+};

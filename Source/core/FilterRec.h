@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+class RecordBytes;
+
+/// One result filter: which tests are listed and by which story names. Stored image:
+/// 532 bytes, five little-endian int32 then the two 256-byte names.
+struct FilterRec {
+    std::int32_t viewOption = 0; // 1 all tests, 2 self-paced only, 3 forced-speed only
+    std::int32_t excludeRepeatedCanceledFS = 0; // forced-speed: first take of a story only
+    std::int32_t alwaysMatchBRS = 0; // the filter's rule follows the site's rule
+    std::int32_t bUsePartialNameSP = 0;
+    std::int32_t bUsePartialNameFS = 0;
+    char partialNameSP[256] = {}; // part of a story name, Mac Roman, zero-terminated
+    char partialNameFS[256] = {};
+
+    bool operator==(const FilterRec&) const = default;
+};
+
+inline constexpr std::size_t kFilterRecSize = 532;
+
+/// Writes the record's image at offset. The names are copied byte for byte, their last byte
+/// always zero.
+void writeFilterRec(RecordBytes& out, std::size_t offset, const FilterRec& rec);
+/// Reads a record's image at offset; both names come back terminated at their last byte at
+/// the latest.
+FilterRec readFilterRec(const RecordBytes& in, std::size_t offset);

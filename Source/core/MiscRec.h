@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+class RecordBytes;
+
+/// The miscellaneous site options that the administrator sets for everybody. Stored image:
+/// 308 bytes, little-endian: twelve 32-bit option fields and one reserved word (offsets 0 to
+/// 48), the 64-byte font name at 52, 192 reserved bytes at 116.
+struct MiscRec {
+    std::uint32_t lockoutCompStories = 0;
+    std::uint32_t lockoutWizardScreen = 0; // the home window
+    std::uint32_t allowManualOverride = 0; // of the speed
+    std::uint32_t forceUsersToLogon = 0;
+    std::uint32_t addUserFromLogonScreen = 0;
+    std::uint32_t lockoutMenuMode = 0;
+    std::uint32_t lockoutExpertMode = 0; // reading mode of the home window
+    std::uint32_t forceCourseInOrder = 0;
+    std::uint32_t forceCourseCompletion = 0;
+    std::int32_t fontSize = 0; // of test texts
+    std::uint32_t hideBackToQuizButton = 0;
+    std::uint32_t dailyRecommendedActivities = 0;
+    std::uint32_t reserved = 0;
+    char fontName[64] = {}; // of test texts: zero-terminated Mac Roman, at most 62 characters
+    char res[192] = {};
+
+    bool operator==(const MiscRec&) const = default;
+};
+
+inline constexpr std::size_t kMiscRecSize = 308;
+/// The longest test font name, in Mac Roman bytes.
+inline constexpr std::size_t kMiscFontNameMax = 62;
+
+/// Writes the record's image at offset.
+void writeMiscRec(RecordBytes& out, std::size_t offset, const MiscRec& rec);
+/// Reads a record's image at offset; the font name comes back terminated.
+MiscRec readMiscRec(const RecordBytes& in, std::size_t offset);

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+#include <string>
+
+/// The desktop side of the shared utilities: fonts, the clipboard, the screen, help.
+class ObjUtilsQt final {
+public:
+    ObjUtilsQt() = delete;
+
+    /// A font by PostScript name and point size; a known fallback family when the system
+    /// lacks the name, and Helvetica as the last resort.
+    static QFont fontWithName(const std::string& postScriptName, double size);
+    /// The family fontWithName asks for (exposed for tests).
+    static QString familyForName(const std::string& postScriptName, bool* bold);
+
+    /// True when the clipboard holds plain text.
+    static bool validPasteBoardData();
+    /// The clipboard's plain text as UTF-8; empty when there is none.
+    static std::string clipboardString();
+    /// The visible frame of the first screen; a zero rectangle when there is no screen.
+    static QRect visibleRect();
+
+    /// Opens the data folder's help document in the desktop's viewer; false when missing.
+    static bool displayHelp();
+    /// Opens the online support page in the web browser.
+    static bool onlineHelp();
+    static QString onlineHelpAddress();
+};

@@ -1,0 +1,190 @@
+#include "core/CurrentOptions.h"
+
+#include "core/StandardOptions.h"
+#include "RecordHex.h"
+#include "SettingsTestSupport.h"
+#include "platform/FileSystem.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+using lumtest::optRecText;
+using lumtest::readAll;
+using lumtest::toHex;
+
+namespace {
+
+class CurrentOptionsTest : public lumtest::SettingsTest {
+protected:
+    std::string optionsFile() const { return userFolder("Ada") + "options"; }
+    static OptRec defaults()
+    {
+        OptRec r;
+        StandardOptions::defaultWindowOptions(r);
+        return r;
+    }
+    CurrentOptions mOptions; // a holder of its own, fresh for each test
+};
+
+} // namespace
+
+TEST_F(CurrentOptionsTest, ANewUserGetsTheDefaultsFile)
+{
+    ASSERT_TRUE(mOptions.loadOptionsFile());
+    EXPECT_EQ(toHex(readAll(optionsFile())), toHex(encodeOptRec(defaults())));
+    OptRec held;
+    mOptions.getOptions(held);
+    EXPECT_EQ(held.speed, 250);
+    EXPECT_EQ(held.unit, 0);
+    EXPECT_STREQ(held.font.fontName, "ArialMT");
+    EXPECT_EQ(held.font.size, 48);
+    EXPECT_TRUE(mAlerts.shown().empty());
+    EXPECT_EQ(namesIn(userFolder("Ada")), std::vector<std::string>{"options"}); // no temporary left
+}
+
+TEST_F(CurrentOptionsTest, ARecordNeverFilledGetsTheDefaultsAtTheNextRead)
+{
+    mData.root().write("Lumivarro/Users/Ada/options", std::string(436, '\0'));
+    ASSERT_TRUE(mOptions.loadOptionsFile());
+    EXPECT_EQ(readAll(optionsFile()), std::string(436, '\0')); // loading alone writes nothing
+    OptRec held;
+    mOptions.getOptions(held);
+    EXPECT_EQ(optRecText(held), optRecText(defaults()));
+    EXPECT_EQ(toHex(readAll(optionsFile())), toHex(encodeOptRec(defaults())));
+}
+
+TEST_F(CurrentOptionsTest, SetOptionsWritesTheRecordAndItReadsBack)
+{
+    ASSERT_TRUE(mOptions.loadOptionsFile());
+    OptRec rec;
+    StandardOptions::getStandardOption(rec, 4012);
+    rec.speed = 612;
+    rec.windowX = 40;
+    rec.windowY = 0;
+    mOptions.setOptions(rec);
+    EXPECT_EQ(toHex(readAll(optionsFile())), toHex(encodeOptRec(rec)));
+
+    CurrentOptions again;
+    ASSERT_TRUE(again.loadOptionsFile());
+    OptRec read;
+    again.getOptions(read);
+    EXPECT_EQ(optRecText(read), optRecText(rec));
+}
+
+TEST_F(CurrentOptionsTest, AShortFileLoadsZeroFilledAndWithinLimits)
+{
+    // Speeds 100, 2000, 300 and nothing else.
+    mData.root().write("Lumivarro/Users/Ada/options",
+                       lumtest::hexBytes("64000000 d0070000 2c010000"));
+    ASSERT_TRUE(mOptions.loadOptionsFile());
+    OptRec held;
+    mOptions.getOptions(held);
+    EXPECT_EQ(held.speed, 300);
+    EXPECT_EQ(held.lowSpeed, 100);
+    EXPECT_EQ(held.highSpeed, 2000);
+    EXPECT_EQ(held.speechSpeed, 1);
+    EXPECT_EQ(held.burst.burstNum, 1);
+    EXPECT_EQ(held.displayMode.modeOptNum, 1);
+    EXPECT_GT(held.font.size, 0);
+    EXPECT_GT(held.font.margin, 0);
+    EXPECT_STREQ(held.font.fontName, "ArialMT");
+    EXPECT_EQ(held.delay.minimumDelay, 100);
+    EXPECT_TRUE(mAlerts.shown().empty());
+}
+
+TEST_F(CurrentOptionsTest, LoadedFieldsAreBroughtWithinLimits)
+{
+    OptRec wild = defaults();
+    wild.highSpeed = wild.lowSpeed; // the speed bar would divide by zero
+    wild.burst.burstNum = 0;
+    wild.displayMode = {2, 7, 0, 0};
+    std::memset(wild.font.fontName, 'Q', sizeof wild.font.fontName);
+    std::string image = encodeOptRec(wild);
+    image.replace(160, 256, std::string(256, 'Q')); // the encoder would have terminated it
+    mData.root().write("Lumivarro/Users/Ada/options", image);
+
+    ASSERT_TRUE(mOptions.loadOptionsFile());
+    OptRec held;
+    mOptions.getOptions(held);
+    EXPECT_EQ(held.highSpeed, held.lowSpeed + 19);
+    EXPECT_EQ(held.burst.burstNum, 1);
+    EXPECT_EQ(held.displayMode.modeOpt, 0);
+    EXPECT_EQ(held.displayMode.modeOptNum, 1);
+    EXPECT_EQ(std::strlen(held.font.fontName), 255u);
+}
+
+TEST_F(CurrentOptionsTest, ALongerFileIsReadAndRewrittenAtItsSize)
+{
+    OptRec rec = defaults();
+    rec.speed = 333;
+    mData.root().write("Lumivarro/Users/Ada/options", encodeOptRec(rec) + std::string(64, 'x'));
+    ASSERT_TRUE(mOptions.loadOptionsFile());
+    OptRec held;
+    mOptions.getOptions(held);
+    EXPECT_EQ(held.speed, 333);
+    mOptions.setOptions(held);
+    EXPECT_EQ(readAll(optionsFile()).size(), 436u);
+}
+
+TEST_F(CurrentOptionsTest, AFileThatCannotBeReadIsKeptAsideAndReported)
+{
+    mData.root().mkdir("Lumivarro/Users/Ada/options/inside"); // a folder where the file should be
+    ASSERT_TRUE(mOptions.loadOptionsFile());
+    EXPECT_TRUE(platform::fs::isDirectory(optionsFile() + ".corrupt/inside"));
+    EXPECT_EQ(toHex(readAll(optionsFile())), toHex(encodeOptRec(defaults())));
+    ASSERT_EQ(mAlerts.shown().size(), 1u);
+    EXPECT_EQ(mAlerts.shown()[0].text,
+              alertText("SettingsFileDamaged", {optionsFile(), "options.corrupt"}));
+}
+
+TEST_F(CurrentOptionsTest, AFailedSaveIsReportedOnceUntilASaveSucceeds)
+{
+    ASSERT_TRUE(mOptions.loadOptionsFile());
+    platform::fs::removeTree(userFolder("Ada"));
+    OptRec rec = defaults();
+    mOptions.setOptions(rec);
+    mOptions.setOptions(rec);
+    ASSERT_EQ(mAlerts.shown().size(), 1u);
+    EXPECT_EQ(mAlerts.shown()[0].text, alertText("SettingsSaveErr", {optionsFile()}));
+    EXPECT_FALSE(mOptions.saveOptionsFile());
+
+    platform::fs::createFolders(userFolder("Ada"));
+    EXPECT_TRUE(mOptions.saveOptionsFile());
+    platform::fs::removeTree(userFolder("Ada"));
+    mOptions.setOptions(rec);
+    EXPECT_EQ(mAlerts.shown().size(), 2u);
+}
+
+TEST_F(CurrentOptionsTest, WithoutAUserNothingIsReadOrWritten)
+{
+    OptRec rec = defaults();
+    rec.speed = 444;
+    mOptions.setOptions(rec);
+    LumAdmin::instance().setCurrentUserName("");
+    EXPECT_FALSE(mOptions.loadOptionsFile());
+    EXPECT_FALSE(mOptions.saveOptionsFile());
+    OptRec held;
+    mOptions.getOptions(held);
+    EXPECT_EQ(held.speed, 444); // the held record stays
+}
+
+TEST_F(CurrentOptionsTest, EachUserHasTheirOwnFile)
+{
+    ASSERT_TRUE(mOptions.loadOptionsFile());
+    OptRec rec = defaults();
+    rec.speed = 777;
+    mOptions.setOptions(rec);
+
+    logOn("Zoë Ångström");
+    ASSERT_TRUE(mOptions.loadOptionsFile());
+    OptRec held;
+    mOptions.getOptions(held);
+    EXPECT_EQ(held.speed, 250);
+    EXPECT_TRUE(platform::fs::isRegularFile(userFolder("Zoë Ångström") + "options"));
+
+    logOn("Ada");
+    ASSERT_TRUE(mOptions.loadOptionsFile());
+    mOptions.getOptions(held);
+    EXPECT_EQ(held.speed, 777);
+}
