@@ -1,29 +1,38 @@
 #include "LumControl.h"
 
 #include "MenuLayout.h"
+#include "core/CurrentOptions.h"
+#include "core/CurrentPrefs.h"
+#include "core/FilterOptions.h"
 #include "core/LumAdmin.h"
 #include "core/LumAlert.h"
+#include "core/LumFile.h"
+#include "core/LumFileList.h"
 #include "core/LumVersion.h"
 #include "core/MenuPruning.h"
 #include "core/ObjUtils.h"
+#include "core/OptRec.h"
+#include "core/StartupRules.h"
 #include "core/TaskDispatch.h"
+#include "core/WindowFrames.h"
 #include "core/ui/LicenseAgreementPanel.h"
+#include "core/ui/LoginPanel.h"
 #include "core/ui/LumAbout.h"
 #include "core/ui/ObjUtilsQt.h"
 #include "core/ui/UnpackTests.h"
-#include "core/LumFileList.h"
-#include "training/TestFilesList.h"
+#include "platform/FileErrors.h"
 #include "platform/FileSystem.h"
 #include "platform/MacRoman.h"
 #include "reading/ui/LumWindow.h"
+#include "training/TestFilesList.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
-#include <QClipboard>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMimeData>
 #include <QScreen>
 #include <QStyle>
 
@@ -34,10 +43,40 @@ constexpr const char* kLaunchStartup = "LaunchStartupPanelNotification";
 constexpr const char* kPerformAdminTask = "PerformAdminTaskNotification";
 constexpr const char* kPerformMenuTask = "PerformMenuTaskNotification";
 constexpr const char* kSelectGame = "SelectGamePanel";
+constexpr const char* kWindowFrame = "WindowFrame";
+constexpr const char* kSingleUser = "LumUser";
+constexpr const char* kFallbackText = "This is a test and only a test";
 
 // Folders the program fills itself when they are missing; "Tests", "CustomOptions3" and
 // "Library" come with the installed program and their absence means a broken install.
 constexpr const char* kCreatedFolders[] = {"eBooks", "ImportExport", "DrillText", "Drills3", "Courses"};
+constexpr const char* kRequiredFolders[] = {"Tests", "CustomOptions3", "Library"};
+
+// The administrator menu: each item runs the task of the same code as the Admin tab's list.
+struct AdminItem {
+    int group;
+    int tag;
+    int code;
+};
+constexpr AdminItem kAdminItems[] = {
+    {610, 611, 1032}, {610, 612, 1019}, {610, 613, 1020}, {610, 615, 1021}, {610, 616, 1028},
+    {610, 617, 1025}, {610, 618, 1027}, {610, 619, 1023},
+    {620, 621, 1022}, {620, 622, 1033}, {620, 623, 1479}, {620, 624, 1351}, {620, 625, 1352},
+    {620, 626, 1353}, {620, 628, 1034},
+    {630, 631, 1480}, {630, 632, 1482}, {630, 633, 1481}, {630, 634, 1483}, {630, 635, 1484},
+    {640, 641, 1451}, {640, 642, 1453}, {640, 643, 1452}, {640, 644, 1454}, {640, 645, 1455},
+    {640, 646, 1031}, {640, 647, 1450},
+    {650, 651, 1460}, {650, 652, 1462}, {650, 653, 1461}, {650, 654, 1463}, {650, 655, 1464},
+    {660, 661, 1470}, {660, 662, 1472}, {660, 663, 1471}, {660, 664, 1473}, {660, 665, 1474},
+};
+
+bool gTipShown = false;
+
+QRect screenArea()
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+}
 
 } // namespace
 
@@ -47,11 +86,15 @@ LumControl::LumControl(QObject* parent)
     , mMenu(mWindow->menuBar())
     , mAboutPanel(new LumAbout)
     , mLicenseAgreementPanel(new LicenseAgreementPanel(mWindow))
+    , mLoginPanel(new LoginPanel(mWindow))
 {
-    mWindow->setWindowTitle(QString::fromStdString(LumVersion::lumVersionString()));
     MenuLayout::build(mMenu);
     connectMenuCommands();
     connect(mWindow, &LumWindow::closeRequested, this, &LumControl::quit);
+    mSavePathChooser = [this](const QString& proposed) {
+        return QFileDialog::getSaveFileName(mWindow, tr("Save the Clipboard Text"), proposed,
+                                            tr("Text files (*.txt)"));
+    };
 }
 
 LumControl::~LumControl()
@@ -84,17 +127,121 @@ bool LumControl::awakeFromNib()
 
 void LumControl::applicationDidFinishLaunching()
 {
+    // The spell checker's panel of the desktop this design came from has no counterpart
+    // here: spelling is checked inside the editors that need it.
     if (mQuitRequested)
         return;
+    if (!inFolder() || !checkForLicense()) {
+        quit();
+        return;
+    }
     checkForTests();
     if (mQuitRequested)
         return;
-    const QRect screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
-                                                          : QRect(0, 0, 1024, 768);
-    mWindow->setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, mWindow->size(), screen));
+    if (LumVersion::lumVersion() != 1) {
+        mLoginPanel->initialize();
+        mLoginPanel->exec();
+        mLoginPanel->hide();
+        if (mLoginPanel->quit()) {
+            quit();
+            return;
+        }
+    } else if (!LumAdmin::instance().setTheUser(kSingleUser)) {
+        LumAlert::errorMessage("UserLogonErr", 0, 2);
+        quit();
+        return;
+    }
+    initUserPrefs(LumAdmin::instance().userName());
+}
+
+void LumControl::initUserPrefs(const std::string& userName)
+{
+    auto& center = platform::NotificationCenter::instance();
+    CurrentOptions::instance().loadOptionsFile();
+    center.post("OptionsUpdateNotification");
+    center.post("UserChangedNotification");
+    if (LumVersion::lumVersion() != 1)
+        mWindow->setTitleLogon(userName);
+    CurrentPrefs& prefs = CurrentPrefs::instance();
+    prefs.loadPrefsFileForUser(userName);
+    FilterOptions::instance().userChanged();
+
+    speechAvailable();
+    const bool speaking = prefs.boolValue("SpeakingOn");
+    (speaking ? mTextToSpeechOnMenu : mTextToSpeechOffMenu)->setChecked(true);
+
+    center.post("SetReadTimerNotification", platform::NotificationObject::integer(prefs.intValue("ReadTime")));
+    center.post("TurnOnToolTipsNotification", platform::NotificationObject::flag(prefs.boolValue("Tooltips")));
+    setMenuStates();
+    mWindow->initForUser();
+    restoreWindowFrame();
+
+    switch (chooseFirstScreen(prefs.boolValue("ShowStartupScreen"), prefs.boolValue("WizardScreen"))) {
+    case FirstScreen::StartupScreen:
+        center.post(kLaunchStartup, platform::NotificationObject::pointer(this));
+        break;
+    case FirstScreen::HomeWindow:
+        startWizard();
+        break;
+    case FirstScreen::ReadingWindow:
+        bringUpReadingWindow();
+        break;
+    }
+    if (!mQuitRequested)
+        loadDefaultFile();
+}
+
+void LumControl::setMenuStates()
+{
+    OptRec options;
+    CurrentOptions::instance().getOptions(options);
+    (options.hideProgress == 0 ? mShowSliderMenu : mHideSliderMenu)->setChecked(true);
+    (options.hideControls == 0 ? mShowControlMenu : mHideControlMenu)->setChecked(true);
+}
+
+void LumControl::restoreWindowFrame()
+{
+    if (auto frame = WindowFrames::frame(kWindowFrame)) {
+        mWindow->setGeometry(frame->x, frame->y, frame->width, frame->height);
+        return;
+    }
+    mWindow->setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, mWindow->size(), screenArea()));
+}
+
+void LumControl::saveWindowFrame()
+{
+    const QRect g = mWindow->geometry();
+    WindowFrames::saveFrame(kWindowFrame, SavedFrame{g.x(), g.y(), g.width(), g.height()});
+}
+
+void LumControl::bringUpReadingWindow()
+{
     mWindow->show();
     mWindow->raise();
     mWindow->activateWindow();
+    if (CurrentPrefs::instance().boolValue("TipStartup") && !gTipShown) {
+        gTipShown = true;
+        tipOfTheDay();
+    }
+}
+
+bool LumControl::tipShown()
+{
+    return gTipShown;
+}
+
+void LumControl::loadDefaultFile()
+{
+    // The recent-documents list arrives with the File menu; until then the example text.
+    std::string path = ObjUtils::internalPath() + "example.txt";
+    const bool isPdf = path.size() >= 3 && path.compare(path.size() - 3, 3, "pdf") == 0;
+    auto text = LumFile::readBufferFromFileCF(path, isPdf);
+    if (text) {
+        LumFile::cleanData(*text, true);
+        mWindow->loadText(std::move(*text), false);
+        return;
+    }
+    mWindow->loadText(kFallbackText, true);
 }
 
 void LumControl::applicationWillTerminate()
@@ -102,7 +249,37 @@ void LumControl::applicationWillTerminate()
     if (mTerminated)
         return;
     mTerminated = true;
+    offerToSaveClipboardText();
+    if (LumAdmin::instance().validUser())
+        LumAdmin::deleteLockFile(LumAdmin::instance().userName());
+    saveWindowFrame();
+    mWindow->cleanup();
     mAboutPanel->hide();
+}
+
+void LumControl::setSavePathChooser(std::function<QString(const QString&)> chooser)
+{
+    mSavePathChooser = std::move(chooser);
+}
+
+void LumControl::offerToSaveClipboardText()
+{
+    if (!mWindow->getClipboardStatus())
+        return;
+    if (LumAlert::question("Lumivarro is loaded with the clipboard. Would you like to save the currently "
+                           "loaded text to a file for later viewing?", 1) != 1)
+        return;
+    const QString path = mSavePathChooser(QStringLiteral("Untitled.txt"));
+    if (path.isEmpty())
+        return;
+    // The text is UTF-8 when it came as such, else Mac Roman: it is saved as UTF-8 either way.
+    const std::string& bytes = mWindow->bufferAndSize();
+    const std::string utf8 = platform::isValidUtf8(bytes) ? bytes : platform::macRomanToUtf8(bytes);
+    if (platform::fs::writeFileAtomically(path.toStdString(), utf8) != platform::kNoErr) {
+        LumAlert::errorMessage("SaveFileError", 0, 1); // the flag stays: nothing was saved
+        return;
+    }
+    mWindow->setClipboardStatus(false);
 }
 
 void LumControl::adjustMenus()
@@ -127,6 +304,34 @@ bool LumControl::lockedVolume()
         return true;
     platform::fs::removeFile(probePath);
     return false;
+}
+
+bool LumControl::inFolder()
+{
+    for (const char* folder : kRequiredFolders) {
+        if (!platform::fs::isDirectory(ObjUtils::externalPath() + folder)) {
+            const std::string product = LumVersion::lumVersionString();
+            LumAlert::message(formatWithStrings("It appears that the %@ application has been removed from the %@ "
+                                                "folder. Please copy the entire folder to your \"Applications\" Folder.",
+                                                {product, product}),
+                              0, 2);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool LumControl::checkForLicense()
+{
+    if (agreementAccepted(ObjUtils::internalPath(), ObjUtils::externalPath()))
+        return true;
+    mLicenseAgreementPanel->initialize();
+    mLicenseAgreementPanel->exec();
+    mLicenseAgreementPanel->hide();
+    if (!mLicenseAgreementPanel->accepted())
+        return false;
+    rememberAgreement(ObjUtils::internalPath(), ObjUtils::externalPath());
+    return true;
 }
 
 void LumControl::checkForTests()
@@ -187,6 +392,14 @@ bool LumControl::validateMenuItem(const QAction* item) const
     return true;
 }
 
+bool LumControl::adminCheckOK()
+{
+    if (LumAdmin::instance().isAdmin())
+        return true;
+    LumAlert::errorMessage("AdminOnly", 0, 1);
+    return false;
+}
+
 void LumControl::registerObservers()
 {
     auto& center = platform::NotificationCenter::instance();
@@ -199,20 +412,26 @@ void LumControl::registerObservers()
 
 void LumControl::launchWizardScreen(const platform::Notification&)
 {
-    // The home window comes with its own subsystem; until then the reading window stays.
-    mWindow->show();
-    mWindow->raise();
+    // The home window arrives with its own subsystem; until then the reading window stays.
+    bringUpReadingWindow();
 }
 
 void LumControl::launchStartupPanel(const platform::Notification&)
 {
-    mWindow->show();
-    mWindow->raise();
+    // The start-up screen arrives with the home window; until then the reading window.
+    bringUpReadingWindow();
 }
 
 void LumControl::performAdminTask(const platform::Notification& note)
 {
-    TaskDispatch::instance().dispatch(TaskDispatch::Kind::Admin, static_cast<int>(note.object.intValue()));
+    performAdminTaskCode(static_cast<int>(note.object.intValue()));
+}
+
+void LumControl::performAdminTaskCode(int code)
+{
+    if (!TaskDispatch::isKnownAdminTask(code) || !adminCheckOK())
+        return;
+    TaskDispatch::instance().dispatch(TaskDispatch::Kind::Admin, code);
 }
 
 void LumControl::performMenuTask(const platform::Notification& note)
@@ -232,9 +451,7 @@ void LumControl::about()
     if (mAboutPanel->isVisible())
         return;
     mAboutPanel->initalize();
-    const QRect screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
-                                                          : QRect(0, 0, 1024, 768);
-    mAboutPanel->setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, mAboutPanel->size(), screen));
+    mAboutPanel->setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, mAboutPanel->size(), screenArea()));
     mAboutPanel->show();
     mAboutPanel->raise();
     mAboutPanel->activateWindow();
@@ -252,7 +469,7 @@ void LumControl::onlineHelp()
 
 void LumControl::tipOfTheDay()
 {
-    // The tip panel comes with the home window; until then there is no tip to show.
+    // The tip panel arrives with the home window; until then there is no tip to show.
 }
 
 void LumControl::startWizard()
@@ -265,6 +482,19 @@ void LumControl::startWizardWithCourseMode()
     platform::NotificationCenter::instance().post(kLaunchWizard, platform::NotificationObject::flag(true));
 }
 
+void LumControl::logonAs()
+{
+    LumAdmin::instance().logoff();
+    mLoginPanel->initialize();
+    mLoginPanel->exec();
+    mLoginPanel->hide();
+    if (mLoginPanel->quit()) {
+        quit();
+        return;
+    }
+    initUserPrefs(LumAdmin::instance().userName());
+}
+
 void LumControl::quit()
 {
     mQuitRequested = true;
@@ -272,42 +502,65 @@ void LumControl::quit()
         QCoreApplication::quit();
 }
 
+QAction* LumControl::item(const std::vector<int>& path, int tag) const
+{
+    return MenuLayout::findItem(mMenu, path, tag);
+}
+
 void LumControl::connectMenuCommands()
 {
     auto on = [this](const std::vector<int>& path, int tag, auto slot) {
-        if (QAction* a = MenuLayout::findItem(mMenu, path, tag))
+        if (QAction* a = item(path, tag))
             connect(a, &QAction::triggered, this, slot);
     };
     on({100}, 101, &LumControl::about);
+    on({100}, 109, &LumControl::logonAs);
     on({100}, 120, &LumControl::quit);
     on({700}, 701, &LumControl::startWizard);
+    on({700}, 702, &LumControl::startWizardWithCourseMode);
     on({700}, 705, &LumControl::tipOfTheDay);
     on({800}, 801, &LumControl::showHelp);
     on({800}, 802, &LumControl::onlineHelp);
-    on({700}, 702, &LumControl::startWizardWithCourseMode);
 
-    // Activities reached by task code: each item posts the code the home window would.
-    struct TaskItem { int menuTag; int itemTag; int code; };
+    // The paired radio items of the Options menu.
+    auto pair = [this](int first, int second, QAction*& a, QAction*& b) {
+        a = item({300}, first);
+        b = item({300}, second);
+        auto* group = new QActionGroup(this);
+        for (QAction* x : {a, b}) {
+            x->setCheckable(true);
+            group->addAction(x);
+        }
+    };
+    pair(306, 307, mShowSliderMenu, mHideSliderMenu);
+    pair(308, 309, mShowControlMenu, mHideControlMenu);
+    pair(312, 313, mTextToSpeechOnMenu, mTextToSpeechOffMenu);
+
+    // Activities reached by task code: each item runs the code the home window would post.
+    struct TaskItem { int itemTag; int code; };
     static const TaskItem menuTasks[] = {
-        {500, 501, 100}, {500, 502, 101}, {500, 503, 102}, {500, 504, 103}, {500, 505, 104},
-        {500, 506, 105}, {500, 507, 106}, {500, 508, 107}, {500, 509, 108}, {500, 510, 109},
-        {500, 512, 111}, {500, 513, 112}, {500, 514, 113}, {500, 515, 114}, {500, 516, 115},
+        {501, 100}, {502, 101}, {503, 102}, {504, 103}, {505, 104}, {506, 105}, {507, 106},
+        {508, 107}, {509, 108}, {510, 109}, {512, 111}, {513, 112}, {514, 113}, {515, 114}, {516, 115},
     };
     for (const auto& t : menuTasks) {
-        if (QAction* a = MenuLayout::findItem(mMenu, {t.menuTag}, t.itemTag)) {
+        if (QAction* a = item({500}, t.itemTag)) {
             const int code = t.code;
             connect(a, &QAction::triggered, this, [code] {
                 TaskDispatch::instance().dispatch(TaskDispatch::Kind::Menu, code);
             });
         }
     }
-    if (QAction* games = MenuLayout::findItem(mMenu, {500}, 511))
-        connect(games, &QAction::triggered, this, [] {
-            platform::NotificationCenter::instance().post(kSelectGame);
-        });
+    if (QAction* games = item({500}, 511))
+        connect(games, &QAction::triggered, this, [] { platform::NotificationCenter::instance().post(kSelectGame); });
+    for (const auto& a : kAdminItems) {
+        if (QAction* action = item({600, a.group}, a.tag)) {
+            const int code = a.code;
+            connect(action, &QAction::triggered, this, [this, code] { performAdminTaskCode(code); });
+        }
+    }
 
     // Paste is offered only while the clipboard holds text.
-    if (QAction* edit = MenuLayout::findItem(mMenu, 200); edit && edit->menu()) {
+    if (QAction* edit = item({}, 200); edit && edit->menu()) {
         connect(edit->menu(), &QMenu::aboutToShow, this, [this, edit] {
             for (QAction* a : edit->menu()->actions())
                 if (!a->isSeparator())

@@ -3,15 +3,20 @@
 #include "platform/NotificationCenter.h"
 
 #include <QObject>
+#include <QString>
+
+#include <functional>
+#include <string>
 
 class LicenseAgreementPanel;
+class LoginPanel;
 class LumAbout;
 class LumWindow;
 class QAction;
 class QMenuBar;
 
-/// The application controller: start-up, the menus, the task codes of the activities,
-/// and shut-down.
+/// The application controller: start-up, logging users on, the menus, the task codes of
+/// the activities, and shut-down.
 class LumControl final : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(LumControl)
@@ -24,15 +29,21 @@ public:
     /// the other standard folders, sets the window's minimum size and registers the
     /// observers. False when the program must quit (the user has been told why).
     bool awakeFromNib();
-    /// Stage 2: once the event loop runs.
+    /// Stage 2, once the event loop runs: checks the data folder, the agreement, the
+    /// built-in content, logs a user on and loads that user.
     void applicationDidFinishLaunching();
-    /// Shut-down; runs on every quit.
+    /// Loads everything that belongs to the user and brings up the first screen.
+    void initUserPrefs(const std::string& userName);
+    /// Shut-down; runs once, on every quit.
     void applicationWillTerminate();
 
     void adjustMenus();
     /// Prunes a menu bar for an edition (the build's own edition in adjustMenus).
     static void pruneMenus(QMenuBar* menuBar, int edition);
     bool lockedVolume();
+    bool inFolder();
+    /// Shows the agreement unless it was accepted before; false when the user declined.
+    bool checkForLicense();
     /// Unpacks the built-in test sets and e-books when the data folder lacks them.
     void checkForTests();
     /// Whether start-up unpacks the test packages, for a count of stories of the first set.
@@ -43,6 +54,10 @@ public:
     /// Creates the standard folders of the data folder that are missing.
     void createStandardFolders();
     bool validateMenuItem(const QAction* item) const;
+    /// The first text: the most recent document, else the built-in example, else a sentence.
+    void loadDefaultFile();
+    /// True for the administrator; tells anybody else that the command is theirs only.
+    bool adminCheckOK();
 
     // Observers of the five notifications.
     void launchWizardScreen(const platform::Notification& note);
@@ -58,22 +73,44 @@ public:
     void tipOfTheDay();
     void startWizard();
     void startWizardWithCourseMode();
+    void logonAs();
     void quit();
+    /// Runs an administrator command by its task code, after the administrator check.
+    void performAdminTaskCode(int code);
 
     LumWindow* window() const { return mWindow; }
     QMenuBar* menu() const { return mMenu; }
     LumAbout* aboutPanel() const { return mAboutPanel; }
     LicenseAgreementPanel* licenseAgreementPanel() const { return mLicenseAgreementPanel; }
+    LoginPanel* loginPanel() const { return mLoginPanel; }
     bool quitRequested() const { return mQuitRequested; }
+    /// Where the save at shut-down asks for a file name (tests answer it themselves).
+    void setSavePathChooser(std::function<QString(const QString& proposed)> chooser);
+    /// Whether the tip of the day was shown automatically in this run.
+    static bool tipShown();
 
 private:
     void connectMenuCommands();
     void registerObservers();
+    void setMenuStates();
+    void restoreWindowFrame();
+    void saveWindowFrame();
+    void bringUpReadingWindow();
+    void offerToSaveClipboardText();
+    QAction* item(const std::vector<int>& path, int tag) const;
 
     LumWindow* mWindow;
     QMenuBar* mMenu;
     LumAbout* mAboutPanel;
     LicenseAgreementPanel* mLicenseAgreementPanel;
+    LoginPanel* mLoginPanel;
+    QAction* mShowSliderMenu = nullptr;
+    QAction* mHideSliderMenu = nullptr;
+    QAction* mShowControlMenu = nullptr;
+    QAction* mHideControlMenu = nullptr;
+    QAction* mTextToSpeechOnMenu = nullptr;
+    QAction* mTextToSpeechOffMenu = nullptr;
+    std::function<QString(const QString&)> mSavePathChooser;
     bool mQuitRequested = false;
     bool mTerminated = false;
 };

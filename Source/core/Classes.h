@@ -46,7 +46,8 @@ public:
     bool removeAllUsersFromClass(const std::string& className);
 
     /// Deletes the user's folder and takes the user out of its class. "Admin" keeps its
-    /// folder, in whatever case its name is given.
+    /// folder, in whatever case its name is given. Like every change of the list, the class
+    /// change is written by updateClasses.
     void removeUserFromDisk(const std::string& userName);
     /// Deletes the folder of every member of every class of that name, except "Admin", then
     /// empties the first such class.

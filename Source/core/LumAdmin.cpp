@@ -175,7 +175,7 @@ bool LumAdmin::createUserDirectory(const std::string& name)
         return false;
     const std::string folder = folderForUser(name);
     if (folder.empty()) {
-        LumAlert::message(formatWithStrings(LumAlert::errorText("UserNameNotAllowed"), {name}), 0, 2);
+        LumAlert::errorMessage("UserNameNotAllowed", 0, 2);
         return false;
     }
     if (platform::fs::isDirectory(folder))

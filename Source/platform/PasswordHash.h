@@ -26,8 +26,8 @@ std::optional<std::string> hashPassword(std::string_view password,
 /// False for anything that is not a well-formed hash string.
 bool verifyPassword(std::string_view hash, std::string_view password);
 
-/// Makes every hash use the given strength, whatever its caller asks for; nothing restores
-/// the callers' choice. Tests use the minimum strength so that they run fast.
+/// Makes every hash use the given strength, whatever its caller asks for; an empty value
+/// restores the callers' choice. Tests use the minimum strength so that they run fast.
 void setPasswordHashStrengthForTesting(std::optional<PasswordStrength> strength);
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "app/LumControl.h"
 #include "app/MenuLayout.h"
+#include "core/LumAdmin.h"
 #include "core/TaskDispatch.h"
 #include "platform/AlertPresenter.h"
 #include "platform/BundleLocation.h"
@@ -122,6 +123,7 @@ TEST_F(LumControlStart, TaskCodesReachRegisteredHandlers)
 {
     LumControl control;
     ASSERT_TRUE(control.awakeFromNib());
+    ASSERT_TRUE(LumAdmin::instance().setTheUser("Admin")); // administrator tasks are the administrator's
     int ran = 0;
     TaskDispatch::instance().registerHandler(TaskDispatch::Kind::Menu, 104, [&] { ran = 104; });
     TaskDispatch::instance().registerHandler(TaskDispatch::Kind::Admin, 1033, [&] { ran = 1033; });
@@ -134,6 +136,14 @@ TEST_F(LumControlStart, TaskCodesReachRegisteredHandlers)
     center.post("PerformMenuTaskNotification", platform::NotificationObject::integer(999));
     center.post("PerformAdminTaskNotification", platform::NotificationObject::integer(5));
     EXPECT_EQ(ran, 0);
+
+    // Anybody else is told the task is the administrator's, and nothing runs.
+    ASSERT_TRUE(LumAdmin::instance().setTheUser("Pat"));
+    center.post("PerformAdminTaskNotification", platform::NotificationObject::integer(1033));
+    EXPECT_EQ(ran, 0);
+    ASSERT_FALSE(mAlerts.shown().empty());
+    EXPECT_EQ(mAlerts.shown().back().text, platform::StringTables::instance().text("Error", "AdminOnly"));
+    LumAdmin::instance().setCurrentUserName({});
     TaskDispatch::instance().clear();
 }
 
@@ -141,8 +151,6 @@ TEST_F(LumControlStart, QuitCommandEndsTheEventLoop)
 {
     LumControl control;
     ASSERT_TRUE(control.awakeFromNib());
-    control.applicationDidFinishLaunching();
-    EXPECT_TRUE(control.window()->isVisible());
     QAction* file = MenuLayout::findItem(control.menu(), 100);
     ASSERT_TRUE(file && file->menu());
     QAction* quit = MenuLayout::findItem(file->menu(), 120);

@@ -1,5 +1,7 @@
 #include "LumWindow.h"
 
+#include "core/LumVersion.h"
+
 #include <QCloseEvent>
 
 LumWindow::LumWindow(QWidget* parent)
@@ -14,6 +16,21 @@ LumWindow::LumWindow(QWidget* parent)
     centre->setPalette(pal);
     setCentralWidget(centre);
     resize(800, 600);
+    setTitleLogon({});
+}
+
+void LumWindow::setTitleLogon(const std::string& userName)
+{
+    std::string title = LumVersion::lumVersionString();
+    if (!userName.empty())
+        title += " (User - " + userName + ")";
+    setWindowTitle(QString::fromStdString(title));
+}
+
+void LumWindow::loadText(std::string bytes, bool fromClipboard)
+{
+    mText = std::move(bytes);
+    m_bClipboardData = fromClipboard;
 }
 
 void LumWindow::closeEvent(QCloseEvent* event)

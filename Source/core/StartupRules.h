@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+/// The screen that comes up after a logon.
+enum class FirstScreen { StartupScreen, HomeWindow, ReadingWindow };
+
+/// "ShowStartupScreen" off (a new user's value) gives the start-up screen; on, the
+/// "WizardScreen" preference picks the home window or the reading window.
+FirstScreen chooseFirstScreen(bool showStartupScreen, bool wizardScreen);
+
+/// Name of the empty file that remembers the accepted agreement.
+inline constexpr char kLicenseMarker[] = ".License";
+
+/// True when the agreement was accepted on this installation: the marker is in the
+/// resource folder, or in the data folder where the resource folder could not take it.
+bool agreementAccepted(const std::string& resourceFolder, const std::string& dataFolder);
+/// Leaves the marker in the resource folder, else in the data folder; false when neither
+/// could take it.
+bool rememberAgreement(const std::string& resourceFolder, const std::string& dataFolder);

@@ -1,0 +1,89 @@
+#include "platform/PasswordHash.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// Test passwords stay in named constants so that no failure message spells one out.
+const std::string kPassword = "river stone 42";
+const std::string kOtherPassword = "river stone 43";
+
+class PasswordHashTest : public ::testing::Test {
+protected:
+    void SetUp() override { platform::setPasswordHashStrengthForTesting(platform::PasswordStrength::Minimum); }
+    void TearDown() override { platform::setPasswordHashStrengthForTesting(std::nullopt); }
+};
+
+} // namespace
+
+TEST_F(PasswordHashTest, AHashVerifiesItsOwnPasswordOnly)
+{
+    const auto hash = platform::hashPassword(kPassword);
+    ASSERT_TRUE(hash.has_value());
+    EXPECT_EQ(hash->rfind("$argon2id$", 0), 0u);
+    EXPECT_LE(hash->size(), platform::kMaxPasswordHashLength);
+    EXPECT_EQ(hash->find(kPassword), std::string::npos);
+
+    EXPECT_TRUE(platform::verifyPassword(*hash, kPassword));
+    EXPECT_FALSE(platform::verifyPassword(*hash, kOtherPassword));
+    EXPECT_FALSE(platform::verifyPassword(*hash, ""));
+    EXPECT_FALSE(platform::verifyPassword(*hash, kPassword.substr(1)));
+}
+
+TEST_F(PasswordHashTest, EveryHashHasItsOwnSalt)
+{
+    const auto first = platform::hashPassword(kPassword);
+    const auto second = platform::hashPassword(kPassword);
+    ASSERT_TRUE(first && second);
+    EXPECT_NE(*first, *second);
+    EXPECT_TRUE(platform::verifyPassword(*first, kPassword));
+    EXPECT_TRUE(platform::verifyPassword(*second, kPassword));
+}
+
+TEST_F(PasswordHashTest, BytesOutsideAsciiAndNulBytesCount)
+{
+    const std::string accented = "\xC3\xA9t\xC3\xA9";         // UTF-8 "été"
+    const std::string withNul = std::string("ab\0cd", 5);
+    const auto hash = platform::hashPassword(accented);
+    const auto nulHash = platform::hashPassword(withNul);
+    ASSERT_TRUE(hash && nulHash);
+    EXPECT_TRUE(platform::verifyPassword(*hash, accented));
+    EXPECT_FALSE(platform::verifyPassword(*hash, "\xE9t\xE9")); // the same word in Mac Roman
+    EXPECT_TRUE(platform::verifyPassword(*nulHash, withNul));
+    EXPECT_FALSE(platform::verifyPassword(*nulHash, "ab"));
+}
+
+TEST_F(PasswordHashTest, MalformedHashesNeverVerify)
+{
+    const auto good = platform::hashPassword(kPassword);
+    ASSERT_TRUE(good);
+    const std::string cases[] = {
+        "",
+        "$argon2id$",
+        "$argon2id$v=19$m=8,t=1,p=1$garbage",
+        good->substr(0, good->size() - 1),          // cut short
+        *good + "A",                                // one character too many
+        std::string(good->c_str(), 12) + std::string(1, '\0') + good->substr(13), // a NUL inside
+        std::string(200, 'x'),
+    };
+    for (const auto& hash : cases)
+        EXPECT_FALSE(platform::verifyPassword(hash, kPassword)) << "case of length " << hash.size();
+}
+
+TEST_F(PasswordHashTest, TheTestStrengthOverridesTheCallersChoice)
+{
+    // Minimum limits: 8 KiB and one pass; interactive: 64 MiB and two passes.
+    const auto forced = platform::hashPassword(kPassword, platform::PasswordStrength::Interactive);
+    ASSERT_TRUE(forced);
+    EXPECT_NE(forced->find("$m=8,t=1,"), std::string::npos);
+
+    platform::setPasswordHashStrengthForTesting(std::nullopt);
+    const auto interactive = platform::hashPassword(kPassword);
+    const auto minimum = platform::hashPassword(kPassword, platform::PasswordStrength::Minimum);
+    ASSERT_TRUE(interactive && minimum);
+    EXPECT_NE(interactive->find("$m=65536,t=2,"), std::string::npos);
+    EXPECT_NE(minimum->find("$m=8,t=1,"), std::string::npos);
+    EXPECT_TRUE(platform::verifyPassword(*interactive, kPassword));
+}
