@@ -12,7 +12,6 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lumivarro"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Lumivarro"));
     QApplication::setQuitOnLastWindowClosed(false);
 
     platform::QtAlertPresenter alerts;

@@ -122,6 +122,13 @@ TEST_F(Startup, FirstStartCreatesTheAdministrator)
     control.applicationWillTerminate();
     EXPECT_FALSE(exists("Users/Admin/LockFile"));
     EXPECT_TRUE(exists("windowFrames"));
+
+    LumControl next;
+    ASSERT_TRUE(next.awakeFromNib());
+    ASSERT_TRUE(LumAdmin::instance().setTheUser("Admin"));
+    next.initUserPrefs("Admin");
+    EXPECT_EQ(next.window()->geometry(), QRect(40, 50, 700, 500));
+    next.applicationWillTerminate();
 }
 
 TEST_F(Startup, DecliningTheAgreementQuits)

@@ -14,7 +14,7 @@ int QtAlertPresenter::present(const AlertRequest& request)
     case AlertStyle::Informational: box.setIcon(QMessageBox::Information); break;
     case AlertStyle::Critical: box.setIcon(QMessageBox::Critical); break;
     }
-    box.setWindowTitle(QApplication::applicationDisplayName());
+    box.setWindowTitle(QApplication::applicationName());
     box.setText(request.headline.empty() ? QString::fromStdString(request.text)
                                          : QString::fromStdString(request.headline));
     if (!request.headline.empty())
