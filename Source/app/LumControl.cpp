@@ -139,13 +139,8 @@ void LumControl::applicationDidFinishLaunching()
     if (mQuitRequested)
         return;
     if (LumVersion::lumVersion() != 1) {
-        mLoginPanel->initialize();
-        mLoginPanel->exec();
-        mLoginPanel->hide();
-        if (mLoginPanel->quit()) {
-            quit();
+        if (!runLogonDialog())
             return;
-        }
     } else if (!LumAdmin::instance().setTheUser(kSingleUser)) {
         LumAlert::errorMessage("UserLogonErr", 0, 2);
         quit();
@@ -485,14 +480,20 @@ void LumControl::startWizardWithCourseMode()
 void LumControl::logonAs()
 {
     LumAdmin::instance().logoff();
+    if (runLogonDialog())
+        initUserPrefs(LumAdmin::instance().userName());
+}
+
+bool LumControl::runLogonDialog()
+{
     mLoginPanel->initialize();
     mLoginPanel->exec();
     mLoginPanel->hide();
     if (mLoginPanel->quit()) {
-        quit();
-        return;
+        quit(); // nobody is logged on: the program ends
+        return false;
     }
-    initUserPrefs(LumAdmin::instance().userName());
+    return true;
 }
 
 void LumControl::quit()

@@ -96,6 +96,8 @@ private:
     void restoreWindowFrame();
     void saveWindowFrame();
     void bringUpReadingWindow();
+    /// Runs the logon dialog; false (and the program quits) when the user chose Quit.
+    bool runLogonDialog();
     void offerToSaveClipboardText();
     QAction* item(const std::vector<int>& path, int tag) const;
 
