@@ -96,7 +96,7 @@ TEST_F(LumAdminTest, ANameReachesTheStoredFolderWhateverItsCase)
 
     ASSERT_TRUE(admin().setTheUser("BOB"));
     EXPECT_EQ(admin().userName(), "Bob");
-    EXPECT_FALSE(admin().isAdmin());
+    EXPECT_EQ(admin().isAdmin(), LUM_EDITION == 1); // the single-user edition's user is its administrator
 
     // No second, rightless copy of a user was made.
     EXPECT_EQ(entriesOf(usersDir()), (std::vector<std::string>{"Admin", "Bob"}));

@@ -137,7 +137,13 @@ TEST_F(LumControlStart, TaskCodesReachRegisteredHandlers)
     center.post("PerformAdminTaskNotification", platform::NotificationObject::integer(5));
     EXPECT_EQ(ran, 0);
 
-    // Anybody else is told the task is the administrator's, and nothing runs.
+    // Anybody else is told the task is the administrator's, and nothing runs (the
+    // single-user edition has no one else).
+    if (LUM_EDITION == 1) {
+        LumAdmin::instance().setCurrentUserName({});
+        TaskDispatch::instance().clear();
+        return;
+    }
     ASSERT_TRUE(LumAdmin::instance().setTheUser("Pat"));
     center.post("PerformAdminTaskNotification", platform::NotificationObject::integer(1033));
     EXPECT_EQ(ran, 0);

@@ -88,6 +88,8 @@ protected:
 
 TEST_F(Startup, FirstStartCreatesTheAdministrator)
 {
+    if (LUM_EDITION == 1)
+        GTEST_SKIP() << "the single-user edition has no logon";
     LumControl control;
     ASSERT_TRUE(control.awakeFromNib());
     whenShown(control.licenseAgreementPanel(), [&control] {
@@ -131,6 +133,22 @@ TEST_F(Startup, FirstStartCreatesTheAdministrator)
     next.applicationWillTerminate();
 }
 
+TEST_F(Startup, TheSingleUserEditionLogsOnItsUser)
+{
+    if (LUM_EDITION != 1)
+        GTEST_SKIP() << "only the single-user edition skips the logon";
+    acceptAgreement();
+    LumControl control;
+    ASSERT_TRUE(control.awakeFromNib());
+    control.applicationDidFinishLaunching();
+    EXPECT_FALSE(control.quitRequested());
+    EXPECT_EQ(LumAdmin::instance().userName(), "LumUser");
+    EXPECT_TRUE(exists("Users/LumUser/LockFile"));
+    EXPECT_EQ(control.window()->windowTitle().toStdString(), "Lumivarro Vesk");
+    control.applicationWillTerminate();
+    EXPECT_FALSE(exists("Users/LumUser/LockFile"));
+}
+
 TEST_F(Startup, DecliningTheAgreementQuits)
 {
     LumControl control;
@@ -146,6 +164,8 @@ TEST_F(Startup, DecliningTheAgreementQuits)
 
 TEST_F(Startup, WrongPasswordIsRefusedAndTheDialogStays)
 {
+    if (LUM_EDITION == 1)
+        GTEST_SKIP() << "the single-user edition has no logon";
     acceptAgreement();
     ASSERT_TRUE(LumAdmin::instance().setTheUser("Admin"));
     ASSERT_TRUE(LumAdmin::savePassword(kSecret, "Admin"));
@@ -172,6 +192,8 @@ TEST_F(Startup, WrongPasswordIsRefusedAndTheDialogStays)
 
 TEST_F(Startup, ALockFileLeftBehindIsAskedAbout)
 {
+    if (LUM_EDITION == 1)
+        GTEST_SKIP() << "the single-user edition has no logon";
     acceptAgreement();
     ASSERT_TRUE(LumAdmin::instance().setTheUser("Admin"));
     ASSERT_TRUE(LumAdmin::savePassword(kSecret, "Admin"));
