@@ -2,6 +2,7 @@
 #include "app/LumControl.h"
 #include "core/GlobalOptions.h"
 #include "core/LumAdmin.h"
+#include "core/LumVersion.h"
 #include "core/StartupRules.h"
 #include "core/ui/LicenseAgreementPanel.h"
 #include "core/ui/LoginPanel.h"
@@ -111,7 +112,7 @@ TEST_F(Startup, FirstStartCreatesTheAdministrator)
     for (const char* file : {".PSWD", "LockFile", "prefs", "options", "filter"})
         EXPECT_TRUE(exists(std::string("Users/Admin/") + file)) << file;
     EXPECT_EQ(lumtest::readAll(mData.dataFolder() + "Users/Admin/.PSWD").find(kSecret), std::string::npos);
-    EXPECT_EQ(control.window()->windowTitle().toStdString(), "Lumivarro Quarn (User - Admin)");
+    EXPECT_EQ(control.window()->windowTitle().toStdString(), LumVersion::lumVersionString() + " (User - Admin)");
     EXPECT_TRUE(control.window()->isVisible());
     EXPECT_EQ(control.window()->bufferAndSize(), "An example text.");
     MiscRec misc;
