@@ -1,6 +1,7 @@
 #include "core/LumCat.h"
 
 #include "core/LumStringList.h"
+#include "core/ListSupport.h"
 #include "platform/FileSystem.h"
 #include "platform/MacRoman.h"
 
@@ -8,30 +9,17 @@
 #include <cstring>
 #include <numeric>
 
+using listsupport::emptyText;
+using listsupport::endsWith;
+using listsupport::validIndex;
+
 namespace {
-
-bool validIndex(int index, std::size_t size)
-{
-    return index >= 0 && static_cast<std::size_t>(index) < size;
-}
-
-const std::string& emptyText()
-{
-    static const std::string empty;
-    return empty;
-}
 
 std::string childPath(const std::string& folder, const std::string& name)
 {
     if (!folder.empty() && folder.back() == '/')
         return folder + name;
     return folder + "/" + name;
-}
-
-bool endsWith(const std::string& text, const std::string& tail)
-{
-    return text.size() >= tail.size()
-           && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
 
 } // namespace

@@ -1,28 +1,16 @@
 #include "core/LumFileList.h"
 
 #include "core/LumStringList.h"
+#include "core/ListSupport.h"
 #include "platform/FileSystem.h"
 
 #include <algorithm>
 
+using listsupport::emptyText;
+using listsupport::endsWith;
+using listsupport::validIndex;
+
 namespace {
-
-bool validIndex(int index, std::size_t size)
-{
-    return index >= 0 && static_cast<std::size_t>(index) < size;
-}
-
-const std::string& emptyText()
-{
-    static const std::string empty;
-    return empty;
-}
-
-bool endsWith(const std::string& text, const std::string& tail)
-{
-    return text.size() >= tail.size()
-           && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-}
 
 std::string withoutExtension(const std::string& name)
 {

@@ -1,9 +1,14 @@
 #include "core/LumStringList.h"
 
+#include "core/ListSupport.h"
+
 #include "platform/MacRoman.h"
 
 #include <algorithm>
 #include <cstring>
+
+using listsupport::emptyText;
+using listsupport::validIndex;
 
 namespace {
 
@@ -44,17 +49,6 @@ std::string foldCase(std::string_view text)
         out += static_cast<char>(c);
     }
     return out;
-}
-
-bool validIndex(int index, std::size_t size)
-{
-    return index >= 0 && static_cast<std::size_t>(index) < size;
-}
-
-const std::string& emptyText()
-{
-    static const std::string empty;
-    return empty;
 }
 
 } // namespace
