@@ -244,18 +244,13 @@ void Classes::cleanDB()
     const auto users = UsersUtils::getUserListFromType(UsersUtils::kAllUsers, true);
     if (!users)
         return; // without the data folder nobody can be told apart from a missing user
-    const bool existed = platform::fs::exists(classesFilePath());
     readClassDB();
-    bool changed = false;
-    for (auto& entry : m_pClassList) {
-        const auto gone = std::remove_if(entry.users.begin(), entry.users.end(), [&](const std::string& m) {
-            return !users->isDuplicate(m);
-        });
-        changed = changed || gone != entry.users.end();
-        entry.users.erase(gone, entry.users.end());
-    }
-    // A file that was damaged and could not be moved stays as it is (readClassDB told the user).
-    if ((changed || !existed || !platform::fs::exists(classesFilePath())) && !mKeepOff)
+    for (auto& entry : m_pClassList)
+        std::erase_if(entry.users, [&](const std::string& m) { return !users->isDuplicate(m); });
+    // Written even when nothing was dropped, so that the file always has the layout this
+    // class writes. A file that was damaged and could not be moved stays as it is
+    // (readClassDB told the user).
+    if (!mKeepOff)
         writeClassDB();
     m_pClassList.clear();
 }

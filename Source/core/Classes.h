@@ -61,8 +61,8 @@ public:
     /// moved aside and reported.
     bool readClassDB();
     bool writeClassDB();
-    /// Drops every member whose user folder does not exist, and writes the file when that
-    /// changed it or it did not exist.
+    /// Drops every member whose user folder does not exist, and writes the file, even when
+    /// nothing was dropped.
     void cleanDB();
 
     const std::vector<ClassEntry>& classList() const { return m_pClassList; }

@@ -64,8 +64,8 @@ bool CurrentOptions::loadOptionsFile()
 bool CurrentOptions::saveOptionsFile()
 {
     const std::string path = optionsFilePath();
-    if (path.empty())
-        return false;
+    if (path.empty() || !platform::fs::exists(path))
+        return false; // no user, or no file yet: loading creates it
     const std::int32_t rc = platform::fs::writeFileAtomically(path, encodeOptRec(m_optRec));
     SettingsFile::saveFinished(path, rc);
     return rc == platform::kNoErr;

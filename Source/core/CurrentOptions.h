@@ -24,8 +24,9 @@ public:
     /// and the defaults are used. False (the held record unchanged) when nobody is logged on
     /// or a new file could not be written.
     bool loadOptionsFile();
-    /// Writes the held record to the current user's file; false (and the user told) when
-    /// that failed, false without a word when nobody is logged on.
+    /// Writes the held record over the current user's file; false (and the user told) when
+    /// that failed, false without a word when nobody is logged on or the user has no file
+    /// yet (loading creates it; saving never does).
     bool saveOptionsFile();
 
     /// The file of the logged-on user; empty while nobody is logged on.

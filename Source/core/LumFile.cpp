@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <new>
@@ -135,6 +137,24 @@ std::optional<std::string> readPdfText(const std::string& path)
     return std::nullopt;
 }
 
+// Why a file could not be read in full, as a code LumAlert describes: a file-system code,
+// or the host's errno value.
+std::int32_t readFailureCode(const std::string& path)
+{
+    if (!platform::fs::exists(path))
+        return platform::kFnfErr;
+    if (platform::fs::isDirectory(path))
+        return EISDIR;
+    if (auto size = platform::fs::fileSize(path); size && *size > kMaxLength)
+        return platform::kMemFullErr;
+    errno = 0;
+    if (std::FILE* file = std::fopen(path.c_str(), "rb")) {
+        std::fclose(file);
+        return platform::kIoErr;
+    }
+    return errno > 0 ? errno : platform::kIoErr;
+}
+
 } // namespace
 
 std::optional<std::string> LumFile::readBufferFromFile(const std::string& path)
@@ -163,8 +183,11 @@ std::optional<std::string> LumFile::readBufferFromFileCF(const std::string& path
     // bytes are already the text in that encoding (every byte is a Mac Roman character), so
     // nothing is converted and the length is the file's.
     std::optional<std::string> text = readBufferFromFile(path);
-    if (text)
-        stripMarkerAndUnscramble(*text);
+    if (!text) {
+        LumAlert::displayNSErrorCode(readFailureCode(path));
+        return std::nullopt;
+    }
+    stripMarkerAndUnscramble(*text);
     return text;
 }
 

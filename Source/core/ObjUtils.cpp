@@ -178,12 +178,12 @@ bool ObjUtils::copyFolderFrom(const std::string& from, const std::string& to)
 
 bool ObjUtils::removeFolderWithFSRef(const std::string& folder, bool keepFolder)
 {
-    if (auto entries = platform::fs::list(folder)) {
-        std::string base = folder;
-        if (base.back() != '/')
-            base += '/';
-        for (const auto& e : *entries)
-            platform::fs::removeFile(base + e.name); // a non-empty subfolder stays
+    // The entries of the folder's catalog: hidden names are not listed, so they stay (and
+    // then so does the folder).
+    LumCat catalog;
+    if (catalog.generateFileList(folder, std::nullopt, false)) {
+        for (int i = 0; i < catalog.count(); ++i)
+            platform::fs::removeFile(catalog.getFSRefAtIndex(i)); // a non-empty subfolder stays
     }
     if (!keepFolder)
         platform::fs::removeFile(folder);
@@ -325,7 +325,8 @@ std::int32_t ObjUtils::roundDivNom(std::int32_t nom, std::int32_t denom)
 
 std::int32_t ObjUtils::colorFloatToInt(float component)
 {
-    return static_cast<std::int32_t>(component * 65535.0f);
+    // In double precision: a float product could round up to the next integer first.
+    return static_cast<std::int32_t>(static_cast<double>(component) * 65535.0);
 }
 
 float ObjUtils::colorIntToFloat(std::int32_t component)

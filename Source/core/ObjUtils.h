@@ -54,6 +54,8 @@ public:
     static bool copyFileFrom(const std::string& from, const std::string& to);
     /// Copies one level of entries; entries already in the destination are left as they are.
     static bool copyFolderFrom(const std::string& from, const std::string& to);
+    /// Removes the entries of the folder's catalog (one level; hidden names and non-empty
+    /// subfolders stay), then the folder unless kept; always true.
     static bool removeFolderWithFSRef(const std::string& folder, bool keepFolder);
     static void removeFileWithPath(const char* macRomanPath);
     static void removeFolderWithPath(const char* macRomanPath);

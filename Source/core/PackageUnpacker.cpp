@@ -93,7 +93,8 @@ void PackageUnpacker::openFile()
 {
     m_nAction = 0;
     std::string name;
-    if (m_nCurrentFile >= m_nFileNum || !nextEntry(name, mContentStart, mContentEnd)) {
+    // A count that does not fit the signed field is never reached: the package's end decides.
+    if (m_nCurrentFile == m_nFileNum || !nextEntry(name, mContentStart, mContentEnd)) {
         if (!m_bFinished) {
             if (mView)
                 mView->setProgress(m_nCurrentFile);

@@ -7,6 +7,7 @@
 #include "platform/FileErrors.h"
 #include "platform/FileSystem.h"
 
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -134,14 +135,15 @@ std::int32_t ScoresList::baseReadingSpeed(const std::vector<ScoreRec>& scores, c
 
     // Time stamps are single-precision: about a minute apart at today's dates, so results
     // logged close together often share one. Records are appended as they are logged, so
-    // of equal stamps the later record is the newer result.
-    float best = 0;
+    // of equal stamps the later record is the newer result. The newest stamp so far is held
+    // in whole seconds (cut toward zero): a later stamp within the same second is newer too.
+    double best = 0;
     std::int32_t speed = 0;
     for (const ScoreRec* rec : candidates) {
         if (!countsUnderRule(*rec, rule))
             continue;
         if (rec->seconds > 0 && rec->seconds >= best) {
-            best = rec->seconds;
+            best = std::trunc(static_cast<double>(rec->seconds));
             speed = rec->speedValue;
         }
     }

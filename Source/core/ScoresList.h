@@ -44,8 +44,10 @@ public:
     std::int32_t getCurrentUserBRS() const;
     /// The base reading speed of results under a rule. With the repeat switch on, only the
     /// first take of each story of a set is considered, whatever kind of take it was. Of the
-    /// results that count, the newest gives the speed: the greatest time stamp, and of equal
-    /// time stamps the later in the list. 0 when none counts.
+    /// results that count, the newest gives the speed: visited in list order, a result is the
+    /// newest so far when its stamp is positive and not below the whole seconds of the newest
+    /// so far; so of equal stamps, or stamps within one second, the later in the list wins.
+    /// 0 when none counts.
     static std::int32_t baseReadingSpeed(const std::vector<ScoreRec>& scores, const BrsRec& rule);
     /// True when a result counts under a rule: self-paced, not cancelled, and within each
     /// limit whose switch is on (bounds included; numbers compared unsigned).

@@ -102,3 +102,30 @@ TEST_F(BaseReadingSpeedTest, RulesCompareSpeedsAndPercentsUnsigned)
     score.percentComp = -2; // huge when unsigned: passes the percent requirement
     EXPECT_TRUE(ScoresList::countsUnderRule(score, rule(1, 1, 1, 1)));
 }
+
+TEST(BaseReadingSpeedStamps, TheNewestIsJudgedInWholeSeconds)
+{
+    const auto take = [](const char* story, std::int32_t speed, float seconds) {
+        ScoreRec rec;
+        rec.speedValue = speed;
+        rec.percentComp = 90;
+        rec.seconds = seconds;
+        rec.normalMode = 1;
+        ScoreRec::setField(rec.name, story);
+        ScoreRec::setField(rec.setName, "Set");
+        return rec;
+    };
+    struct Case { const char* what; std::vector<ScoreRec> scores; std::int32_t expected; };
+    const Case cases[] = {
+        {"a later stamp within the same second is newer", {take("A", 300, 100.75f), take("B", 400, 100.25f)}, 400},
+        {"below the first second too", {take("A", 300, 0.75f), take("B", 400, 0.25f)}, 400},
+        {"an earlier second is older", {take("A", 300, 100.5f), take("B", 400, 99.75f)}, 300},
+        {"a later second is newer", {take("A", 300, 100.5f), take("B", 400, 101.0f)}, 400},
+        {"equal stamps: the later record", {take("A", 300, 5000.0f), take("B", 400, 5000.0f)}, 400},
+        {"a stamp of 0 is never chosen", {take("A", 300, 0.0f)}, 0},
+        {"nor a negative one", {take("A", 300, -50.0f), take("B", 400, 0.0f)}, 0},
+        {"a later stampless result does not replace one", {take("A", 300, 0.5f), take("B", 400, 0.0f)}, 300},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ScoresList::baseReadingSpeed(c.scores, rule(0, 0, 0, 0)), c.expected) << c.what;
+}

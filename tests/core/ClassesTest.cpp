@@ -81,6 +81,32 @@ TEST_F(ClassesTest, MembersWhoseFoldersAreGoneAreDroppedAndTheFileRewritten)
     EXPECT_TRUE(mAlerts.shown().empty());
 }
 
+TEST_F(ClassesTest, TheCleanUpRewritesTheFileEvenWhenNobodyIsDropped)
+{
+    makeUser("Ann");
+    // Laid out by hand: a key this program does not keep, and a class without "Users".
+    const std::string handMade =
+        "<plist version=\"1.0\"><dict><key>Classes</key><array>"
+        "<dict><key>Class</key><string>Red</string><key>Room</key><string>12</string>"
+        "<key>Users</key><array><string>Ann</string></array></dict>"
+        "<dict><key>Class</key><string>Blue</string></dict>"
+        "</array></dict></plist>";
+    mData.root().write("Lumivarro/classes", handMade);
+
+    const Classes classes;
+    EXPECT_EQ(membersOf(classes, 0), Names{"Ann"});
+    EXPECT_EQ(classes.userCountAtClassIndex(1), 0);
+    EXPECT_EQ(fileContents(), (std::vector<Names>{{"Red", "Ann"}, {"Blue"}}));
+    const auto read = platform::readPropertyList(classesFile());
+    ASSERT_TRUE(read.ok()) << read.message;
+    const auto& entries = read.value.find("Classes")->array();
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].find("Room"), nullptr);
+    ASSERT_NE(entries[1].find("Users"), nullptr);
+    EXPECT_TRUE(entries[1].find("Users")->isArray());
+    EXPECT_TRUE(mAlerts.shown().empty());
+}
+
 TEST_F(ClassesTest, AUserIsInOneClassAtMost)
 {
     Classes classes;

@@ -141,7 +141,11 @@ TEST_F(CurrentOptionsTest, AFileThatCannotBeReadIsKeptAsideAndReported)
 TEST_F(CurrentOptionsTest, AFailedSaveIsReportedOnceUntilASaveSucceeds)
 {
     ASSERT_TRUE(mOptions.loadOptionsFile());
-    platform::fs::removeTree(userFolder("Ada"));
+    auto blockTheFile = [this] {
+        platform::fs::removeFile(optionsFile());
+        platform::fs::createFolders(optionsFile() + "/blocker"); // a folder in the file's place
+    };
+    blockTheFile();
     OptRec rec = defaults();
     mOptions.setOptions(rec);
     mOptions.setOptions(rec);
@@ -149,11 +153,34 @@ TEST_F(CurrentOptionsTest, AFailedSaveIsReportedOnceUntilASaveSucceeds)
     EXPECT_EQ(mAlerts.shown()[0].text, alertText("SettingsSaveErr", {optionsFile()}));
     EXPECT_FALSE(mOptions.saveOptionsFile());
 
-    platform::fs::createFolders(userFolder("Ada"));
+    platform::fs::removeTree(optionsFile());
+    mData.root().write("Lumivarro/Users/Ada/options", std::string(436, '\0'));
     EXPECT_TRUE(mOptions.saveOptionsFile());
-    platform::fs::removeTree(userFolder("Ada"));
+    blockTheFile();
     mOptions.setOptions(rec);
     EXPECT_EQ(mAlerts.shown().size(), 2u);
+}
+
+TEST_F(CurrentOptionsTest, SavingNeverCreatesTheFile)
+{
+    // Nothing loaded yet: neither the defaults of a first read nor a set writes a file.
+    OptRec held;
+    mOptions.getOptions(held);
+    EXPECT_EQ(held.speed, 250);
+    OptRec rec = defaults();
+    rec.speed = 505;
+    mOptions.setOptions(rec);
+    EXPECT_FALSE(mOptions.saveOptionsFile());
+    EXPECT_TRUE(namesIn(userFolder("Ada")).empty());
+
+    // Removed after loading: it stays removed, and nobody is told.
+    ASSERT_TRUE(mOptions.loadOptionsFile());
+    platform::fs::removeFile(optionsFile());
+    mOptions.setOptions(rec);
+    EXPECT_FALSE(platform::fs::exists(optionsFile()));
+    EXPECT_TRUE(mAlerts.shown().empty());
+    mOptions.getOptions(held);
+    EXPECT_EQ(held.speed, 505); // the change stays in effect
 }
 
 TEST_F(CurrentOptionsTest, WithoutAUserNothingIsReadOrWritten)

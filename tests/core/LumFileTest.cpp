@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <random>
 #include <string>
 #include <vector>
@@ -371,10 +372,20 @@ TEST_F(LumFileTest, MissingFilesAnswerNothing)
     EXPECT_EQ(alert.style, platform::AlertStyle::Warning);
     EXPECT_EQ(alert.buttons.size(), 1u);
 
+    // The document loader says why it could not read a text file.
+    mPresenter.clear();
+    EXPECT_FALSE(LumFile::readBufferFromFileCF(mDir.file("none.txt"), false));
+    ASSERT_EQ(mPresenter.shown().size(), 1u);
+    EXPECT_EQ(mPresenter.shown()[0].text, LumAlert::errorText("FileNotFoundErr"));
+    EXPECT_EQ(mPresenter.shown()[0].style, platform::AlertStyle::Informational);
+    mPresenter.clear();
+    EXPECT_FALSE(LumFile::readBufferFromFileCF(mDir.path(), false));
+    ASSERT_EQ(mPresenter.shown().size(), 1u);
+    EXPECT_EQ(mPresenter.shown()[0].text, LumAlert::textForErrorCode(EISDIR));
+
     // The other loaders stay silent; a folder is no file.
     mPresenter.clear();
     EXPECT_FALSE(LumFile::readBufferFromFile(mDir.file("none.txt")));
-    EXPECT_FALSE(LumFile::readBufferFromFileCF(mDir.file("none.txt"), false));
     EXPECT_FALSE(LumFile::readBufferFromFile(mDir.path()));
     EXPECT_FALSE(LumFile::loadFileFromPath(mDir.path().c_str()));
     EXPECT_TRUE(mPresenter.shown().empty());

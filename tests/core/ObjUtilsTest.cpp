@@ -47,6 +47,9 @@ TEST(ObjUtilsNumbers, ColoursConvertBothWays)
 {
     EXPECT_EQ(ObjUtils::colorFloatToInt(1.0f), 65535);
     EXPECT_EQ(ObjUtils::colorFloatToInt(0.5f), 32767);
+    EXPECT_EQ(ObjUtils::colorFloatToInt(0.0f), 0);
+    // The exact product is 65406.99...; rounded to single precision first it would be 65407.
+    EXPECT_EQ(ObjUtils::colorFloatToInt(0x1.fefffep-1f), 65406);
     EXPECT_FLOAT_EQ(ObjUtils::colorIntToFloat(65535), 1.0f);
     EXPECT_TRUE(ObjUtils::equalColor({1, 2, 3, 4}, {1, 2, 3, 9}));
     EXPECT_FALSE(ObjUtils::equalColor({1, 2, 3, 4}, {1, 2, 4, 4}));
@@ -212,6 +215,21 @@ TEST(ObjUtilsFiles, RemovesWithoutInterpretingNames)
     EXPECT_TRUE(ObjUtils::removeFolderWithFSRef(dir.file("level"), false));
     EXPECT_FALSE(platform::fs::exists(dir.file("level/a.txt")));
     EXPECT_TRUE(platform::fs::exists(dir.file("level/sub/b.txt"))); // a full subfolder stays
+
+    // Hidden names are not in the folder's catalog: they stay, and so does their folder.
+    dir.write("hidden/seen.txt", "x");
+    dir.write("hidden/.unseen", "x");
+    EXPECT_TRUE(ObjUtils::removeFolderWithFSRef(dir.file("hidden"), false));
+    EXPECT_FALSE(platform::fs::exists(dir.file("hidden/seen.txt")));
+    EXPECT_TRUE(platform::fs::exists(dir.file("hidden/.unseen")));
+
+    dir.write("kept/a.txt", "a");
+    dir.mkdir("kept/empty");
+    EXPECT_TRUE(ObjUtils::removeFolderWithFSRef(dir.file("kept"), true));
+    EXPECT_TRUE(platform::fs::isDirectory(dir.file("kept")));
+    EXPECT_EQ(platform::fs::list(dir.file("kept"))->size(), 0u);
+    EXPECT_TRUE(ObjUtils::removeFolderWithFSRef(dir.file("kept"), false));
+    EXPECT_FALSE(platform::fs::exists(dir.file("kept")));
 }
 
 TEST(ObjUtilsExport, CheckOutSideAllowsOnlyImportExportInsideTheDataFolder)

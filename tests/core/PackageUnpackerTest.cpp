@@ -197,6 +197,18 @@ TEST_F(PackageUnpackerTest, EBookPackageWritesExactBytes)
     EXPECT_EQ(mView.progress, 3);
 }
 
+TEST_F(PackageUnpackerTest, EBookCountBeyondTheSignedRangeUnpacksToTheEnd)
+{
+    package("eBooks.pkt", le32(0xFFFFFFFFu) + ebookEntry("One.txt", "one", 3) + ebookEntry("Two.txt", "two", 3));
+    EBookPackageUnpacker unpacker(&mView);
+    ASSERT_TRUE(unpacker.startUnpacking("eBooks.pkt"));
+    unpacker.runToEnd();
+    EXPECT_FALSE(unpacker.hadError());
+    EXPECT_EQ(unpacker.filesWritten(), 2);
+    EXPECT_EQ(filesIn("eBooks"), (std::vector<std::string>{"One.txt", "Two.txt"}));
+    EXPECT_EQ(mView.progress, 2);
+}
+
 TEST_F(PackageUnpackerTest, HostileEBookPackagesAreRefused)
 {
     std::string unterminated = le32(1) + le32(1) + std::string(100, 'n') + "x";
