@@ -1,5 +1,6 @@
 #include "tools/ContentSources.h"
 
+#include "core/ListSupport.h"
 #include "core/NameCheck.h"
 #include "core/StoryScramble.h"
 #include "platform/FileSystem.h"
@@ -9,16 +10,13 @@
 #include <map>
 #include <set>
 
+using listsupport::endsWith;
+
 namespace {
 
 constexpr char kStorySuffix[] = ".story.txt";
 constexpr char kQuizSuffix[] = ".quiz.txt";
 constexpr char kCatalogue[] = "ebooks.txt";
-
-bool endsWith(const std::string& s, const std::string& suffix)
-{
-    return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
-}
 
 std::string trim(const std::string& s)
 {
