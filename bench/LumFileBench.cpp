@@ -1,5 +1,5 @@
 // Loading, cleaning and counting 5 MB of text the way the File menu does.
-#include "core/LumFile.h"
+#include "core/files/LumFile.h"
 #include "platform/FileSystem.h"
 
 #include <benchmark/benchmark.h>

@@ -1,24 +1,26 @@
-#include "LumControl.h"
+#include "app/LumControl.h"
 
-#include "MenuLayout.h"
-#include "core/CurrentOptions.h"
-#include "core/CurrentPrefs.h"
-#include "core/FilterOptions.h"
-#include "core/LumAdmin.h"
-#include "core/LumAlert.h"
-#include "core/LumFile.h"
-#include "core/LumFileList.h"
-#include "core/LumVersion.h"
-#include "core/MenuPruning.h"
-#include "core/ObjUtils.h"
-#include "core/OptRec.h"
-#include "core/StartupRules.h"
-#include "core/TaskDispatch.h"
-#include "core/WindowFrames.h"
+#include "app/MenuLayout.h"
+#include "core/settings/CurrentOptions.h"
+#include "core/settings/CurrentPrefs.h"
+#include "core/settings/FilterOptions.h"
+#include "core/users/LumAdmin.h"
+#include "core/messages/LumAlert.h"
+#include "core/files/LumFile.h"
+#include "core/lists/LumFileList.h"
+#include "core/control/LumVersion.h"
+#include "core/control/MenuPruning.h"
+#include "core/files/ObjUtils.h"
+#include "core/records/OptRec.h"
+#include "core/control/StartupRules.h"
+#include "core/control/TaskDispatch.h"
+#include "core/settings/WindowFrames.h"
 #include "core/ui/LicenseAgreementPanel.h"
 #include "core/ui/LoginPanel.h"
 #include "core/ui/LumAbout.h"
 #include "core/ui/ObjUtilsQt.h"
+#include "core/ui/EventLoopSteps.h"
+#include "core/ui/UnpackEBooks.h"
 #include "core/ui/UnpackTests.h"
 #include "platform/FileErrors.h"
 #include "platform/FileSystem.h"
@@ -290,8 +292,7 @@ void LumControl::pruneMenus(QMenuBar* menuBar, int edition)
 
 bool LumControl::lockedVolume()
 {
-    char probe[kPathBufferSize];
-    if (!ObjUtils::getExternalDir(probe))
+    if (!ObjUtils::hasExternalDir())
         return true;
     const std::string probePath = ObjUtils::externalPath() + "test.txt";
     platform::fs::removeFile(probePath);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/MenuPruning.h"
+#include "core/control/MenuPruning.h"
 
 #include <QString>
 

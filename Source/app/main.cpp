@@ -1,6 +1,6 @@
 // Lumivarro: a speed-reading trainer.
-#include "LumControl.h"
-#include "core/ObjUtils.h"
+#include "app/LumControl.h"
+#include "core/files/ObjUtils.h"
 #include "platform/StringTables.h"
 #include "platform/qt/QtAlertPresenter.h"
 #include "platform/qt/TerminationSignals.h"

@@ -1,4 +1,4 @@
-#include "AlertPresenter.h"
+#include "platform/AlertPresenter.h"
 
 namespace platform {
 namespace {
@@ -10,16 +10,6 @@ AlertPresenter*& installed()
 }
 
 } // namespace
-
-int RecordingAlertPresenter::present(const AlertRequest& request)
-{
-    mShown.push_back(request);
-    if (mScript.empty())
-        return 0;
-    int answer = mScript.front();
-    mScript.pop_front();
-    return answer;
-}
 
 AlertPresenter* alertPresenter()
 {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <string>
 #include <vector>
 
@@ -21,22 +20,6 @@ class AlertPresenter {
 public:
     virtual ~AlertPresenter() = default;
     virtual int present(const AlertRequest& request) = 0;
-};
-
-/// Answers from a script and records every alert; for tests. With an empty script it
-/// answers the default (first) button.
-class RecordingAlertPresenter final : public AlertPresenter {
-public:
-    int present(const AlertRequest& request) override;
-
-    /// Queues the index of the button the next alert answers with.
-    void answerNext(int buttonIndex) { mScript.push_back(buttonIndex); }
-    const std::vector<AlertRequest>& shown() const { return mShown; }
-    void clear() { mShown.clear(); mScript.clear(); }
-
-private:
-    std::deque<int> mScript;
-    std::vector<AlertRequest> mShown;
 };
 
 /// The presenter the program uses; nullptr (the default) answers every alert with its

@@ -1,6 +1,6 @@
-#include "BundleLocation.h"
+#include "platform/BundleLocation.h"
 
-#include "FileSystem.h"
+#include "platform/FileSystem.h"
 
 #include <climits>
 #include <unistd.h>

@@ -1,6 +1,6 @@
-#include "FileSystem.h"
+#include "platform/FileSystem.h"
 
-#include "FileErrors.h"
+#include "platform/FileErrors.h"
 
 #include <cerrno>
 #include <cstdio>

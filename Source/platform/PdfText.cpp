@@ -1,4 +1,4 @@
-#include "PdfText.h"
+#include "platform/PdfText.h"
 
 #include <poppler-document.h>
 #include <poppler-global.h>

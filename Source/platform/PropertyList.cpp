@@ -1,6 +1,6 @@
-#include "PropertyList.h"
+#include "platform/PropertyList.h"
 
-#include "FileSystem.h"
+#include "platform/FileSystem.h"
 
 #include <pugixml.hpp>
 

@@ -1,7 +1,7 @@
-#include "StringTables.h"
+#include "platform/StringTables.h"
 
-#include "BundleLocation.h"
-#include "FileSystem.h"
+#include "platform/BundleLocation.h"
+#include "platform/FileSystem.h"
 
 #include <optional>
 

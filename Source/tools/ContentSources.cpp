@@ -1,8 +1,8 @@
 #include "tools/ContentSources.h"
 
-#include "core/ListSupport.h"
-#include "core/NameCheck.h"
-#include "core/StoryScramble.h"
+#include "core/lists/ListSupport.h"
+#include "core/users/NameCheck.h"
+#include "core/files/StoryScramble.h"
 #include "platform/FileSystem.h"
 #include "platform/MacRoman.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/PackageWriter.h"
+#include "core/packages/PackageWriter.h"
 
 #include <string>
 #include <vector>

@@ -1,8 +1,8 @@
 #include "training/TestFiles.h"
 
-#include "core/LumFile.h"
-#include "core/ObjUtils.h"
-#include "core/StoryScramble.h"
+#include "core/files/LumFile.h"
+#include "core/files/ObjUtils.h"
+#include "core/files/StoryScramble.h"
 #include "platform/FileSystem.h"
 
 std::string TestFiles::testSetFolderPath(const std::string& setName)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/LumCat.h"
+#include "core/lists/LumCat.h"
 
 #include <string>
 

@@ -12,10 +12,10 @@
 //   Epsilon Set One   800      -1   t9000   cancelled quiz
 //   Iota    Set Two    20     100   t0      no time stamp; at the lower bound
 
-#include "core/ScoresList.h"
+#include "core/users/ScoresList.h"
 
 #include "UsersTestFixture.h"
-#include "core/LumAdmin.h"
+#include "core/users/LumAdmin.h"
 
 #include <gtest/gtest.h>
 

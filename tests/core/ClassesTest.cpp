@@ -1,4 +1,4 @@
-#include "core/Classes.h"
+#include "core/users/Classes.h"
 
 #include "UsersTestFixture.h"
 #include "platform/PropertyList.h"

@@ -1,6 +1,6 @@
-#include "core/CurrentOptions.h"
+#include "core/settings/CurrentOptions.h"
 
-#include "core/StandardOptions.h"
+#include "core/settings/StandardOptions.h"
 #include "RecordHex.h"
 #include "SettingsTestSupport.h"
 #include "platform/FileSystem.h"

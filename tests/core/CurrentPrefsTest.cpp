@@ -1,4 +1,4 @@
-#include "core/CurrentPrefs.h"
+#include "core/settings/CurrentPrefs.h"
 
 #include "SettingsTestSupport.h"
 #include "platform/FileSystem.h"

@@ -1,7 +1,7 @@
-#include "core/FilterOptions.h"
+#include "core/settings/FilterOptions.h"
 
-#include "core/GlobalOptions.h"
-#include "core/RecordBytes.h"
+#include "core/settings/GlobalOptions.h"
+#include "core/records/RecordBytes.h"
 #include "RecordHex.h"
 #include "SettingsTestSupport.h"
 #include "platform/FileSystem.h"

@@ -1,9 +1,9 @@
-#include "core/FilteredScoresList.h"
+#include "core/users/FilteredScoresList.h"
 
 #include "UsersTestFixture.h"
-#include "core/FilterOptions.h"
-#include "core/LumAdmin.h"
-#include "core/ScoresList.h"
+#include "core/settings/FilterOptions.h"
+#include "core/users/LumAdmin.h"
+#include "core/users/ScoresList.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "core/GlobalOptions.h"
+#include "core/settings/GlobalOptions.h"
 
-#include "core/LumVersion.h"
-#include "core/RecordBytes.h"
+#include "core/control/LumVersion.h"
+#include "core/records/RecordBytes.h"
 #include "RecordHex.h"
 #include "SettingsTestSupport.h"
 #include "platform/FileSystem.h"

@@ -1,12 +1,12 @@
-#include "core/LumAdmin.h"
+#include "core/users/LumAdmin.h"
 
 #include "UsersTestFixture.h"
-#include "core/CurrentPrefs.h"
-#include "core/LumAlert.h"
-#include "core/LumEncryption.h"
-#include "core/ScoreRec.h"
-#include "core/ScoresList.h"
-#include "core/UsersUtils.h"
+#include "core/settings/CurrentPrefs.h"
+#include "core/messages/LumAlert.h"
+#include "core/users/LumEncryption.h"
+#include "core/records/ScoreRec.h"
+#include "core/users/ScoresList.h"
+#include "core/users/UsersUtils.h"
 #include "platform/FileSystem.h"
 
 #include <gtest/gtest.h>

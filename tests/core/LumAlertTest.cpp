@@ -1,7 +1,7 @@
-#include "core/LumAlert.h"
+#include "core/messages/LumAlert.h"
 
-#include "core/LumVersion.h"
-#include "platform/AlertPresenter.h"
+#include "core/control/LumVersion.h"
+#include "support/RecordingAlertPresenter.h"
 #include "platform/StringTables.h"
 #include "support/TempDir.h"
 

@@ -1,4 +1,4 @@
-#include "core/LumCat.h"
+#include "core/lists/LumCat.h"
 
 #include "platform/FileSystem.h"
 #include "support/TempDir.h"

@@ -1,4 +1,4 @@
-#include "core/LumEncryption.h"
+#include "core/users/LumEncryption.h"
 
 #include "platform/PasswordHash.h"
 

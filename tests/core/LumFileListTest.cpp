@@ -1,4 +1,4 @@
-#include "core/LumFileList.h"
+#include "core/lists/LumFileList.h"
 
 #include "support/TempDir.h"
 

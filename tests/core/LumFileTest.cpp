@@ -1,8 +1,8 @@
-#include "core/LumFile.h"
+#include "core/files/LumFile.h"
 
-#include "core/LumAlert.h"
-#include "core/StoryScramble.h"
-#include "platform/AlertPresenter.h"
+#include "core/messages/LumAlert.h"
+#include "core/files/StoryScramble.h"
+#include "support/RecordingAlertPresenter.h"
 #include "platform/FileErrors.h"
 #include "platform/MacRoman.h"
 #include "platform/StringTables.h"

@@ -1,4 +1,4 @@
-#include "core/LumStringList.h"
+#include "core/lists/LumStringList.h"
 
 #include <gtest/gtest.h>
 

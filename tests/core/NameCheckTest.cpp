@@ -1,4 +1,4 @@
-#include "core/NameCheck.h"
+#include "core/users/NameCheck.h"
 
 #include <gtest/gtest.h>
 

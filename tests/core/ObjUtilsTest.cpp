@@ -1,4 +1,6 @@
-#include "core/ObjUtils.h"
+#include "core/files/ObjUtils.h"
+
+#include "platform/BundleLocation.h"
 
 #include "platform/FileErrors.h"
 #include "platform/FileSystem.h"
@@ -131,6 +133,24 @@ TEST(ObjUtilsFolders, FindsTheFoldersFromTheBundle)
     EXPECT_EQ(std::string(buffer), data.dataFolder());
     ASSERT_TRUE(ObjUtils::getInternalDir(buffer));
     EXPECT_EQ(std::string(buffer), data.resources());
+}
+
+TEST(ObjUtilsFolders, ProbesRefuseADataFolderWithoutAMacRomanPath)
+{
+    TempDataFolder data;
+    EXPECT_TRUE(ObjUtils::hasExternalDir());
+    EXPECT_TRUE(ObjUtils::hasInternalDir());
+    // A data folder whose path has no Mac Roman form cannot be handed on.
+    platform::setBundlePathForTesting(data.root().path() + "/\xe4\xb8\xad/Lumivarro.app");
+    EXPECT_FALSE(ObjUtils::hasExternalDir());
+    EXPECT_FALSE(ObjUtils::hasInternalDir());
+    char buffer[kPathBufferSize] = "left over";
+    EXPECT_FALSE(ObjUtils::getExternalDir(buffer));
+    EXPECT_STREQ(buffer, "");
+    // One that is too long for a path with a name after it.
+    platform::setBundlePathForTesting("/" + std::string(1030, 'd') + "/Lumivarro.app");
+    EXPECT_FALSE(ObjUtils::hasExternalDir());
+    platform::setBundlePathForTesting(data.bundle());
 }
 
 TEST(ObjUtilsFolders, PathBuildersRefuseBadNames)

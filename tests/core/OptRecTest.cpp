@@ -1,6 +1,6 @@
-#include "core/OptRec.h"
+#include "core/records/OptRec.h"
 
-#include "core/StandardOptions.h"
+#include "core/settings/StandardOptions.h"
 #include "RecordHex.h"
 #include "SettingsTestSupport.h"
 

@@ -1,7 +1,8 @@
-#include "core/PackageUnpacker.h"
+#include "core/packages/EBookPackageUnpacker.h"
+#include "core/packages/TestPackageUnpacker.h"
 
-#include "core/PackageWriter.h"
-#include "platform/AlertPresenter.h"
+#include "core/packages/PackageWriter.h"
+#include "support/RecordingAlertPresenter.h"
 #include "platform/FileSystem.h"
 #include "platform/StringTables.h"
 #include "support/TempDir.h"

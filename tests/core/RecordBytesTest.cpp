@@ -1,4 +1,4 @@
-#include "core/RecordBytes.h"
+#include "core/records/RecordBytes.h"
 
 #include "RecordHex.h"
 

@@ -1,4 +1,4 @@
-#include "core/ScoresList.h"
+#include "core/users/ScoresList.h"
 
 #include "UsersTestFixture.h"
 #include "platform/PropertyList.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/LumAdmin.h"
-#include "core/LumAlert.h"
-#include "core/OptRec.h"
-#include "platform/AlertPresenter.h"
+#include "core/users/LumAdmin.h"
+#include "core/messages/LumAlert.h"
+#include "core/records/OptRec.h"
+#include "support/RecordingAlertPresenter.h"
 #include "platform/FileSystem.h"
 #include "platform/StringTables.h"
 #include "support/TempDir.h"

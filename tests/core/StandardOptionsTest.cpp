@@ -1,4 +1,4 @@
-#include "core/StandardOptions.h"
+#include "core/settings/StandardOptions.h"
 
 #include "RecordHex.h"
 #include "SettingsTestSupport.h"

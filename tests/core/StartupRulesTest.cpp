@@ -1,4 +1,4 @@
-#include "core/StartupRules.h"
+#include "core/control/StartupRules.h"
 
 #include "platform/FileSystem.h"
 #include "support/TempDir.h"

@@ -1,6 +1,6 @@
-#include "core/TaskDispatch.h"
+#include "core/control/TaskDispatch.h"
 
-#include "core/MenuPruning.h"
+#include "core/control/MenuPruning.h"
 
 #include <gtest/gtest.h>
 

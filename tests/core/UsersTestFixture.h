@@ -4,10 +4,10 @@
 // with its "Users" folder, a recorder for alerts, the fastest password hashes, the site's
 // default base-reading-speed rule and a clock for score time stamps that the test sets.
 
-#include "core/BrsRec.h"
-#include "core/GlobalOptions.h"
-#include "core/LumAdmin.h"
-#include "platform/AlertPresenter.h"
+#include "core/records/BrsRec.h"
+#include "core/settings/GlobalOptions.h"
+#include "core/users/LumAdmin.h"
+#include "support/RecordingAlertPresenter.h"
 #include "platform/FileSystem.h"
 #include "platform/PasswordHash.h"
 #include "platform/StringTables.h"

@@ -1,7 +1,7 @@
-#include "core/UsersUtils.h"
+#include "core/users/UsersUtils.h"
 
 #include "UsersTestFixture.h"
-#include "core/LumAdmin.h"
+#include "core/users/LumAdmin.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "app/LumControl.h"
-#include "platform/AlertPresenter.h"
+#include "support/RecordingAlertPresenter.h"
 #include "platform/FileSystem.h"
 #include "platform/StringTables.h"
 #include "support/TempDir.h"

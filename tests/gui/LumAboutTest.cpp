@@ -1,5 +1,5 @@
-#include "core/LumVersion.h"
-#include "core/ObjUtils.h"
+#include "core/control/LumVersion.h"
+#include "core/files/ObjUtils.h"
 #include "core/ui/LicenseAgreementPanel.h"
 #include "core/ui/LumAbout.h"
 #include "platform/StringTables.h"

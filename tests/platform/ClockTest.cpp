@@ -1,4 +1,4 @@
-#include "platform/Clock.h"
+#include "support/FakeClock.h"
 
 #include <gtest/gtest.h>
 

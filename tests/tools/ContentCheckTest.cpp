@@ -3,8 +3,8 @@
 // courses and filters rely on (story names by level).
 #include "tools/ContentSources.h"
 
-#include "core/NameCheck.h"
-#include "core/PackageUnpacker.h"
+#include "core/users/NameCheck.h"
+#include "core/packages/TestPackageUnpacker.h"
 #include "platform/FileSystem.h"
 #include "platform/MacRoman.h"
 #include "support/TempDir.h"

@@ -1,7 +1,8 @@
 #include "tools/ContentSources.h"
 
-#include "core/PackageUnpacker.h"
-#include "core/StoryScramble.h"
+#include "core/packages/EBookPackageUnpacker.h"
+#include "core/packages/TestPackageUnpacker.h"
+#include "core/files/StoryScramble.h"
 #include "platform/FileSystem.h"
 #include "platform/MacRoman.h"
 #include "support/TempDir.h"

@@ -1,7 +1,7 @@
 #include "training/TestFiles.h"
 #include "training/TestFilesList.h"
 
-#include "core/StoryScramble.h"
+#include "core/files/StoryScramble.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

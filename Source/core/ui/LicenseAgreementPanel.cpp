@@ -1,6 +1,6 @@
-#include "LicenseAgreementPanel.h"
+#include "core/ui/LicenseAgreementPanel.h"
 
-#include "core/LumVersion.h"
+#include "core/control/LumVersion.h"
 #include "platform/StringTables.h"
 
 #include <QDialogButtonBox>

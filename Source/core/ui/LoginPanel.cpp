@@ -1,12 +1,12 @@
-#include "LoginPanel.h"
+#include "core/ui/LoginPanel.h"
 
-#include "core/GlobalOptions.h"
-#include "core/LumAdmin.h"
-#include "core/LumAlert.h"
-#include "core/LumVersion.h"
-#include "core/MiscRec.h"
-#include "core/ObjUtils.h"
-#include "core/UsersUtils.h"
+#include "core/settings/GlobalOptions.h"
+#include "core/users/LumAdmin.h"
+#include "core/messages/LumAlert.h"
+#include "core/control/LumVersion.h"
+#include "core/records/MiscRec.h"
+#include "core/files/ObjUtils.h"
+#include "core/users/UsersUtils.h"
 #include "platform/StringTables.h"
 
 #include <QComboBox>

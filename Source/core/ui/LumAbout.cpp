@@ -1,7 +1,7 @@
-#include "LumAbout.h"
+#include "core/ui/LumAbout.h"
 
-#include "core/LumVersion.h"
-#include "core/ObjUtils.h"
+#include "core/control/LumVersion.h"
+#include "core/files/ObjUtils.h"
 
 #include <QFont>
 #include <QLabel>

@@ -1,7 +1,7 @@
-#include "ObjUtilsQt.h"
+#include "core/ui/ObjUtilsQt.h"
 
-#include "core/LumAlert.h"
-#include "core/ObjUtils.h"
+#include "core/messages/LumAlert.h"
+#include "core/files/ObjUtils.h"
 #include "platform/FileSystem.h"
 
 #include <QClipboard>

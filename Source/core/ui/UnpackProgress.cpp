@@ -1,4 +1,4 @@
-#include "UnpackProgress.h"
+#include "core/ui/UnpackProgress.h"
 
 #include <QGuiApplication>
 #include <QLabel>

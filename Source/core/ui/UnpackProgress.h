@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/PackageUnpacker.h"
+#include "core/packages/UnpackProgressView.h"
 
 #include <QWidget>
 

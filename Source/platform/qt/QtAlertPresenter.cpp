@@ -1,4 +1,4 @@
-#include "QtAlertPresenter.h"
+#include "platform/qt/QtAlertPresenter.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,6 +1,6 @@
-#include "LumWindow.h"
+#include "reading/ui/LumWindow.h"
 
-#include "core/LumVersion.h"
+#include "core/control/LumVersion.h"
 
 #include <QCloseEvent>
 

@@ -1,0 +1,26 @@
+#include "core/control/StartupRules.h"
+
+#include "platform/FileErrors.h"
+#include "platform/FileSystem.h"
+
+FirstScreen chooseFirstScreen(bool showStartupScreen, bool wizardScreen)
+{
+    if (!showStartupScreen)
+        return FirstScreen::StartupScreen;
+    return wizardScreen ? FirstScreen::HomeWindow : FirstScreen::ReadingWindow;
+}
+
+bool agreementAccepted(const std::string& resourceFolder, const std::string& dataFolder)
+{
+    return platform::fs::exists(resourceFolder + kLicenseMarker) || platform::fs::exists(dataFolder + kLicenseMarker);
+}
+
+bool rememberAgreement(const std::string& resourceFolder, const std::string& dataFolder)
+{
+    for (const std::string& folder : {resourceFolder, dataFolder}) {
+        const std::int32_t rc = platform::fs::createFile(folder + kLicenseMarker);
+        if (rc == platform::kNoErr || rc == platform::kDupFNErr)
+            return true;
+    }
+    return false;
+}

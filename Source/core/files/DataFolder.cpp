@@ -1,0 +1,86 @@
+#include "core/files/DataFolder.h"
+
+#include "core/users/NameCheck.h"
+#include "platform/BundleLocation.h"
+#include "platform/FileSystem.h"
+#include "platform/MacRoman.h"
+
+#include <cstring>
+#include <optional>
+
+namespace {
+
+// The length of the path's Mac Roman form, or nothing when it has none.
+std::optional<std::size_t> macRomanLength(const std::string& utf8Path)
+{
+    auto macRoman = platform::utf8ToMacRoman(utf8Path);
+    if (!macRoman)
+        return std::nullopt;
+    return macRoman->size();
+}
+
+} // namespace
+
+std::string DataFolder::externalPath()
+{
+    std::string parent = platform::fs::parentPath(platform::bundlePath());
+    if (parent.empty() || parent.back() != '/')
+        parent += '/';
+    return parent;
+}
+
+std::string DataFolder::internalPath()
+{
+    return platform::bundlePath() + "/Contents/Resources/";
+}
+
+std::string DataFolder::sharedSupport()
+{
+    return platform::bundlePath() + "/Contents/SharedSupport/";
+}
+
+std::string DataFolder::usersPath()
+{
+    return externalPath() + "Users/";
+}
+
+bool DataFolder::hasExternalDir()
+{
+    const auto length = macRomanLength(externalPath());
+    return length && *length <= kPathBufferSize - 2;
+}
+
+bool DataFolder::hasInternalDir()
+{
+    const auto length = macRomanLength(internalPath());
+    return length && *length <= kPathBufferSize - 1;
+}
+
+bool DataFolder::fillPathBuffer(char* buffer, const std::string& utf8Path)
+{
+    buffer[0] = '\0';
+    auto macRoman = platform::utf8ToMacRoman(utf8Path);
+    if (!macRoman || macRoman->size() > kPathBufferSize - 1)
+        return false;
+    std::memcpy(buffer, macRoman->data(), macRoman->size());
+    buffer[macRoman->size()] = '\0';
+    return true;
+}
+
+std::string DataFolder::userFolderPath(const std::string& userName)
+{
+    if (!isValidPathName(userName, kMaxUserNameBytes))
+        return {};
+    return usersPath() + userName + "/";
+}
+
+std::string DataFolder::setPath(const std::string& folder, const std::string& setName,
+                                const std::string& suffix)
+{
+    if (!isValidPathName(setName, kMaxSetNameBytes))
+        return {};
+    std::string path = externalPath() + folder + "/" + setName + suffix;
+    if (path.size() > kPathBufferSize - 1)
+        return {};
+    return path;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+/// Buffer size of a path handed between parts of the program: 1023 bytes and a terminator.
+inline constexpr std::size_t kPathBufferSize = 1024;
+
+/// The folders of the installed program: the data folder (the folder that holds the
+/// application bundle) with its "Users" and set folders, and the bundle's resource and
+/// shared-support folders. Host paths are UTF-8 and end in "/".
+class DataFolder final {
+public:
+    DataFolder() = delete;
+
+    static std::string externalPath();
+    static std::string internalPath(); // bundle + "/Contents/Resources/"
+    static std::string sharedSupport(); // bundle + "/Contents/SharedSupport/"
+    static std::string usersPath();     // data folder + "Users/"
+
+    /// True when the data folder's path can be handed on as a Mac Roman path of at most 1022
+    /// bytes (so that a trailing name still fits the 1023 bytes of a path).
+    static bool hasExternalDir();
+    /// True when the resource folder's path can be handed on as a Mac Roman path.
+    static bool hasInternalDir();
+    /// Fills a kPathBufferSize buffer with the Mac Roman form of the path; false (and an
+    /// empty buffer) when it has no such form or does not fit.
+    static bool fillPathBuffer(char* buffer, const std::string& utf8Path);
+
+    /// Data folder + "Users/" + name + "/" for a name that passes the user-name check;
+    /// empty for any other name.
+    static std::string userFolderPath(const std::string& userName);
+    /// Data folder + folder + "/" + set name + "/" (or + suffix for a one-file set) for a name
+    /// that passes the set-name check; empty otherwise.
+    static std::string setPath(const std::string& folder, const std::string& setName,
+                               const std::string& suffix = "/");
+};

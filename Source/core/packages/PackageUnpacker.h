@@ -1,0 +1,68 @@
+#pragma once
+
+#include "core/packages/UnpackProgressView.h"
+
+#include <cstdint>
+#include <string>
+
+/// The longest name of an unpacked file, in Mac Roman bytes.
+inline constexpr std::size_t kMaxPackageEntryName = 250;
+
+/// Shared machinery of the two built-in package formats. A started unpacker is stepped by a
+/// repeating timer: one step opens the next output file, the next copies its content.
+/// Every entry name passes the path-name check, so nothing is written outside the target
+/// folder; a damaged package or a file that cannot be written ends the unpacking with a
+/// message, and the files already written stay.
+class PackageUnpacker {
+public:
+    explicit PackageUnpacker(UnpackProgressView* view) : mView(view) {}
+    virtual ~PackageUnpacker() = default;
+    PackageUnpacker(const PackageUnpacker&) = delete;
+    PackageUnpacker& operator=(const PackageUnpacker&) = delete;
+
+    bool isFinished() const { return m_bFinished; }
+    bool hadError() const { return m_bError; }
+    /// Output files opened so far.
+    int filesWritten() const { return m_nCurrentFile; }
+    int fileCount() const { return m_nFileNum; }
+    /// The next step: 0 none, 1 open the next output file, 2 copy its content.
+    std::uint32_t action() const { return m_nAction; }
+    const std::string& targetFolder() const { return m_extPath; }
+
+    /// One timer step.
+    void myTimer();
+    /// Steps until finished (for callers without an event loop).
+    void runToEnd();
+
+protected:
+    /// Reads the package from the resource folder; false (with the message of the key shown)
+    /// when it is missing or unreadable.
+    bool loadPackage(const std::string& packageName, const char* missingKey);
+    void beginUnpacking(const std::string& windowTitle, std::uint32_t fileCount);
+    void finish(bool finished);
+    void fail(const char* errorKey, const std::string& detail);
+    /// The little-endian 32-bit number at the offset of the bytes.
+    static std::uint32_t readLittleEndian32(const std::string& bytes, std::size_t at);
+
+    /// Reads the next entry's name and content bounds; false at the end of the package.
+    /// On a damaged entry, calls fail() and answers false.
+    virtual bool nextEntry(std::string& name, std::size_t& contentStart, std::size_t& contentEnd) = 0;
+
+    std::string mPackage;         // the whole package
+    std::size_t mPosition = 0;    // read position in mPackage
+    std::string m_extPath;        // target folder, ending in "/"
+
+private:
+    void openFile();
+    void readFiles();
+
+    UnpackProgressView* mView;
+    bool m_bFinished = true;
+    bool m_bError = false;
+    std::uint32_t m_nAction = 0;
+    std::int32_t m_nFileNum = 0;
+    std::int32_t m_nCurrentFile = 0;
+    std::string mOutputPath;
+    std::size_t mContentStart = 0;
+    std::size_t mContentEnd = 0;
+};

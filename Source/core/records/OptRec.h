@@ -1,0 +1,123 @@
+#pragma once
+
+#include "core/records/FontRec.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+/// What ends a burst and how many of them: burstType 0 sentences, 1 words, 2 line ends
+/// (display lines under the highlight options), 3 punctuation marks, 4 flashes.
+struct BurstRec {
+    std::int32_t burstType = 0;
+    std::int32_t burstNum = 0; // 1 to 999
+};
+
+/// The extra delays of the display engine, in milliseconds (wordLength in characters);
+/// each flag switches its delay on, bFixed paces at a fixed rate.
+struct DelayRec {
+    std::int32_t longWordDelay = 0;
+    std::int32_t wordLength = 0;
+    std::int32_t sentenceDelay = 0;
+    std::int32_t punctuationDelay = 0;
+    std::int32_t beginningOfLineDelay = 0;
+    std::int32_t beginningOfPageDelay = 0;
+    std::int32_t minimumDelay = 0;
+    std::uint8_t bFixed = 0;
+    std::uint8_t bLongWordDelay = 0;
+    std::uint8_t bSentenceDelay = 0;
+    std::uint8_t bPuctuationDelay = 0;
+    std::uint8_t bBeginningOfLineDelay = 0;
+    std::uint8_t bBeginningOfPageDelay = 0;
+    std::uint8_t bMinimumDelay = 0;
+};
+
+/// Display mode (0 Center Text, 1 Upper Left, 2 Eye Trainer, 3 Unformatted Page,
+/// 4 Formatted Page), its option (0 to 9), how many per chunk, and the remainder switch.
+struct DisplayModeRec {
+    std::int32_t mode = 0;
+    std::int32_t modeOpt = 0;
+    std::int32_t modeOptNum = 0;
+    std::uint8_t modeOptCombineRes = 0;
+};
+
+/// A user's reading options. Its stored image is 436 bytes, little-endian:
+///   0 lowSpeed, 4 highSpeed, 8 speed, 12 speechSpeed (int32), 16 timer (uint32),
+///   20 unit (uint16; 0 WPM, 1 CPS, 2 CPM), 22 two reserved bytes,
+///   24 windowX, 28 windowY, 32 windowWidth, 36 windowHeight (int32),
+///   40 burst (8 bytes), 48 delay (36 bytes: seven int32, seven flags, one reserved byte),
+///   84 font (332 bytes: four colours of four int32, margin, style, size, 256-byte name),
+///   416 displayMode (16 bytes: three int32, the switch, three reserved bytes),
+///   432 hideProgress, 433 hideControls, 434 a byte without meaning, 435 reserved.
+/// Reserved bytes and the bytes after the font name's terminator are written as zero.
+/// A speed of 0 marks a record that has never been filled.
+struct OptRec {
+    std::int32_t lowSpeed = 0;
+    std::int32_t highSpeed = 0;
+    std::int32_t speed = 0;
+    std::int32_t speechSpeed = 0;
+    std::uint32_t timer = 0; // seconds
+    std::uint16_t unit = 0;
+    std::int32_t windowX = 0; // -1 while not set
+    std::int32_t windowY = 0;
+    std::int32_t windowWidth = 0;
+    std::int32_t windowHeight = 0;
+    BurstRec burst;
+    DelayRec delay;
+    FontRec font;
+    DisplayModeRec displayMode;
+    std::uint8_t hideProgress = 0; // 1 hides the slider bar
+    std::uint8_t hideControls = 0; // 1 hides the control bar
+};
+
+inline constexpr std::size_t kOptRecSize = 436;
+/// The font of the default options, also put in place of an empty name.
+inline constexpr char kDefaultOptFontName[] = "ArialMT";
+
+/// The 436-byte stored image of a record.
+std::string encodeOptRec(const OptRec& rec);
+/// A record from its stored image; a shorter image reads as if zero-filled, bytes past 436
+/// are ignored. The font name comes back terminated.
+OptRec decodeOptRec(std::string_view bytes);
+
+/// Limits of the fields, as the option dialogs keep them.
+namespace optlimits {
+inline constexpr std::int32_t kMinSpeed = 1;
+inline constexpr std::int32_t kMaxSpeed = 999999;
+inline constexpr std::int32_t kMinSpeedSpan = 19; // the control bar steps (high - low) / 19
+inline constexpr std::int32_t kMinSpeechSpeed = 1;
+inline constexpr std::int32_t kMaxSpeechSpeed = 20;
+inline constexpr std::uint16_t kMaxUnit = 2;
+inline constexpr std::int32_t kMinWindowWidth = 640; // the reading window's minimum size
+inline constexpr std::int32_t kMinWindowHeight = 460;
+inline constexpr std::int32_t kMaxBurstType = 4;
+inline constexpr std::int32_t kMinBurstNum = 1;
+inline constexpr std::int32_t kMaxBurstNum = 999;
+inline constexpr std::int32_t kMinDelay = 100;
+inline constexpr std::int32_t kMaxDelay = 32000;
+inline constexpr std::int32_t kMinWordLength = 5;
+inline constexpr std::int32_t kMaxWordLength = 80;
+inline constexpr std::int32_t kMaxColorComponent = 65535;
+inline constexpr std::int32_t kMinMargin = 20;
+inline constexpr std::int32_t kMaxMargin = 32000;
+inline constexpr std::int32_t kMinFontSize = 4;
+inline constexpr std::int32_t kMaxFontSize = 512;
+inline constexpr std::int32_t kMaxMode = 4;
+} // namespace optlimits
+
+/// Whether the display mode offers the option (modes 0 and 1: 0, 2, 3, 4, 5; mode 2: 0, 1, 2;
+/// modes 3 and 4: 6 to 9).
+bool displayModeOffersOption(std::int32_t mode, std::int32_t modeOpt);
+/// The lower and upper limit of the count of an option (option 6 and unknown codes: 0 to 100).
+void modeOptionCountLimits(std::int32_t modeOpt, std::int32_t& minimum, std::int32_t& maximum);
+
+/// Brings every field of a record read from a file within the limits of the option dialogs,
+/// so that no later code divides by zero or reads past a name: speeds 1 to 999999 with the
+/// upper limit at least 19 above the lower and the speed between them, speech speed 1 to 20,
+/// unit 0 to 2, the window at least its minimum size, burst kind 0 to 4 and count 1 to 999,
+/// delays 100 to 32000 ms and word length 5 to 80, colours 0 to 65535, margin and font size
+/// sane, a terminated non-empty font name, a mode with an option it offers and a count within
+/// that option's limits, and switches 0 or 1. A speed of 0 (never filled) is left as it is,
+/// for the defaults to replace.
+void clampOptRec(OptRec& rec);

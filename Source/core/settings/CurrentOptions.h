@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/records/OptRec.h"
+
+#include <string>
+
+/// The logged-on user's reading options, kept in the user's file "options" (one 436-byte
+/// record image). Every change is written at once, atomically.
+class CurrentOptions final {
+public:
+    /// The shared instance, created on first use and never freed.
+    static CurrentOptions& instance();
+    /// A separate holder (the shared instance is the one the program uses).
+    CurrentOptions() = default;
+
+    /// Copies the held record out; a record never filled (speed 0) first gets the defaults
+    /// and is saved.
+    void getOptions(OptRec& rec);
+    /// Copies the record in and saves it. Posts nothing: callers post their notifications.
+    void setOptions(const OptRec& rec);
+
+    /// Reads the current user's file, bringing every field within its limits. A missing file
+    /// is created with the defaults; a file that cannot be read is moved aside and reported,
+    /// and the defaults are used. False (the held record unchanged) when nobody is logged on
+    /// or a new file could not be written.
+    bool loadOptionsFile();
+    /// Writes the held record over the current user's file; false (and the user told) when
+    /// that failed, false without a word when nobody is logged on or the user has no file
+    /// yet (loading creates it; saving never does).
+    bool saveOptionsFile();
+
+    /// The file of the logged-on user; empty while nobody is logged on.
+    static std::string optionsFilePath();
+
+private:
+    OptRec m_optRec;
+};

@@ -1,0 +1,443 @@
+#include "core/users/LumAdmin.h"
+
+#include "core/settings/CurrentPrefs.h"
+#include "core/settings/GlobalOptions.h"
+#include "core/messages/LumAlert.h"
+#include "core/users/LumEncryption.h"
+#include "core/lists/LumStringList.h"
+#include "core/control/LumVersion.h"
+#include "core/files/ObjUtils.h"
+#include "core/records/ScoreRec.h"
+#include "core/users/ScoresList.h"
+#include "platform/FileErrors.h"
+#include "platform/FileSystem.h"
+#include "platform/MacRoman.h"
+
+#include <chrono>
+#include <cstring>
+
+namespace {
+
+// Seconds from 1970-01-01 to 2001-01-01, both 00:00 GMT.
+constexpr double kUnixTo2001 = 978307200.0;
+
+std::function<double()>& timeSource()
+{
+    static auto* source = new std::function<double()>;
+    return *source;
+}
+
+// A file name inside a user's folder: one plain path component.
+bool isPlainFileName(const std::string& fileName)
+{
+    return isValidPathName(fileName, 255);
+}
+
+std::string userFilePath(const std::string& fileName, const std::string& userName)
+{
+    if (!isPlainFileName(fileName))
+        return {};
+    const std::string folder = LumAdmin::folderForUser(userName);
+    return folder.empty() ? std::string() : folder + fileName;
+}
+
+} // namespace
+
+LumAdmin& LumAdmin::instance()
+{
+    static LumAdmin* admin = new LumAdmin; // lives for the whole run
+    return *admin;
+}
+
+LumAdmin::LumAdmin() = default;
+
+// --- The current user ---
+
+bool LumAdmin::setTheUser(const std::string& name)
+{
+    if (!usersDirectoryExists())
+        return false;
+    const std::string stored = storedUserName(name);
+    if (stored.empty() || !createDirectoryForUser(stored))
+        return false;
+    if (!mUserName.empty())
+        deleteLockFile(mUserName);
+    setCstrUserName(stored);
+    setLockForUser(stored);
+    m_bCurrentUserValid = true;
+    return true;
+}
+
+bool LumAdmin::setCstrUserName(const std::string& name)
+{
+    if (!isValidUserName(name))
+        return false;
+    const auto macRoman = platform::utf8ToMacRoman(name); // fits: the check measured it
+    std::memset(m_cUserName, 0, sizeof m_cUserName);
+    std::memcpy(m_cUserName, macRoman->data(), macRoman->size());
+    mUserName = name;
+    return true;
+}
+
+void LumAdmin::setCurrentUserName(const std::string& name)
+{
+    if (name.empty()) {
+        mUserName.clear();
+        std::memset(m_cUserName, 0, sizeof m_cUserName);
+        m_bCurrentUserValid = false;
+        return;
+    }
+    if (setCstrUserName(name))
+        m_bCurrentUserValid = true;
+}
+
+void LumAdmin::logoff()
+{
+    if (!mUserName.empty())
+        deleteLockFile(mUserName);
+}
+
+bool LumAdmin::isAdmin() const
+{
+    return LumVersion::lumVersion() == 1 || mUserName == kAdminName;
+}
+
+std::string LumAdmin::userFolder() const
+{
+    return validUser() ? ObjUtils::userFolderPath(mUserName) : std::string();
+}
+
+// --- Names and folders ---
+
+bool LumAdmin::createUsersDirectory()
+{
+    if (!ObjUtils::hasExternalDir())
+        return false;
+    if (platform::fs::isDirectory(ObjUtils::usersPath()))
+        return true;
+    std::int32_t rc = ObjUtils::createFolderUsingCFURL(ObjUtils::externalPath(), "Users", nullptr);
+    if (rc != platform::kNoErr || !platform::fs::isDirectory(ObjUtils::usersPath())) {
+        LumAlert::errorMessage("UserDirectoryCreateErr", 0, 2);
+        return false;
+    }
+    return true;
+}
+
+bool LumAdmin::usersDirectoryExists()
+{
+    return platform::fs::isDirectory(ObjUtils::usersPath());
+}
+
+bool LumAdmin::createDirectoryForUser(const std::string& name)
+{
+    const std::string folder = folderForUser(name);
+    if (folder.empty() || !usersDirectoryExists())
+        return false;
+    if (platform::fs::isDirectory(folder))
+        return true;
+    platform::fs::createFolder(folder);
+    return platform::fs::isDirectory(folder);
+}
+
+bool LumAdmin::createUserDirectory(const std::string& name)
+{
+    if (!ObjUtils::hasExternalDir())
+        return false;
+    const std::string folder = folderForUser(name);
+    if (folder.empty()) {
+        LumAlert::errorMessage("UserNameNotAllowed", 0, 2);
+        return false;
+    }
+    if (platform::fs::isDirectory(folder))
+        return true;
+    if (!usersDirectoryExists() || platform::fs::createFolder(folder) != platform::kNoErr
+        || !platform::fs::isDirectory(folder)) {
+        LumAlert::message(formatWithStrings(LumAlert::errorText("UserFolderCreateErr"), {folder}), 0, 2);
+        return false;
+    }
+    return true;
+}
+
+bool LumAdmin::getDirectoryPath(std::string& path, const std::string& name)
+{
+    path.clear();
+    if (!createDirectoryForUser(name))
+        return false;
+    path = folderForUser(name);
+    return true;
+}
+
+bool LumAdmin::doesUserExist(const std::string& name)
+{
+    const std::string folder = folderForUser(name);
+    return !folder.empty() && platform::fs::isDirectory(folder);
+}
+
+bool LumAdmin::doesFileExist(const std::string& fileName, const std::string& userName)
+{
+    const std::string path = userFilePath(fileName, userName);
+    return !path.empty() && platform::fs::exists(path);
+}
+
+// --- Passwords ---
+
+bool LumAdmin::setPassword(const std::string& storedForm, const std::string& userName)
+{
+    const std::string path = userFilePath(kPasswordFile, userName);
+    if (path.empty() || storedForm.size() > kMaxStoredPasswordBytes
+        || storedForm.find('\0') != std::string::npos)
+        return false;
+    std::string bytes = storedForm;
+    bytes.push_back('\0');
+    if (platform::fs::writeFileAtomically(path, bytes) != platform::kNoErr) {
+        LumAlert::message(formatWithStrings(LumAlert::errorText("PasswordSaveErr"),
+                                            {storedUserName(userName)}),
+                          0, 2);
+        return false;
+    }
+    return true;
+}
+
+bool LumAdmin::savePassword(const std::string& typedPassword, const std::string& userName)
+{
+    if (folderForUser(userName).empty())
+        return false;
+    const auto stored = LumEncryption::encryptPassword(typedPassword);
+    if (!stored) {
+        LumAlert::message(formatWithStrings(LumAlert::errorText("PasswordSaveErr"),
+                                            {storedUserName(userName)}),
+                          0, 2);
+        return false;
+    }
+    return setPassword(*stored, userName);
+}
+
+bool LumAdmin::getPassword(std::string& stored, const std::string& userName)
+{
+    stored.clear();
+    const std::string path = userFilePath(kPasswordFile, userName);
+    if (path.empty() || !platform::fs::isRegularFile(path))
+        return false;
+    auto bytes = platform::fs::readFile(path);
+    if (!bytes)
+        return false;
+    if (bytes->size() > kMaxStoredPasswordBytes + 1)
+        bytes->resize(kMaxStoredPasswordBytes + 1);
+    stored = std::move(*bytes);
+    return true;
+}
+
+bool LumAdmin::isPasswordCorrect(const std::string& typedPassword, const std::string& userName)
+{
+    const std::string path = userFilePath(kPasswordFile, userName);
+    if (path.empty() || !platform::fs::isRegularFile(path))
+        return false;
+    const auto bytes = platform::fs::readFile(path);
+    // Well-formed: at most 128 bytes, ending in its only NUL.
+    if (!bytes || bytes->empty() || bytes->size() > kMaxStoredPasswordBytes + 1
+        || bytes->find('\0') != bytes->size() - 1)
+        return false;
+    const std::string_view stored(bytes->data(), bytes->size() - 1);
+    switch (LumEncryption::checkPassword(stored, typedPassword)) {
+    case LumEncryption::Match::Yes:
+        return true;
+    case LumEncryption::Match::YesInOldForm:
+        savePassword(typedPassword, userName); // a failure is reported; the logon still holds
+        return true;
+    case LumEncryption::Match::No:
+        break;
+    }
+    return false;
+}
+
+bool LumAdmin::doesPasswordExistForUser(const std::string& userName)
+{
+    return doesFileExist(kPasswordFile, userName);
+}
+
+void LumAdmin::deletePasswordFile(const std::string& userName)
+{
+    deleteFile(kPasswordFile, userName);
+}
+
+// --- Lock files ---
+
+bool LumAdmin::setLockForUser(const std::string& userName)
+{
+    const std::string path = userFilePath(kLockFile, userName);
+    if (path.empty())
+        return false;
+    platform::fs::createFile(path);
+    return platform::fs::isRegularFile(path);
+}
+
+bool LumAdmin::isLockedUser(const std::string& userName)
+{
+    return doesFileExist(kLockFile, userName);
+}
+
+void LumAdmin::deleteLockFile(const std::string& userName)
+{
+    deleteFile(kLockFile, userName);
+}
+
+// --- Deleting ---
+
+void LumAdmin::deleteFile(const std::string& fileName, const std::string& userName)
+{
+    const std::string path = userFilePath(fileName, userName);
+    if (!path.empty() && !platform::fs::isDirectory(path))
+        platform::fs::removeFile(path);
+}
+
+void LumAdmin::deleteScoreFile(const std::string& userName)
+{
+    deleteFile(kScoreFile, userName);
+}
+
+void LumAdmin::deleteUserFiles(const std::string& userName)
+{
+    for (const char* file : {kPasswordFile, kPrefsFile, kScoreFile, kLockFile})
+        deleteFile(file, userName);
+}
+
+bool LumAdmin::deleteTheUser(const std::string& userName)
+{
+    const std::string stored = storedUserName(userName);
+    if (stored.empty() || stored == kAdminName)
+        return false;
+    return platform::fs::removeTree(ObjUtils::usersPath() + stored);
+}
+
+bool LumAdmin::doesScoreFileExist(const std::string& userName)
+{
+    return doesFileExist(kScoreFile, userName);
+}
+
+// --- Scores ---
+
+bool LumAdmin::logScore(const ScoreRec& score)
+{
+    if (!validUser())
+        return false;
+    ScoresList scores(mUserName);
+    return scores.addScore(score);
+}
+
+namespace {
+
+ScoreRec makeScore(std::int32_t percent, std::int32_t speed, const std::string& setName,
+                   const std::string& storyName, const std::string& optionSet,
+                   const std::string& option, bool selfPaced)
+{
+    ScoreRec score;
+    score.speedValue = speed;
+    score.percentComp = percent;
+    score.seconds = static_cast<float>(LumAdmin::absoluteTimeNow());
+    ScoreRec::setField(score.name, storyName);
+    ScoreRec::setField(score.setName, setName);
+    ScoreRec::setField(score.preSetOptionSet, optionSet);
+    ScoreRec::setField(score.preSetOption, option);
+    score.normalMode = selfPaced ? 1 : 0;
+    return score;
+}
+
+} // namespace
+
+bool LumAdmin::logSelfScorePercent(std::int32_t percent, std::int32_t speed, const std::string& setName,
+                                   const std::string& storyName)
+{
+    return logScore(makeScore(percent, speed, setName, storyName, {}, {}, true));
+}
+
+bool LumAdmin::logForcedScorePercent(std::int32_t percent, std::int32_t speed,
+                                     const std::string& setName, const std::string& storyName,
+                                     const std::string& optionSet, const std::string& option)
+{
+    return logScore(makeScore(percent, speed, setName, storyName, optionSet, option, false));
+}
+
+bool LumAdmin::testTaken(const std::string& storyName, const std::string& setName) const
+{
+    if (!validUser())
+        return false;
+    return ScoresList(mUserName).isValidStory(storyName, setName);
+}
+
+bool LumAdmin::isValidFromPartial(const std::string& partialName, const std::string& setName) const
+{
+    if (!validUser())
+        return false;
+    const ScoresList scores(mUserName);
+    const std::string partial = ScoreRec::fieldForm(partialName);
+    const std::string set = ScoreRec::fieldForm(setName);
+    BrsRec rule;
+    GlobalOptions::instance().getBRSValues(rule);
+    ScoreRec score;
+    for (std::int32_t i = 0; scores.score(score, i); ++i) {
+        if (set == score.setName && std::string_view(score.name).find(partial) != std::string_view::npos
+            && ScoresList::countsUnderRule(score, rule))
+            return true;
+    }
+    return false;
+}
+
+bool LumAdmin::lastScoreValid() const
+{
+    if (!validUser())
+        return false;
+    const ScoresList scores(mUserName);
+    ScoreRec last;
+    return scores.score(last, scores.count() - 1) && isValidScore(last);
+}
+
+bool LumAdmin::isValidScore(const ScoreRec& score)
+{
+    BrsRec rule;
+    GlobalOptions::instance().getBRSValues(rule);
+    return ScoresList::countsUnderRule(score, rule);
+}
+
+std::int32_t LumAdmin::getCurrentBRS() const
+{
+    return validUser() ? getCurrentBRSFromUser(mUserName) : 0;
+}
+
+std::int32_t LumAdmin::getCurrentBRSFromUser(const std::string& userName)
+{
+    const std::string stored = storedUserName(userName);
+    return stored.empty() ? 0 : ScoresList(stored).getCurrentUserBRS();
+}
+
+std::int32_t LumAdmin::getGoalSpeed() const
+{
+    if (!validUser())
+        return 0;
+    CurrentPrefs& prefs = CurrentPrefs::instance();
+    if (prefs.userName() == mUserName)
+        return prefs.intValue("GoalSpeed");
+    return getGoalSpeedFromUser(mUserName);
+}
+
+std::int32_t LumAdmin::getGoalSpeedFromUser(const std::string& userName)
+{
+    const std::string stored = storedUserName(userName);
+    if (stored.empty())
+        return 0;
+    CurrentPrefs prefs;
+    prefs.peekPrefsFileForUser(stored);
+    return prefs.intValue("GoalSpeed");
+}
+
+void LumAdmin::setTimeSourceForTesting(std::function<double()> source)
+{
+    timeSource() = std::move(source);
+}
+
+double LumAdmin::absoluteTimeNow()
+{
+    if (timeSource())
+        return timeSource()();
+    const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
+    return std::chrono::duration<double>(sinceEpoch).count() - kUnixTo2001;
+}

@@ -1,0 +1,196 @@
+#include "core/users/ScoresList.h"
+
+#include "core/settings/GlobalOptions.h"
+#include "core/users/UserFolders.h"
+#include "core/messages/LumAlert.h"
+#include "core/users/UsersUtils.h"
+#include "platform/FileErrors.h"
+#include "platform/FileSystem.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+const char* const kScoresKey = "Scores";
+
+// The result dictionaries of a parsed file; false when the file is not laid out as one.
+bool scoresOf(const platform::PlistValue& root, std::vector<platform::PlistValue>& out)
+{
+    const platform::PlistValue* scores = root.find(kScoresKey);
+    if (!scores || !scores->isArray())
+        return false;
+    for (const auto& entry : scores->array())
+        if (!entry.isDict())
+            return false;
+    out = scores->array();
+    return true;
+}
+
+} // namespace
+
+ScoresList::ScoresList(const std::string& userName)
+    : mUsername(UserFolders::storedUserName(userName)), mPath(scoreFilePath(userName))
+{
+    loadFile();
+}
+
+std::string ScoresList::scoreFilePath(const std::string& userName)
+{
+    const std::string folder = UserFolders::folderForUser(userName);
+    return folder.empty() ? std::string() : folder + UserFolders::kScoreFile;
+}
+
+std::int32_t ScoresList::count() const
+{
+    return static_cast<std::int32_t>(m_pScoresList.size());
+}
+
+bool ScoresList::score(ScoreRec& rec, std::int32_t index) const
+{
+    if (index < 0 || index >= count())
+        return false;
+    rec = ScoreRec::fromDictionary(m_pScoresList[static_cast<std::size_t>(index)]);
+    return true;
+}
+
+std::vector<ScoreRec> ScoresList::scores() const
+{
+    std::vector<ScoreRec> out;
+    out.reserve(m_pScoresList.size());
+    for (const auto& entry : m_pScoresList)
+        out.push_back(ScoreRec::fromDictionary(entry));
+    return out;
+}
+
+bool ScoresList::addScore(const ScoreRec& rec)
+{
+    m_pScoresList.push_back(rec.toDictionary());
+    return saveFile();
+}
+
+bool ScoresList::removeScoreAtIndex(std::int32_t index)
+{
+    if (index < 0 || index >= count())
+        return false;
+    m_pScoresList.erase(m_pScoresList.begin() + index);
+    return saveFile();
+}
+
+bool ScoresList::removeAllScores()
+{
+    // One save for all: a failure is reported once and leaves the file as it was.
+    m_pScoresList.clear();
+    return saveFile();
+}
+
+bool ScoresList::isValidStory(const std::string& storyName, const std::string& setName) const
+{
+    const std::string story = ScoreRec::fieldForm(storyName);
+    const std::string set = ScoreRec::fieldForm(setName);
+    for (const ScoreRec& rec : scores())
+        if (story == rec.name && set == rec.setName)
+            return true;
+    return false;
+}
+
+bool ScoresList::compTest(const ScoreRec& a, const ScoreRec& b)
+{
+    return std::strcmp(a.name, b.name) == 0 && std::strcmp(a.setName, b.setName) == 0;
+}
+
+std::int32_t ScoresList::getCurrentUserBRS() const
+{
+    BrsRec rule;
+    GlobalOptions::instance().getBRSValues(rule);
+    return baseReadingSpeed(scores(), rule);
+}
+
+bool ScoresList::countsUnderRule(const ScoreRec& score, const BrsRec& rule)
+{
+    const auto speed = static_cast<std::uint32_t>(score.speedValue);
+    const auto percent = static_cast<std::uint32_t>(score.percentComp);
+    if (rule.bExcludeLowSpeed != 0 && speed < rule.lowSpeed)
+        return false;
+    if (rule.bExcludeHighSpeed != 0 && speed > rule.highSpeed)
+        return false;
+    if (rule.bRequirePercent != 0 && percent < rule.requiredPercent)
+        return false;
+    return score.percentComp != -1 && score.normalMode != 0;
+}
+
+std::int32_t ScoresList::baseReadingSpeed(const std::vector<ScoreRec>& scores, const BrsRec& rule)
+{
+    std::vector<const ScoreRec*> candidates;
+    for (const ScoreRec& rec : scores) {
+        if (rule.bExcludeRepeatCancelled != 0) {
+            bool repeat = false;
+            for (const ScoreRec* taken : candidates)
+                repeat = repeat || compTest(*taken, rec);
+            if (repeat)
+                continue;
+        }
+        candidates.push_back(&rec);
+    }
+
+    // Time stamps are single-precision: about a minute apart at today's dates, so results
+    // logged close together often share one. Records are appended as they are logged, so
+    // of equal stamps the later record is the newer result. The newest stamp so far is held
+    // in whole seconds (cut toward zero): a later stamp within the same second is newer too.
+    double best = 0;
+    std::int32_t speed = 0;
+    for (const ScoreRec* rec : candidates) {
+        if (!countsUnderRule(*rec, rule))
+            continue;
+        if (rec->seconds > 0 && rec->seconds >= best) {
+            best = std::trunc(static_cast<double>(rec->seconds));
+            speed = rec->speedValue;
+        }
+    }
+    return speed;
+}
+
+bool ScoresList::loadFile()
+{
+    m_pScoresList.clear();
+    mKeepOff = false;
+    if (mPath.empty() || !platform::fs::exists(mPath))
+        return false;
+    // An empty file holds no results yet (an earlier version created the file empty
+    // before its first write); it is simply replaced by the next save.
+    if (platform::fs::isRegularFile(mPath) && platform::fs::fileSize(mPath) == std::uint64_t{0})
+        return true;
+
+    const platform::PlistReadResult read = platform::readPropertyList(mPath);
+    if (read.ok() && scoresOf(read.value, m_pScoresList))
+        return true;
+    m_pScoresList.clear();
+
+    const std::string aside = UsersUtils::setAsideDamagedFile(mPath);
+    if (aside.empty()) {
+        mKeepOff = true;
+        LumAlert::message(formatWithStrings(LumAlert::errorText("ScoresFileDamagedNotKept"), {mUsername}),
+                          0, 0);
+    } else {
+        LumAlert::message(formatWithStrings(LumAlert::errorText("ScoresFileDamaged"), {mUsername, aside}),
+                          0, 0);
+    }
+    return false;
+}
+
+bool ScoresList::saveFile()
+{
+    if (mPath.empty())
+        return false;
+    std::int32_t rc = platform::kIoErr;
+    if (!mKeepOff) {
+        platform::PlistValue::Dict root;
+        root[kScoresKey] = platform::PlistValue(m_pScoresList);
+        rc = platform::writePropertyList(mPath, platform::PlistValue(std::move(root)));
+    }
+    if (rc != platform::kNoErr) {
+        LumAlert::message(formatWithStrings(LumAlert::errorText("ScoresSaveErr"), {mUsername}), 0, 0);
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,15 @@
+#include "support/RecordingAlertPresenter.h"
+
+namespace platform {
+
+int RecordingAlertPresenter::present(const AlertRequest& request)
+{
+    mShown.push_back(request);
+    if (mScript.empty())
+        return 0;
+    int answer = mScript.front();
+    mScript.pop_front();
+    return answer;
+}
+
+} // namespace platform
