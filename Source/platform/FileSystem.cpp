@@ -8,6 +8,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <filesystem>
+#include <new>
 #include <random>
 #include <sys/stat.h>
 #include <sys/time.h>
@@ -39,6 +40,40 @@ bool writeAll(int fd, std::string_view bytes)
         left -= static_cast<size_t>(n);
     }
     return true;
+}
+
+// Reads the rest of an open file; false on a read error.
+bool readRest(int fd, std::string& data, std::size_t expected)
+{
+    try {
+        data.resize(expected);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    std::size_t got = 0;
+    while (got < data.size()) {
+        ssize_t n = ::read(fd, data.data() + got, data.size() - got);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return false;
+        if (n == 0)
+            break;
+        got += static_cast<std::size_t>(n);
+    }
+    if (got < expected)
+        return false; // a short read is a failure, never a partial success
+    return true;
+}
+
+// Syncs a folder so that a rename inside it is on the disk.
+void syncFolder(const std::string& folder)
+{
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
 }
 
 std::int32_t createNode(const std::string& rawPath, bool folder)
@@ -83,6 +118,18 @@ bool isRegularFile(const std::string& path)
 {
     struct stat st;
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool isSymbolicLink(const std::string& path)
+{
+    struct stat st;
+    return ::lstat(stripTrailingSlashes(path).c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+bool isRealDirectory(const std::string& path)
+{
+    struct stat st;
+    return ::lstat(stripTrailingSlashes(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 std::int32_t createFile(const std::string& path)
@@ -151,7 +198,8 @@ bool removeTree(const std::string& path)
 
 std::optional<std::string> readFile(const std::string& path)
 {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so that a named pipe in place of a file is refused, not waited on.
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return std::nullopt;
     struct stat st;
@@ -160,31 +208,75 @@ std::optional<std::string> readFile(const std::string& path)
         return std::nullopt;
     }
     std::string data;
-    data.resize(static_cast<size_t>(st.st_size));
-    size_t got = 0;
-    while (got < data.size()) {
-        ssize_t n = ::read(fd, data.data() + got, data.size() - got);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        got += static_cast<size_t>(n);
-    }
+    bool ok = readRest(fd, data, static_cast<std::size_t>(st.st_size));
     // A file that grew while we read it: take the rest too.
     char extra[65536];
-    for (;;) {
+    while (ok) {
         ssize_t n = ::read(fd, extra, sizeof extra);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
             break;
-        data.append(extra, static_cast<size_t>(n));
-        got += static_cast<size_t>(n);
+        try {
+            data.append(extra, static_cast<std::size_t>(n));
+        } catch (const std::bad_alloc&) {
+            ok = false;
+        }
     }
     ::close(fd);
-    if (got < static_cast<size_t>(st.st_size))
-        return std::nullopt; // a short read is a failure, never a partial success
+    if (!ok)
+        return std::nullopt;
     return data;
+}
+
+StoredBytes readStoredFile(const std::string& path, std::uint64_t maxBytes)
+{
+    StoredBytes result;
+    int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        struct stat st;
+        if (errno == ENOENT && ::lstat(path.c_str(), &st) != 0)
+            result.status = ReadStatus::Missing;
+        else if (errno == ELOOP || (::lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)))
+            result.status = ReadStatus::NotRegular; // O_NOFOLLOW met a link
+        else
+            result.status = ReadStatus::Unreadable;
+        return result;
+    }
+    struct stat st;
+    if (::fstat(fd, &st) != 0) {
+        ::close(fd);
+        result.status = ReadStatus::Unreadable;
+        return result;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        result.status = ReadStatus::NotRegular;
+        return result;
+    }
+    if (static_cast<std::uint64_t>(st.st_size) > maxBytes) {
+        ::close(fd);
+        result.status = ReadStatus::TooLarge;
+        return result;
+    }
+    const bool ok = readRest(fd, result.bytes, static_cast<std::size_t>(st.st_size));
+    // One more byte tells whether the file grew past its limit while we read it.
+    char extra;
+    ssize_t more;
+    do {
+        more = ok ? ::read(fd, &extra, 1) : 0;
+    } while (more < 0 && errno == EINTR);
+    ::close(fd);
+    if (!ok) {
+        result.bytes.clear();
+        result.status = ReadStatus::Unreadable;
+    } else if (more > 0) {
+        result.bytes.clear();
+        result.status = ReadStatus::Unreadable; // changing under us: try again another time
+    } else {
+        result.status = ReadStatus::Read;
+    }
+    return result;
 }
 
 std::int32_t writeFileAtomically(const std::string& path, std::string_view bytes)
@@ -194,8 +286,8 @@ std::int32_t writeFileAtomically(const std::string& path, std::string_view bytes
         return kDirNotFoundErr;
     mode_t mode = 0666;
     struct stat st;
-    if (::stat(path.c_str(), &st) == 0)
-        mode = st.st_mode & 07777;
+    if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+        mode = st.st_mode & 07777; // a link's target's bits are not ours to copy
 
     static thread_local std::mt19937_64 rng{std::random_device{}()};
     std::string tmp;
@@ -205,7 +297,7 @@ std::int32_t writeFileAtomically(const std::string& path, std::string_view bytes
         std::snprintf(suffix, sizeof suffix, ".%016llx.tmp",
                       static_cast<unsigned long long>(rng()));
         tmp = folder + "/." + lastComponent(path) + suffix;
-        fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd < 0 && errno != EEXIST)
             return fileErrorFromErrno(errno);
     }
@@ -225,12 +317,47 @@ std::int32_t writeFileAtomically(const std::string& path, std::string_view bytes
         ::unlink(tmp.c_str());
         return fileErrorFromErrno(err);
     }
+    syncFolder(folder);
     return kNoErr;
+}
+
+bool isTemporaryFileName(const std::string& name)
+{
+    // "." + the file's name + "." + 16 hexadecimal digits + ".tmp"
+    constexpr std::size_t kTail = 1 + 16 + 4;
+    if (name.size() < 2 + kTail || name.front() != '.')
+        return false;
+    const std::size_t tail = name.size() - kTail;
+    if (name[tail] != '.' || name.compare(name.size() - 4, 4, ".tmp") != 0)
+        return false;
+    for (std::size_t i = tail + 1; i < tail + 17; ++i) {
+        const char ch = name[i];
+        if (!((ch >= '0' && ch <= '9') || (ch >= 'a' && ch <= 'f')))
+            return false;
+    }
+    return true;
+}
+
+int removeStaleTemporaryFiles(const std::string& folder)
+{
+    auto entries = list(folder);
+    if (!entries)
+        return 0;
+    int removed = 0;
+    for (const Entry& entry : *entries) {
+        if (!isTemporaryFileName(entry.name))
+            continue;
+        const std::string path = stripTrailingSlashes(folder) + "/" + entry.name;
+        struct stat st;
+        if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::unlink(path.c_str()) == 0)
+            ++removed;
+    }
+    return removed;
 }
 
 std::int32_t overwriteFile(const std::string& path, std::string_view bytes)
 {
-    int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return fileErrorFromErrno(errno);
     bool ok = writeAll(fd, bytes);
@@ -245,7 +372,7 @@ std::int32_t copyFileData(const std::string& from, const std::string& to)
     auto data = readFile(from);
     if (!data)
         return exists(from) ? kIoErr : kFnfErr;
-    int fd = ::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    int fd = ::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
     if (fd < 0)
         return fileErrorFromErrno(errno);
     bool ok = writeAll(fd, *data);
@@ -260,9 +387,11 @@ bool copyAttributes(const std::string& from, const std::string& to)
     struct stat st;
     if (::stat(from.c_str(), &st) != 0)
         return false;
+    if (isSymbolicLink(to))
+        return false;
     bool ok = ::chmod(to.c_str(), st.st_mode & 07777) == 0;
     struct timespec times[2] = {st.st_atim, st.st_mtim};
-    ok = ::utimensat(AT_FDCWD, to.c_str(), times, 0) == 0 && ok;
+    ok = ::utimensat(AT_FDCWD, to.c_str(), times, AT_SYMLINK_NOFOLLOW) == 0 && ok;
     return ok;
 }
 

@@ -18,6 +18,10 @@ struct Entry {
 bool exists(const std::string& path);
 bool isDirectory(const std::string& path);
 bool isRegularFile(const std::string& path);
+/// True when the path itself is a symbolic link (whatever it points at, if anything).
+bool isSymbolicLink(const std::string& path);
+/// True when the path itself is a folder, not a link to one.
+bool isRealDirectory(const std::string& path);
 
 /// Creates an empty file with permission bits 0666 (umask ignored).
 /// kNoErr, kDupFNErr when it exists, kParentNotFoundErr when the parent folder is missing
@@ -40,20 +44,49 @@ bool removeFile(const std::string& path);
 /// A missing path is not an error.
 bool removeTree(const std::string& path);
 
-/// Reads a whole file. Nothing when it cannot be opened or read in full.
+/// Reads a whole file. Nothing when it cannot be opened or read in full, when it is not a
+/// regular file (a named pipe is never waited on) or when its bytes do not fit in memory.
 std::optional<std::string> readFile(const std::string& path);
 
+/// What reading one of the program's own stored files found.
+enum class ReadStatus {
+    Read,       // bytes holds the whole file
+    Missing,    // nothing at the path
+    NotRegular, // a link, folder, named pipe, socket or device stands there
+    TooLarge,   // larger than the store's limit: not read at all
+    Unreadable, // there, but it could not be opened or read in full
+};
+struct StoredBytes {
+    ReadStatus status = ReadStatus::Missing;
+    std::string bytes;
+};
+
+/// Reads a stored file (settings, records, passwords) as its store expects it: never
+/// through a symbolic link, never blocking on a named pipe, and never more than maxBytes.
+StoredBytes readStoredFile(const std::string& path, std::uint64_t maxBytes);
+
 /// Writes the bytes to a temporary file in the same folder and renames it over the path,
-/// so a crash never leaves half a file. New files get 0666; an existing file keeps its bits.
+/// so a crash never leaves half a file, then syncs the folder so that the new name survives
+/// a power loss. New files get 0666; an existing file keeps its bits. A symbolic link at the
+/// path is replaced by the file; whatever it pointed at is left alone.
 std::int32_t writeFileAtomically(const std::string& path, std::string_view bytes);
 
-/// Replaces the data of an existing file in place (the file keeps its identity).
+/// True for the names writeFileAtomically gives its temporary files.
+bool isTemporaryFileName(const std::string& name);
+/// Removes the temporary files a save interrupted by a crash left in the folder (regular
+/// files with the names above, nothing else); answers how many were removed.
+int removeStaleTemporaryFiles(const std::string& folder);
+
+/// Replaces the data of an existing file in place (the file keeps its identity); never
+/// through a symbolic link.
 std::int32_t overwriteFile(const std::string& path, std::string_view bytes);
 
-/// Copies the data of one file over another existing or new file.
+/// Copies the data of one file over another existing or new file; a symbolic link at the
+/// destination is refused, never written through.
 std::int32_t copyFileData(const std::string& from, const std::string& to);
 
-/// Copies permission bits and access and modification times.
+/// Copies permission bits and access and modification times; a symbolic link at the
+/// destination is left as it is.
 bool copyAttributes(const std::string& from, const std::string& to);
 
 std::int32_t rename(const std::string& from, const std::string& to);

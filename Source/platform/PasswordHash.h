@@ -22,9 +22,23 @@ inline constexpr std::size_t kMaxPasswordHashLength = 127;
 std::optional<std::string> hashPassword(std::string_view password,
                                         PasswordStrength strength = PasswordStrength::Interactive);
 
-/// True when the password's bytes give the hash (whatever limits the hash was made with).
-/// False for anything that is not a well-formed hash string.
+/// What a stored hash says about a typed password.
+enum class PasswordCheck {
+    Match,
+    Mismatch,
+    Malformed, // not a hash string of ours, or one whose limits are far above ours: never run
+};
+
+/// Checks the password against the hash. Only argon2 hash strings whose limits are within a
+/// small multiple of the interactive ones are run, so a planted hash cannot make a logon take
+/// seconds and a gigabyte.
+PasswordCheck checkPassword(std::string_view hash, std::string_view password);
+
+/// True when the password's bytes give the hash (checkPassword answers Match).
 bool verifyPassword(std::string_view hash, std::string_view password);
+
+/// True when the hash is a well-formed argon2 hash string whose limits checkPassword runs.
+bool isAcceptableHash(std::string_view hash);
 
 /// Makes every hash use the given strength, whatever its caller asks for; an empty value
 /// restores the callers' choice. Tests use the minimum strength so that they run fast.

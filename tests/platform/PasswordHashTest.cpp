@@ -87,3 +87,38 @@ TEST_F(PasswordHashTest, TheTestStrengthOverridesTheCallersChoice)
     EXPECT_NE(minimum->find("$m=8,t=1,"), std::string::npos);
     EXPECT_TRUE(platform::verifyPassword(*interactive, kPassword));
 }
+
+TEST_F(PasswordHashTest, HashesAskingForFarMoreThanOurLimitsAreRefusedUnrun)
+{
+    const auto good = platform::hashPassword(kPassword);
+    ASSERT_TRUE(good);
+    // The same salt and digest under the limits a planted file might name.
+    const std::size_t tail = good->find('$', good->find("p="));
+    ASSERT_NE(tail, std::string::npos);
+    const std::string saltAndDigest = good->substr(tail);
+    struct Case {
+        const char* limits;
+        bool acceptable;
+    };
+    const Case cases[] = {
+        {"m=65536,t=2,p=1", true},     // our own interactive limits
+        {"m=131072,t=4,p=1", true},    // twice them: still run
+        {"m=4194304,t=2,p=1", false},  // 4 GiB
+        {"m=65536,t=1000,p=1", false}, // a thousand passes
+        {"m=65536,t=2,p=8", false},    // lanes the library never makes
+        {"m=65536,t=0,p=1", false},
+        {"m=99999999999999,t=2,p=1", false},
+        {"m=65536,t=2", false},
+    };
+    for (const Case& c : cases) {
+        const std::string hash = "$argon2id$v=19$" + std::string(c.limits) + saltAndDigest;
+        EXPECT_EQ(platform::isAcceptableHash(hash), c.acceptable) << c.limits;
+        if (!c.acceptable) {
+            EXPECT_EQ(platform::checkPassword(hash, kPassword), platform::PasswordCheck::Malformed)
+                << c.limits;
+        }
+    }
+    EXPECT_EQ(platform::checkPassword(*good, kPassword), platform::PasswordCheck::Match);
+    EXPECT_EQ(platform::checkPassword(*good, kOtherPassword), platform::PasswordCheck::Mismatch);
+    EXPECT_EQ(platform::checkPassword("garbage", kPassword), platform::PasswordCheck::Malformed);
+}
