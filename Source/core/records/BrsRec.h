@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/records/FieldList.h"
+
 #include <cstddef>
 #include <cstdint>
 
@@ -7,8 +9,7 @@ class RecordBytes;
 
 /// The rule that picks which self-paced test scores count for a base reading speed: each
 /// switch turns its condition on. Kept by the site (globalConfig) and, as copies, in each
-/// user's result filters. Stored image: 68 bytes, seven little-endian uint32 in this order,
-/// then the ten reserved words.
+/// user's result filters. Stored image: 68 bytes, laid out by its field list below.
 struct BrsRec {
     std::uint32_t bExcludeRepeatCancelled = 0; // leave out repeated takes and cancelled quizzes
     std::uint32_t bExcludeLowSpeed = 0;
@@ -21,6 +22,20 @@ struct BrsRec {
 
     bool operator==(const BrsRec&) const = default;
 };
+
+/// The stored image, field by field (see FieldList.h).
+template <class Visitor, MaybeConst<BrsRec> R>
+constexpr void fields(Visitor& v, R& rec)
+{
+    v.number(rec.bExcludeRepeatCancelled);
+    v.number(rec.bExcludeLowSpeed);
+    v.number(rec.bExcludeHighSpeed);
+    v.number(rec.bRequirePercent);
+    v.number(rec.lowSpeed);
+    v.number(rec.highSpeed);
+    v.number(rec.requiredPercent);
+    v.numbers(rec.reserved); // kept in memory, so copied as they are
+}
 
 inline constexpr std::size_t kBrsRecSize = 68;
 

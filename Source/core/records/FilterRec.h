@@ -1,12 +1,14 @@
 #pragma once
 
+#include "core/records/FieldList.h"
+
 #include <cstddef>
 #include <cstdint>
 
 class RecordBytes;
 
 /// One result filter: which tests are listed and by which story names. Stored image:
-/// 532 bytes, five little-endian int32 then the two 256-byte names.
+/// 532 bytes, laid out by its field list below.
 struct FilterRec {
     std::int32_t viewOption = 0; // 1 all tests, 2 self-paced only, 3 forced-speed only
     std::int32_t excludeRepeatedCanceledFS = 0; // forced-speed: first take of a story only
@@ -18,6 +20,20 @@ struct FilterRec {
 
     bool operator==(const FilterRec&) const = default;
 };
+
+/// The stored image, field by field (see FieldList.h). The names travel byte for byte, what
+/// follows their terminator included.
+template <class Visitor, MaybeConst<FilterRec> R>
+constexpr void fields(Visitor& v, R& rec)
+{
+    v.number(rec.viewOption);
+    v.number(rec.excludeRepeatedCanceledFS);
+    v.number(rec.alwaysMatchBRS);
+    v.number(rec.bUsePartialNameSP);
+    v.number(rec.bUsePartialNameFS);
+    v.verbatimText(rec.partialNameSP);
+    v.verbatimText(rec.partialNameFS);
+}
 
 inline constexpr std::size_t kFilterRecSize = 532;
 

@@ -1,13 +1,14 @@
 #pragma once
 
+#include "core/records/FieldList.h"
+
 #include <cstddef>
 #include <cstdint>
 
 class RecordBytes;
 
 /// The miscellaneous site options that the administrator sets for everybody. Stored image:
-/// 308 bytes, little-endian: twelve 32-bit option fields and one reserved word (offsets 0 to
-/// 48), the 64-byte font name at 52, 192 reserved bytes at 116.
+/// 308 bytes, laid out by its field list below.
 struct MiscRec {
     std::uint32_t lockoutCompStories = 0;
     std::uint32_t lockoutWizardScreen = 0; // the home window
@@ -27,6 +28,27 @@ struct MiscRec {
 
     bool operator==(const MiscRec&) const = default;
 };
+
+/// The stored image, field by field (see FieldList.h).
+template <class Visitor, MaybeConst<MiscRec> R>
+constexpr void fields(Visitor& v, R& rec)
+{
+    v.number(rec.lockoutCompStories);
+    v.number(rec.lockoutWizardScreen);
+    v.number(rec.allowManualOverride);
+    v.number(rec.forceUsersToLogon);
+    v.number(rec.addUserFromLogonScreen);
+    v.number(rec.lockoutMenuMode);
+    v.number(rec.lockoutExpertMode);
+    v.number(rec.forceCourseInOrder);
+    v.number(rec.forceCourseCompletion);
+    v.number(rec.fontSize);
+    v.number(rec.hideBackToQuizButton);
+    v.number(rec.dailyRecommendedActivities);
+    v.number(rec.reserved); // the reserved parts are kept in memory, so copied as they are
+    v.text(rec.fontName);
+    v.bytes(rec.res);
+}
 
 inline constexpr std::size_t kMiscRecSize = 308;
 /// The longest test font name, in Mac Roman bytes.

@@ -1,48 +1,21 @@
 #include "core/records/OptRec.h"
 
 #include "core/records/RecordBytes.h"
+#include "core/records/RecordReader.h"
+#include "core/records/RecordSize.h"
+#include "core/records/RecordWriter.h"
 
 #include <algorithm>
 #include <cstring>
 
+static_assert(recordSize<ColorRec>() == 16);
+static_assert(recordSize<BurstRec>() == 8);
+static_assert(recordSize<DelayRec>() == 36);
+static_assert(recordSize<FontRec>() == 332);
+static_assert(recordSize<DisplayModeRec>() == 16);
+static_assert(recordSize<OptRec>() == kOptRecSize);
+
 namespace {
-
-// Offsets of the stored image.
-constexpr std::size_t kLowSpeed = 0;
-constexpr std::size_t kHighSpeed = 4;
-constexpr std::size_t kSpeed = 8;
-constexpr std::size_t kSpeechSpeed = 12;
-constexpr std::size_t kTimer = 16;
-constexpr std::size_t kUnit = 20;
-constexpr std::size_t kWindowX = 24;
-constexpr std::size_t kWindowY = 28;
-constexpr std::size_t kWindowWidth = 32;
-constexpr std::size_t kWindowHeight = 36;
-constexpr std::size_t kBurst = 40;
-constexpr std::size_t kDelay = 48;
-constexpr std::size_t kFont = 84;
-constexpr std::size_t kDisplayMode = 416;
-constexpr std::size_t kHideProgress = 432;
-constexpr std::size_t kHideControls = 433;
-
-constexpr std::size_t kColorSize = 16;
-constexpr std::size_t kFontMargin = 4 * kColorSize;
-constexpr std::size_t kFontStyle = kFontMargin + 4;
-constexpr std::size_t kFontSize = kFontStyle + 4;
-constexpr std::size_t kFontName = kFontSize + 4;
-
-void putColor(RecordBytes& out, std::size_t at, const ColorRec& c)
-{
-    out.putInt32(at, c.r);
-    out.putInt32(at + 4, c.g);
-    out.putInt32(at + 8, c.b);
-    out.putInt32(at + 12, c.a);
-}
-
-ColorRec colorAt(const RecordBytes& in, std::size_t at)
-{
-    return {in.int32At(at), in.int32At(at + 4), in.int32At(at + 8), in.int32At(at + 12)};
-}
 
 std::int32_t clampTo(std::int32_t v, std::int32_t lo, std::int32_t hi)
 {
@@ -65,108 +38,13 @@ void clampColor(ColorRec& c)
 std::string encodeOptRec(const OptRec& rec)
 {
     RecordBytes out(kOptRecSize);
-    out.putInt32(kLowSpeed, rec.lowSpeed);
-    out.putInt32(kHighSpeed, rec.highSpeed);
-    out.putInt32(kSpeed, rec.speed);
-    out.putInt32(kSpeechSpeed, rec.speechSpeed);
-    out.putUInt32(kTimer, rec.timer);
-    out.putUInt16(kUnit, rec.unit);
-    out.putInt32(kWindowX, rec.windowX);
-    out.putInt32(kWindowY, rec.windowY);
-    out.putInt32(kWindowWidth, rec.windowWidth);
-    out.putInt32(kWindowHeight, rec.windowHeight);
-
-    out.putInt32(kBurst, rec.burst.burstType);
-    out.putInt32(kBurst + 4, rec.burst.burstNum);
-
-    const DelayRec& d = rec.delay;
-    out.putInt32(kDelay, d.longWordDelay);
-    out.putInt32(kDelay + 4, d.wordLength);
-    out.putInt32(kDelay + 8, d.sentenceDelay);
-    out.putInt32(kDelay + 12, d.punctuationDelay);
-    out.putInt32(kDelay + 16, d.beginningOfLineDelay);
-    out.putInt32(kDelay + 20, d.beginningOfPageDelay);
-    out.putInt32(kDelay + 24, d.minimumDelay);
-    out.putUInt8(kDelay + 28, d.bFixed);
-    out.putUInt8(kDelay + 29, d.bLongWordDelay);
-    out.putUInt8(kDelay + 30, d.bSentenceDelay);
-    out.putUInt8(kDelay + 31, d.bPuctuationDelay);
-    out.putUInt8(kDelay + 32, d.bBeginningOfLineDelay);
-    out.putUInt8(kDelay + 33, d.bBeginningOfPageDelay);
-    out.putUInt8(kDelay + 34, d.bMinimumDelay);
-
-    const FontRec& f = rec.font;
-    putColor(out, kFont, f.fontColor);
-    putColor(out, kFont + kColorSize, f.backgroundColor);
-    putColor(out, kFont + 2 * kColorSize, f.highlightBackgroundColor);
-    putColor(out, kFont + 3 * kColorSize, f.highlightFontColor);
-    out.putInt32(kFont + kFontMargin, f.margin);
-    out.putInt32(kFont + kFontStyle, f.style);
-    out.putInt32(kFont + kFontSize, f.size);
-    out.putText(kFont + kFontName, f.fontName, sizeof f.fontName);
-
-    out.putInt32(kDisplayMode, rec.displayMode.mode);
-    out.putInt32(kDisplayMode + 4, rec.displayMode.modeOpt);
-    out.putInt32(kDisplayMode + 8, rec.displayMode.modeOptNum);
-    out.putUInt8(kDisplayMode + 12, rec.displayMode.modeOptCombineRes);
-
-    out.putUInt8(kHideProgress, rec.hideProgress);
-    out.putUInt8(kHideControls, rec.hideControls);
+    writeRecord(out, 0, rec);
     return out.bytes();
 }
 
 OptRec decodeOptRec(std::string_view bytes)
 {
-    const RecordBytes in(bytes, kOptRecSize);
-    OptRec rec;
-    rec.lowSpeed = in.int32At(kLowSpeed);
-    rec.highSpeed = in.int32At(kHighSpeed);
-    rec.speed = in.int32At(kSpeed);
-    rec.speechSpeed = in.int32At(kSpeechSpeed);
-    rec.timer = in.uint32At(kTimer);
-    rec.unit = in.uint16At(kUnit);
-    rec.windowX = in.int32At(kWindowX);
-    rec.windowY = in.int32At(kWindowY);
-    rec.windowWidth = in.int32At(kWindowWidth);
-    rec.windowHeight = in.int32At(kWindowHeight);
-
-    rec.burst.burstType = in.int32At(kBurst);
-    rec.burst.burstNum = in.int32At(kBurst + 4);
-
-    DelayRec& d = rec.delay;
-    d.longWordDelay = in.int32At(kDelay);
-    d.wordLength = in.int32At(kDelay + 4);
-    d.sentenceDelay = in.int32At(kDelay + 8);
-    d.punctuationDelay = in.int32At(kDelay + 12);
-    d.beginningOfLineDelay = in.int32At(kDelay + 16);
-    d.beginningOfPageDelay = in.int32At(kDelay + 20);
-    d.minimumDelay = in.int32At(kDelay + 24);
-    d.bFixed = in.uint8At(kDelay + 28);
-    d.bLongWordDelay = in.uint8At(kDelay + 29);
-    d.bSentenceDelay = in.uint8At(kDelay + 30);
-    d.bPuctuationDelay = in.uint8At(kDelay + 31);
-    d.bBeginningOfLineDelay = in.uint8At(kDelay + 32);
-    d.bBeginningOfPageDelay = in.uint8At(kDelay + 33);
-    d.bMinimumDelay = in.uint8At(kDelay + 34);
-
-    FontRec& f = rec.font;
-    f.fontColor = colorAt(in, kFont);
-    f.backgroundColor = colorAt(in, kFont + kColorSize);
-    f.highlightBackgroundColor = colorAt(in, kFont + 2 * kColorSize);
-    f.highlightFontColor = colorAt(in, kFont + 3 * kColorSize);
-    f.margin = in.int32At(kFont + kFontMargin);
-    f.style = in.int32At(kFont + kFontStyle);
-    f.size = in.int32At(kFont + kFontSize);
-    in.textAt(kFont + kFontName, f.fontName, sizeof f.fontName);
-
-    rec.displayMode.mode = in.int32At(kDisplayMode);
-    rec.displayMode.modeOpt = in.int32At(kDisplayMode + 4);
-    rec.displayMode.modeOptNum = in.int32At(kDisplayMode + 8);
-    rec.displayMode.modeOptCombineRes = in.uint8At(kDisplayMode + 12);
-
-    rec.hideProgress = in.uint8At(kHideProgress);
-    rec.hideControls = in.uint8At(kHideControls);
-    return rec;
+    return readRecord<OptRec>(RecordBytes(bytes, kOptRecSize), 0);
 }
 
 bool displayModeOffersOption(std::int32_t mode, std::int32_t modeOpt)

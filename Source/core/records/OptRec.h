@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/records/FieldList.h"
 #include "core/records/FontRec.h"
 
 #include <cstddef>
@@ -12,7 +13,17 @@
 struct BurstRec {
     std::int32_t burstType = 0;
     std::int32_t burstNum = 0; // 1 to 999
+
+    bool operator==(const BurstRec&) const = default;
 };
+
+/// The stored image of the burst rule (8 bytes), field by field (see FieldList.h).
+template <class Visitor, MaybeConst<BurstRec> R>
+constexpr void fields(Visitor& v, R& rec)
+{
+    v.number(rec.burstType);
+    v.number(rec.burstNum);
+}
 
 /// The extra delays of the display engine, in milliseconds (wordLength in characters);
 /// each flag switches its delay on, bFixed paces at a fixed rate.
@@ -31,7 +42,30 @@ struct DelayRec {
     std::uint8_t bBeginningOfLineDelay = 0;
     std::uint8_t bBeginningOfPageDelay = 0;
     std::uint8_t bMinimumDelay = 0;
+
+    bool operator==(const DelayRec&) const = default;
 };
+
+/// The stored image of the delays (36 bytes), field by field (see FieldList.h).
+template <class Visitor, MaybeConst<DelayRec> R>
+constexpr void fields(Visitor& v, R& rec)
+{
+    v.number(rec.longWordDelay);
+    v.number(rec.wordLength);
+    v.number(rec.sentenceDelay);
+    v.number(rec.punctuationDelay);
+    v.number(rec.beginningOfLineDelay);
+    v.number(rec.beginningOfPageDelay);
+    v.number(rec.minimumDelay);
+    v.number(rec.bFixed);
+    v.number(rec.bLongWordDelay);
+    v.number(rec.bSentenceDelay);
+    v.number(rec.bPuctuationDelay);
+    v.number(rec.bBeginningOfLineDelay);
+    v.number(rec.bBeginningOfPageDelay);
+    v.number(rec.bMinimumDelay);
+    v.reserved(1);
+}
 
 /// Display mode (0 Center Text, 1 Upper Left, 2 Eye Trainer, 3 Unformatted Page,
 /// 4 Formatted Page), its option (0 to 9), how many per chunk, and the remainder switch.
@@ -40,18 +74,23 @@ struct DisplayModeRec {
     std::int32_t modeOpt = 0;
     std::int32_t modeOptNum = 0;
     std::uint8_t modeOptCombineRes = 0;
+
+    bool operator==(const DisplayModeRec&) const = default;
 };
 
-/// A user's reading options. Its stored image is 436 bytes, little-endian:
-///   0 lowSpeed, 4 highSpeed, 8 speed, 12 speechSpeed (int32), 16 timer (uint32),
-///   20 unit (uint16; 0 WPM, 1 CPS, 2 CPM), 22 two reserved bytes,
-///   24 windowX, 28 windowY, 32 windowWidth, 36 windowHeight (int32),
-///   40 burst (8 bytes), 48 delay (36 bytes: seven int32, seven flags, one reserved byte),
-///   84 font (332 bytes: four colours of four int32, margin, style, size, 256-byte name),
-///   416 displayMode (16 bytes: three int32, the switch, three reserved bytes),
-///   432 hideProgress, 433 hideControls, 434 a byte without meaning, 435 reserved.
-/// Reserved bytes and the bytes after the font name's terminator are written as zero.
-/// A speed of 0 marks a record that has never been filled.
+/// The stored image of the display mode (16 bytes), field by field (see FieldList.h).
+template <class Visitor, MaybeConst<DisplayModeRec> R>
+constexpr void fields(Visitor& v, R& rec)
+{
+    v.number(rec.mode);
+    v.number(rec.modeOpt);
+    v.number(rec.modeOptNum);
+    v.number(rec.modeOptCombineRes);
+    v.reserved(3);
+}
+
+/// A user's reading options. Its stored image is 436 bytes, laid out by its field list below;
+/// unit is 0 WPM, 1 CPS, 2 CPM. A speed of 0 marks a record that has never been filled.
 struct OptRec {
     std::int32_t lowSpeed = 0;
     std::int32_t highSpeed = 0;
@@ -69,7 +108,35 @@ struct OptRec {
     DisplayModeRec displayMode;
     std::uint8_t hideProgress = 0; // 1 hides the slider bar
     std::uint8_t hideControls = 0; // 1 hides the control bar
+
+    bool operator==(const OptRec&) const = default;
 };
+
+/// The stored image, field by field (see FieldList.h). Reserved bytes and the bytes after the
+/// font name's terminator are written as zero and ignored on reading.
+template <class Visitor, MaybeConst<OptRec> R>
+constexpr void fields(Visitor& v, R& rec)
+{
+    v.number(rec.lowSpeed);
+    v.number(rec.highSpeed);
+    v.number(rec.speed);
+    v.number(rec.speechSpeed);
+    v.number(rec.timer);
+    v.number(rec.unit);
+    v.reserved(2);
+    v.number(rec.windowX);
+    v.number(rec.windowY);
+    v.number(rec.windowWidth);
+    v.number(rec.windowHeight);
+    fields(v, rec.burst);
+    fields(v, rec.delay);
+    fields(v, rec.font);
+    fields(v, rec.displayMode);
+    v.number(rec.hideProgress);
+    v.number(rec.hideControls);
+    v.reserved(1); // a byte without meaning, written as zero
+    v.reserved(1);
+}
 
 inline constexpr std::size_t kOptRecSize = 436;
 /// The font of the default options, also put in place of an empty name.

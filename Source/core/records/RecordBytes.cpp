@@ -9,7 +9,7 @@ RecordBytes::RecordBytes(std::string_view bytes, std::size_t size) : mBytes(size
     mBytes.replace(0, std::min(size, bytes.size()), bytes.substr(0, size));
 }
 
-void RecordBytes::putUnsigned(std::size_t offset, std::uint32_t value, std::size_t length)
+void RecordBytes::putUnsigned(std::size_t offset, std::uint64_t value, std::size_t length)
 {
     if (!fits(offset, length))
         return;
@@ -17,23 +17,14 @@ void RecordBytes::putUnsigned(std::size_t offset, std::uint32_t value, std::size
         mBytes[offset + i] = static_cast<char>((value >> (8 * i)) & 0xFFu);
 }
 
-std::uint32_t RecordBytes::unsignedAt(std::size_t offset, std::size_t length) const
+std::uint64_t RecordBytes::unsignedAt(std::size_t offset, std::size_t length) const
 {
     if (!fits(offset, length))
         return 0;
-    std::uint32_t value = 0;
+    std::uint64_t value = 0;
     for (std::size_t i = 0; i < length; ++i)
-        value |= static_cast<std::uint32_t>(static_cast<unsigned char>(mBytes[offset + i])) << (8 * i);
+        value |= std::uint64_t{static_cast<unsigned char>(mBytes[offset + i])} << (8 * i);
     return value;
-}
-
-void RecordBytes::putUInt8(std::size_t offset, std::uint8_t value) { putUnsigned(offset, value, 1); }
-void RecordBytes::putUInt16(std::size_t offset, std::uint16_t value) { putUnsigned(offset, value, 2); }
-void RecordBytes::putUInt32(std::size_t offset, std::uint32_t value) { putUnsigned(offset, value, 4); }
-
-void RecordBytes::putInt32(std::size_t offset, std::int32_t value)
-{
-    putUnsigned(offset, static_cast<std::uint32_t>(value), 4);
 }
 
 void RecordBytes::putText(std::size_t offset, const char* text, std::size_t fieldSize)
@@ -43,26 +34,9 @@ void RecordBytes::putText(std::size_t offset, const char* text, std::size_t fiel
     std::size_t length = 0;
     while (text && length + 1 < fieldSize && text[length] != '\0')
         ++length;
-    std::fill_n(mBytes.begin() + static_cast<std::ptrdiff_t>(offset), fieldSize, '\0');
+    putZeros(offset, fieldSize);
     if (length)
         mBytes.replace(offset, length, text, length);
-}
-
-std::uint8_t RecordBytes::uint8At(std::size_t offset) const
-{
-    return static_cast<std::uint8_t>(unsignedAt(offset, 1));
-}
-
-std::uint16_t RecordBytes::uint16At(std::size_t offset) const
-{
-    return static_cast<std::uint16_t>(unsignedAt(offset, 2));
-}
-
-std::uint32_t RecordBytes::uint32At(std::size_t offset) const { return unsignedAt(offset, 4); }
-
-std::int32_t RecordBytes::int32At(std::size_t offset) const
-{
-    return static_cast<std::int32_t>(unsignedAt(offset, 4));
 }
 
 void RecordBytes::textAt(std::size_t offset, char* text, std::size_t fieldSize) const
@@ -80,6 +54,12 @@ void RecordBytes::putBytes(std::size_t offset, const char* bytes, std::size_t le
 {
     if (bytes && fits(offset, length))
         mBytes.replace(offset, length, bytes, length);
+}
+
+void RecordBytes::putZeros(std::size_t offset, std::size_t length)
+{
+    if (fits(offset, length))
+        std::fill_n(mBytes.begin() + static_cast<std::ptrdiff_t>(offset), length, '\0');
 }
 
 void RecordBytes::bytesAt(std::size_t offset, char* bytes, std::size_t length) const
