@@ -35,16 +35,18 @@ TEST(PrefKeys, TheDefaultTableHoldsExactlyTheKeysWithDefaults)
         EXPECT_EQ(inTable.count(key), 0u) << key;
 }
 
-// Functions that take a key, and which of their arguments is the key (1 or 2). The second
-// argument of text() and has() is a string-table key, their first the table's name.
+// Functions that take a key, and which of their arguments is the key (1 or 2). The string
+// tables' text() and has() take the table's name, then the key; their names are common
+// words, so only member calls count.
 struct KeyTaker {
     std::string_view name;
     int keyArgument;
+    bool memberOnly = false;
 };
 
 constexpr KeyTaker kKeyTakers[] = {
     {"errorText", 1}, {"errorMessage", 1}, {"displayText", 1}, {"alertText", 1}, {"fail", 1},
-    {"text", 1}, {"text", 2}, {"has", 1}, {"has", 2}, {"loadPackage", 2},
+    {"text", 1, true}, {"text", 2, true}, {"has", 1, true}, {"has", 2, true}, {"loadPackage", 2},
     {"stringValue", 1}, {"intValue", 1}, {"boolValue", 1}, {"doubleValue", 1}, {"hasKey", 1},
     {"setStringValue", 2}, {"setIntValue", 2}, {"setBOOLValue", 2}, {"setDoubleValue", 2},
     {"post", 1}, {"observerCount", 1}, {"addObserver", 2}, {"removeObserver", 2},
@@ -99,10 +101,14 @@ size_t skipArgument(std::string_view text, size_t at)
 
 bool inLineComment(std::string_view text, size_t at)
 {
-    const size_t lineStart = text.rfind('\n', at);
-    const std::string_view before = text.substr(lineStart == std::string_view::npos ? 0 : lineStart + 1,
-                                                at - (lineStart == std::string_view::npos ? 0 : lineStart + 1));
-    return before.find("//") != std::string_view::npos;
+    const size_t newline = text.rfind('\n', at);
+    const size_t lineStart = newline == std::string_view::npos ? 0 : newline + 1;
+    return text.substr(lineStart, at - lineStart).find("//") != std::string_view::npos;
+}
+
+bool afterMemberAccess(std::string_view text, size_t at)
+{
+    return at > 0 && (text[at - 1] == '.' || (text[at - 1] == '>' && at > 1 && text[at - 2] == '-'));
 }
 
 struct BareKey {
@@ -119,6 +125,8 @@ std::vector<BareKey> bareKeys(std::string_view text)
         for (size_t at = text.find(taker.name); at != std::string_view::npos; at = text.find(taker.name, at + 1)) {
             const size_t end = at + taker.name.size();
             if ((at > 0 && isWordChar(text[at - 1])) || end >= text.size() || isWordChar(text[end]))
+                continue;
+            if (taker.memberOnly && !afterMemberAccess(text, at))
                 continue;
             size_t arg = skipSpace(text, end);
             if (arg >= text.size() || text[arg] != '(' || inLineComment(text, at))
@@ -162,6 +170,8 @@ TEST(BareKeyScan, FindsLiteralKeysInKeyArgumentsOnly)
         {"LumAlert::errorMessage(\n        \"UserNameBlank\", 0, 1);", {"UserNameBlank"}},
         {"tables.text(ErrorKeys::kTable, \"PDFOpenErr\");", {"PDFOpenErr"}},
         {"tables.text(\"Error\", key);", {"Error"}},
+        {"StringTables::instance().text(DisplayKeys::kTable, \"opt02\")", {"opt02"}},
+        {"const std::string text(\"Error\"); if (has(\"Display\", key)) {}", {}},
         {"prefs.setStringValue(\"Course Mode\", PrefKeys::kTabLabel);", {}},
         {"prefs.setStringValue(name, \"TabLabel\");", {"TabLabel"}},
         {"prefs.setIntValue(pick(\"a, b\", 1), \"ReadTime\");", {"ReadTime"}},
