@@ -3,9 +3,12 @@
 #include "app/MenuLayout.h"
 #include "core/settings/CurrentOptions.h"
 #include "core/settings/CurrentPrefs.h"
+#include "core/settings/PrefKeys.h"
 #include "core/settings/FilterOptions.h"
 #include "core/users/LumAdmin.h"
 #include "core/messages/LumAlert.h"
+#include "core/messages/ErrorKeys.h"
+#include "core/messages/NotificationNames.h"
 #include "core/files/LumFile.h"
 #include "core/lists/LumFileList.h"
 #include "core/control/LumVersion.h"
@@ -40,11 +43,6 @@
 
 namespace {
 
-constexpr const char* kLaunchWizard = "LaunchWizardPanelNotification";
-constexpr const char* kLaunchStartup = "LaunchStartupPanelNotification";
-constexpr const char* kPerformAdminTask = "PerformAdminTaskNotification";
-constexpr const char* kPerformMenuTask = "PerformMenuTaskNotification";
-constexpr const char* kSelectGame = "SelectGamePanel";
 constexpr const char* kWindowFrame = "WindowFrame";
 constexpr const char* kSingleUser = "LumUser";
 constexpr const char* kFallbackText = "This is a test and only a test";
@@ -144,7 +142,7 @@ void LumControl::applicationDidFinishLaunching()
         if (!runLogonDialog())
             return;
     } else if (!LumAdmin::instance().setTheUser(kSingleUser)) {
-        LumAlert::errorMessage("UserLogonErr", 0, 2);
+        LumAlert::errorMessage(ErrorKeys::kUserLogonErr, 0, 2);
         quit();
         return;
     }
@@ -155,8 +153,8 @@ void LumControl::initUserPrefs(const std::string& userName)
 {
     auto& center = platform::NotificationCenter::instance();
     CurrentOptions::instance().loadOptionsFile();
-    center.post("OptionsUpdateNotification");
-    center.post("UserChangedNotification");
+    center.post(NotificationNames::kOptionsUpdateNotification);
+    center.post(NotificationNames::kUserChangedNotification);
     if (LumVersion::lumVersion() != 1)
         mWindow->setTitleLogon(userName);
     CurrentPrefs& prefs = CurrentPrefs::instance();
@@ -164,18 +162,21 @@ void LumControl::initUserPrefs(const std::string& userName)
     FilterOptions::instance().userChanged();
 
     speechAvailable();
-    const bool speaking = prefs.boolValue("SpeakingOn");
+    const bool speaking = prefs.boolValue(PrefKeys::kSpeakingOn);
     (speaking ? mTextToSpeechOnMenu : mTextToSpeechOffMenu)->setChecked(true);
 
-    center.post("SetReadTimerNotification", platform::NotificationObject::integer(prefs.intValue("ReadTime")));
-    center.post("TurnOnToolTipsNotification", platform::NotificationObject::flag(prefs.boolValue("Tooltips")));
+    center.post(NotificationNames::kSetReadTimerNotification,
+                platform::NotificationObject::integer(prefs.intValue(PrefKeys::kReadTime)));
+    center.post(NotificationNames::kTurnOnToolTipsNotification,
+                platform::NotificationObject::flag(prefs.boolValue(PrefKeys::kTooltips)));
     setMenuStates();
     mWindow->initForUser();
     restoreWindowFrame();
 
-    switch (chooseFirstScreen(prefs.boolValue("ShowStartupScreen"), prefs.boolValue("WizardScreen"))) {
+    switch (chooseFirstScreen(prefs.boolValue(PrefKeys::kShowStartupScreen),
+                              prefs.boolValue(PrefKeys::kWizardScreen))) {
     case FirstScreen::StartupScreen:
-        center.post(kLaunchStartup, platform::NotificationObject::pointer(this));
+        center.post(NotificationNames::kLaunchStartupPanelNotification, platform::NotificationObject::pointer(this));
         break;
     case FirstScreen::HomeWindow:
         startWizard();
@@ -216,7 +217,7 @@ void LumControl::bringUpReadingWindow()
     mWindow->show();
     mWindow->raise();
     mWindow->activateWindow();
-    if (CurrentPrefs::instance().boolValue("TipStartup") && !gTipShown) {
+    if (CurrentPrefs::instance().boolValue(PrefKeys::kTipStartup) && !gTipShown) {
         gTipShown = true;
         tipOfTheDay();
     }
@@ -273,7 +274,7 @@ void LumControl::offerToSaveClipboardText()
     const std::string& bytes = mWindow->bufferAndSize();
     const std::string utf8 = platform::isValidUtf8(bytes) ? bytes : platform::macRomanToUtf8(bytes);
     if (platform::fs::writeFileAtomically(path.toStdString(), utf8) != platform::kNoErr) {
-        LumAlert::errorMessage("SaveFileError", 0, 1); // the flag stays: nothing was saved
+        LumAlert::errorMessage(ErrorKeys::kSaveFileError, 0, 1); // the flag stays: nothing was saved
         return;
     }
     mWindow->setClipboardStatus(false);
@@ -392,18 +393,23 @@ bool LumControl::adminCheckOK()
 {
     if (LumAdmin::instance().isAdmin())
         return true;
-    LumAlert::errorMessage("AdminOnly", 0, 1);
+    LumAlert::errorMessage(ErrorKeys::kAdminOnly, 0, 1);
     return false;
 }
 
 void LumControl::registerObservers()
 {
     auto& center = platform::NotificationCenter::instance();
-    center.addObserver(this, kLaunchWizard, [this](const platform::Notification& n) { launchWizardScreen(n); });
-    center.addObserver(this, kLaunchStartup, [this](const platform::Notification& n) { launchStartupPanel(n); });
-    center.addObserver(this, kPerformAdminTask, [this](const platform::Notification& n) { performAdminTask(n); });
-    center.addObserver(this, kPerformMenuTask, [this](const platform::Notification& n) { performMenuTask(n); });
-    center.addObserver(this, kSelectGame, [this](const platform::Notification& n) { selectGameTask(n); });
+    center.addObserver(this, NotificationNames::kLaunchWizardPanelNotification,
+                       [this](const platform::Notification& n) { launchWizardScreen(n); });
+    center.addObserver(this, NotificationNames::kLaunchStartupPanelNotification,
+                       [this](const platform::Notification& n) { launchStartupPanel(n); });
+    center.addObserver(this, NotificationNames::kPerformAdminTaskNotification,
+                       [this](const platform::Notification& n) { performAdminTask(n); });
+    center.addObserver(this, NotificationNames::kPerformMenuTaskNotification,
+                       [this](const platform::Notification& n) { performMenuTask(n); });
+    center.addObserver(this, NotificationNames::kSelectGamePanel,
+                       [this](const platform::Notification& n) { selectGameTask(n); });
 }
 
 void LumControl::launchWizardScreen(const platform::Notification&)
@@ -470,12 +476,14 @@ void LumControl::tipOfTheDay()
 
 void LumControl::startWizard()
 {
-    platform::NotificationCenter::instance().post(kLaunchWizard, platform::NotificationObject::flag(false));
+    platform::NotificationCenter::instance().post(NotificationNames::kLaunchWizardPanelNotification,
+                                                  platform::NotificationObject::flag(false));
 }
 
 void LumControl::startWizardWithCourseMode()
 {
-    platform::NotificationCenter::instance().post(kLaunchWizard, platform::NotificationObject::flag(true));
+    platform::NotificationCenter::instance().post(NotificationNames::kLaunchWizardPanelNotification,
+                                                  platform::NotificationObject::flag(true));
 }
 
 void LumControl::logonAs()
@@ -553,7 +561,8 @@ void LumControl::connectMenuCommands()
         }
     }
     if (QAction* games = item({500}, 511))
-        connect(games, &QAction::triggered, this, [] { platform::NotificationCenter::instance().post(kSelectGame); });
+        connect(games, &QAction::triggered, this,
+                [] { platform::NotificationCenter::instance().post(NotificationNames::kSelectGamePanel); });
     for (const auto& a : kAdminItems) {
         if (QAction* action = item({600, a.group}, a.tag)) {
             const int code = a.code;

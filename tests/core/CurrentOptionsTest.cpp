@@ -1,6 +1,7 @@
 #include "core/settings/CurrentOptions.h"
 
 #include "core/settings/StandardOptions.h"
+#include "core/messages/ErrorKeys.h"
 #include "RecordHex.h"
 #include "SettingsTestSupport.h"
 #include "platform/FileSystem.h"
@@ -135,7 +136,7 @@ TEST_F(CurrentOptionsTest, AFileThatCannotBeReadIsKeptAsideAndReported)
     EXPECT_EQ(toHex(readAll(optionsFile())), toHex(encodeOptRec(defaults())));
     ASSERT_EQ(mAlerts.shown().size(), 1u);
     EXPECT_EQ(mAlerts.shown()[0].text,
-              alertText("SettingsFileDamaged", {optionsFile(), "options.corrupt"}));
+              alertText(ErrorKeys::kSettingsFileDamaged, {optionsFile(), "options.corrupt"}));
 }
 
 TEST_F(CurrentOptionsTest, AFailedSaveIsReportedOnceUntilASaveSucceeds)
@@ -150,7 +151,7 @@ TEST_F(CurrentOptionsTest, AFailedSaveIsReportedOnceUntilASaveSucceeds)
     mOptions.setOptions(rec);
     mOptions.setOptions(rec);
     ASSERT_EQ(mAlerts.shown().size(), 1u);
-    EXPECT_EQ(mAlerts.shown()[0].text, alertText("SettingsSaveErr", {optionsFile()}));
+    EXPECT_EQ(mAlerts.shown()[0].text, alertText(ErrorKeys::kSettingsSaveErr, {optionsFile()}));
     EXPECT_FALSE(mOptions.saveOptionsFile());
 
     platform::fs::removeTree(optionsFile());

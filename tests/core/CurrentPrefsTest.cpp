@@ -1,5 +1,7 @@
 #include "core/settings/CurrentPrefs.h"
 
+#include "core/messages/ErrorKeys.h"
+#include "core/settings/PrefKeys.h"
 #include "SettingsTestSupport.h"
 #include "platform/FileSystem.h"
 #include "platform/PropertyList.h"
@@ -42,40 +44,43 @@ std::map<std::string, std::string> describe(const PlistValue::Dict& dict)
 }
 
 const std::map<std::string, std::string> kDefaultPrefs = {
-    {"TipNumber", "integer 1"}, {"TipStartup", "boolean YES"}, {"Tooltips", "boolean YES"},
-    {"MenuSound", "boolean YES"}, {"AveTotalWords", "integer 0"}, {"AveTotalTime", "integer 0"},
-    {"ReadTime", "integer 0"}, {"WizardScreen", "boolean YES"},
-    {"TabLabel", "string \"Course Mode\""}, {"LastAdminMode", "integer 0"},
-    {"LastTestSetSavedInEditor", "string \"\""}, {"LastTestSavedInEditor", "string \"\""},
-    {"LastDrillTextInEditor", "string \"\""}, {"LastDrillSetInEditor", "string \"\""},
-    {"LastDrillInEditor", "string \"\""}, {"LastDrillTextSet", "string \"\""},
-    {"LastDrillText", "string \"\""}, {"LastDrillTextSetForLoading", "string \"\""},
-    {"LastDrillTextForLoading", "string \"\""}, {"LastDrillSet", "string \"\""},
-    {"LastDrill", "string \"\""}, {"LastWarmupDrill", "string \"\""},
-    {"LastMinimizeSubvocalDrillSet", "string \"\""}, {"LastEliminateRereadingDrillSet", "string \"\""},
-    {"LastExpandEyeFixationDrillSet", "string \"\""}, {"LastReduceEyeFixationDrillSet", "string \"\""},
-    {"LastIncreaseRefixationDrillSet", "string \"\""}, {"LastPerformMoreDrillsDrillSet", "string \"\""},
-    {"LastMinimizeSubvocalDrill", "string \"\""}, {"LastEliminateRereadingDrill", "string \"\""},
-    {"LastExpandEyeFixationDrill", "string \"\""}, {"LastReduceEyeFixationDrill", "string \"\""},
-    {"LastIncreaseRefixationDrill", "string \"\""}, {"LastPerformMoreDrillsDrill", "string \"\""},
-    {"LastCompTestSet", "string \"\""}, {"LastCompTest", "string \"\""},
-    {"LastCompTestSetForLoading", "string \"\""}, {"LastCompTestForLoading", "string \"\""},
-    {"LastCustOptSet", "string \"\""}, {"LastCustOption", "string \"\""},
-    {"LastForcedOptionSet", "string \"\""}, {"LastCourseTheme", "string \"\""},
-    {"LastCourseSet", "string \"\""}, {"LastCourse", "string \"\""},
-    {"CurActivity", "integer 0"}, {"LastCompSpeed", "integer 400"},
-    {"ScreenX", "integer -1"}, {"ScreenY", "integer -1"}, {"SpeakingOn", "boolean NO"},
-    {"VoiceCreator", "integer 1835364215"}, {"VoiceID", "integer 201"},
-    {"BackgroundColorR", "integer 15073"}, {"BackgroundColorG", "integer 21626"},
-    {"BackgroundColorB", "integer 22282"}, {"OverrideTargetType", "integer 0"},
-    {"OverrideRelativeToBase", "real 1.5"}, {"OverrideRelativeToGoal", "real 1.5"},
-    {"OverridePercentBetween", "integer 50"}, {"OverrideForceToChar", "boolean YES"},
-    {"OverrideCustomSpeed", "integer 200"}, {"OverrideSpeedType", "integer 0"},
-    {"OverrideIgnoreFineTune", "boolean NO"}, {"ForcedSpeedRelativeType", "integer 0"},
-    {"ForcedSpeedSpeedFactor", "real 1.5"}, {"ForcedSpeedForceToChar", "boolean YES"},
-    {"ForcedSpeedCustomSpeed", "integer 200"}, {"ForcedSpeedSpeedType", "integer 0"},
-    {"ForcedSpeedIgnoreFineTune", "boolean NO"}, {"ShowStartupScreen", "boolean NO"},
-    {"ViewedActivityOneTwo", "boolean NO"}, {"GoalSpeed", "integer 0"},
+    {PrefKeys::kTipNumber, "integer 1"}, {PrefKeys::kTipStartup, "boolean YES"}, {PrefKeys::kTooltips, "boolean YES"},
+    {PrefKeys::kMenuSound, "boolean YES"}, {PrefKeys::kAveTotalWords, "integer 0"},
+    {PrefKeys::kAveTotalTime, "integer 0"}, {PrefKeys::kReadTime, "integer 0"},
+    {PrefKeys::kWizardScreen, "boolean YES"}, {PrefKeys::kTabLabel, "string \"Course Mode\""},
+    {PrefKeys::kLastAdminMode, "integer 0"}, {PrefKeys::kLastTestSetSavedInEditor, "string \"\""},
+    {PrefKeys::kLastTestSavedInEditor, "string \"\""}, {PrefKeys::kLastDrillTextInEditor, "string \"\""},
+    {PrefKeys::kLastDrillSetInEditor, "string \"\""}, {PrefKeys::kLastDrillInEditor, "string \"\""},
+    {PrefKeys::kLastDrillTextSet, "string \"\""}, {PrefKeys::kLastDrillText, "string \"\""},
+    {PrefKeys::kLastDrillTextSetForLoading, "string \"\""}, {PrefKeys::kLastDrillTextForLoading, "string \"\""},
+    {PrefKeys::kLastDrillSet, "string \"\""}, {PrefKeys::kLastDrill, "string \"\""},
+    {PrefKeys::kLastWarmupDrill, "string \"\""}, {PrefKeys::kLastMinimizeSubvocalDrillSet, "string \"\""},
+    {PrefKeys::kLastEliminateRereadingDrillSet, "string \"\""},
+    {PrefKeys::kLastExpandEyeFixationDrillSet, "string \"\""},
+    {PrefKeys::kLastReduceEyeFixationDrillSet, "string \"\""},
+    {PrefKeys::kLastIncreaseRefixationDrillSet, "string \"\""},
+    {PrefKeys::kLastPerformMoreDrillsDrillSet, "string \"\""}, {PrefKeys::kLastMinimizeSubvocalDrill, "string \"\""},
+    {PrefKeys::kLastEliminateRereadingDrill, "string \"\""}, {PrefKeys::kLastExpandEyeFixationDrill, "string \"\""},
+    {PrefKeys::kLastReduceEyeFixationDrill, "string \"\""}, {PrefKeys::kLastIncreaseRefixationDrill, "string \"\""},
+    {PrefKeys::kLastPerformMoreDrillsDrill, "string \"\""}, {PrefKeys::kLastCompTestSet, "string \"\""},
+    {PrefKeys::kLastCompTest, "string \"\""}, {PrefKeys::kLastCompTestSetForLoading, "string \"\""},
+    {PrefKeys::kLastCompTestForLoading, "string \"\""}, {PrefKeys::kLastCustOptSet, "string \"\""},
+    {PrefKeys::kLastCustOption, "string \"\""}, {PrefKeys::kLastForcedOptionSet, "string \"\""},
+    {PrefKeys::kLastCourseTheme, "string \"\""}, {PrefKeys::kLastCourseSet, "string \"\""},
+    {PrefKeys::kLastCourse, "string \"\""}, {PrefKeys::kCurActivity, "integer 0"},
+    {PrefKeys::kLastCompSpeed, "integer 400"}, {PrefKeys::kScreenX, "integer -1"}, {PrefKeys::kScreenY, "integer -1"},
+    {PrefKeys::kSpeakingOn, "boolean NO"}, {PrefKeys::kVoiceCreator, "integer 1835364215"},
+    {PrefKeys::kVoiceID, "integer 201"}, {PrefKeys::kBackgroundColorR, "integer 15073"},
+    {PrefKeys::kBackgroundColorG, "integer 21626"}, {PrefKeys::kBackgroundColorB, "integer 22282"},
+    {PrefKeys::kOverrideTargetType, "integer 0"}, {PrefKeys::kOverrideRelativeToBase, "real 1.5"},
+    {PrefKeys::kOverrideRelativeToGoal, "real 1.5"}, {PrefKeys::kOverridePercentBetween, "integer 50"},
+    {PrefKeys::kOverrideForceToChar, "boolean YES"}, {PrefKeys::kOverrideCustomSpeed, "integer 200"},
+    {PrefKeys::kOverrideSpeedType, "integer 0"}, {PrefKeys::kOverrideIgnoreFineTune, "boolean NO"},
+    {PrefKeys::kForcedSpeedRelativeType, "integer 0"}, {PrefKeys::kForcedSpeedSpeedFactor, "real 1.5"},
+    {PrefKeys::kForcedSpeedForceToChar, "boolean YES"}, {PrefKeys::kForcedSpeedCustomSpeed, "integer 200"},
+    {PrefKeys::kForcedSpeedSpeedType, "integer 0"}, {PrefKeys::kForcedSpeedIgnoreFineTune, "boolean NO"},
+    {PrefKeys::kShowStartupScreen, "boolean NO"}, {PrefKeys::kViewedActivityOneTwo, "boolean NO"},
+    {PrefKeys::kGoalSpeed, "integer 0"},
 };
 
 class CurrentPrefsTest : public lumtest::SettingsTest {
@@ -112,11 +117,14 @@ TEST_F(CurrentPrefsTest, SettingOnePreferenceChangesOnlyThatKey)
     ASSERT_TRUE(mPrefs.loadPrefsFileForUser("Ada"));
     struct Case { const char* key; std::function<void()> set; const char* stored; };
     const Case cases[] = {
-        {"ReadTime", [&] { mPrefs.setIntValue(3600, "ReadTime"); }, "integer 3600"},
-        {"SpeakingOn", [&] { mPrefs.setBOOLValue(true, "SpeakingOn"); }, "boolean YES"},
-        {"LastDrillSet", [&] { mPrefs.setStringValue("Über & <Co>", "LastDrillSet"); }, "string \"Über & <Co>\""},
-        {"OverrideRelativeToGoal", [&] { mPrefs.setDoubleValue(2.25, "OverrideRelativeToGoal"); }, "real 2.25"},
-        {"ForcedSpeedGoalFactor", [&] { mPrefs.setDoubleValue(1.25, "ForcedSpeedGoalFactor"); }, "real 1.25"},
+        {PrefKeys::kReadTime, [&] { mPrefs.setIntValue(3600, PrefKeys::kReadTime); }, "integer 3600"},
+        {PrefKeys::kSpeakingOn, [&] { mPrefs.setBOOLValue(true, PrefKeys::kSpeakingOn); }, "boolean YES"},
+        {PrefKeys::kLastDrillSet, [&] { mPrefs.setStringValue("Über & <Co>", PrefKeys::kLastDrillSet); },
+         "string \"Über & <Co>\""},
+        {PrefKeys::kOverrideRelativeToGoal, [&] { mPrefs.setDoubleValue(2.25, PrefKeys::kOverrideRelativeToGoal); },
+         "real 2.25"},
+        {PrefKeys::kForcedSpeedGoalFactor, [&] { mPrefs.setDoubleValue(1.25, PrefKeys::kForcedSpeedGoalFactor); },
+         "real 1.25"},
     };
     for (const auto& c : cases) {
         auto expected = fileContents();
@@ -124,38 +132,38 @@ TEST_F(CurrentPrefsTest, SettingOnePreferenceChangesOnlyThatKey)
         c.set();
         EXPECT_EQ(fileContents(), expected) << c.key;
     }
-    EXPECT_EQ(mPrefs.intValue("ReadTime"), 3600);
-    EXPECT_TRUE(mPrefs.boolValue("SpeakingOn"));
-    EXPECT_EQ(mPrefs.stringValue("LastDrillSet"), "Über & <Co>");
-    EXPECT_DOUBLE_EQ(mPrefs.doubleValue("OverrideRelativeToGoal"), 2.25);
+    EXPECT_EQ(mPrefs.intValue(PrefKeys::kReadTime), 3600);
+    EXPECT_TRUE(mPrefs.boolValue(PrefKeys::kSpeakingOn));
+    EXPECT_EQ(mPrefs.stringValue(PrefKeys::kLastDrillSet), "Über & <Co>");
+    EXPECT_DOUBLE_EQ(mPrefs.doubleValue(PrefKeys::kOverrideRelativeToGoal), 2.25);
 
     CurrentPrefs again; // what the next logon reads
     ASSERT_TRUE(again.loadPrefsFileForUser("Ada"));
-    EXPECT_EQ(again.intValue("ReadTime"), 3600);
-    EXPECT_EQ(again.stringValue("LastDrillSet"), "Über & <Co>");
+    EXPECT_EQ(again.intValue(PrefKeys::kReadTime), 3600);
+    EXPECT_EQ(again.stringValue(PrefKeys::kLastDrillSet), "Über & <Co>");
 }
 
 TEST_F(CurrentPrefsTest, AbsentKeysReadAsTheirDefaultsAndStayAbsent)
 {
-    writePrefs("Ada", {{"ReadTime", 42}});
+    writePrefs("Ada", {{PrefKeys::kReadTime, 42}});
     ASSERT_TRUE(mPrefs.loadPrefsFileForUser("Ada"));
-    EXPECT_EQ(mPrefs.intValue("ReadTime"), 42);
-    EXPECT_EQ(mPrefs.intValue("GoalSpeed"), 0);
-    EXPECT_TRUE(mPrefs.boolValue("TipStartup"));
-    EXPECT_EQ(mPrefs.intValue("LastCompSpeed"), 400);
-    EXPECT_EQ(mPrefs.stringValue("TabLabel"), "Course Mode");
-    EXPECT_DOUBLE_EQ(mPrefs.doubleValue("ForcedSpeedSpeedFactor"), 1.5);
-    EXPECT_FALSE(mPrefs.hasKey("GoalSpeed"));
+    EXPECT_EQ(mPrefs.intValue(PrefKeys::kReadTime), 42);
+    EXPECT_EQ(mPrefs.intValue(PrefKeys::kGoalSpeed), 0);
+    EXPECT_TRUE(mPrefs.boolValue(PrefKeys::kTipStartup));
+    EXPECT_EQ(mPrefs.intValue(PrefKeys::kLastCompSpeed), 400);
+    EXPECT_EQ(mPrefs.stringValue(PrefKeys::kTabLabel), "Course Mode");
+    EXPECT_DOUBLE_EQ(mPrefs.doubleValue(PrefKeys::kForcedSpeedSpeedFactor), 1.5);
+    EXPECT_FALSE(mPrefs.hasKey(PrefKeys::kGoalSpeed));
     // Keys outside the table.
-    EXPECT_EQ(mPrefs.intValue("ForcedSpeedPercentBetween"), 0);
-    EXPECT_DOUBLE_EQ(mPrefs.doubleValue("ForcedSpeedGoalFactor"), 0.0);
+    EXPECT_EQ(mPrefs.intValue(PrefKeys::kForcedSpeedPercentBetween), 0);
+    EXPECT_DOUBLE_EQ(mPrefs.doubleValue(PrefKeys::kForcedSpeedGoalFactor), 0.0);
     EXPECT_FALSE(mPrefs.boolValue("Nothing"));
     EXPECT_EQ(mPrefs.stringValue("Nothing"), "");
 
-    mPrefs.setIntValue(10, "ReadTime");
-    EXPECT_EQ(fileContents(), (std::map<std::string, std::string>{{"ReadTime", "integer 10"}}));
-    mPrefs.setIntValue(480, "GoalSpeed");
-    EXPECT_EQ(fileContents().at("GoalSpeed"), "integer 480");
+    mPrefs.setIntValue(10, PrefKeys::kReadTime);
+    EXPECT_EQ(fileContents(), (std::map<std::string, std::string>{{PrefKeys::kReadTime, "integer 10"}}));
+    mPrefs.setIntValue(480, PrefKeys::kGoalSpeed);
+    EXPECT_EQ(fileContents().at(PrefKeys::kGoalSpeed), "integer 480");
 }
 
 TEST_F(CurrentPrefsTest, ValuesConvertBetweenNumbersAndFlags)
@@ -194,10 +202,10 @@ TEST_F(CurrentPrefsTest, ADamagedFileIsKeptAsideAndReported)
         EXPECT_TRUE(mPrefs.loadPrefsFileForUser("Ada"));
         EXPECT_EQ(readAll(prefsFile() + ".corrupt"), damaged);
         EXPECT_EQ(fileContents(), kDefaultPrefs);
-        EXPECT_EQ(mPrefs.intValue("LastCompSpeed"), 400);
+        EXPECT_EQ(mPrefs.intValue(PrefKeys::kLastCompSpeed), 400);
         ASSERT_EQ(mAlerts.shown().size(), 1u);
         EXPECT_EQ(mAlerts.shown()[0].text,
-                  alertText("SettingsFileDamaged", {prefsFile(), "prefs.corrupt"}));
+                  alertText(ErrorKeys::kSettingsFileDamaged, {prefsFile(), "prefs.corrupt"}));
     }
 }
 
@@ -210,18 +218,18 @@ TEST_F(CurrentPrefsTest, AnEarlierDamagedCopyIsNotOverwritten)
     EXPECT_EQ(readAll(prefsFile() + ".corrupt2"), "<plist");
     ASSERT_EQ(mAlerts.shown().size(), 1u);
     EXPECT_EQ(mAlerts.shown()[0].text,
-              alertText("SettingsFileDamaged", {prefsFile(), "prefs.corrupt2"}));
+              alertText(ErrorKeys::kSettingsFileDamaged, {prefsFile(), "prefs.corrupt2"}));
 }
 
 TEST_F(CurrentPrefsTest, AFailedSaveIsReported)
 {
     ASSERT_TRUE(mPrefs.loadPrefsFileForUser("Ada"));
     platform::fs::removeTree(userFolder("Ada"));
-    mPrefs.setIntValue(5, "ReadTime");
-    mPrefs.setIntValue(6, "ReadTime");
+    mPrefs.setIntValue(5, PrefKeys::kReadTime);
+    mPrefs.setIntValue(6, PrefKeys::kReadTime);
     ASSERT_EQ(mAlerts.shown().size(), 1u);
-    EXPECT_EQ(mAlerts.shown()[0].text, alertText("SettingsSaveErr", {prefsFile()}));
-    EXPECT_EQ(mPrefs.intValue("ReadTime"), 6); // the change stays in effect
+    EXPECT_EQ(mAlerts.shown()[0].text, alertText(ErrorKeys::kSettingsSaveErr, {prefsFile()}));
+    EXPECT_EQ(mPrefs.intValue(PrefKeys::kReadTime), 6); // the change stays in effect
 }
 
 TEST_F(CurrentPrefsTest, ReadingAnotherUsersGoalSpeedCreatesNothing)
@@ -230,19 +238,19 @@ TEST_F(CurrentPrefsTest, ReadingAnotherUsersGoalSpeedCreatesNothing)
     platform::fs::createFolders(userFolder("Bea"));
     CurrentPrefs peek;
     EXPECT_FALSE(peek.peekPrefsFileForUser("Bea"));
-    EXPECT_EQ(peek.intValue("GoalSpeed"), 0);
-    peek.setIntValue(300, "GoalSpeed"); // a peeking holder only changes memory
+    EXPECT_EQ(peek.intValue(PrefKeys::kGoalSpeed), 0);
+    peek.setIntValue(300, PrefKeys::kGoalSpeed); // a peeking holder only changes memory
     EXPECT_TRUE(namesIn(userFolder("Bea")).empty());
     EXPECT_FALSE(peek.peekPrefsFileForUser("Cy"));
     EXPECT_FALSE(platform::fs::exists(userFolder("Cy")));
 
-    writePrefs("Bea", {{"GoalSpeed", 520}});
+    writePrefs("Bea", {{PrefKeys::kGoalSpeed, 520}});
     EXPECT_TRUE(peek.peekPrefsFileForUser("Bea"));
-    EXPECT_EQ(peek.intValue("GoalSpeed"), 520);
+    EXPECT_EQ(peek.intValue(PrefKeys::kGoalSpeed), 520);
 
     mData.root().write("Lumivarro/Users/Bea/prefs", "<plist><dict><key>GoalSpeed");
     EXPECT_FALSE(peek.peekPrefsFileForUser("Bea"));
-    EXPECT_EQ(peek.intValue("GoalSpeed"), 0);
+    EXPECT_EQ(peek.intValue(PrefKeys::kGoalSpeed), 0);
     EXPECT_EQ(namesIn(userFolder("Bea")), std::vector<std::string>{"prefs"});
     EXPECT_EQ(readAll(prefsFile("Bea")), "<plist><dict><key>GoalSpeed");
     EXPECT_TRUE(mAlerts.shown().empty());
@@ -251,14 +259,14 @@ TEST_F(CurrentPrefsTest, ReadingAnotherUsersGoalSpeedCreatesNothing)
 TEST_F(CurrentPrefsTest, LoadingAnotherUserReplacesTheDictionary)
 {
     ASSERT_TRUE(mPrefs.loadPrefsFileForUser("Ada"));
-    mPrefs.setIntValue(900, "GoalSpeed");
+    mPrefs.setIntValue(900, PrefKeys::kGoalSpeed);
     logOn("Bea");
     ASSERT_TRUE(mPrefs.loadPrefsFileForUser("Bea"));
     EXPECT_EQ(mPrefs.userName(), "Bea");
-    EXPECT_EQ(mPrefs.intValue("GoalSpeed"), 0);
-    mPrefs.setIntValue(350, "GoalSpeed");
-    EXPECT_EQ(fileContents("Ada").at("GoalSpeed"), "integer 900");
-    EXPECT_EQ(fileContents("Bea").at("GoalSpeed"), "integer 350");
+    EXPECT_EQ(mPrefs.intValue(PrefKeys::kGoalSpeed), 0);
+    mPrefs.setIntValue(350, PrefKeys::kGoalSpeed);
+    EXPECT_EQ(fileContents("Ada").at(PrefKeys::kGoalSpeed), "integer 900");
+    EXPECT_EQ(fileContents("Bea").at(PrefKeys::kGoalSpeed), "integer 350");
 }
 
 TEST(CurrentPrefsVoice, TheDefaultVoiceIsMeow201)

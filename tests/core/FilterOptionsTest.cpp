@@ -2,6 +2,7 @@
 
 #include "core/settings/GlobalOptions.h"
 #include "core/records/RecordBytes.h"
+#include "core/messages/ErrorKeys.h"
 #include "RecordHex.h"
 #include "SettingsTestSupport.h"
 #include "platform/FileSystem.h"
@@ -219,7 +220,7 @@ TEST_F(FilterOptionsTest, AShortFileIsKeptAsideAndReported)
     EXPECT_EQ(toHex(readAll(filterFile())), toHex(defaultsImage()));
     ASSERT_EQ(mAlerts.shown().size(), 1u);
     EXPECT_EQ(mAlerts.shown()[0].text,
-              alertText("SettingsFileDamaged", {filterFile(), "filter.corrupt"}));
+              alertText(ErrorKeys::kSettingsFileDamaged, {filterFile(), "filter.corrupt"}));
 }
 
 TEST_F(FilterOptionsTest, AFailedSaveIsReportedAndTheRecordsStay)
@@ -230,7 +231,7 @@ TEST_F(FilterOptionsTest, AFailedSaveIsReportedAndTheRecordsStay)
     filter.viewOption = 3;
     mFilters.saveViewFilterValues(filter);
     ASSERT_EQ(mAlerts.shown().size(), 1u);
-    EXPECT_EQ(mAlerts.shown()[0].text, alertText("SettingsSaveErr", {filterFile()}));
+    EXPECT_EQ(mAlerts.shown()[0].text, alertText(ErrorKeys::kSettingsSaveErr, {filterFile()}));
     mFilters.getViewFilterValues(filter);
     EXPECT_EQ(filter.viewOption, 3);
 }

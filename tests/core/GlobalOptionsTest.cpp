@@ -2,6 +2,7 @@
 
 #include "core/control/LumVersion.h"
 #include "core/records/RecordBytes.h"
+#include "core/messages/ErrorKeys.h"
 #include "RecordHex.h"
 #include "SettingsTestSupport.h"
 #include "platform/FileSystem.h"
@@ -246,7 +247,7 @@ TEST_F(GlobalOptionsTest, ADamagedFileIsKeptAsideAndReported)
     EXPECT_EQ((std::map<std::string, PlistValue>(stored.begin(), stored.end())), kDefaultSite);
     ASSERT_EQ(mAlerts.shown().size(), 1u);
     EXPECT_EQ(mAlerts.shown()[0].text,
-              alertText("SettingsFileDamaged", {configFile(), "globalConfig.corrupt"}));
+              alertText(ErrorKeys::kSettingsFileDamaged, {configFile(), "globalConfig.corrupt"}));
 }
 
 TEST_F(GlobalOptionsTest, AFailedSaveIsReported)
@@ -258,7 +259,7 @@ TEST_F(GlobalOptionsTest, AFailedSaveIsReported)
     rule.lowSpeed = 33;
     mSite.saveBRSValues(rule);
     ASSERT_EQ(mAlerts.shown().size(), 1u);
-    EXPECT_EQ(mAlerts.shown()[0].text, alertText("SettingsSaveErr", {configFile()}));
+    EXPECT_EQ(mAlerts.shown()[0].text, alertText(ErrorKeys::kSettingsSaveErr, {configFile()}));
     BrsRec held;
     mSite.getBRSValues(held);
     EXPECT_EQ(held.lowSpeed, 33u);

@@ -7,6 +7,8 @@
 #include "core/records/ScoreRec.h"
 #include "core/users/ScoresList.h"
 #include "core/users/UsersUtils.h"
+#include "core/messages/ErrorKeys.h"
+#include "core/settings/PrefKeys.h"
 #include "platform/FileSystem.h"
 
 #include <gtest/gtest.h>
@@ -270,8 +272,8 @@ TEST_F(LumAdminTest, AFolderThatCannotBeCreatedIsReported)
     mAlerts.clear();
     EXPECT_FALSE(LumAdmin::createUserDirectory("a/b"));
     ASSERT_EQ(mAlerts.shown().size(), 1u);
-    EXPECT_EQ(mAlerts.shown()[0].text, LumAlert::errorText("UserNameNotAllowed"));
-    EXPECT_NE(mAlerts.shown()[0].text, "UserNameNotAllowed");
+    EXPECT_EQ(mAlerts.shown()[0].text, LumAlert::errorText(ErrorKeys::kUserNameNotAllowed));
+    EXPECT_NE(mAlerts.shown()[0].text, ErrorKeys::kUserNameNotAllowed);
 }
 
 // --- Deleting ---
@@ -404,7 +406,7 @@ TEST_F(LumAdminTest, GoalSpeedsAreReadWithoutCreatingAnyFile)
     makeUser("Ann");
     makeUser("Bob");
     platform::PlistValue::Dict prefs;
-    prefs["GoalSpeed"] = platform::PlistValue(650);
+    prefs[PrefKeys::kGoalSpeed] = platform::PlistValue(650);
     ASSERT_EQ(platform::writePropertyList(userFile("Bob", "prefs"), platform::PlistValue(prefs)), 0);
 
     EXPECT_EQ(LumAdmin::getGoalSpeedFromUser("bob"), 650);
@@ -417,7 +419,7 @@ TEST_F(LumAdminTest, GoalSpeedsAreReadWithoutCreatingAnyFile)
     ASSERT_TRUE(admin().setTheUser("Bob"));
     EXPECT_EQ(admin().getGoalSpeed(), 650);
     ASSERT_TRUE(CurrentPrefs::instance().loadPrefsFileForUser("Bob"));
-    CurrentPrefs::instance().setIntValue(700, "GoalSpeed");
+    CurrentPrefs::instance().setIntValue(700, PrefKeys::kGoalSpeed);
     EXPECT_EQ(admin().getGoalSpeed(), 700);
     EXPECT_EQ(LumAdmin::getGoalSpeedFromUser("Bob"), 700);
 }

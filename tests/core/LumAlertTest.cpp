@@ -1,6 +1,7 @@
 #include "core/messages/LumAlert.h"
 
 #include "core/control/LumVersion.h"
+#include "core/messages/ErrorKeys.h"
 #include "support/RecordingAlertPresenter.h"
 #include "platform/StringTables.h"
 #include "support/TempDir.h"
@@ -48,10 +49,10 @@ TEST_F(LumAlertTest, ButtonsAndStylesComeFromTheTables)
     const auto& request = mPresenter.shown().back();
     auto& tables = platform::StringTables::instance();
     ASSERT_EQ(request.buttons.size(), 3u);
-    EXPECT_EQ(request.buttons[0], tables.text("Error", "Replace"));
-    EXPECT_EQ(request.buttons[1], tables.text("Error", "DoNotReplace"));
-    EXPECT_EQ(request.buttons[2], tables.text("Error", "ReplaceAll"));
-    EXPECT_NE(request.buttons[2], "ReplaceAll"); // the table has a text for it
+    EXPECT_EQ(request.buttons[0], tables.text(ErrorKeys::kTable, ErrorKeys::kReplace));
+    EXPECT_EQ(request.buttons[1], tables.text(ErrorKeys::kTable, ErrorKeys::kDoNotReplace));
+    EXPECT_EQ(request.buttons[2], tables.text(ErrorKeys::kTable, ErrorKeys::kReplaceAll));
+    EXPECT_NE(request.buttons[2], ErrorKeys::kReplaceAll); // the table has a text for it
     EXPECT_EQ(request.style, platform::AlertStyle::Critical);
     EXPECT_EQ(request.escapeButton, 1); // Escape never means Replace All
     LumAlert::question("Sure?", 1);

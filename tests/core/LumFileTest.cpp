@@ -2,6 +2,7 @@
 
 #include "core/messages/LumAlert.h"
 #include "core/files/StoryScramble.h"
+#include "core/messages/ErrorKeys.h"
 #include "support/RecordingAlertPresenter.h"
 #include "platform/FileErrors.h"
 #include "platform/MacRoman.h"
@@ -376,7 +377,7 @@ TEST_F(LumFileTest, MissingFilesAnswerNothing)
     mPresenter.clear();
     EXPECT_FALSE(LumFile::readBufferFromFileCF(mDir.file("none.txt"), false));
     ASSERT_EQ(mPresenter.shown().size(), 1u);
-    EXPECT_EQ(mPresenter.shown()[0].text, LumAlert::errorText("FileNotFoundErr"));
+    EXPECT_EQ(mPresenter.shown()[0].text, LumAlert::errorText(ErrorKeys::kFileNotFoundErr));
     EXPECT_EQ(mPresenter.shown()[0].style, platform::AlertStyle::Informational);
     mPresenter.clear();
     EXPECT_FALSE(LumFile::readBufferFromFileCF(mDir.path(), false));
@@ -427,5 +428,5 @@ TEST_F(LumFileTest, PdfText)
     const std::string bogus = mDir.write("bogus.pdf", "not a document at all\r");
     EXPECT_FALSE(LumFile::readBufferFromFileCF(bogus, true));
     ASSERT_EQ(mPresenter.shown().size(), 1u);
-    EXPECT_EQ(mPresenter.shown()[0].text, LumAlert::errorText("PDFOpenErr"));
+    EXPECT_EQ(mPresenter.shown()[0].text, LumAlert::errorText(ErrorKeys::kPDFOpenErr));
 }

@@ -2,6 +2,7 @@
 #include "core/packages/TestPackageUnpacker.h"
 
 #include "core/packages/PackageWriter.h"
+#include "core/messages/ErrorKeys.h"
 #include "support/RecordingAlertPresenter.h"
 #include "platform/FileSystem.h"
 #include "platform/StringTables.h"
@@ -168,7 +169,8 @@ TEST_F(PackageUnpackerTest, StartFailuresAreReported)
     TestPackageUnpacker tests(&mView);
     EXPECT_FALSE(tests.startUnpacking("Missing.pkt", "Mine"));
     ASSERT_EQ(mAlerts.shown().size(), 1u);
-    EXPECT_EQ(mAlerts.shown()[0].text, platform::StringTables::instance().text("Error", "OpenAdditionalTestsErr"));
+    EXPECT_EQ(mAlerts.shown()[0].text,
+              platform::StringTables::instance().text(ErrorKeys::kTable, ErrorKeys::kOpenAdditionalTestsErr));
     EXPECT_FALSE(mView.visible);
     EXPECT_FALSE(tests.startUnpacking("Mine.pkt", "../Users")); // never a set name
 
@@ -176,10 +178,12 @@ TEST_F(PackageUnpackerTest, StartFailuresAreReported)
     package("eBooks.pkt", le32(0));
     EBookPackageUnpacker books(&mView);
     EXPECT_FALSE(books.startUnpacking("eBooks.pkt"));
-    EXPECT_EQ(mAlerts.shown().back().text, platform::StringTables::instance().text("Error", "EBooksFolderNotFoundErr"));
+    EXPECT_EQ(mAlerts.shown().back().text,
+              platform::StringTables::instance().text(ErrorKeys::kTable, ErrorKeys::kEBooksFolderNotFoundErr));
     EXPECT_FALSE(platform::fs::exists(mData.dataFolder() + "eBooks")); // not created
     EXPECT_FALSE(books.startUnpacking("None.pkt"));
-    EXPECT_EQ(mAlerts.shown().back().text, platform::StringTables::instance().text("Error", "OpenAdditionalEBooksErr"));
+    EXPECT_EQ(mAlerts.shown().back().text,
+              platform::StringTables::instance().text(ErrorKeys::kTable, ErrorKeys::kOpenAdditionalEBooksErr));
 }
 
 TEST_F(PackageUnpackerTest, EBookPackageWritesExactBytes)

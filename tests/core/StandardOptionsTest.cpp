@@ -1,5 +1,6 @@
 #include "core/settings/StandardOptions.h"
 
+#include "core/messages/DisplayKeys.h"
 #include "RecordHex.h"
 #include "SettingsTestSupport.h"
 #include "platform/StringTables.h"
@@ -167,10 +168,10 @@ TEST(StandardOptions, NamesComeFromTheDisplayTable)
     std::string setName;
     StandardOptions::getStandardOptionName(name, setName, 4002);
     EXPECT_EQ(setName, "# Standard");
-    EXPECT_EQ(name, platform::StringTables::instance().text("Display", "opt02"));
+    EXPECT_EQ(name, platform::StringTables::instance().text(DisplayKeys::kTable, "opt02"));
     EXPECT_NE(name, "opt02");
     StandardOptions::getStandardOptionName(name, setName, 4031);
-    EXPECT_EQ(name, platform::StringTables::instance().text("Display", "opt31"));
+    EXPECT_EQ(name, platform::StringTables::instance().text(DisplayKeys::kTable, "opt31"));
     StandardOptions::getStandardOptionName(name, setName, 17);
-    EXPECT_EQ(name, platform::StringTables::instance().text("Display", "opt00"));
+    EXPECT_EQ(name, platform::StringTables::instance().text(DisplayKeys::kTable, "opt00"));
 }

@@ -1,6 +1,9 @@
 // The shipped string tables: every key the program looks up has a text, in the right
-// table, and format texts keep the placeholders the code substitutes.
+// table, and format texts keep the placeholders the code substitutes; every text has a key
+// the program names.
 
+#include "core/messages/DisplayKeys.h"
+#include "core/messages/ErrorKeys.h"
 #include "platform/StringTables.h"
 
 #include <gtest/gtest.h>
@@ -8,8 +11,11 @@
 #include <cstdio>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -45,69 +51,67 @@ int entryLines(const std::string& source)
     return n;
 }
 
-struct Required {
-    const char* table;
+struct KeyOf {
     const char* key;
     int placeholders; // occurrences of %@ the code fills in
 };
 
-const Required kRequired[] = {
-    // Alert buttons
-    {"Error", "OK", 0}, {"Error", "Yes", 0}, {"Error", "No", 0}, {"Error", "Cancel", 0},
-    {"Error", "Replace", 0}, {"Error", "DoNotReplace", 0}, {"Error", "ReplaceAll", 0},
-    // Start-up and built-in content
-    {"Error", "UserDirectoryCreateErr", 0}, {"Error", "OpenAdditionalTestsErr", 0},
-    {"Error", "OpenAdditionalEBooksErr", 0}, {"Error", "TestFolderNotFoundErr", 0},
-    {"Error", "EBooksFolderNotFoundErr", 0}, {"Error", "PackageDamagedErr", 1},
-    {"Error", "UnpackWriteErr", 1},
-    // Users, logon, passwords
-    {"Error", "UserNameBlank", 0}, {"Error", "UserNameSpace", 0}, {"Error", "FiveUsersAdd", 0},
-    {"Error", "UserDoesNotExist", 0}, {"Error", "IncorrectPassword", 0},
-    {"Error", "PasswordsSame", 0}, {"Error", "PasswordEmptyQuestion", 0},
-    {"Error", "AdminOnly", 0}, {"Error", "AdminOnlyAccess", 0}, {"Error", "AdminLockedAccess", 0},
-    {"Display", "LogonMessageNewUser", 0}, {"Display", "LogonMessageNoNewUserForce", 0},
-    {"Display", "LogonMessageNoNewUser", 0},
-    // Naming, creating and removing sets
-    {"Error", "BlankName", 0}, {"Error", "UniqueName", 0}, {"Error", "StartWithBlank1", 0},
-    {"Error", "StartWithBlank2", 0}, {"Error", "SetCreate", 0}, {"Error", "SetImport", 0},
-    {"Error", "GameImport", 0}, {"Error", "DuplicateSetName", 0}, {"Error", "CompTestSetExists", 0},
-    {"Error", "DuplicatOptionSetName", 0}, {"Error", "DuplicateDrillTextSet", 0},
-    {"Error", "DrillSetExists", 0}, {"Error", "GameTextFile", 0},
-    {"Error", "RemoveReadOnlySet", 0}, {"Error", "RemoveReadOnlyGameText", 0},
-    {"Display", "RemoveTheSet", 1}, {"Display", "SelectSetToRemove", 1},
-    {"Display", "SetThatWillBeRemoved", 1}, {"Display", "RemoveSetProceed", 2},
-    {"Display", "RemoveGameText", 0}, {"Display", "RemoveTheGameText", 1},
-    {"Display", "SelectGameTextToBeRemoved", 0}, {"Display", "RemoveGameTextProceed", 1},
-    // Export
-    {"Error", "InvalidExport", 0}, {"Error", "ExportCreateErr", 0}, {"Error", "ExportWriteErr", 0},
-    {"Error", "OpenCustomOptErr", 0}, {"Error", "ReadCustomOptionErr", 0},
-    {"Error", "DrillSetOpenErr", 0}, {"Error", "UnexpectedTypeErr", 0},
-    {"Error", "TempFileCreateErr", 0}, {"Error", "TemporaryFileErr", 0},
-    {"Error", "TempWriteErr", 0}, {"Error", "TempReadErr", 0}, {"Error", "SourceFileReadErr", 0},
-    // Import
-    {"Error", "ImportFileOpenErr", 0}, {"Error", "ImportFileReadErr", 0},
-    {"Error", "ImportReadErr", 0}, {"Error", "ImportFileFormatErr", 0},
-    {"Error", "UnexpectedFormatErr", 0}, {"Error", "CreateNewSetErr", 0},
-    {"Error", "CustomOptImportErr", 0}, {"Error", "DrillTextImportFileErr", 0},
-    {"Error", "CompTestFileErr", 0}, {"Error", "DrillImportFileErr", 0},
-    {"Error", "CustomOptSetCreateErr", 0}, {"Error", "CustomOptSetWriteErr", 0},
-    {"Error", "DrillSetCreateErr", 0}, {"Error", "DrillSetWriteErr", 0},
-    {"Error", "FileCreateErr", 0}, {"Error", "DestinationWriteErr", 0},
-    // Reading and documents
-    {"Display", "LicenseAgreement", 0}, {"Error", "EndOfDocument", 0},
-    {"Error", "TextNotLoaded", 0}, {"Error", "NoBookMarks", 0}, {"Error", "SaveFileError", 0},
-    {"Error", "PDFOpenErr", 0}, {"Error", "Err021", 0},
-    // Files and the system
-    {"Error", "AccessDenied", 1}, {"Error", "FileNotFoundErr", 0}, {"Error", "DuplicateFileErr", 0},
-    {"Error", "FolderNotFoundErr", 0}, {"Error", "MemoryErr", 0}, {"Error", "SystemErr", 1},
-    {"Error", "UnknownErr", 1},
-};
+// Every key of a table's group, walked from the group's header.
+std::vector<KeyOf> keysTheCodeUses(std::string_view table)
+{
+    std::vector<KeyOf> keys;
+    if (table == ErrorKeys::kTable)
+        for (const auto& e : ErrorKeys::kAll)
+            keys.push_back({e.key, e.placeholders});
+    if (table == DisplayKeys::kTable)
+        for (const auto& e : DisplayKeys::kAll)
+            keys.push_back({e.key, e.placeholders});
+    return keys;
+}
+
+std::string presetNameKey(int index)
+{
+    char key[16];
+    std::snprintf(key, sizeof key, DisplayKeys::kPresetNameFormat, index);
+    return key;
+}
+
+// What is wrong with a table against the keys of its group: keys it lacks or leaves empty,
+// texts whose %@ do not match what the code fills in, and entries no key of the group names.
+std::vector<std::string> problems(const Table& table, const std::vector<KeyOf>& keys,
+                                  const std::set<std::string>& otherKeys = {})
+{
+    std::vector<std::string> out;
+    std::set<std::string, std::less<>> named(otherKeys.begin(), otherKeys.end());
+    for (const KeyOf& k : keys) {
+        named.insert(k.key);
+        const auto it = table.find(k.key);
+        if (it == table.end())
+            out.push_back(std::string("missing: ") + k.key);
+        else if (it->second.empty())
+            out.push_back(std::string("empty: ") + k.key);
+        else if (countOf(it->second, "%@") != k.placeholders)
+            out.push_back(std::string("placeholders: ") + k.key);
+    }
+    for (const auto& [key, text] : table)
+        if (named.find(key) == named.end())
+            out.push_back("no constant: " + key);
+    return out;
+}
+
+std::string joined(const std::vector<std::string>& lines)
+{
+    std::string out;
+    for (const auto& line : lines)
+        out += line + "\n";
+    return out;
+}
 
 class StringTablesContent : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        for (const char* name : {"Error", "Display"}) {
+        for (const char* name : {ErrorKeys::kTable, DisplayKeys::kTable}) {
             const std::string source = readTableSource(name);
             Table& table = tables()[name];
             parsedCleanly()[name] = platform::StringTables::parse(source, table);
@@ -121,7 +125,7 @@ protected:
 
 TEST_F(StringTablesContent, BothTablesParseWithoutBadOrRepeatedLines)
 {
-    for (const char* name : {"Error", "Display"}) {
+    for (const char* name : {ErrorKeys::kTable, DisplayKeys::kTable}) {
         SCOPED_TRACE(name);
         EXPECT_TRUE(parsedCleanly()[name]);
         EXPECT_GT(tables()[name].size(), 0u);
@@ -130,26 +134,41 @@ TEST_F(StringTablesContent, BothTablesParseWithoutBadOrRepeatedLines)
     }
 }
 
-TEST_F(StringTablesContent, EveryRequiredKeyHasATextWithItsPlaceholders)
+TEST_F(StringTablesContent, EveryKeyTheCodeUsesHasATextWithItsPlaceholders)
 {
-    for (const Required& r : kRequired) {
-        SCOPED_TRACE(std::string(r.table) + "/" + r.key);
-        const Table& table = tables()[r.table];
-        const auto it = table.find(r.key);
-        ASSERT_NE(it, table.end());
-        EXPECT_FALSE(it->second.empty());
-        EXPECT_EQ(countOf(it->second, "%@"), r.placeholders);
+    // The preset names are a numbered family of the "Display" table, checked below.
+    std::set<std::string> presetKeys;
+    for (int index = 0; index < DisplayKeys::kPresetNameCount; ++index)
+        presetKeys.insert(presetNameKey(index));
+    for (const char* name : {ErrorKeys::kTable, DisplayKeys::kTable}) {
+        SCOPED_TRACE(name);
+        const std::vector<KeyOf> keys = keysTheCodeUses(name);
+        EXPECT_FALSE(keys.empty());
+        const bool display = std::string_view(name) == DisplayKeys::kTable;
+        const auto found = problems(tables()[name], keys, display ? presetKeys : std::set<std::string>{});
+        EXPECT_TRUE(found.empty()) << joined(found);
     }
+}
+
+TEST(StringTablesKeyCheck, FindsAMissingKeyAWrongPlaceholderCountAndAnUnnamedEntry)
+{
+    // The check above on a small table of its own, so that it is known to fail when it should.
+    const Table table = {{"Fine", "A text."}, {"Format", "Only %@ here."}, {"Empty", ""}, {"Stray", "Nobody asks."}};
+    const std::vector<KeyOf> keys = {{"Fine", 0}, {"Format", 2}, {"Empty", 0}, {"Missing", 0}};
+    EXPECT_EQ(problems(table, keys),
+              (std::vector<std::string>{"placeholders: Format", "empty: Empty", "missing: Missing", "no constant: Stray"}));
+    EXPECT_EQ(problems(table, keys, {"Stray"}).size(), 3u);
 }
 
 TEST_F(StringTablesContent, EveryBuiltInPresetHasANameThatFitsAnOptionName)
 {
     // Presets 4000 (the defaults) to 4031 are named "opt00" to "opt31"; an option name
     // holds at most 63 bytes.
-    const Table& display = tables()["Display"];
-    for (int code = 0; code <= 31; ++code) {
-        char key[8];
-        std::snprintf(key, sizeof key, "opt%02d", code);
+    const Table& display = tables()[DisplayKeys::kTable];
+    EXPECT_EQ(presetNameKey(0), "opt00");
+    EXPECT_EQ(presetNameKey(31), "opt31");
+    for (int code = 0; code < DisplayKeys::kPresetNameCount; ++code) {
+        const std::string key = presetNameKey(code);
         SCOPED_TRACE(key);
         const auto it = display.find(key);
         ASSERT_NE(it, display.end());

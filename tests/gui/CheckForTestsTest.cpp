@@ -1,4 +1,5 @@
 #include "app/LumControl.h"
+#include "core/messages/ErrorKeys.h"
 #include "support/RecordingAlertPresenter.h"
 #include "platform/FileSystem.h"
 #include "platform/StringTables.h"
@@ -90,6 +91,6 @@ TEST_F(CheckForTests, MissingPackagesAreReportedAndStartUpGoesOn)
     control.checkForTests();
     ASSERT_GE(mAlerts.shown().size(), 2u);
     auto& tables = platform::StringTables::instance();
-    EXPECT_EQ(mAlerts.shown().front().text, tables.text("Error", "OpenAdditionalTestsErr"));
-    EXPECT_EQ(mAlerts.shown().back().text, tables.text("Error", "EBooksFolderNotFoundErr"));
+    EXPECT_EQ(mAlerts.shown().front().text, tables.text(ErrorKeys::kTable, ErrorKeys::kOpenAdditionalTestsErr));
+    EXPECT_EQ(mAlerts.shown().back().text, tables.text(ErrorKeys::kTable, ErrorKeys::kEBooksFolderNotFoundErr));
 }

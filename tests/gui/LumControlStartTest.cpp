@@ -2,6 +2,8 @@
 #include "app/MenuLayout.h"
 #include "core/users/LumAdmin.h"
 #include "core/control/TaskDispatch.h"
+#include "core/messages/ErrorKeys.h"
+#include "core/messages/NotificationNames.h"
 #include "support/RecordingAlertPresenter.h"
 #include "platform/BundleLocation.h"
 #include "platform/FileSystem.h"
@@ -55,7 +57,8 @@ TEST_F(LumControlStart, StageOnePreparesAFreshDataFolder)
         EXPECT_TRUE(platform::fs::isDirectory(mData.dataFolder() + folder)) << folder;
     EXPECT_EQ(control.window()->minimumSize(), QSize(640, 460));
     EXPECT_TRUE(mAlerts.shown().empty());
-    EXPECT_EQ(platform::NotificationCenter::instance().observerCount("PerformMenuTaskNotification"), 1u);
+    EXPECT_EQ(platform::NotificationCenter::instance().observerCount(NotificationNames::kPerformMenuTaskNotification),
+              1u);
 }
 
 TEST_F(LumControlStart, UnwritableDataFolderIsReportedAndQuits)
@@ -78,7 +81,7 @@ TEST_F(LumControlStart, MissingUsersFolderThatCannotBeMadeQuits)
     EXPECT_FALSE(control.awakeFromNib());
     ASSERT_EQ(mAlerts.shown().size(), 1u);
     EXPECT_EQ(mAlerts.shown()[0].text,
-              platform::StringTables::instance().text("Error", "UserDirectoryCreateErr"));
+              platform::StringTables::instance().text(ErrorKeys::kTable, ErrorKeys::kUserDirectoryCreateErr));
     EXPECT_EQ(mAlerts.shown()[0].style, platform::AlertStyle::Critical);
 }
 
@@ -128,13 +131,13 @@ TEST_F(LumControlStart, TaskCodesReachRegisteredHandlers)
     TaskDispatch::instance().registerHandler(TaskDispatch::Kind::Menu, 104, [&] { ran = 104; });
     TaskDispatch::instance().registerHandler(TaskDispatch::Kind::Admin, 1033, [&] { ran = 1033; });
     auto& center = platform::NotificationCenter::instance();
-    center.post("PerformMenuTaskNotification", platform::NotificationObject::integer(104));
+    center.post(NotificationNames::kPerformMenuTaskNotification, platform::NotificationObject::integer(104));
     EXPECT_EQ(ran, 104);
-    center.post("PerformAdminTaskNotification", platform::NotificationObject::integer(1033));
+    center.post(NotificationNames::kPerformAdminTaskNotification, platform::NotificationObject::integer(1033));
     EXPECT_EQ(ran, 1033);
     ran = 0;
-    center.post("PerformMenuTaskNotification", platform::NotificationObject::integer(999));
-    center.post("PerformAdminTaskNotification", platform::NotificationObject::integer(5));
+    center.post(NotificationNames::kPerformMenuTaskNotification, platform::NotificationObject::integer(999));
+    center.post(NotificationNames::kPerformAdminTaskNotification, platform::NotificationObject::integer(5));
     EXPECT_EQ(ran, 0);
 
     // Anybody else is told the task is the administrator's, and nothing runs (the
@@ -145,10 +148,11 @@ TEST_F(LumControlStart, TaskCodesReachRegisteredHandlers)
         return;
     }
     ASSERT_TRUE(LumAdmin::instance().setTheUser("Pat"));
-    center.post("PerformAdminTaskNotification", platform::NotificationObject::integer(1033));
+    center.post(NotificationNames::kPerformAdminTaskNotification, platform::NotificationObject::integer(1033));
     EXPECT_EQ(ran, 0);
     ASSERT_FALSE(mAlerts.shown().empty());
-    EXPECT_EQ(mAlerts.shown().back().text, platform::StringTables::instance().text("Error", "AdminOnly"));
+    EXPECT_EQ(mAlerts.shown().back().text,
+              platform::StringTables::instance().text(ErrorKeys::kTable, ErrorKeys::kAdminOnly));
     LumAdmin::instance().setCurrentUserName({});
     TaskDispatch::instance().clear();
 }

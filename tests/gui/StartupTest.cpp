@@ -6,6 +6,7 @@
 #include "core/control/StartupRules.h"
 #include "core/ui/LicenseAgreementPanel.h"
 #include "core/ui/LoginPanel.h"
+#include "core/messages/ErrorKeys.h"
 #include "support/RecordingAlertPresenter.h"
 #include "platform/FileSystem.h"
 #include "platform/PasswordHash.h"
@@ -186,7 +187,8 @@ TEST_F(Startup, WrongPasswordIsRefusedAndTheDialogStays)
     control.applicationDidFinishLaunching();
     EXPECT_TRUE(stayed);
     ASSERT_FALSE(mAlerts.shown().empty());
-    EXPECT_EQ(mAlerts.shown().back().text, platform::StringTables::instance().text("Error", "IncorrectPassword"));
+    EXPECT_EQ(mAlerts.shown().back().text,
+              platform::StringTables::instance().text(ErrorKeys::kTable, ErrorKeys::kIncorrectPassword));
     EXPECT_TRUE(control.quitRequested());
     EXPECT_FALSE(LumAdmin::instance().validUser());
 }
@@ -268,6 +270,7 @@ TEST_F(Startup, AFailedClipboardSaveSaysSoAndKeepsTheFlag)
     mAlerts.answerNext(0);
     control.applicationWillTerminate();
     ASSERT_EQ(mAlerts.shown().size(), 2u);
-    EXPECT_EQ(mAlerts.shown()[1].text, platform::StringTables::instance().text("Error", "SaveFileError"));
+    EXPECT_EQ(mAlerts.shown()[1].text,
+              platform::StringTables::instance().text(ErrorKeys::kTable, ErrorKeys::kSaveFileError));
     EXPECT_TRUE(control.window()->getClipboardStatus());
 }

@@ -1,5 +1,6 @@
 #include "core/files/LumFile.h"
 
+#include "core/messages/ErrorKeys.h"
 #include "core/messages/LumAlert.h"
 #include "core/files/ObjUtils.h"
 #include "core/files/StoryScramble.h"
@@ -133,7 +134,7 @@ std::optional<std::string> readPdfText(const std::string& path)
     case platform::PdfStatus::Unreadable:
         break;
     }
-    LumAlert::errorMessage("PDFOpenErr", 0, 1);
+    LumAlert::errorMessage(ErrorKeys::kPDFOpenErr, 0, 1);
     return std::nullopt;
 }
 
@@ -208,7 +209,7 @@ std::optional<std::string> LumFile::loadFileFromPath(const char* macRomanPath)
         cleanData(*text, true);
         return text;
     } catch (const std::bad_alloc&) {
-        LumAlert::errorMessage("Err021", 0, 1);
+        LumAlert::errorMessage(ErrorKeys::kErr021, 0, 1);
         return std::nullopt;
     }
 }

@@ -1,6 +1,7 @@
 #include "core/messages/LumAlert.h"
 
 #include "core/control/LumVersion.h"
+#include "core/messages/ErrorKeys.h"
 #include "platform/AlertPresenter.h"
 #include "platform/FileErrors.h"
 #include "platform/StringTables.h"
@@ -13,10 +14,10 @@ namespace {
 std::vector<std::string> buttonKeys(int type)
 {
     switch (type) {
-    case 1: return {"Yes", "No"};
-    case 2: return {"Yes", "No", "Cancel"};
-    case 3: return {"Replace", "DoNotReplace", "ReplaceAll"};
-    default: return {"OK"};
+    case 1: return {ErrorKeys::kYes, ErrorKeys::kNo};
+    case 2: return {ErrorKeys::kYes, ErrorKeys::kNo, ErrorKeys::kCancel};
+    case 3: return {ErrorKeys::kReplace, ErrorKeys::kDoNotReplace, ErrorKeys::kReplaceAll};
+    default: return {ErrorKeys::kOK};
     }
 }
 
@@ -54,7 +55,7 @@ int LumAlert::message(const std::string& text, int type, int severity)
     platform::AlertRequest request;
     request.text = text;
     for (const auto& key : buttonKeys(type))
-        request.buttons.push_back(platform::StringTables::instance().text("Error", key));
+        request.buttons.push_back(platform::StringTables::instance().text(ErrorKeys::kTable, key));
     request.style = severity == 0   ? platform::AlertStyle::Warning
                     : severity == 2 ? platform::AlertStyle::Critical
                                     : platform::AlertStyle::Informational;
@@ -84,18 +85,18 @@ std::string LumAlert::textForErrorCode(std::int32_t code)
 {
     // Our own descriptions of the codes the file system layer answers.
     switch (code) {
-    case platform::kFnfErr: return errorText("FileNotFoundErr");
-    case platform::kDupFNErr: return errorText("DuplicateFileErr");
-    case platform::kMemFullErr: return errorText("MemoryErr");
+    case platform::kFnfErr: return errorText(ErrorKeys::kFileNotFoundErr);
+    case platform::kDupFNErr: return errorText(ErrorKeys::kDuplicateFileErr);
+    case platform::kMemFullErr: return errorText(ErrorKeys::kMemoryErr);
     case platform::kDirNotFoundErr:
-    case platform::kParentNotFoundErr: return errorText("FolderNotFoundErr");
+    case platform::kParentNotFoundErr: return errorText(ErrorKeys::kFolderNotFoundErr);
     default: break;
     }
     if (code > 0) {
         // A host errno value handed through as the alternate code.
-        return formatWithStrings(errorText("SystemErr"), {std::string(std::strerror(code))});
+        return formatWithStrings(errorText(ErrorKeys::kSystemErr), {std::string(std::strerror(code))});
     }
-    return formatWithStrings(errorText("UnknownErr"), {std::to_string(code)});
+    return formatWithStrings(errorText(ErrorKeys::kUnknownErr), {std::to_string(code)});
 }
 
 std::string LumAlert::textForOSErr(std::int16_t err, std::int32_t alternateErr)
@@ -104,7 +105,7 @@ std::string LumAlert::textForOSErr(std::int16_t err, std::int32_t alternateErr)
     case -46: return "The volume is locked.";
     case -49: return "File already open with write permission.";
     case -61: return "Write permission error.";
-    case -5000: return formatWithStrings(errorText("AccessDenied"), {LumVersion::lumVersionString()});
+    case -5000: return formatWithStrings(errorText(ErrorKeys::kAccessDenied), {LumVersion::lumVersionString()});
     case -5016: return "Server not responding. Please contact your System Administrator.";
     case -5029: return "Unknown directory specified. Please contact your System Administrator.";
     case -5031: return "The server volume is Read-Only. Please contact your System Administrator.";
@@ -126,7 +127,7 @@ void LumAlert::displayOSErr(std::int16_t err, std::int32_t alternateErr)
 
 std::string LumAlert::errorText(const std::string& key)
 {
-    return platform::StringTables::instance().text("Error", key);
+    return platform::StringTables::instance().text(ErrorKeys::kTable, key);
 }
 
 int LumAlert::errorMessage(const std::string& key, int type, int severity)

@@ -1,5 +1,6 @@
 #include "core/packages/EBookPackageUnpacker.h"
 
+#include "core/messages/ErrorKeys.h"
 #include "core/messages/LumAlert.h"
 #include "core/users/NameCheck.h"
 #include "core/files/ObjUtils.h"
@@ -11,12 +12,12 @@
 
 bool EBookPackageUnpacker::startUnpacking(const std::string& packageName)
 {
-    if (!loadPackage(packageName, "OpenAdditionalEBooksErr"))
+    if (!loadPackage(packageName, ErrorKeys::kOpenAdditionalEBooksErr))
         return false;
     m_extPath = ObjUtils::externalPath() + "eBooks/";
     if (!platform::fs::isDirectory(m_extPath)) {
         mPackage.clear();
-        LumAlert::errorMessage("EBooksFolderNotFoundErr", 0, 2);
+        LumAlert::errorMessage(ErrorKeys::kEBooksFolderNotFoundErr, 0, 2);
         return false;
     }
     beginUnpacking("Unpacking eBooks", readLittleEndian32(mPackage, 0));
@@ -31,17 +32,17 @@ bool EBookPackageUnpacker::nextEntry(std::string& name, std::size_t& contentStar
     const char* field = mPackage.data() + mPosition + 4;
     const void* nul = std::memchr(field, '\0', kNameField);
     if (!nul) {
-        fail("PackageDamagedErr", "a book name is not terminated");
+        fail(ErrorKeys::kPackageDamagedErr, "a book name is not terminated");
         return false;
     }
     name.assign(field, static_cast<std::size_t>(static_cast<const char*>(nul) - field));
     if (!isValidPathName(platform::macRomanToUtf8(name), kNameField - 1)) {
-        fail("PackageDamagedErr", "a book name is not allowed: " + platform::macRomanToUtf8(name));
+        fail(ErrorKeys::kPackageDamagedErr, "a book name is not allowed: " + platform::macRomanToUtf8(name));
         return false;
     }
     contentStart = mPosition + 4 + kNameField;
     if (size > mPackage.size() - contentStart) {
-        fail("PackageDamagedErr", "a book is larger than the package");
+        fail(ErrorKeys::kPackageDamagedErr, "a book is larger than the package");
         return false;
     }
     contentEnd = contentStart + size;

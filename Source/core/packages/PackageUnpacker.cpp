@@ -1,5 +1,6 @@
 #include "core/packages/PackageUnpacker.h"
 
+#include "core/messages/ErrorKeys.h"
 #include "core/messages/LumAlert.h"
 #include "core/users/NameCheck.h"
 #include "core/files/ObjUtils.h"
@@ -104,12 +105,12 @@ void PackageUnpacker::openFile()
     mOutputPath = m_extPath + hostName;
     std::int32_t rc = platform::fs::createFile(mOutputPath);
     if (rc != platform::kNoErr && rc != platform::kDupFNErr) {
-        fail("UnpackWriteErr", hostName);
+        fail(ErrorKeys::kUnpackWriteErr, hostName);
         return;
     }
     // Truncate now so that an existing file is replaced, never appended to.
     if (platform::fs::overwriteFile(mOutputPath, {}) != platform::kNoErr) {
-        fail("UnpackWriteErr", hostName);
+        fail(ErrorKeys::kUnpackWriteErr, hostName);
         return;
     }
     ++m_nCurrentFile;
@@ -123,7 +124,7 @@ void PackageUnpacker::readFiles()
     m_nAction = 0;
     std::string_view content(mPackage.data() + mContentStart, mContentEnd - mContentStart);
     if (platform::fs::overwriteFile(mOutputPath, content) != platform::kNoErr) {
-        fail("UnpackWriteErr", platform::fs::lastComponent(mOutputPath));
+        fail(ErrorKeys::kUnpackWriteErr, platform::fs::lastComponent(mOutputPath));
         return;
     }
     m_nAction = 1;

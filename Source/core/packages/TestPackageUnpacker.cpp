@@ -1,5 +1,6 @@
 #include "core/packages/TestPackageUnpacker.h"
 
+#include "core/messages/ErrorKeys.h"
 #include "core/messages/LumAlert.h"
 #include "core/users/NameCheck.h"
 #include "core/files/ObjUtils.h"
@@ -13,14 +14,14 @@ bool TestPackageUnpacker::startUnpacking(const std::string& packageName, const s
 {
     if (!isValidPathName(setName, kMaxSetNameBytes))
         return false;
-    if (!loadPackage(packageName, "OpenAdditionalTestsErr"))
+    if (!loadPackage(packageName, ErrorKeys::kOpenAdditionalTestsErr))
         return false;
     const std::string tests = ObjUtils::externalPath() + "Tests/";
     ObjUtils::createFolderUsingCFURL(tests, setName, nullptr);
     m_extPath = tests + setName + "/";
     if (!platform::fs::isDirectory(m_extPath)) {
         mPackage.clear();
-        LumAlert::errorMessage("TestFolderNotFoundErr", 0, 2);
+        LumAlert::errorMessage(ErrorKeys::kTestFolderNotFoundErr, 0, 2);
         return false;
     }
     beginUnpacking("Unpacking tests for " + setName, readLittleEndian32(mPackage, 0) & 0xFFFFu);
@@ -48,18 +49,18 @@ bool TestPackageUnpacker::nextEntry(std::string& name, std::size_t& contentStart
         return false;
     const std::size_t headerEnd = lineEnd(mPosition);
     if (!isHeaderAt(mPosition) || headerEnd == std::string::npos) {
-        fail("PackageDamagedErr", "a file header is missing or too long");
+        fail(ErrorKeys::kPackageDamagedErr, "a file header is missing or too long");
         return false;
     }
     const std::string_view header(mPackage.data() + mPosition, headerEnd - mPosition);
     const std::size_t cr = header.find('\r');
     if (cr == std::string_view::npos) {
-        fail("PackageDamagedErr", "a file name is not terminated");
+        fail(ErrorKeys::kPackageDamagedErr, "a file name is not terminated");
         return false;
     }
     name.assign(header.substr(3, cr - 3));
     if (!isValidPathName(platform::macRomanToUtf8(name), kMaxPackageEntryName)) {
-        fail("PackageDamagedErr", "a file name is not allowed: " + platform::macRomanToUtf8(name));
+        fail(ErrorKeys::kPackageDamagedErr, "a file name is not allowed: " + platform::macRomanToUtf8(name));
         return false;
     }
     contentStart = headerEnd;
@@ -67,7 +68,7 @@ bool TestPackageUnpacker::nextEntry(std::string& name, std::size_t& contentStart
     while (at < mPackage.size() && !isHeaderAt(at)) {
         const std::size_t next = lineEnd(at);
         if (next == std::string::npos) {
-            fail("PackageDamagedErr", "a line is too long");
+            fail(ErrorKeys::kPackageDamagedErr, "a line is too long");
             return false;
         }
         at = next;

@@ -1,6 +1,7 @@
 #include "core/settings/CurrentPrefs.h"
 
 #include "core/files/ObjUtils.h"
+#include "core/settings/PrefKeys.h"
 #include "core/settings/SettingsFile.h"
 #include "platform/FileErrors.h"
 #include "platform/FileSystem.h"
@@ -20,57 +21,60 @@ PlistValue::Dict makeDefaultTable()
     CurrentPrefs::getDefaultVoiceCreator(voiceCreator, voiceId);
 
     PlistValue::Dict d;
-    d["TipNumber"] = 1;
-    d["TipStartup"] = true;
-    d["Tooltips"] = true;
-    d["MenuSound"] = true;
-    d["AveTotalWords"] = 0;
-    d["AveTotalTime"] = 0;
-    d["ReadTime"] = 0;
-    d["WizardScreen"] = true;
-    d["TabLabel"] = "Course Mode";
-    d["LastAdminMode"] = 0;
+    d[PrefKeys::kTipNumber] = 1;
+    d[PrefKeys::kTipStartup] = true;
+    d[PrefKeys::kTooltips] = true;
+    d[PrefKeys::kMenuSound] = true;
+    d[PrefKeys::kAveTotalWords] = 0;
+    d[PrefKeys::kAveTotalTime] = 0;
+    d[PrefKeys::kReadTime] = 0;
+    d[PrefKeys::kWizardScreen] = true;
+    d[PrefKeys::kTabLabel] = "Course Mode";
+    d[PrefKeys::kLastAdminMode] = 0;
     // The last choices of the editors, choosers and the six drill programs.
     for (const char* key :
-         {"LastTestSetSavedInEditor", "LastTestSavedInEditor", "LastDrillTextInEditor",
-          "LastDrillSetInEditor", "LastDrillInEditor", "LastDrillTextSet", "LastDrillText",
-          "LastDrillTextSetForLoading", "LastDrillTextForLoading", "LastDrillSet", "LastDrill",
-          "LastWarmupDrill", "LastMinimizeSubvocalDrillSet", "LastEliminateRereadingDrillSet",
-          "LastExpandEyeFixationDrillSet", "LastReduceEyeFixationDrillSet",
-          "LastIncreaseRefixationDrillSet", "LastPerformMoreDrillsDrillSet",
-          "LastMinimizeSubvocalDrill", "LastEliminateRereadingDrill", "LastExpandEyeFixationDrill",
-          "LastReduceEyeFixationDrill", "LastIncreaseRefixationDrill", "LastPerformMoreDrillsDrill",
-          "LastCompTestSet", "LastCompTest", "LastCompTestSetForLoading", "LastCompTestForLoading",
-          "LastCustOptSet", "LastCustOption", "LastForcedOptionSet", "LastCourseTheme",
-          "LastCourseSet", "LastCourse"})
+         {PrefKeys::kLastTestSetSavedInEditor, PrefKeys::kLastTestSavedInEditor,
+          PrefKeys::kLastDrillTextInEditor, PrefKeys::kLastDrillSetInEditor, PrefKeys::kLastDrillInEditor,
+          PrefKeys::kLastDrillTextSet, PrefKeys::kLastDrillText, PrefKeys::kLastDrillTextSetForLoading,
+          PrefKeys::kLastDrillTextForLoading, PrefKeys::kLastDrillSet, PrefKeys::kLastDrill,
+          PrefKeys::kLastWarmupDrill, PrefKeys::kLastMinimizeSubvocalDrillSet,
+          PrefKeys::kLastEliminateRereadingDrillSet, PrefKeys::kLastExpandEyeFixationDrillSet,
+          PrefKeys::kLastReduceEyeFixationDrillSet, PrefKeys::kLastIncreaseRefixationDrillSet,
+          PrefKeys::kLastPerformMoreDrillsDrillSet, PrefKeys::kLastMinimizeSubvocalDrill,
+          PrefKeys::kLastEliminateRereadingDrill, PrefKeys::kLastExpandEyeFixationDrill,
+          PrefKeys::kLastReduceEyeFixationDrill, PrefKeys::kLastIncreaseRefixationDrill,
+          PrefKeys::kLastPerformMoreDrillsDrill, PrefKeys::kLastCompTestSet, PrefKeys::kLastCompTest,
+          PrefKeys::kLastCompTestSetForLoading, PrefKeys::kLastCompTestForLoading, PrefKeys::kLastCustOptSet,
+          PrefKeys::kLastCustOption, PrefKeys::kLastForcedOptionSet, PrefKeys::kLastCourseTheme,
+          PrefKeys::kLastCourseSet, PrefKeys::kLastCourse})
         d[key] = "";
-    d["CurActivity"] = 0;
-    d["LastCompSpeed"] = 400;
-    d["ScreenX"] = -1;
-    d["ScreenY"] = -1;
-    d["SpeakingOn"] = false;
-    d["VoiceCreator"] = voiceCreator;
-    d["VoiceID"] = voiceId;
-    d["BackgroundColorR"] = 15073;
-    d["BackgroundColorG"] = 21626;
-    d["BackgroundColorB"] = 22282;
-    d["OverrideTargetType"] = 0;
-    d["OverrideRelativeToBase"] = 1.5;
-    d["OverrideRelativeToGoal"] = 1.5;
-    d["OverridePercentBetween"] = 50;
-    d["OverrideForceToChar"] = true;
-    d["OverrideCustomSpeed"] = 200;
-    d["OverrideSpeedType"] = 0;
-    d["OverrideIgnoreFineTune"] = false;
-    d["ForcedSpeedRelativeType"] = 0;
-    d["ForcedSpeedSpeedFactor"] = 1.5;
-    d["ForcedSpeedForceToChar"] = true;
-    d["ForcedSpeedCustomSpeed"] = 200;
-    d["ForcedSpeedSpeedType"] = 0;
-    d["ForcedSpeedIgnoreFineTune"] = false;
-    d["ShowStartupScreen"] = false;
-    d["ViewedActivityOneTwo"] = false;
-    d["GoalSpeed"] = 0;
+    d[PrefKeys::kCurActivity] = 0;
+    d[PrefKeys::kLastCompSpeed] = 400;
+    d[PrefKeys::kScreenX] = -1;
+    d[PrefKeys::kScreenY] = -1;
+    d[PrefKeys::kSpeakingOn] = false;
+    d[PrefKeys::kVoiceCreator] = voiceCreator;
+    d[PrefKeys::kVoiceID] = voiceId;
+    d[PrefKeys::kBackgroundColorR] = 15073;
+    d[PrefKeys::kBackgroundColorG] = 21626;
+    d[PrefKeys::kBackgroundColorB] = 22282;
+    d[PrefKeys::kOverrideTargetType] = 0;
+    d[PrefKeys::kOverrideRelativeToBase] = 1.5;
+    d[PrefKeys::kOverrideRelativeToGoal] = 1.5;
+    d[PrefKeys::kOverridePercentBetween] = 50;
+    d[PrefKeys::kOverrideForceToChar] = true;
+    d[PrefKeys::kOverrideCustomSpeed] = 200;
+    d[PrefKeys::kOverrideSpeedType] = 0;
+    d[PrefKeys::kOverrideIgnoreFineTune] = false;
+    d[PrefKeys::kForcedSpeedRelativeType] = 0;
+    d[PrefKeys::kForcedSpeedSpeedFactor] = 1.5;
+    d[PrefKeys::kForcedSpeedForceToChar] = true;
+    d[PrefKeys::kForcedSpeedCustomSpeed] = 200;
+    d[PrefKeys::kForcedSpeedSpeedType] = 0;
+    d[PrefKeys::kForcedSpeedIgnoreFineTune] = false;
+    d[PrefKeys::kShowStartupScreen] = false;
+    d[PrefKeys::kViewedActivityOneTwo] = false;
+    d[PrefKeys::kGoalSpeed] = 0;
     return d;
 }
 

@@ -1,5 +1,6 @@
 #include "core/settings/SettingsFile.h"
 
+#include "core/messages/ErrorKeys.h"
 #include "core/messages/LumAlert.h"
 #include "platform/FileErrors.h"
 #include "platform/FileSystem.h"
@@ -29,10 +30,10 @@ std::string SettingsFile::setAsideDamaged(const std::string& path)
         break;
     }
     if (aside.empty()) {
-        LumAlert::message(formatWithStrings(LumAlert::errorText("SettingsFileDamagedNotKept"), {path}),
+        LumAlert::message(formatWithStrings(LumAlert::errorText(ErrorKeys::kSettingsFileDamagedNotKept), {path}),
                           0, 0);
     } else {
-        LumAlert::message(formatWithStrings(LumAlert::errorText("SettingsFileDamaged"),
+        LumAlert::message(formatWithStrings(LumAlert::errorText(ErrorKeys::kSettingsFileDamaged),
                                             {path, platform::fs::lastComponent(aside)}),
                           0, 0);
     }
@@ -46,5 +47,5 @@ void SettingsFile::saveFinished(const std::string& path, std::int32_t code)
         return;
     }
     if (failingFiles().insert(path).second)
-        LumAlert::message(formatWithStrings(LumAlert::errorText("SettingsSaveErr"), {path}), 0, 0);
+        LumAlert::message(formatWithStrings(LumAlert::errorText(ErrorKeys::kSettingsSaveErr), {path}), 0, 0);
 }

@@ -1,5 +1,6 @@
 #include "core/settings/StandardOptions.h"
 
+#include "core/messages/DisplayKeys.h"
 #include "platform/MacRoman.h"
 #include "platform/StringTables.h"
 
@@ -194,9 +195,9 @@ void StandardOptions::getStandardOptionName(std::string& name, std::string& setN
     setName = "# Standard";
     const int index = code >= kFirstPreset && code <= kLastPreset ? code - kFirstPreset : 0;
     char key[16];
-    std::snprintf(key, sizeof key, "opt%02d", index);
+    std::snprintf(key, sizeof key, DisplayKeys::kPresetNameFormat, index);
     std::string macRoman = platform::utf8ToMacRomanLossy(
-        platform::StringTables::instance().text("Display", key));
+        platform::StringTables::instance().text(DisplayKeys::kTable, key));
     if (macRoman.size() > 127)
         macRoman.resize(127);
     name = platform::macRomanToUtf8(macRoman);

@@ -1,6 +1,7 @@
 #include "core/ui/LicenseAgreementPanel.h"
 
 #include "core/control/LumVersion.h"
+#include "core/messages/DisplayKeys.h"
 #include "platform/StringTables.h"
 
 #include <QDialogButtonBox>
@@ -41,7 +42,7 @@ void LicenseAgreementPanel::initialize()
     setWindowTitle(QString::fromStdString(LumVersion::lumVersionString()));
     mTextView->setFont(QFont(QStringLiteral("Helvetica"), 12));
     mTextView->setPlainText(QString::fromStdString(
-        platform::StringTables::instance().text("Display", "LicenseAgreement")));
+        platform::StringTables::instance().text(DisplayKeys::kTable, DisplayKeys::kLicenseAgreement)));
     mTextView->moveCursor(QTextCursor::Start);
     m_bAccept = false;
 }

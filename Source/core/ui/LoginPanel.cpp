@@ -2,6 +2,8 @@
 
 #include "core/settings/GlobalOptions.h"
 #include "core/users/LumAdmin.h"
+#include "core/messages/DisplayKeys.h"
+#include "core/messages/ErrorKeys.h"
 #include "core/messages/LumAlert.h"
 #include "core/control/LumVersion.h"
 #include "core/records/MiscRec.h"
@@ -49,7 +51,7 @@ bool isKnownUser(const std::string& name)
 
 std::string displayText(const char* key)
 {
-    return platform::StringTables::instance().text("Display", key);
+    return platform::StringTables::instance().text(DisplayKeys::kTable, key);
 }
 
 } // namespace
@@ -158,9 +160,9 @@ void LoginPanel::initialize()
         mPasswordText->setFocus();
     }
 
-    const char* key = misc.addUserFromLogonScreen ? "LogonMessageNewUser"
-                      : misc.forceUsersToLogon    ? "LogonMessageNoNewUserForce"
-                                                  : "LogonMessageNoNewUser";
+    const char* key = misc.addUserFromLogonScreen ? DisplayKeys::kLogonMessageNewUser
+                      : misc.forceUsersToLogon    ? DisplayKeys::kLogonMessageNoNewUserForce
+                                                  : DisplayKeys::kLogonMessageNoNewUser;
     mUserMessageText->setText(QString::fromStdString(displayText(key)));
 }
 
@@ -206,19 +208,19 @@ void LoginPanel::UserNameEdit()
     }
     if (name.empty()) {
         mUserNameText->setFocus();
-        LumAlert::errorMessage("UserNameBlank", 0, 1);
+        LumAlert::errorMessage(ErrorKeys::kUserNameBlank, 0, 1);
         m_bDisplayedBlank = true;
         return;
     }
     if (name.front() == ' ') {
-        LumAlert::errorMessage("UserNameSpace", 0, 0);
+        LumAlert::errorMessage(ErrorKeys::kUserNameSpace, 0, 0);
         m_bDisplayedBlank = true;
         mUserNameText->setFocus();
         return;
     }
     if (!LumAdmin::isValidUserName(name)) {
         // Names become folder names: refuse those that cannot be one before anything is made.
-        LumAlert::errorMessage("UserNameNotAllowed", 0, 1);
+        LumAlert::errorMessage(ErrorKeys::kUserNameNotAllowed, 0, 1);
         m_bDisplayedBlank = true;
         mUserNameText->setFocus();
         return;
@@ -227,7 +229,7 @@ void LoginPanel::UserNameEdit()
         m_bDisplayedBlank = true;
         mUserNameText->clear();
         mUserNameText->setFocus();
-        LumAlert::errorMessage("FiveUsersAdd", 0, 1);
+        LumAlert::errorMessage(ErrorKeys::kFiveUsersAdd, 0, 1);
         return;
     }
     if (siteOptions().addUserFromLogonScreen)
@@ -240,11 +242,11 @@ void LoginPanel::StartButton()
     if (name.empty() || name.front() == ' ' || !LumAdmin::isValidUserName(name)) {
         if (!m_bDisplayedBlank) {
             if (name.empty())
-                LumAlert::errorMessage("UserNameBlank", 0, 1);
+                LumAlert::errorMessage(ErrorKeys::kUserNameBlank, 0, 1);
             else if (name.front() == ' ')
-                LumAlert::errorMessage("UserNameSpace", 0, 0);
+                LumAlert::errorMessage(ErrorKeys::kUserNameSpace, 0, 0);
             else
-                LumAlert::errorMessage("UserNameNotAllowed", 0, 1);
+                LumAlert::errorMessage(ErrorKeys::kUserNameNotAllowed, 0, 1);
         }
         m_bDisplayedBlank = false;
         return;
@@ -256,13 +258,13 @@ void LoginPanel::StartButton()
     const MiscRec misc = siteOptions();
 
     if (!exists && !misc.addUserFromLogonScreen) {
-        LumAlert::errorMessage("UserDoesNotExist", 0, 1);
+        LumAlert::errorMessage(ErrorKeys::kUserDoesNotExist, 0, 1);
         return;
     }
 
     if (hasPassword) {
         if (!LumAdmin::isPasswordCorrect(mPasswordText->text().toStdString(), name)) {
-            LumAlert::errorMessage("IncorrectPassword", 0, 1);
+            LumAlert::errorMessage(ErrorKeys::kIncorrectPassword, 0, 1);
             return;
         }
         const std::string stored = LumAdmin::storedUserName(name);
@@ -283,7 +285,7 @@ void LoginPanel::StartButton()
 
     // A known user without a password, or a new user: the new password is typed twice.
     if (!exists && LumVersion::lumVersion() == 2 && static_cast<int>(allUsers().size()) >= kEditionTwoUserLimit) {
-        LumAlert::errorMessage("FiveUsersAdd", 0, 1);
+        LumAlert::errorMessage(ErrorKeys::kFiveUsersAdd, 0, 1);
         return;
     }
     if (!m_bPasswordEditEntered && !confirmationShown()) {
@@ -293,10 +295,10 @@ void LoginPanel::StartButton()
         return;
     }
     if (mPasswordText->text() != mPasswordAgainEdit->text()) {
-        LumAlert::errorMessage("PasswordsSame", 0, 1);
+        LumAlert::errorMessage(ErrorKeys::kPasswordsSame, 0, 1);
         return;
     }
-    if (mPasswordText->text().isEmpty() && LumAlert::question(LumAlert::errorText("PasswordEmptyQuestion"), 1) == 2)
+    if (mPasswordText->text().isEmpty() && LumAlert::question(LumAlert::errorText(ErrorKeys::kPasswordEmptyQuestion), 1) == 2)
         return;
     if (!logOn(name))
         return;
@@ -304,7 +306,7 @@ void LoginPanel::StartButton()
         // Without a stored password the user could not log on again: undo the logon.
         LumAdmin::instance().logoff();
         LumAdmin::instance().setCurrentUserName({});
-        LumAlert::errorMessage("LogonUndone", 0, 1);
+        LumAlert::errorMessage(ErrorKeys::kLogonUndone, 0, 1);
         return;
     }
     accept();
@@ -314,7 +316,7 @@ bool LoginPanel::logOn(const std::string& name)
 {
     if (LumAdmin::instance().setTheUser(name))
         return true;
-    LumAlert::errorMessage("UserLogonErr", 0, 1);
+    LumAlert::errorMessage(ErrorKeys::kUserLogonErr, 0, 1);
     return false;
 }
 

@@ -1,5 +1,6 @@
 #include "core/ui/ObjUtilsQt.h"
 
+#include "core/messages/ErrorKeys.h"
 #include "core/messages/LumAlert.h"
 #include "core/files/ObjUtils.h"
 #include "platform/FileSystem.h"
@@ -86,7 +87,7 @@ bool ObjUtilsQt::displayHelp()
 {
     const std::string path = ObjUtils::externalPath() + "Lumivarro Quarn Help.pdf";
     if (!platform::fs::isRegularFile(path)) {
-        LumAlert::errorMessage("HelpNotFound", 0, 1);
+        LumAlert::errorMessage(ErrorKeys::kHelpNotFound, 0, 1);
         return false;
     }
     return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));

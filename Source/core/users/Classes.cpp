@@ -1,6 +1,7 @@
 #include "core/users/Classes.h"
 
 #include "core/users/LumAdmin.h"
+#include "core/messages/ErrorKeys.h"
 #include "core/messages/LumAlert.h"
 #include "core/lists/LumStringList.h"
 #include "core/files/ObjUtils.h"
@@ -209,9 +210,9 @@ bool Classes::readClassDB()
     const std::string aside = UsersUtils::setAsideDamagedFile(path);
     if (aside.empty()) {
         mKeepOff = true;
-        LumAlert::errorMessage("ClassesFileDamagedNotKept", 0, 0);
+        LumAlert::errorMessage(ErrorKeys::kClassesFileDamagedNotKept, 0, 0);
     } else {
-        LumAlert::message(formatWithStrings(LumAlert::errorText("ClassesFileDamaged"), {aside}), 0, 0);
+        LumAlert::message(formatWithStrings(LumAlert::errorText(ErrorKeys::kClassesFileDamaged), {aside}), 0, 0);
     }
     return false;
 }
@@ -233,7 +234,7 @@ bool Classes::writeClassDB()
         rc = platform::writePropertyList(classesFilePath(), platform::PlistValue(std::move(root)));
     }
     if (rc != platform::kNoErr) {
-        LumAlert::errorMessage("ClassesSaveErr", 0, 0);
+        LumAlert::errorMessage(ErrorKeys::kClassesSaveErr, 0, 0);
         return false;
     }
     return true;

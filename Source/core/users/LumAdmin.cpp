@@ -1,7 +1,9 @@
 #include "core/users/LumAdmin.h"
 
 #include "core/settings/CurrentPrefs.h"
+#include "core/settings/PrefKeys.h"
 #include "core/settings/GlobalOptions.h"
+#include "core/messages/ErrorKeys.h"
 #include "core/messages/LumAlert.h"
 #include "core/users/LumEncryption.h"
 #include "core/lists/LumStringList.h"
@@ -117,7 +119,7 @@ bool LumAdmin::createUsersDirectory()
         return true;
     std::int32_t rc = ObjUtils::createFolderUsingCFURL(ObjUtils::externalPath(), "Users", nullptr);
     if (rc != platform::kNoErr || !platform::fs::isDirectory(ObjUtils::usersPath())) {
-        LumAlert::errorMessage("UserDirectoryCreateErr", 0, 2);
+        LumAlert::errorMessage(ErrorKeys::kUserDirectoryCreateErr, 0, 2);
         return false;
     }
     return true;
@@ -145,14 +147,14 @@ bool LumAdmin::createUserDirectory(const std::string& name)
         return false;
     const std::string folder = folderForUser(name);
     if (folder.empty()) {
-        LumAlert::errorMessage("UserNameNotAllowed", 0, 2);
+        LumAlert::errorMessage(ErrorKeys::kUserNameNotAllowed, 0, 2);
         return false;
     }
     if (platform::fs::isDirectory(folder))
         return true;
     if (!usersDirectoryExists() || platform::fs::createFolder(folder) != platform::kNoErr
         || !platform::fs::isDirectory(folder)) {
-        LumAlert::message(formatWithStrings(LumAlert::errorText("UserFolderCreateErr"), {folder}), 0, 2);
+        LumAlert::message(formatWithStrings(LumAlert::errorText(ErrorKeys::kUserFolderCreateErr), {folder}), 0, 2);
         return false;
     }
     return true;
@@ -190,7 +192,7 @@ bool LumAdmin::setPassword(const std::string& storedForm, const std::string& use
     std::string bytes = storedForm;
     bytes.push_back('\0');
     if (platform::fs::writeFileAtomically(path, bytes) != platform::kNoErr) {
-        LumAlert::message(formatWithStrings(LumAlert::errorText("PasswordSaveErr"),
+        LumAlert::message(formatWithStrings(LumAlert::errorText(ErrorKeys::kPasswordSaveErr),
                                             {storedUserName(userName)}),
                           0, 2);
         return false;
@@ -204,7 +206,7 @@ bool LumAdmin::savePassword(const std::string& typedPassword, const std::string&
         return false;
     const auto stored = LumEncryption::encryptPassword(typedPassword);
     if (!stored) {
-        LumAlert::message(formatWithStrings(LumAlert::errorText("PasswordSaveErr"),
+        LumAlert::message(formatWithStrings(LumAlert::errorText(ErrorKeys::kPasswordSaveErr),
                                             {storedUserName(userName)}),
                           0, 2);
         return false;
@@ -415,7 +417,7 @@ std::int32_t LumAdmin::getGoalSpeed() const
         return 0;
     CurrentPrefs& prefs = CurrentPrefs::instance();
     if (prefs.userName() == mUserName)
-        return prefs.intValue("GoalSpeed");
+        return prefs.intValue(PrefKeys::kGoalSpeed);
     return getGoalSpeedFromUser(mUserName);
 }
 
@@ -426,7 +428,7 @@ std::int32_t LumAdmin::getGoalSpeedFromUser(const std::string& userName)
         return 0;
     CurrentPrefs prefs;
     prefs.peekPrefsFileForUser(stored);
-    return prefs.intValue("GoalSpeed");
+    return prefs.intValue(PrefKeys::kGoalSpeed);
 }
 
 void LumAdmin::setTimeSourceForTesting(std::function<double()> source)

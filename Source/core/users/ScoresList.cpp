@@ -2,6 +2,7 @@
 
 #include "core/settings/GlobalOptions.h"
 #include "core/users/UserFolders.h"
+#include "core/messages/ErrorKeys.h"
 #include "core/messages/LumAlert.h"
 #include "core/users/UsersUtils.h"
 #include "platform/FileErrors.h"
@@ -169,10 +170,10 @@ bool ScoresList::loadFile()
     const std::string aside = UsersUtils::setAsideDamagedFile(mPath);
     if (aside.empty()) {
         mKeepOff = true;
-        LumAlert::message(formatWithStrings(LumAlert::errorText("ScoresFileDamagedNotKept"), {mUsername}),
+        LumAlert::message(formatWithStrings(LumAlert::errorText(ErrorKeys::kScoresFileDamagedNotKept), {mUsername}),
                           0, 0);
     } else {
-        LumAlert::message(formatWithStrings(LumAlert::errorText("ScoresFileDamaged"), {mUsername, aside}),
+        LumAlert::message(formatWithStrings(LumAlert::errorText(ErrorKeys::kScoresFileDamaged), {mUsername, aside}),
                           0, 0);
     }
     return false;
@@ -189,7 +190,7 @@ bool ScoresList::saveFile()
         rc = platform::writePropertyList(mPath, platform::PlistValue(std::move(root)));
     }
     if (rc != platform::kNoErr) {
-        LumAlert::message(formatWithStrings(LumAlert::errorText("ScoresSaveErr"), {mUsername}), 0, 0);
+        LumAlert::message(formatWithStrings(LumAlert::errorText(ErrorKeys::kScoresSaveErr), {mUsername}), 0, 0);
         return false;
     }
     return true;

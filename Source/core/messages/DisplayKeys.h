@@ -1,0 +1,45 @@
+#pragma once
+
+/// Keys of the "Display" string table: texts shown in windows and dialogs.
+///
+/// LUM_DISPLAY_KEYS lists every fixed key once, with the number of "%@" its text must hold.
+/// Each entry becomes a constant kKey whose value is the key's own name, and an entry of kAll.
+/// The names of the built-in reading presets are a numbered family of their own (see
+/// kPresetNameFormat).
+#define LUM_DISPLAY_KEYS(X)                                                                        \
+    /* End-user agreement */                                                                       \
+    X(LicenseAgreement, 0)                                                                         \
+    /* Logon: the hint under the name and password fields */                                       \
+    X(LogonMessageNewUser, 0) X(LogonMessageNoNewUserForce, 0) X(LogonMessageNoNewUser, 0)         \
+    /* Removing a set or a game text */                                                            \
+    X(RemoveTheSet, 1) X(SelectSetToRemove, 1) X(SetThatWillBeRemoved, 1) X(RemoveSetProceed, 2)   \
+    X(RemoveGameText, 0) X(RemoveTheGameText, 1) X(SelectGameTextToBeRemoved, 0)                   \
+    X(RemoveGameTextProceed, 1)
+
+namespace DisplayKeys {
+
+/// The table these keys belong to.
+inline constexpr const char* kTable = "Display";
+
+#define LUM_DISPLAY_KEY_CONSTANT(name, placeholders) inline constexpr const char* k##name = #name;
+LUM_DISPLAY_KEYS(LUM_DISPLAY_KEY_CONSTANT)
+#undef LUM_DISPLAY_KEY_CONSTANT
+
+struct Entry {
+    const char* key;
+    int placeholders; ///< occurrences of "%@" in the key's text
+};
+
+/// Every fixed key of the group, in the order of the list.
+inline constexpr Entry kAll[] = {
+#define LUM_DISPLAY_KEY_ENTRY(name, placeholders) {k##name, placeholders},
+    LUM_DISPLAY_KEYS(LUM_DISPLAY_KEY_ENTRY)
+#undef LUM_DISPLAY_KEY_ENTRY
+};
+
+/// The key of a built-in preset's name, from its index (0, the defaults, to 31): "opt00" to
+/// "opt31", a printf format of one int.
+inline constexpr const char* kPresetNameFormat = "opt%02d";
+inline constexpr int kPresetNameCount = 32;
+
+} // namespace DisplayKeys

@@ -1,0 +1,68 @@
+#pragma once
+
+/// Keys of the "Error" string table: alert messages and the titles of alert buttons.
+///
+/// LUM_ERROR_KEYS lists every key once, with the number of "%@" its text must hold (the
+/// values the caller fills in). Each entry becomes a constant kKey whose value is the key's
+/// own name, and an entry of kAll, so a test can walk the whole group.
+#define LUM_ERROR_KEYS(X)                                                                          \
+    /* Alert buttons */                                                                            \
+    X(OK, 0) X(Yes, 0) X(No, 0) X(Cancel, 0) X(Replace, 0) X(DoNotReplace, 0) X(ReplaceAll, 0)     \
+    /* Start-up and built-in content */                                                            \
+    X(UserDirectoryCreateErr, 0) X(OpenAdditionalTestsErr, 0) X(OpenAdditionalEBooksErr, 0)       \
+    X(TestFolderNotFoundErr, 0) X(EBooksFolderNotFoundErr, 0) X(PackageDamagedErr, 1)              \
+    X(UnpackWriteErr, 1)                                                                           \
+    /* Users, logon, passwords */                                                                  \
+    X(UserNameBlank, 0) X(UserNameSpace, 0) X(UserNameNotAllowed, 0) X(FiveUsersAdd, 0)            \
+    X(UserDoesNotExist, 0) X(IncorrectPassword, 0) X(PasswordsSame, 0)                             \
+    X(PasswordEmptyQuestion, 0) X(UserLogonErr, 0) X(LogonUndone, 0) X(UserFolderCreateErr, 1)     \
+    X(PasswordSaveErr, 1) X(AdminOnly, 0) X(AdminOnlyAccess, 0) X(AdminLockedAccess, 0)            \
+    /* Stored files: settings, scores, classes */                                                  \
+    X(SettingsFileDamaged, 2) X(SettingsFileDamagedNotKept, 1) X(SettingsSaveErr, 1)               \
+    X(ScoresFileDamaged, 2) X(ScoresFileDamagedNotKept, 1) X(ScoresSaveErr, 1)                     \
+    X(ClassesFileDamaged, 1) X(ClassesFileDamagedNotKept, 0) X(ClassesSaveErr, 0)                  \
+    /* Naming, creating and removing sets */                                                       \
+    X(BlankName, 0) X(UniqueName, 0) X(StartWithBlank1, 0) X(StartWithBlank2, 0) X(SetCreate, 0)   \
+    X(SetImport, 0) X(GameImport, 0) X(DuplicateSetName, 0) X(CompTestSetExists, 0)                \
+    X(DuplicatOptionSetName, 0) X(DuplicateDrillTextSet, 0) X(DrillSetExists, 0)                   \
+    X(GameTextFile, 0) X(RemoveReadOnlySet, 0) X(RemoveReadOnlyGameText, 0)                        \
+    /* Export */                                                                                   \
+    X(InvalidExport, 0) X(ExportCreateErr, 0) X(ExportWriteErr, 0) X(OpenCustomOptErr, 0)          \
+    X(ReadCustomOptionErr, 0) X(DrillSetOpenErr, 0) X(UnexpectedTypeErr, 0)                        \
+    X(TempFileCreateErr, 0) X(TemporaryFileErr, 0) X(TempWriteErr, 0) X(TempReadErr, 0)           \
+    X(SourceFileReadErr, 0)                                                                        \
+    /* Import */                                                                                   \
+    X(ImportFileOpenErr, 0) X(ImportFileReadErr, 0) X(ImportReadErr, 0) X(ImportFileFormatErr, 0)  \
+    X(UnexpectedFormatErr, 0) X(CreateNewSetErr, 0) X(CustomOptImportErr, 0)                       \
+    X(DrillTextImportFileErr, 0) X(CompTestFileErr, 0) X(DrillImportFileErr, 0)                    \
+    X(CustomOptSetCreateErr, 0) X(CustomOptSetWriteErr, 0) X(DrillSetCreateErr, 0)                 \
+    X(DrillSetWriteErr, 0) X(FileCreateErr, 0) X(DestinationWriteErr, 0)                           \
+    /* Reading, documents and help */                                                              \
+    X(EndOfDocument, 0) X(TextNotLoaded, 0) X(NoBookMarks, 0) X(SaveFileError, 0) X(PDFOpenErr, 0) \
+    X(Err021, 0) X(HelpNotFound, 0)                                                                \
+    /* Files and the system */                                                                     \
+    X(AccessDenied, 1) X(FileNotFoundErr, 0) X(DuplicateFileErr, 0) X(FolderNotFoundErr, 0)        \
+    X(MemoryErr, 0) X(SystemErr, 1) X(UnknownErr, 1)
+
+namespace ErrorKeys {
+
+/// The table these keys belong to.
+inline constexpr const char* kTable = "Error";
+
+#define LUM_ERROR_KEY_CONSTANT(name, placeholders) inline constexpr const char* k##name = #name;
+LUM_ERROR_KEYS(LUM_ERROR_KEY_CONSTANT)
+#undef LUM_ERROR_KEY_CONSTANT
+
+struct Entry {
+    const char* key;
+    int placeholders; ///< occurrences of "%@" in the key's text
+};
+
+/// Every key of the group, in the order of the list.
+inline constexpr Entry kAll[] = {
+#define LUM_ERROR_KEY_ENTRY(name, placeholders) {k##name, placeholders},
+    LUM_ERROR_KEYS(LUM_ERROR_KEY_ENTRY)
+#undef LUM_ERROR_KEY_ENTRY
+};
+
+} // namespace ErrorKeys

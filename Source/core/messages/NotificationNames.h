@@ -1,0 +1,30 @@
+#pragma once
+
+/// Names of the notifications the program posts and observes. The notification centre takes
+/// any name; these are the ones its parts agree on.
+///
+/// LUM_NOTIFICATION_NAMES lists every name once; each entry becomes a constant kName whose
+/// value is the name itself, and an entry of kAll.
+#define LUM_NOTIFICATION_NAMES(X)                                                                  \
+    /* A user's settings were loaded or changed */                                                 \
+    X(OptionsUpdateNotification) X(UserChangedNotification) X(SetReadTimerNotification)           \
+    X(TurnOnToolTipsNotification)                                                                  \
+    /* Screens the controller brings up for the parts that cannot reach it */                      \
+    X(LaunchWizardPanelNotification) X(LaunchStartupPanelNotification) X(SelectGamePanel)          \
+    /* Task codes of the menus and the administration area */                                      \
+    X(PerformMenuTaskNotification) X(PerformAdminTaskNotification)
+
+namespace NotificationNames {
+
+#define LUM_NOTIFICATION_NAME_CONSTANT(name) inline constexpr const char* k##name = #name;
+LUM_NOTIFICATION_NAMES(LUM_NOTIFICATION_NAME_CONSTANT)
+#undef LUM_NOTIFICATION_NAME_CONSTANT
+
+/// Every name of the group, in the order of the list.
+inline constexpr const char* kAll[] = {
+#define LUM_NOTIFICATION_NAME_ENTRY(name) k##name,
+    LUM_NOTIFICATION_NAMES(LUM_NOTIFICATION_NAME_ENTRY)
+#undef LUM_NOTIFICATION_NAME_ENTRY
+};
+
+} // namespace NotificationNames
