@@ -104,9 +104,8 @@ std::optional<FontFace> FontNames::find(const std::string& name)
     // A family name stands for the family's most regular face. That face may list the name
     // as a second family ("DejaVu Sans Condensed"), so it is described by its own first family.
     const std::vector<FontFace> faces = findBy(FC_FAMILY, name);
-    const auto regular = std::min_element(faces.begin(), faces.end(), [](const FontFace& a, const FontFace& b) {
-        return distanceFromRegular(a) < distanceFromRegular(b);
-    });
+    const auto regular = std::min_element(faces.begin(), faces.end(),
+        [](const FontFace& a, const FontFace& b) { return distanceFromRegular(a) < distanceFromRegular(b); });
     if (regular == faces.end())
         return std::nullopt;
     return *regular;

@@ -8,10 +8,10 @@ namespace platform {
 /// One installed font face as the font library describes it.
 struct FontFace {
     std::string family; // the face's first family name, as the toolkit lists it
-    std::string style;  // "Bold", "Condensed Oblique", ...
-    int weight = 400;   // OpenType scale: 400 regular, 700 bold
+    std::string style; // "Bold", "Condensed Oblique", ...
+    int weight = 400; // OpenType scale: 400 regular, 700 bold
     bool italic = false; // italic or oblique
-    int width = 100;    // percent of the normal width: 87 semi-condensed, 75 condensed
+    int width = 100; // percent of the normal width: 87 semi-condensed, 75 condensed
 
     bool operator==(const FontFace&) const = default;
 };
