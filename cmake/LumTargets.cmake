@@ -28,7 +28,10 @@ function(lum_add_test)
     else()
         target_link_libraries(${T_NAME} PRIVATE GTest::gtest_main)
     endif()
+    # A parameterised case is named by its suite's name generator, never by a printout of
+    # its parameter (which for a plain struct is its raw bytes, different in every build).
     gtest_discover_tests(${T_NAME}
+        NO_PRETTY_VALUES
         DISCOVERY_TIMEOUT 60
         PROPERTIES
             TIMEOUT 300

@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev qt6-multimedia-dev qt6-charts-dev libqt6svg6
+    libxkbcommon-dev libfontconfig-dev  # Qt6Gui's CMake package looks for XKB; font names come from fontconfig
     libespeak-ng-dev espeak-ng-data libpoppler-cpp-dev libpugixml-dev libsodium-dev
     libhunspell-dev hunspell-en-us
     libgtest-dev libgmock-dev libbenchmark-dev

@@ -2,6 +2,7 @@
 
 #include "platform/FileSystem.h"
 #include "support/TempDir.h"
+#include "support/TestNames.h"
 
 #include <gtest/gtest.h>
 
@@ -36,6 +37,14 @@ struct SuffixCase {
     std::vector<std::string> expected;
 };
 
+// "db_removed", "no_suffix_kept": the case's suffix and what happens to it.
+std::string suffixCaseName(const ::testing::TestParamInfo<SuffixCase>& info)
+{
+    const SuffixCase& c = info.param;
+    const std::string suffix = c.suffix ? "suffix_" + lumtest::testNamePart(*c.suffix) : "no_suffix";
+    return suffix + (c.removeSuffix ? "_removed" : "_kept");
+}
+
 class LumCatSuffixTest : public ::testing::TestWithParam<SuffixCase> {};
 
 TEST_P(LumCatSuffixTest, ListsMatchingNamesInOrder)
@@ -59,7 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
         // No suffix: every visible name, whole, even when asked to remove.
         SuffixCase{std::nullopt, false, {"a.db", "a.db.bak", "b.DB", "db", "notes.txt", "xdb"}},
         SuffixCase{std::nullopt, true, {"a.db", "a.db.bak", "b.DB", "db", "notes.txt", "xdb"}},
-        SuffixCase{std::string(), true, {"a.db", "a.db.bak", "b.DB", "db", "notes.txt", "xdb"}}));
+        SuffixCase{std::string(), true, {"a.db", "a.db.bak", "b.DB", "db", "notes.txt", "xdb"}}),
+    suffixCaseName);
 
 TEST(LumCatTest, ReferencesFollowTheirNamesThroughSorting)
 {

@@ -1,6 +1,7 @@
 #include "core/lists/LumFileList.h"
 
 #include "support/TempDir.h"
+#include "support/TestNames.h"
 
 #include <gtest/gtest.h>
 
@@ -64,6 +65,14 @@ struct ListCase {
     std::vector<std::string> expected;
 };
 
+// "suffix_dot_txt_removed", "no_suffix_kept": the case's suffix and what happens to it.
+std::string listCaseName(const ::testing::TestParamInfo<ListCase>& info)
+{
+    const ListCase& c = info.param;
+    const std::string suffix = c.suffix ? "suffix_" + lumtest::testNamePart(*c.suffix) : "no_suffix";
+    return suffix + (c.removeSuffix ? "_removed" : "_kept");
+}
+
 class LumFileListSuffixTest : public ::testing::TestWithParam<ListCase> {};
 
 TEST_P(LumFileListSuffixTest, ListsVisibleMatchingNamesSortedIgnoringCase)
@@ -89,7 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {"Alpha", "archive.tar", "beta", "gamma", "notes", "README", "xtxt"}},
         ListCase{std::nullopt, false,
                  {"Alpha.txt", "archive.tar.gz", "beta.txt", "gamma.TXT", "notes.rtf", "README",
-                  "xtxt"}}));
+                  "xtxt"}}),
+    listCaseName);
 
 TEST(LumFileListTest, PathIsFolderAndWholeName)
 {
@@ -157,6 +167,15 @@ struct KeepCase {
     std::vector<std::string> expected;
 };
 
+// "keep_c_a", "keep_nothing": the names the case keeps.
+std::string keepCaseName(const ::testing::TestParamInfo<KeepCase>& info)
+{
+    std::string name = "keep";
+    for (const std::string& kept : info.param.keep)
+        name += "_" + lumtest::testNamePart(kept);
+    return info.param.keep.empty() ? name + "_nothing" : name;
+}
+
 class LumFileListOnlyKeepTest : public LumFileListEditTest,
                                 public ::testing::WithParamInterface<KeepCase> {};
 
@@ -172,7 +191,8 @@ INSTANTIATE_TEST_SUITE_P(
                       KeepCase{{"notes"}, {"notes", "notes"}},
                       KeepCase{{"theme", "B"}, {}}, // case counts
                       KeepCase{{"zzz"}, {}},
-                      KeepCase{{}, {}}));
+                      KeepCase{{}, {}}),
+    keepCaseName);
 
 TEST_F(LumFileListEditTest, SortWithArrayFollowsTheNames)
 {

@@ -424,9 +424,18 @@ TEST_F(LumFileTest, PdfText)
     EXPECT_EQ(*locked, "The following file is locked: " + lockedPdf);
     EXPECT_TRUE(mPresenter.shown().empty());
 
-    // A file that is no PDF, or a text file read as one, answers nothing and says so.
-    const std::string bogus = mDir.write("bogus.pdf", "not a document at all\r");
-    EXPECT_FALSE(LumFile::readBufferFromFileCF(bogus, true));
-    ASSERT_EQ(mPresenter.shown().size(), 1u);
-    EXPECT_EQ(mPresenter.shown()[0].text, LumAlert::errorText(ErrorKeys::kPDFOpenErr));
+    // A document that cannot be opened (no PDF at all, a truncated one, a missing file) has
+    // no text either: the stand-in text, and no alert of its own.
+    const std::string whole = makePdf("BT /F1 12 Tf 20 100 Td (Cut short.) Tj ET");
+    const std::string unopenable[] = {
+        mDir.write("bogus.pdf", "not a document at all\r"),
+        mDir.write("truncated.pdf", whole.substr(0, 12)),
+        mDir.file("missing.pdf"),
+    };
+    for (const std::string& path : unopenable) {
+        auto stand = LumFile::readBufferFromFileCF(path, true);
+        ASSERT_TRUE(stand) << path;
+        EXPECT_EQ(*stand, "No Text Found in File (PDF maybe image only): " + path);
+    }
+    EXPECT_TRUE(mPresenter.shown().empty());
 }

@@ -31,15 +31,28 @@ class RecordingView final : public UnpackProgressView {
 public:
     void setWindowTitle(const std::string& t) override { title = t; }
     void setFileTitle(const std::string& n) override { names.push_back(n); }
-    void setRange(int, int max) override { maximum = max; }
-    void setProgress(int v) override { progress = v; }
+    void setRange(int min, int max) override
+    {
+        minimum = min;
+        maximum = max;
+    }
+    // Like a progress bar, a value outside the range is not shown.
+    void setProgress(int v) override
+    {
+        if (v < minimum || v > maximum)
+            outOfRange.push_back(v);
+        else
+            progress = v;
+    }
     void showWindow() override { visible = true; }
     void hideWindow() override { visible = false; }
 
     std::string title;
     std::vector<std::string> names;
+    int minimum = 0;
     int maximum = -1;
     int progress = -1;
+    std::vector<int> outOfRange;
     bool visible = false;
 };
 
@@ -86,22 +99,25 @@ TEST_F(PackageUnpackerTest, TestPackageWritesEachFileWithItsLinesUnchanged)
     ASSERT_TRUE(unpacker.startUnpacking("Mine.pkt", "Mine"));
     EXPECT_EQ(mView.title, "Unpacking tests for Mine");
     EXPECT_TRUE(mView.visible);
-    EXPECT_EQ(mView.maximum, 2);
+    EXPECT_EQ(mView.maximum, 3);
 
-    // Two timer steps a file: open, then copy.
+    // Two timer steps a file: take the entry, then write the file whole.
     EXPECT_EQ(unpacker.action(), 1u);
     unpacker.myTimer();
     EXPECT_EQ(unpacker.action(), 2u);
-    EXPECT_EQ(unpacker.filesWritten(), 1);
-    EXPECT_EQ(setFile("a.sty"), "");
+    EXPECT_EQ(unpacker.filesWritten(), 0);
+    EXPECT_FALSE(platform::fs::exists(mData.dataFolder() + "Tests/Mine/a.sty"));
     unpacker.myTimer();
     EXPECT_EQ(setFile("a.sty"), "line one\r\nline two\n");
+    EXPECT_EQ(unpacker.filesWritten(), 1);
+    EXPECT_EQ(mView.progress, 1);
     unpacker.runToEnd();
 
     EXPECT_TRUE(unpacker.isFinished());
     EXPECT_FALSE(unpacker.hadError());
     EXPECT_FALSE(mView.visible);
     EXPECT_EQ(mView.progress, 3);
+    EXPECT_TRUE(mView.outOfRange.empty());
     EXPECT_EQ(setFile("a.tst"), "\x01\x02\n");
     EXPECT_EQ(setFile("b.sty"), "no line end at the very end");
     EXPECT_EQ(filesIn("Tests/Mine"), (std::vector<std::string>{"a.sty", "a.tst", "b.sty"}));
@@ -114,8 +130,12 @@ TEST_F(PackageUnpackerTest, ExistingFilesAreReplacedNotAppended)
     package("Mine.pkt", le32(1) + "!!!a.sty\r\nnew\n");
     TestPackageUnpacker unpacker(nullptr);
     ASSERT_TRUE(unpacker.startUnpacking("Mine.pkt", "Mine"));
+    // Between the steps (where a crash could stop the program) the old file is still whole.
+    unpacker.myTimer();
+    EXPECT_EQ(setFile("a.sty"), "an older and much longer story text\n");
     unpacker.runToEnd();
     EXPECT_EQ(setFile("a.sty"), "new\n");
+    EXPECT_EQ(filesIn("Tests/Mine"), std::vector<std::string>{"a.sty"});
 }
 
 TEST_F(PackageUnpackerTest, CountsDecideHowManyFilesAreWritten)
@@ -126,12 +146,17 @@ TEST_F(PackageUnpackerTest, CountsDecideHowManyFilesAreWritten)
     struct Case { const char* package; int written; };
     for (const Case& c : {Case{"Short.pkt", 2}, Case{"Long.pkt", 1}, Case{"High.pkt", 1}}) {
         platform::fs::removeTree(mData.dataFolder() + "Tests/Mine");
-        TestPackageUnpacker unpacker(&mView);
+        RecordingView view;
+        TestPackageUnpacker unpacker(&view);
         ASSERT_TRUE(unpacker.startUnpacking(c.package, "Mine")) << c.package;
         unpacker.runToEnd();
         EXPECT_EQ(unpacker.filesWritten(), c.written) << c.package;
         EXPECT_EQ(filesIn("Tests/Mine").size(), static_cast<size_t>(c.written)) << c.package;
         EXPECT_FALSE(unpacker.hadError()) << c.package;
+        // The bar ends full, at the number of files written.
+        EXPECT_EQ(view.progress, c.written) << c.package;
+        EXPECT_EQ(view.maximum, c.written) << c.package;
+        EXPECT_TRUE(view.outOfRange.empty()) << c.package;
     }
 }
 
@@ -212,6 +237,8 @@ TEST_F(PackageUnpackerTest, EBookCountBeyondTheSignedRangeUnpacksToTheEnd)
     EXPECT_EQ(unpacker.filesWritten(), 2);
     EXPECT_EQ(filesIn("eBooks"), (std::vector<std::string>{"One.txt", "Two.txt"}));
     EXPECT_EQ(mView.progress, 2);
+    EXPECT_EQ(mView.maximum, 2);
+    EXPECT_TRUE(mView.outOfRange.empty());
 }
 
 TEST_F(PackageUnpackerTest, HostileEBookPackagesAreRefused)
@@ -250,6 +277,9 @@ TEST_F(PackageUnpackerTest, OutputThatCannotBeWrittenIsReported)
     ASSERT_EQ(mAlerts.shown().size(), 1u);
     EXPECT_NE(mAlerts.shown()[0].text.find("a.sty"), std::string::npos);
     EXPECT_FALSE(platform::fs::exists(mData.dataFolder() + "Tests/Mine/b.sty"));
+    // Nothing is left of the failed write, not even under a temporary name.
+    EXPECT_EQ(filesIn("Tests/Mine"), std::vector<std::string>{"a.sty"});
+    EXPECT_TRUE(platform::fs::isDirectory(mData.dataFolder() + "Tests/Mine/a.sty"));
 }
 
 TEST_F(PackageUnpackerTest, WriterOutputUnpacksToTheSameFiles)

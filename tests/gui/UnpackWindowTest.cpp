@@ -25,7 +25,7 @@ TEST(UnpackWindow, ShowsProgressWhileTheTimerStepsAndHidesAtTheEnd)
     UnpackProgress* window = unpacker.window();
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->windowTitle().toStdString(), "Unpacking tests for Set");
-    EXPECT_EQ(window->maximum(), 3);
+    EXPECT_EQ(window->maximum(), 4);
     EXPECT_FALSE(unpacker.isFinished()); // nothing happens before the timer fires
 
     int seenSteps = 0;
@@ -35,7 +35,7 @@ TEST(UnpackWindow, ShowsProgressWhileTheTimerStepsAndHidesAtTheEnd)
     });
     EXPECT_GT(seenSteps, 1);
     EXPECT_FALSE(window->isVisible());
-    EXPECT_EQ(window->progress(), 3);
+    EXPECT_EQ(window->progress(), 4);
     EXPECT_EQ(window->fileTitle().toStdString(), "story3.sty");
     EXPECT_EQ(unpacker.machine().filesWritten(), 4);
     EXPECT_TRUE(alerts.shown().empty());

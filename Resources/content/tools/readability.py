@@ -10,6 +10,7 @@ a text without any counts as one sentence. Syllables: groups of vowels
 at least one per word. The same rules are used by the content check in the
 test suite, so keep the two in step.
 """
+import argparse
 import math
 import re
 import sys
@@ -48,14 +49,32 @@ def stats(text: str):
     return len(words), sentences, syl, grade
 
 
-def main(paths):
-    for p in paths:
-        with open(p, encoding="utf-8") as f:
+def report(path: str) -> bool:
+    try:
+        with open(path, encoding="utf-8") as f:
             text = f.read()
-        words, sentences, syl, grade = stats(text)
-        level = min(12, max(1, math.floor(grade + 0.5)))
-        print(f"{words:6d} words  {sentences:4d} sentences  grade {grade:5.2f}  level {level:02d}  {p}")
+    except (OSError, UnicodeDecodeError) as e:
+        print(f"readability.py: {path}: {e}", file=sys.stderr)
+        return False
+    words, sentences, syl, grade = stats(text)
+    level = min(12, max(1, math.floor(grade + 0.5)))
+    print(f"{words:6d} words  {sentences:4d} sentences  grade {grade:5.2f}  level {level:02d}  {path}")
+    return True
+
+
+def main(argv) -> int:
+    parser = argparse.ArgumentParser(
+        prog="readability.py",
+        description="Word, sentence and syllable counts and the Flesch-Kincaid grade of "
+                    "story or e-book sources (plain UTF-8 text), with the content level "
+                    "(1 to 12) that grade gives.")
+    parser.add_argument("files", metavar="FILE", nargs="+", help="a plain-text source file")
+    args = parser.parse_args(argv)
+    ok = True
+    for path in args.files:
+        ok = report(path) and ok
+    return 0 if ok else 1
 
 
 if __name__ == "__main__":
-    main(sys.argv[1:])
+    sys.exit(main(sys.argv[1:]))

@@ -127,15 +127,15 @@ std::optional<std::string> readPdfText(const std::string& path)
     switch (pdf.status) {
     case platform::PdfStatus::Ok:
         return std::move(pdf.utf8);
-    case platform::PdfStatus::NoText:
-        return "No Text Found in File (PDF maybe image only): " + platform::utf8ToMacRomanLossy(path);
     case platform::PdfStatus::Locked:
         return "The following file is locked: " + platform::utf8ToMacRomanLossy(path);
+    case platform::PdfStatus::NoText:
     case platform::PdfStatus::Unreadable:
+        // A document that cannot be opened has no pages to take text from: the reader sees
+        // the same stand-in text as for a scanned document, and no separate alert.
         break;
     }
-    LumAlert::errorMessage(ErrorKeys::kPDFOpenErr, 0, 1);
-    return std::nullopt;
+    return "No Text Found in File (PDF maybe image only): " + platform::utf8ToMacRomanLossy(path);
 }
 
 // Why a file could not be read in full, as a code LumAlert describes: a file-system code,

@@ -30,8 +30,8 @@ public:
     static std::int16_t saveFileFromBuffer(const std::string& path, const char* bytes, std::int32_t size);
     /// The text of a text file (UTF-8 or Mac Roman bytes as stored; a story file comes back
     /// without its marker and unscrambled) or of a PDF document (UTF-8, or a message text when
-    /// it has no text or is locked). Nothing when the file cannot be read, which is reported
-    /// to the user.
+    /// it has no text, cannot be opened or is locked). Nothing when a text file cannot be
+    /// read, which is reported to the user.
     static std::optional<std::string> readBufferFromFileCF(const std::string& path, bool isPDF);
     /// The file's bytes cleaned by cleanData with at-sign removal. A file that cannot be found
     /// is reported to the user; nothing on any failure.

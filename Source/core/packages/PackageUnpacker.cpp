@@ -8,7 +8,7 @@
 #include "platform/FileSystem.h"
 #include "platform/MacRoman.h"
 
-
+#include <algorithm>
 #include <cstring>
 
 std::uint32_t PackageUnpacker::readLittleEndian32(const std::string& bytes, std::size_t at)
@@ -41,10 +41,12 @@ void PackageUnpacker::beginUnpacking(const std::string& windowTitle, std::uint32
     m_nFileNum = static_cast<std::int32_t>(fileCount);
     m_nCurrentFile = 0;
     m_nAction = 1;
+    // The bar counts files written, from none to all of them.
+    mProgressMaximum = m_nFileNum > 0 ? m_nFileNum : 0;
     if (mView) {
         mView->setWindowTitle(windowTitle);
         mView->setFileTitle({});
-        mView->setRange(0, m_nFileNum > 0 ? m_nFileNum - 1 : 0);
+        mView->setRange(0, mProgressMaximum);
         mView->setProgress(0);
         mView->showWindow();
     }
@@ -93,8 +95,7 @@ void PackageUnpacker::openFile()
     // A count that does not fit the signed field is never reached: the package's end decides.
     if (m_nCurrentFile == m_nFileNum || !nextEntry(name, mContentStart, mContentEnd)) {
         if (!m_bFinished) {
-            if (mView)
-                mView->setProgress(m_nCurrentFile);
+            showFinalProgress();
             finish(true);
         }
         return;
@@ -103,29 +104,34 @@ void PackageUnpacker::openFile()
     if (mView)
         mView->setFileTitle(hostName);
     mOutputPath = m_extPath + hostName;
-    std::int32_t rc = platform::fs::createFile(mOutputPath);
-    if (rc != platform::kNoErr && rc != platform::kDupFNErr) {
-        fail(ErrorKeys::kUnpackWriteErr, hostName);
-        return;
-    }
-    // Truncate now so that an existing file is replaced, never appended to.
-    if (platform::fs::overwriteFile(mOutputPath, {}) != platform::kNoErr) {
-        fail(ErrorKeys::kUnpackWriteErr, hostName);
-        return;
-    }
-    ++m_nCurrentFile;
-    if (mView)
-        mView->setProgress(m_nCurrentFile);
     m_nAction = 2;
 }
 
 void PackageUnpacker::readFiles()
 {
     m_nAction = 0;
+    // Written whole under a temporary name and renamed into place, so an existing file keeps
+    // its old content until the new one is complete, and a failure leaves nothing behind.
     std::string_view content(mPackage.data() + mContentStart, mContentEnd - mContentStart);
-    if (platform::fs::overwriteFile(mOutputPath, content) != platform::kNoErr) {
+    if (platform::fs::writeFileAtomically(mOutputPath, content) != platform::kNoErr) {
         fail(ErrorKeys::kUnpackWriteErr, platform::fs::lastComponent(mOutputPath));
         return;
     }
+    ++m_nCurrentFile;
+    if (mView)
+        mView->setProgress(std::min(m_nCurrentFile, mProgressMaximum));
     m_nAction = 1;
+}
+
+void PackageUnpacker::showFinalProgress()
+{
+    if (!mView)
+        return;
+    // A package may hold fewer files than it announces (or a count the bar cannot show):
+    // the bar then ends full at the number actually written.
+    if (m_nCurrentFile != mProgressMaximum) {
+        mProgressMaximum = m_nCurrentFile;
+        mView->setRange(0, mProgressMaximum);
+    }
+    mView->setProgress(m_nCurrentFile);
 }

@@ -9,7 +9,7 @@
 inline constexpr std::size_t kMaxPackageEntryName = 250;
 
 /// Shared machinery of the two built-in package formats. A started unpacker is stepped by a
-/// repeating timer: one step opens the next output file, the next copies its content.
+/// repeating timer: one step takes the next entry, the next writes its file atomically.
 /// Every entry name passes the path-name check, so nothing is written outside the target
 /// folder; a damaged package or a file that cannot be written ends the unpacking with a
 /// message, and the files already written stay.
@@ -22,10 +22,10 @@ public:
 
     bool isFinished() const { return m_bFinished; }
     bool hadError() const { return m_bError; }
-    /// Output files opened so far.
+    /// Output files written in full so far.
     int filesWritten() const { return m_nCurrentFile; }
     int fileCount() const { return m_nFileNum; }
-    /// The next step: 0 none, 1 open the next output file, 2 copy its content.
+    /// The next step: 0 none, 1 take the next entry, 2 write its file.
     std::uint32_t action() const { return m_nAction; }
     const std::string& targetFolder() const { return m_extPath; }
 
@@ -55,6 +55,7 @@ protected:
 private:
     void openFile();
     void readFiles();
+    void showFinalProgress();
 
     UnpackProgressView* mView;
     bool m_bFinished = true;
@@ -62,6 +63,7 @@ private:
     std::uint32_t m_nAction = 0;
     std::int32_t m_nFileNum = 0;
     std::int32_t m_nCurrentFile = 0;
+    std::int32_t mProgressMaximum = 0; // the bar's range ends here
     std::string mOutputPath;
     std::size_t mContentStart = 0;
     std::size_t mContentEnd = 0;

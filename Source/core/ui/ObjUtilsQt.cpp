@@ -7,59 +7,62 @@
 
 #include <QClipboard>
 #include <QDesktopServices>
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QScreen>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace {
 
 struct Fallback {
     const char* name;
-    const char* family;
-    bool bold;
+    const char* fallback;
 };
 
-// PostScript names that older option records carry, and the family to use instead.
+// PostScript names that older option records carry, and the font to try instead.
 constexpr Fallback kFallbacks[] = {
-    {"ArialMT", "Arial", false},
-    {"Arial-BoldMT", "Arial", true},
-    {"CourierNewPSMT", "Courier", false},
-    {"CourierNewPS-BoldMT", "Courier", true},
-    {"TimesNewRomanPSMT", "Times", false},
-    {"TimesNewRomanPS-BoldMT", "Times", true},
+    {"ArialMT", "Arial"},
+    {"Arial-BoldMT", "Arial Bold"},
+    {"CourierNewPSMT", "Courier"},
+    {"CourierNewPS-BoldMT", "Courier Bold"},
+    {"TimesNewRomanPSMT", "Times"},
+    {"TimesNewRomanPS-BoldMT", "Times Bold"},
 };
 
-bool hasFamily(const QString& family)
+platform::FontFace lastResort()
 {
-    return QFontDatabase::families().contains(family, Qt::CaseInsensitive);
+    platform::FontFace face;
+    face.family = "Helvetica";
+    return face;
 }
 
 } // namespace
 
-QString ObjUtilsQt::familyForName(const std::string& postScriptName, bool* bold)
+platform::FontFace ObjUtilsQt::faceForName(const std::string& postScriptName)
 {
-    *bold = false;
-    const QString name = QString::fromStdString(postScriptName);
-    if (!name.isEmpty() && hasFamily(name))
-        return name;
+    if (auto face = platform::FontNames::find(postScriptName))
+        return *face;
     for (const auto& f : kFallbacks) {
         if (postScriptName == f.name) {
-            *bold = f.bold;
-            return QString::fromLatin1(f.family);
+            // A fallback the system lacks as well ends at the last resort, not at a family
+            // the toolkit would have to make up.
+            return platform::FontNames::find(f.fallback).value_or(lastResort());
         }
     }
-    return QStringLiteral("Helvetica");
+    return lastResort();
 }
 
 QFont ObjUtilsQt::fontWithName(const std::string& postScriptName, double size)
 {
-    bool bold = false;
-    QFont font(familyForName(postScriptName, &bold));
+    const platform::FontFace face = faceForName(postScriptName);
+    QFont font(QString::fromStdString(face.family));
     font.setPointSizeF(size > 0 ? size : 12);
-    font.setBold(bold);
-    // Let fontconfig pick the closest installed face for families this system lacks.
+    font.setWeight(static_cast<QFont::Weight>(std::clamp(face.weight, 1, 1000)));
+    font.setItalic(face.italic);
+    font.setStretch(face.width);
+    // Let fontconfig pick the closest installed face for Helvetica where the system lacks it.
     font.setStyleHint(QFont::SansSerif, QFont::PreferMatch);
     return font;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/FontNames.h"
+
 #include <QFont>
 #include <QRect>
 #include <QString>
@@ -11,11 +13,12 @@ class ObjUtilsQt final {
 public:
     ObjUtilsQt() = delete;
 
-    /// A font by PostScript name and point size; a known fallback family when the system
-    /// lacks the name, and Helvetica as the last resort.
+    /// A font by PostScript name and point size; the face of a known fallback name when the
+    /// system lacks the name, and Helvetica as the last resort.
     static QFont fontWithName(const std::string& postScriptName, double size);
-    /// The family fontWithName asks for (exposed for tests).
-    static QString familyForName(const std::string& postScriptName, bool* bold);
+    /// The face fontWithName asks for: the installed face of the name, else the installed face
+    /// of its fallback name, else Helvetica (exposed for tests).
+    static platform::FontFace faceForName(const std::string& postScriptName);
 
     /// True when the clipboard holds plain text.
     static bool validPasteBoardData();

@@ -38,7 +38,7 @@ void UnpackProgress::setRange(int minimum, int maximum)
 
 void UnpackProgress::setProgress(int value)
 {
-    m_pProgress->setValue(std::min(value, m_pProgress->maximum()));
+    m_pProgress->setValue(value);
 }
 
 void UnpackProgress::showWindow()

@@ -87,7 +87,10 @@ std::vector<ScoreRec> FilteredScoresList::applyFilter(const std::vector<ScoreRec
     default:
         break;
     }
-    if (filterType == kGraphFilter) // a graph has no point to draw for a cancelled quiz
+    // Graphs leave out cancelled quizzes whatever the view option, not only for "all tests":
+    // a cancelled quiz has no comprehension score, so it has no point on a graph, and left in
+    // under options 2 and 3 it would be drawn at -1 percent. The views (type 1) keep them.
+    if (filterType == kGraphFilter)
         std::erase_if(out, [](const ScoreRec& rec) { return rec.percentComp == -1; });
     return out;
 }

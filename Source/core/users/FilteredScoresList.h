@@ -15,7 +15,7 @@ public:
     enum FilterType : std::int32_t {
         kViewFilter = 1,   // results views: the view filter
         kExportFilter = 2, // results exports: the export filter
-        kGraphFilter = 4,  // result graphs: the view filter, completed quizzes only
+        kGraphFilter = 4,  // result graphs: the view filter, completed quizzes only (any view option)
         // any other type: every result
     };
 
@@ -34,7 +34,8 @@ public:
     /// The results that a filter of the type lists, given the filter and its rule:
     /// viewOption 1 lists every result, 2 the self-paced ones that pass createSelfPacedResults,
     /// 3 the forced-speed ones that pass createForcedSpeedResults, any other nothing. A type
-    /// other than 1, 2 and 4 lists every result; type 4 never lists a cancelled quiz.
+    /// other than 1, 2 and 4 lists every result; type 4 never lists a cancelled quiz, under
+    /// any view option.
     static std::vector<ScoreRec> applyFilter(const std::vector<ScoreRec>& scores, std::int32_t filterType,
                                              const BrsRec& rule, const FilterRec& filter);
     /// Self-paced results under the filter's rule: with the repeat switch on, only the first

@@ -1,0 +1,114 @@
+#include "platform/FontNames.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include <strings.h>
+
+namespace platform {
+namespace {
+
+struct PatternFree {
+    void operator()(FcPattern* p) const { FcPatternDestroy(p); }
+};
+struct ObjectSetFree {
+    void operator()(FcObjectSet* s) const { FcObjectSetDestroy(s); }
+};
+struct FontSetFree {
+    void operator()(FcFontSet* s) const { FcFontSetDestroy(s); }
+};
+
+const FcChar8* fcText(const std::string& s)
+{
+    return reinterpret_cast<const FcChar8*>(s.c_str());
+}
+
+std::string textOf(FcPattern* font, const char* object)
+{
+    FcChar8* value = nullptr;
+    if (FcPatternGetString(font, object, 0, &value) != FcResultMatch || !value)
+        return {};
+    return reinterpret_cast<const char*>(value);
+}
+
+// True when one of the font's values of the object is the name, ignoring case: the list call
+// already compares so, this keeps the answer independent of the library's matching rules.
+bool hasValue(FcPattern* font, const char* object, const std::string& name)
+{
+    FcChar8* value = nullptr;
+    for (int i = 0; FcPatternGetString(font, object, i, &value) == FcResultMatch; ++i)
+        if (value && ::strcasecmp(reinterpret_cast<const char*>(value), name.c_str()) == 0)
+            return true;
+    return false;
+}
+
+FontFace faceOf(FcPattern* font)
+{
+    FontFace face;
+    face.family = textOf(font, FC_FAMILY);
+    face.style = textOf(font, FC_STYLE);
+    double weight = 0;
+    // A variable font gives a range here: it then counts as regular.
+    if (FcPatternGetDouble(font, FC_WEIGHT, 0, &weight) == FcResultMatch)
+        face.weight = FcWeightToOpenType(static_cast<int>(weight));
+    int slant = FC_SLANT_ROMAN;
+    if (FcPatternGetInteger(font, FC_SLANT, 0, &slant) == FcResultMatch)
+        face.italic = slant != FC_SLANT_ROMAN;
+    double width = 0;
+    if (FcPatternGetDouble(font, FC_WIDTH, 0, &width) == FcResultMatch)
+        face.width = static_cast<int>(width);
+    return face;
+}
+
+// The installed faces whose value of the object is the name, in the library's order.
+std::vector<FontFace> findBy(const char* object, const std::string& name)
+{
+    std::vector<FontFace> faces;
+    std::unique_ptr<FcPattern, PatternFree> pattern(FcPatternCreate());
+    if (!pattern || !FcPatternAddString(pattern.get(), object, fcText(name)))
+        return faces;
+    std::unique_ptr<FcObjectSet, ObjectSetFree> objects(
+        FcObjectSetBuild(FC_FAMILY, FC_STYLE, FC_WEIGHT, FC_SLANT, FC_WIDTH, object, nullptr));
+    if (!objects)
+        return faces;
+    std::unique_ptr<FcFontSet, FontSetFree> fonts(FcFontList(nullptr, pattern.get(), objects.get()));
+    if (!fonts)
+        return faces;
+    for (int i = 0; i < fonts->nfont; ++i)
+        if (hasValue(fonts->fonts[i], object, name))
+            faces.push_back(faceOf(fonts->fonts[i]));
+    return faces;
+}
+
+// How far a face is from a family's plain face: upright first, then weight and width.
+int distanceFromRegular(const FontFace& face)
+{
+    return (face.italic ? 10000 : 0) + std::abs(face.weight - 400) + std::abs(face.width - 100);
+}
+
+} // namespace
+
+std::optional<FontFace> FontNames::find(const std::string& name)
+{
+    if (name.empty())
+        return std::nullopt;
+    for (const char* object : {FC_POSTSCRIPT_NAME, FC_FULLNAME}) {
+        const std::vector<FontFace> faces = findBy(object, name);
+        if (!faces.empty())
+            return faces.front();
+    }
+    // A family name stands for the family's most regular face. That face may list the name
+    // as a second family ("DejaVu Sans Condensed"), so it is described by its own first family.
+    const std::vector<FontFace> faces = findBy(FC_FAMILY, name);
+    const auto regular = std::min_element(faces.begin(), faces.end(),
+        [](const FontFace& a, const FontFace& b) { return distanceFromRegular(a) < distanceFromRegular(b); });
+    if (regular == faces.end())
+        return std::nullopt;
+    return *regular;
+}
+
+} // namespace platform
