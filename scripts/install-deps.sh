@@ -11,6 +11,7 @@ packages=(
     libhunspell-dev hunspell-en-us
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-dejavu-core xvfb xauth
+    clang-format
 )
 
 missing=()
