@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 namespace {
 
 std::string le32(std::uint32_t v)
@@ -329,4 +331,50 @@ TEST(PackageWriter, RefusesWhatTheUnpackerWouldRefuse)
     std::string problem;
     EXPECT_FALSE(buildEBookPackage({{std::string(100, 'n'), "x"}}, &problem));
     EXPECT_TRUE(buildEBookPackage({{std::string(95, 'n') + ".txt", "x"}}, &problem)) << problem;
+}
+
+TEST_F(PackageUnpackerTest, PlantedLinksNeverCarryWritesOutOfTheDataFolder)
+{
+    lumtest::TempDir outside;
+    const std::string secret = outside.write("secret.txt", "outside bytes");
+    outside.mkdir("elsewhere");
+    package("Mine.pkt", le32(1) + "!!!a.sty\r\nstory\n");
+    package("eBooks.pkt", le32(1) + ebookEntry("One.txt", "book", 4));
+
+    // A book file that is a link to a file elsewhere: the link is replaced, the file kept.
+    ASSERT_EQ(::symlink(secret.c_str(), (mData.dataFolder() + "eBooks/One.txt").c_str()), 0);
+    EBookPackageUnpacker books(nullptr);
+    ASSERT_TRUE(books.startUnpacking("eBooks.pkt"));
+    books.runToEnd();
+    EXPECT_EQ(lumtest::readAll(secret), "outside bytes");
+    EXPECT_FALSE(platform::fs::isSymbolicLink(mData.dataFolder() + "eBooks/One.txt"));
+    EXPECT_EQ(lumtest::readAll(mData.dataFolder() + "eBooks/One.txt"), "book");
+
+    // A set folder that is a link to a folder elsewhere is refused with a message.
+    ASSERT_EQ(::symlink(outside.file("elsewhere").c_str(), (mData.dataFolder() + "Tests/Mine").c_str()), 0);
+    TestPackageUnpacker tests(nullptr);
+    EXPECT_FALSE(tests.startUnpacking("Mine.pkt", "Mine"));
+    ASSERT_EQ(mAlerts.shown().size(), 1u);
+    EXPECT_NE(mAlerts.shown()[0].text.find("\"Mine\""), std::string::npos);
+    EXPECT_TRUE(platform::fs::list(outside.file("elsewhere"))->empty());
+
+    // So is an "eBooks" folder that leads elsewhere.
+    platform::fs::removeTree(mData.dataFolder() + "eBooks");
+    ASSERT_EQ(::symlink(outside.file("elsewhere").c_str(), (mData.dataFolder() + "eBooks").c_str()), 0);
+    EBookPackageUnpacker moved(nullptr);
+    EXPECT_FALSE(moved.startUnpacking("eBooks.pkt"));
+    EXPECT_EQ(mAlerts.shown().size(), 2u);
+    EXPECT_TRUE(platform::fs::list(outside.file("elsewhere"))->empty());
+}
+
+TEST_F(PackageUnpackerTest, ALinkThatStaysInsideTheDataFolderIsFollowed)
+{
+    mData.root().mkdir("Lumivarro/Tests/Real");
+    ASSERT_EQ(::symlink((mData.dataFolder() + "Tests/Real").c_str(), (mData.dataFolder() + "Tests/Mine").c_str()), 0);
+    package("Mine.pkt", le32(1) + "!!!a.sty\r\nstory\n");
+    TestPackageUnpacker unpacker(nullptr);
+    ASSERT_TRUE(unpacker.startUnpacking("Mine.pkt", "Mine"));
+    unpacker.runToEnd();
+    EXPECT_EQ(lumtest::readAll(mData.dataFolder() + "Tests/Real/a.sty"), "story\n");
+    EXPECT_TRUE(mAlerts.shown().empty());
 }

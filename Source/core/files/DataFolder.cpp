@@ -67,6 +67,16 @@ bool DataFolder::fillPathBuffer(char* buffer, const std::string& utf8Path)
     return true;
 }
 
+bool DataFolder::leadsOutside(const std::string& path)
+{
+    const auto data = platform::fs::canonical(externalPath());
+    const auto resolved = platform::fs::canonical(path);
+    if (!data || !resolved)
+        return true;
+    const std::string inside = *data == "/" ? *data : *data + "/";
+    return *resolved != *data && resolved->compare(0, inside.size(), inside) != 0;
+}
+
 std::string DataFolder::userFolderPath(const std::string& userName)
 {
     if (!isValidPathName(userName, kMaxUserNameBytes))

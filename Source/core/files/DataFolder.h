@@ -27,6 +27,10 @@ public:
     /// empty buffer) when it has no such form or does not fit.
     static bool fillPathBuffer(char* buffer, const std::string& utf8Path);
 
+    /// True when the path, its links followed, ends up outside the data folder (a planted link
+    /// to a folder elsewhere); a path that cannot be resolved counts as outside.
+    static bool leadsOutside(const std::string& path);
+
     /// Data folder + "Users/" + name + "/" for a name that passes the user-name check;
     /// empty for any other name.
     static std::string userFolderPath(const std::string& userName);

@@ -20,6 +20,8 @@ bool EBookPackageUnpacker::startUnpacking(const std::string& packageName)
         LumAlert::errorMessage(ErrorKeys::kEBooksFolderNotFoundErr, 0, 2);
         return false;
     }
+    if (!targetStaysInside(m_extPath))
+        return false;
     beginUnpacking("Unpacking eBooks", readLittleEndian32(mPackage, 0));
     return true;
 }

@@ -1,5 +1,6 @@
 #include "core/packages/PackageUnpacker.h"
 
+#include "core/files/DataFolder.h"
 #include "core/messages/ErrorKeys.h"
 #include "core/messages/LumAlert.h"
 #include "core/users/NameCheck.h"
@@ -32,6 +33,17 @@ bool PackageUnpacker::loadPackage(const std::string& packageName, const char* mi
     mPackage = std::move(*bytes);
     mPosition = 4;
     return true;
+}
+
+bool PackageUnpacker::targetStaysInside(const std::string& folder)
+{
+    if (!DataFolder::leadsOutside(folder))
+        return true;
+    mPackage.clear();
+    LumAlert::message(formatWithStrings(LumAlert::errorText(ErrorKeys::kFolderLeadsOutsideErr),
+                                        {platform::fs::lastComponent(folder)}),
+                      0, 2);
+    return false;
 }
 
 void PackageUnpacker::beginUnpacking(const std::string& windowTitle, std::uint32_t fileCount)

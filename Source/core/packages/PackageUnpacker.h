@@ -38,6 +38,9 @@ protected:
     /// Reads the package from the resource folder; false (with the message of the key shown)
     /// when it is missing or unreadable.
     bool loadPackage(const std::string& packageName, const char* missingKey);
+    /// False, with a message naming the folder, when the target folder is a link that leads
+    /// out of the data folder: nothing is then written through it.
+    bool targetStaysInside(const std::string& folder);
     void beginUnpacking(const std::string& windowTitle, std::uint32_t fileCount);
     void finish(bool finished);
     void fail(const char* errorKey, const std::string& detail);

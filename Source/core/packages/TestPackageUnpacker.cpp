@@ -24,6 +24,8 @@ bool TestPackageUnpacker::startUnpacking(const std::string& packageName, const s
         LumAlert::errorMessage(ErrorKeys::kTestFolderNotFoundErr, 0, 2);
         return false;
     }
+    if (!targetStaysInside(m_extPath))
+        return false;
     beginUnpacking("Unpacking tests for " + setName, readLittleEndian32(mPackage, 0) & 0xFFFFu);
     return true;
 }
