@@ -8,6 +8,7 @@
 #include "core/messages/LumAlert.h"
 #include "core/files/LumFile.h"
 #include "core/lists/LumFileList.h"
+#include "core/control/Edition.h"
 #include "core/control/LumVersion.h"
 #include "core/control/MenuPruning.h"
 #include "core/files/ObjUtils.h"
@@ -37,6 +38,9 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QStyle>
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -89,6 +93,7 @@ LumControl::LumControl(QObject* parent)
     , mAboutPanel(new LumAbout)
     , mLicenseAgreementPanel(new LicenseAgreementPanel(mWindow))
     , mLoginPanel(new LoginPanel(mWindow))
+    , mEdition(LumVersion::lumVersion())
 {
     MenuLayout::build(mMenu);
     connectMenuCommands();
@@ -117,7 +122,7 @@ bool LumControl::awakeFromNib()
         quit();
         return false;
     }
-    if (!LumAdmin::createUsersDirectory()) {
+    if (!LumAdmin::instance().createUsersDirectory()) {
         quit();
         return false;
     }
@@ -140,7 +145,7 @@ void LumControl::applicationDidFinishLaunching()
     checkForTests();
     if (mQuitRequested)
         return;
-    if (LumVersion::lumVersion() != 1) {
+    if (Edition::hasLogon(mEdition)) {
         if (!runLogonDialog())
             return;
     } else if (!LumAdmin::instance().setTheUser(kSingleUser)) {
@@ -157,7 +162,7 @@ void LumControl::initUserPrefs(const std::string& userName)
     CurrentOptions::instance().loadOptionsFile();
     center.post("OptionsUpdateNotification");
     center.post("UserChangedNotification");
-    if (LumVersion::lumVersion() != 1)
+    if (!Edition::isSingleUser(mEdition))
         mWindow->setTitleLogon(userName);
     CurrentPrefs& prefs = CurrentPrefs::instance();
     prefs.loadPrefsFileForUser(userName);
@@ -282,7 +287,7 @@ void LumControl::offerToSaveClipboardText()
 void LumControl::adjustMenus()
 {
     speechAvailable();
-    pruneMenus(mMenu, LumVersion::lumVersion());
+    pruneMenus(mMenu, mEdition);
 }
 
 void LumControl::pruneMenus(QMenuBar* menuBar, int edition)
@@ -338,7 +343,7 @@ void LumControl::checkForTests()
     };
     if (needsTestPackages(TestFilesList(kTestSets[0]).count())) {
         UnpackTests unpacker;
-        const int sets = LumVersion::lumVersion() == 1 ? 1 : 6;
+        const int sets = std::min(Edition::builtInTestSets(mEdition), static_cast<int>(std::size(kTestSets)));
         for (int i = 0; i < sets; ++i) {
             const std::string set = kTestSets[i];
             if (mQuitRequested)

@@ -106,6 +106,7 @@ private:
     LumAbout* mAboutPanel;
     LicenseAgreementPanel* mLicenseAgreementPanel;
     LoginPanel* mLoginPanel;
+    const int mEdition; // the build's; every edition rule is asked about it
     QAction* mShowSliderMenu = nullptr;
     QAction* mHideSliderMenu = nullptr;
     QAction* mShowControlMenu = nullptr;

@@ -1,4 +1,5 @@
 #include "app/LumControl.h"
+#include "core/control/Edition.h"
 #include "support/RecordingAlertPresenter.h"
 #include "platform/FileSystem.h"
 #include "platform/StringTables.h"
@@ -16,8 +17,7 @@ class CheckForTests : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        platform::StringTables::instance().setFolder(LUM_SOURCE_RESOURCES_DIR "/strings");
-        platform::setAlertPresenter(&mAlerts);
+        mData.seams().useSourceStringTables();
         for (const char* folder : {"Tests", "CustomOptions3", "Library", "eBooks"})
             mData.root().mkdir(std::string("Lumivarro/") + folder);
         for (int i = 0; i < 6; ++i)
@@ -25,8 +25,6 @@ protected:
                                        mData.resources() + kSets[i] + ".pkt");
         platform::fs::copyFileData(LUM_PACKAGE_DIR "/eBooks.pkt", mData.resources() + "eBooks.pkt");
     }
-    void TearDown() override { platform::setAlertPresenter(nullptr); }
-
     void stories(int count)
     {
         for (int i = 0; i < count; ++i) {
@@ -43,7 +41,7 @@ protected:
     bool exists(const std::string& relative) const { return platform::fs::exists(mData.dataFolder() + relative); }
 
     lumtest::TempDataFolder mData;
-    platform::RecordingAlertPresenter mAlerts;
+    platform::RecordingAlertPresenter& mAlerts = mData.seams().alerts();
 };
 
 } // namespace
@@ -61,7 +59,7 @@ TEST_F(CheckForTests, UnpacksTestSetsBelowThirtyStories)
         // The built-in package adds its stories to the ones already there.
         EXPECT_EQ(TestFilesList(kSets[0]).count() > c.stories, c.unpacked) << c.stories;
         // Editions 2 to 4 unpack the other five sets as well.
-        const bool others = c.unpacked && LUM_EDITION != 1;
+        const bool others = c.unpacked && Edition::builtInTestSets(LUM_EDITION) == 6;
         for (int i = 1; i < 6; ++i)
             EXPECT_EQ(platform::fs::isDirectory(mData.dataFolder() + "Tests/" + kSets[i]), others) << kSets[i];
     }

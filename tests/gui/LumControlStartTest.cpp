@@ -1,9 +1,9 @@
 #include "app/LumControl.h"
 #include "app/MenuLayout.h"
+#include "core/control/Edition.h"
 #include "core/users/LumAdmin.h"
 #include "core/control/TaskDispatch.h"
 #include "support/RecordingAlertPresenter.h"
-#include "platform/BundleLocation.h"
 #include "platform/FileSystem.h"
 #include "platform/NotificationCenter.h"
 #include "platform/StringTables.h"
@@ -26,15 +26,10 @@ namespace {
 
 class LumControlStart : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        platform::StringTables::instance().setFolder(LUM_SOURCE_RESOURCES_DIR "/strings");
-        platform::setAlertPresenter(&mAlerts);
-    }
-    void TearDown() override { platform::setAlertPresenter(nullptr); }
+    void SetUp() override { mData.seams().useSourceStringTables(); }
 
     lumtest::TempDataFolder mData;
-    platform::RecordingAlertPresenter mAlerts;
+    platform::RecordingAlertPresenter& mAlerts = mData.seams().alerts();
 };
 
 std::set<int> tagsOf(QMenuBar* bar)
@@ -61,10 +56,10 @@ TEST_F(LumControlStart, StageOnePreparesAFreshDataFolder)
 TEST_F(LumControlStart, UnwritableDataFolderIsReportedAndQuits)
 {
     // A data folder that cannot take the probe file (gone, or read-only for this user).
-    platform::setBundlePathForTesting(mData.root().file("gone/Lumivarro/Lumivarro.app"));
+    mData.seams().setBundlePath(mData.root().file("gone/Lumivarro/Lumivarro.app"));
     LumControl control;
     EXPECT_FALSE(control.awakeFromNib());
-    platform::setBundlePathForTesting(mData.bundle());
+    mData.seams().setBundlePath(mData.bundle());
     ASSERT_EQ(mAlerts.shown().size(), 1u);
     EXPECT_NE(mAlerts.shown()[0].text.find("read-only"), std::string::npos);
     EXPECT_TRUE(control.quitRequested());
@@ -138,19 +133,14 @@ TEST_F(LumControlStart, TaskCodesReachRegisteredHandlers)
     EXPECT_EQ(ran, 0);
 
     // Anybody else is told the task is the administrator's, and nothing runs (the
-    // single-user edition has no one else).
-    if (LUM_EDITION == 1) {
-        LumAdmin::instance().setCurrentUserName({});
-        TaskDispatch::instance().clear();
+    // single-user edition has no one else). The seams forget the user and the handlers.
+    if (Edition::isSingleUser(LUM_EDITION))
         return;
-    }
     ASSERT_TRUE(LumAdmin::instance().setTheUser("Pat"));
     center.post("PerformAdminTaskNotification", platform::NotificationObject::integer(1033));
     EXPECT_EQ(ran, 0);
     ASSERT_FALSE(mAlerts.shown().empty());
     EXPECT_EQ(mAlerts.shown().back().text, platform::StringTables::instance().text("Error", "AdminOnly"));
-    LumAdmin::instance().setCurrentUserName({});
-    TaskDispatch::instance().clear();
 }
 
 TEST_F(LumControlStart, QuitCommandEndsTheEventLoop)

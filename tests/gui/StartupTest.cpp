@@ -2,13 +2,13 @@
 #include "app/LumControl.h"
 #include "core/settings/GlobalOptions.h"
 #include "core/users/LumAdmin.h"
+#include "core/control/Edition.h"
 #include "core/control/LumVersion.h"
 #include "core/control/StartupRules.h"
 #include "core/ui/LicenseAgreementPanel.h"
 #include "core/ui/LoginPanel.h"
 #include "support/RecordingAlertPresenter.h"
 #include "platform/FileSystem.h"
-#include "platform/PasswordHash.h"
 #include "platform/StringTables.h"
 #include "reading/ui/LumWindow.h"
 #include "support/TempDir.h"
@@ -30,9 +30,7 @@ class Startup : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        platform::setPasswordHashStrengthForTesting(platform::PasswordStrength::Minimum);
-        platform::StringTables::instance().setFolder(LUM_SOURCE_RESOURCES_DIR "/strings");
-        platform::setAlertPresenter(&mAlerts);
+        mData.seams().useSourceStringTables();
         for (const char* folder : {"Tests", "CustomOptions3", "Library", "eBooks", "Users"})
             mData.root().mkdir(std::string("Lumivarro/") + folder);
         // Enough built-in content already there: start-up unpacks nothing.
@@ -45,13 +43,6 @@ protected:
             mData.root().write("Lumivarro/eBooks/Book " + std::to_string(i) + ".txt", "b");
         mData.root().write("Lumivarro/Lumivarro.app/Contents/Resources/example.txt", "An example text.\n");
         GlobalOptions::instance().loadOptionsPlist();
-        LumAdmin::instance().setCurrentUserName({});
-    }
-    void TearDown() override
-    {
-        LumAdmin::instance().setCurrentUserName({});
-        platform::setAlertPresenter(nullptr);
-        platform::setPasswordHashStrengthForTesting(std::nullopt);
     }
 
     void acceptAgreement() { platform::fs::createFile(mData.resources() + kLicenseMarker); }
@@ -82,14 +73,14 @@ protected:
     }
 
     lumtest::TempDataFolder mData;
-    platform::RecordingAlertPresenter mAlerts;
+    platform::RecordingAlertPresenter& mAlerts = mData.seams().alerts();
 };
 
 } // namespace
 
 TEST_F(Startup, FirstStartCreatesTheAdministrator)
 {
-    if (LUM_EDITION == 1)
+    if (!Edition::hasLogon(LUM_EDITION))
         GTEST_SKIP() << "the single-user edition has no logon";
     LumControl control;
     ASSERT_TRUE(control.awakeFromNib());
@@ -136,7 +127,7 @@ TEST_F(Startup, FirstStartCreatesTheAdministrator)
 
 TEST_F(Startup, TheSingleUserEditionLogsOnItsUser)
 {
-    if (LUM_EDITION != 1)
+    if (Edition::hasLogon(LUM_EDITION))
         GTEST_SKIP() << "only the single-user edition skips the logon";
     acceptAgreement();
     LumControl control;
@@ -165,7 +156,7 @@ TEST_F(Startup, DecliningTheAgreementQuits)
 
 TEST_F(Startup, WrongPasswordIsRefusedAndTheDialogStays)
 {
-    if (LUM_EDITION == 1)
+    if (!Edition::hasLogon(LUM_EDITION))
         GTEST_SKIP() << "the single-user edition has no logon";
     acceptAgreement();
     ASSERT_TRUE(LumAdmin::instance().setTheUser("Admin"));
@@ -193,7 +184,7 @@ TEST_F(Startup, WrongPasswordIsRefusedAndTheDialogStays)
 
 TEST_F(Startup, ALockFileLeftBehindIsAskedAbout)
 {
-    if (LUM_EDITION == 1)
+    if (!Edition::hasLogon(LUM_EDITION))
         GTEST_SKIP() << "the single-user edition has no logon";
     acceptAgreement();
     ASSERT_TRUE(LumAdmin::instance().setTheUser("Admin"));
