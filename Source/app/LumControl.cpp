@@ -87,13 +87,18 @@ QRect screenArea()
 } // namespace
 
 LumControl::LumControl(QObject* parent)
+    : LumControl(LumVersion::lumVersion(), parent)
+{
+}
+
+LumControl::LumControl(int edition, QObject* parent)
     : QObject(parent)
     , mWindow(new LumWindow)
     , mMenu(mWindow->menuBar())
     , mAboutPanel(new LumAbout)
     , mLicenseAgreementPanel(new LicenseAgreementPanel(mWindow))
     , mLoginPanel(new LoginPanel(mWindow))
-    , mEdition(LumVersion::lumVersion())
+    , mEdition(edition)
 {
     MenuLayout::build(mMenu);
     connectMenuCommands();

@@ -105,13 +105,20 @@ TEST_F(LumControlStart, MenusArePrunedByEdition)
         621, 623, 624, 625, 626, 627, 629,
         631, 633, 635, 641, 643, 645, 651, 653, 655, 661, 663, 665, 671, 675,
         690, 701, 702, 703, 704, 706, 708}));
-    // Tags of the preset submenus repeat (10, 20, ...) but are never pruned.
-    EXPECT_EQ(tagsOf(control.menu()), [&] {
+    // Stage 1 prunes the controller's own menu for its edition. Tags of the preset submenus
+    // repeat (10, 20, ...) but are never pruned.
+    auto prunedFor = [](int edition) {
         QMenuBar bar;
         MenuLayout::build(&bar);
-        LumControl::pruneMenus(&bar, LUM_EDITION);
+        LumControl::pruneMenus(&bar, edition);
         return tagsOf(&bar);
-    }());
+    };
+    EXPECT_EQ(tagsOf(control.menu()), prunedFor(LUM_EDITION));
+    for (int edition = 1; edition <= 4; ++edition) {
+        LumControl other(edition);
+        ASSERT_TRUE(other.awakeFromNib());
+        EXPECT_EQ(tagsOf(other.menu()), prunedFor(edition)) << "edition " << edition;
+    }
 }
 
 TEST_F(LumControlStart, TaskCodesReachRegisteredHandlers)

@@ -25,6 +25,8 @@
 namespace {
 
 constexpr char kSecret[] = "tulip-47";
+// An edition with a logon dialog: the build's own, or one of the others in the single-user build.
+constexpr int kLogonEdition = Edition::hasLogon(LUM_EDITION) ? LUM_EDITION : 3;
 
 class Startup : public ::testing::Test {
 protected:
@@ -80,9 +82,7 @@ protected:
 
 TEST_F(Startup, FirstStartCreatesTheAdministrator)
 {
-    if (!Edition::hasLogon(LUM_EDITION))
-        GTEST_SKIP() << "the single-user edition has no logon";
-    LumControl control;
+    LumControl control(kLogonEdition);
     ASSERT_TRUE(control.awakeFromNib());
     whenShown(control.licenseAgreementPanel(), [&control] {
         QTest::mouseClick(control.licenseAgreementPanel()->acceptButton(), Qt::LeftButton);
@@ -127,16 +127,15 @@ TEST_F(Startup, FirstStartCreatesTheAdministrator)
 
 TEST_F(Startup, TheSingleUserEditionLogsOnItsUser)
 {
-    if (Edition::hasLogon(LUM_EDITION))
-        GTEST_SKIP() << "only the single-user edition skips the logon";
     acceptAgreement();
-    LumControl control;
+    LumControl control(1); // whatever the build's edition
     ASSERT_TRUE(control.awakeFromNib());
     control.applicationDidFinishLaunching();
     EXPECT_FALSE(control.quitRequested());
     EXPECT_EQ(LumAdmin::instance().userName(), "LumUser");
     EXPECT_TRUE(exists("Users/LumUser/LockFile"));
-    EXPECT_EQ(control.window()->windowTitle().toStdString(), "Lumivarro Vesk");
+    EXPECT_EQ(control.window()->windowTitle().toStdString(), LumVersion::lumVersionString())
+        << "no user in the title";
     control.applicationWillTerminate();
     EXPECT_FALSE(exists("Users/LumUser/LockFile"));
 }
@@ -156,15 +155,13 @@ TEST_F(Startup, DecliningTheAgreementQuits)
 
 TEST_F(Startup, WrongPasswordIsRefusedAndTheDialogStays)
 {
-    if (!Edition::hasLogon(LUM_EDITION))
-        GTEST_SKIP() << "the single-user edition has no logon";
     acceptAgreement();
     ASSERT_TRUE(LumAdmin::instance().setTheUser("Admin"));
     ASSERT_TRUE(LumAdmin::savePassword(kSecret, "Admin"));
     LumAdmin::instance().logoff();
     LumAdmin::instance().setCurrentUserName({});
 
-    LumControl control;
+    LumControl control(kLogonEdition);
     ASSERT_TRUE(control.awakeFromNib());
     bool stayed = false;
     whileLogonRuns(control, [&](LoginPanel& panel) {
@@ -184,8 +181,6 @@ TEST_F(Startup, WrongPasswordIsRefusedAndTheDialogStays)
 
 TEST_F(Startup, ALockFileLeftBehindIsAskedAbout)
 {
-    if (!Edition::hasLogon(LUM_EDITION))
-        GTEST_SKIP() << "the single-user edition has no logon";
     acceptAgreement();
     ASSERT_TRUE(LumAdmin::instance().setTheUser("Admin"));
     ASSERT_TRUE(LumAdmin::savePassword(kSecret, "Admin"));
@@ -196,7 +191,7 @@ TEST_F(Startup, ALockFileLeftBehindIsAskedAbout)
     for (const Case& c : {Case{1, false}, Case{0, true}}) { // No first, then Yes
         mAlerts.clear();
         mAlerts.answerNext(c.answer);
-        LumControl control;
+        LumControl control(kLogonEdition);
         ASSERT_TRUE(control.awakeFromNib());
         bool stayed = false;
         whileLogonRuns(control, [&](LoginPanel& panel) {
