@@ -11,6 +11,7 @@
 #include "core/messages/NotificationNames.h"
 #include "core/files/LumFile.h"
 #include "core/lists/LumFileList.h"
+#include "core/control/Edition.h"
 #include "core/control/LumVersion.h"
 #include "core/control/MenuPruning.h"
 #include "core/files/ObjUtils.h"
@@ -40,6 +41,9 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QStyle>
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -81,12 +85,18 @@ QRect screenArea()
 } // namespace
 
 LumControl::LumControl(QObject* parent)
+    : LumControl(LumVersion::lumVersion(), parent)
+{
+}
+
+LumControl::LumControl(int edition, QObject* parent)
     : QObject(parent)
     , mWindow(new LumWindow)
     , mMenu(mWindow->menuBar())
     , mAboutPanel(new LumAbout)
     , mLicenseAgreementPanel(new LicenseAgreementPanel(mWindow))
     , mLoginPanel(new LoginPanel(mWindow))
+    , mEdition(edition)
 {
     MenuLayout::build(mMenu);
     connectMenuCommands();
@@ -115,7 +125,7 @@ bool LumControl::awakeFromNib()
         quit();
         return false;
     }
-    if (!LumAdmin::createUsersDirectory()) {
+    if (!LumAdmin::instance().createUsersDirectory()) {
         quit();
         return false;
     }
@@ -138,7 +148,7 @@ void LumControl::applicationDidFinishLaunching()
     checkForTests();
     if (mQuitRequested)
         return;
-    if (LumVersion::lumVersion() != 1) {
+    if (Edition::hasLogon(mEdition)) {
         if (!runLogonDialog())
             return;
     } else if (!LumAdmin::instance().setTheUser(kSingleUser)) {
@@ -155,7 +165,7 @@ void LumControl::initUserPrefs(const std::string& userName)
     CurrentOptions::instance().loadOptionsFile();
     center.post(NotificationNames::kOptionsUpdateNotification);
     center.post(NotificationNames::kUserChangedNotification);
-    if (LumVersion::lumVersion() != 1)
+    if (!Edition::isSingleUser(mEdition))
         mWindow->setTitleLogon(userName);
     CurrentPrefs& prefs = CurrentPrefs::instance();
     prefs.loadPrefsFileForUser(userName);
@@ -283,7 +293,7 @@ void LumControl::offerToSaveClipboardText()
 void LumControl::adjustMenus()
 {
     speechAvailable();
-    pruneMenus(mMenu, LumVersion::lumVersion());
+    pruneMenus(mMenu, mEdition);
 }
 
 void LumControl::pruneMenus(QMenuBar* menuBar, int edition)
@@ -339,7 +349,7 @@ void LumControl::checkForTests()
     };
     if (needsTestPackages(TestFilesList(kTestSets[0]).count())) {
         UnpackTests unpacker;
-        const int sets = LumVersion::lumVersion() == 1 ? 1 : 6;
+        const int sets = std::min(Edition::builtInTestSets(mEdition), static_cast<int>(std::size(kTestSets)));
         for (int i = 0; i < sets; ++i) {
             const std::string set = kTestSets[i];
             if (mQuitRequested)

@@ -22,7 +22,11 @@ class LumControl final : public QObject {
     Q_DISABLE_COPY_MOVE(LumControl)
 
 public:
+    /// A controller for the build's own edition.
     explicit LumControl(QObject* parent = nullptr);
+    /// A controller whose start-up, menus and built-in content follow the rules of the given
+    /// edition (1 to 4); the users model and the product strings stay the build's.
+    explicit LumControl(int edition, QObject* parent = nullptr);
     ~LumControl() override;
 
     /// Stage 1 of start-up: prunes the menus, probes the data folder, creates "Users" and
@@ -106,6 +110,7 @@ private:
     LumAbout* mAboutPanel;
     LicenseAgreementPanel* mLicenseAgreementPanel;
     LoginPanel* mLoginPanel;
+    const int mEdition; // every edition rule of start-up and the menus is asked about it
     QAction* mShowSliderMenu = nullptr;
     QAction* mHideSliderMenu = nullptr;
     QAction* mShowControlMenu = nullptr;

@@ -37,6 +37,12 @@ void SystemClock::delayTicks(std::uint32_t ticks)
     std::this_thread::sleep_for(std::chrono::microseconds(std::int64_t{ticks} * 1000000 / 60));
 }
 
+double SystemClock::absoluteTime() const
+{
+    const auto sinceUnixEpoch = std::chrono::system_clock::now().time_since_epoch();
+    return std::chrono::duration<double>(sinceUnixEpoch).count() - kUnixSecondsAt2001;
+}
+
 Clock& clock()
 {
     static SystemClock system;

@@ -1,5 +1,6 @@
 #include "core/settings/GlobalOptions.h"
 
+#include "core/control/Edition.h"
 #include "core/control/LumVersion.h"
 #include "core/records/RecordBytes.h"
 #include "core/messages/ErrorKeys.h"
@@ -214,7 +215,7 @@ TEST_F(GlobalOptionsTest, EditionOneLiftsTheLockoutsWhenRead)
                  {"LockoutCompStoriesKey", 1}});
     MiscRec misc;
     mSite.getMiscValues(misc);
-    const bool single = LumVersion::lumVersion() == 1;
+    const bool single = Edition::isSingleUser(LumVersion::lumVersion());
     EXPECT_EQ(misc.lockoutWizardScreen, single ? 0u : 1u);
     EXPECT_EQ(misc.allowManualOverride, single ? 1u : 0u);
     EXPECT_EQ(fileContents().at("LockoutWizardScreenKey"), PlistValue(1)); // not written back

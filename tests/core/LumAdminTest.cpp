@@ -1,6 +1,7 @@
 #include "core/users/LumAdmin.h"
 
 #include "UsersTestFixture.h"
+#include "core/control/Edition.h"
 #include "core/settings/CurrentPrefs.h"
 #include "core/messages/LumAlert.h"
 #include "core/users/LumEncryption.h"
@@ -98,7 +99,7 @@ TEST_F(LumAdminTest, ANameReachesTheStoredFolderWhateverItsCase)
 
     ASSERT_TRUE(admin().setTheUser("BOB"));
     EXPECT_EQ(admin().userName(), "Bob");
-    EXPECT_EQ(admin().isAdmin(), LUM_EDITION == 1); // the single-user edition's user is its administrator
+    EXPECT_EQ(admin().isAdmin(), Edition::isSingleUser(LUM_EDITION)); // that edition's one user is its administrator
 
     // No second, rightless copy of a user was made.
     EXPECT_EQ(entriesOf(usersDir()), (std::vector<std::string>{"Admin", "Bob"}));
@@ -265,12 +266,12 @@ TEST_F(LumAdminTest, AFolderThatCannotBeCreatedIsReported)
     platform::fs::removeTree(usersDir());
     EXPECT_FALSE(LumAdmin::createDirectoryForUser("Ann"));
     EXPECT_TRUE(mAlerts.shown().empty());
-    EXPECT_FALSE(LumAdmin::createUserDirectory("Ann"));
+    EXPECT_FALSE(admin().createUserDirectory("Ann"));
     ASSERT_EQ(mAlerts.shown().size(), 1u);
     EXPECT_NE(mAlerts.shown()[0].text.find("Users/Ann/"), std::string::npos);
 
     mAlerts.clear();
-    EXPECT_FALSE(LumAdmin::createUserDirectory("a/b"));
+    EXPECT_FALSE(admin().createUserDirectory("a/b"));
     ASSERT_EQ(mAlerts.shown().size(), 1u);
     EXPECT_EQ(mAlerts.shown()[0].text, LumAlert::errorText(ErrorKeys::kUserNameNotAllowed));
     EXPECT_NE(mAlerts.shown()[0].text, ErrorKeys::kUserNameNotAllowed);
@@ -306,9 +307,9 @@ TEST_F(LumAdminTest, LoggedScoresCarryTheirKindTimeAndNames)
 {
     EXPECT_FALSE(admin().logSelfScorePercent(80, 300, "Set", "Story")); // nobody logged on
     ASSERT_TRUE(admin().setTheUser("Ann"));
-    mNow = 731234567.25;
+    mClock.setAbsoluteTime(731234567.25);
     ASSERT_TRUE(admin().logSelfScorePercent(80, 300, "# 1 - General", "Caf\xC3\xA9"));
-    mNow += 600;
+    mClock.advanceSeconds(600);
     ASSERT_TRUE(admin().logForcedScorePercent(-1, 450, "My Set", "Tides", "Pacing", "Brisk"));
 
     const ScoresList scores("Ann");
@@ -366,9 +367,9 @@ TEST_F(LumAdminTest, OfTwoResultsLoggedWithinAMinuteTheLaterGivesTheSpeed)
 {
     // At today's dates a single-precision time stamp steps by 64 seconds.
     ASSERT_TRUE(admin().setTheUser("Ann"));
-    mNow = 731234560.0;
+    mClock.setAbsoluteTime(731234560.0);
     ASSERT_TRUE(admin().logSelfScorePercent(90, 300, "Set", "One"));
-    mNow += 20;
+    mClock.advanceSeconds(20);
     ASSERT_TRUE(admin().logSelfScorePercent(90, 420, "Set", "Two"));
     const ScoresList scores("Ann");
     ScoreRec first, second;
@@ -422,4 +423,51 @@ TEST_F(LumAdminTest, GoalSpeedsAreReadWithoutCreatingAnyFile)
     CurrentPrefs::instance().setIntValue(700, PrefKeys::kGoalSpeed);
     EXPECT_EQ(admin().getGoalSpeed(), 700);
     EXPECT_EQ(LumAdmin::getGoalSpeedFromUser("Bob"), 700);
+}
+
+// --- Collaborators ---
+
+TEST_F(LumAdminTest, OnlyTheAdministratorIsAdministratorUnlessTheEditionIsSingleUser)
+{
+    makeUser("Bob");
+    const struct {
+        int edition;
+        bool everybodyIsAdmin;
+    } cases[] = {{1, true}, {2, false}, {3, false}, {4, false}};
+    for (const auto& c : cases) {
+        LumAdmin users(mClock, [](const std::string&) {}, c.edition);
+        EXPECT_EQ(users.isAdmin(), c.everybodyIsAdmin) << "nobody logged on, edition " << c.edition;
+        ASSERT_TRUE(users.setTheUser("bob"));
+        EXPECT_EQ(users.isAdmin(), c.everybodyIsAdmin) << c.edition;
+        ASSERT_TRUE(users.setTheUser("admin"));
+        EXPECT_TRUE(users.isAdmin()) << c.edition;
+        users.logoff();
+    }
+}
+
+TEST_F(LumAdminTest, ScoresAreDatedByTheClockItIsGiven)
+{
+    platform::FakeClock own;
+    own.setAbsoluteTime(650000000.0);
+    mClock.setAbsoluteTime(720000000.0); // the installed one must not be asked
+    LumAdmin users(own, [](const std::string&) {}, LUM_EDITION);
+    ASSERT_TRUE(users.setTheUser("Ann"));
+    ASSERT_TRUE(users.logSelfScorePercent(70, 250, "Set", "Story"));
+
+    ScoreRec score;
+    ASSERT_TRUE(ScoresList("Ann").score(score, 0));
+    EXPECT_EQ(score.seconds, static_cast<float>(650000000.0));
+}
+
+TEST_F(LumAdminTest, FailuresAreToldThroughTheReportItIsGiven)
+{
+    std::vector<std::string> told;
+    LumAdmin users(mClock, [&](const std::string& text) { told.push_back(text); }, LUM_EDITION);
+    EXPECT_FALSE(users.createUserDirectory("a/b"));
+    platform::fs::removeTree(usersDir());
+    platform::fs::createFile(usersDir().substr(0, usersDir().size() - 1)); // a file where "Users" goes
+    EXPECT_FALSE(users.createUsersDirectory());
+    EXPECT_EQ(told, (std::vector<std::string>{LumAlert::errorText(ErrorKeys::kUserNameNotAllowed),
+                                              LumAlert::errorText(ErrorKeys::kUserDirectoryCreateErr)}));
+    EXPECT_TRUE(mAlerts.shown().empty()) << "nothing went past the report";
 }

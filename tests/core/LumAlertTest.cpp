@@ -2,7 +2,7 @@
 
 #include "core/control/LumVersion.h"
 #include "core/messages/ErrorKeys.h"
-#include "support/RecordingAlertPresenter.h"
+#include "support/TestSeams.h"
 #include "platform/StringTables.h"
 #include "support/TempDir.h"
 
@@ -12,14 +12,10 @@ namespace {
 
 class LumAlertTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        platform::StringTables::instance().setFolder(LUM_SOURCE_RESOURCES_DIR "/strings");
-        platform::setAlertPresenter(&mPresenter);
-    }
-    void TearDown() override { platform::setAlertPresenter(nullptr); }
+    void SetUp() override { mSeams.useSourceStringTables(); }
 
-    platform::RecordingAlertPresenter mPresenter;
+    lumtest::TestSeams mSeams;
+    platform::RecordingAlertPresenter& mPresenter = mSeams.alerts();
 };
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "core/users/LumEncryption.h"
 
-#include "platform/PasswordHash.h"
+#include "support/TestSeams.h"
 
 #include <gtest/gtest.h>
 
@@ -13,10 +13,10 @@ namespace {
 const std::string kPassword = "maple leaf";
 const std::string kOtherPassword = "maple leaves";
 
+// The seams give the fastest password hashes.
 class LumEncryptionTest : public ::testing::Test {
 protected:
-    void SetUp() override { platform::setPasswordHashStrengthForTesting(platform::PasswordStrength::Minimum); }
-    void TearDown() override { platform::setPasswordHashStrengthForTesting(std::nullopt); }
+    lumtest::TestSeams mSeams;
 };
 
 std::vector<int> bytesOf(const std::string& s)

@@ -6,7 +6,6 @@
 #include "support/RecordingAlertPresenter.h"
 #include "platform/FileErrors.h"
 #include "platform/MacRoman.h"
-#include "platform/StringTables.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -76,14 +75,10 @@ std::string makePdf(const std::string& content)
 
 class LumFileTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        platform::StringTables::instance().setFolder(LUM_SOURCE_RESOURCES_DIR "/strings");
-        platform::setAlertPresenter(&mPresenter);
-    }
-    void TearDown() override { platform::setAlertPresenter(nullptr); }
+    void SetUp() override { mSeams.useSourceStringTables(); }
 
-    platform::RecordingAlertPresenter mPresenter;
+    lumtest::TestSeams mSeams;
+    platform::RecordingAlertPresenter& mPresenter = mSeams.alerts();
     lumtest::TempDir mDir;
 };
 

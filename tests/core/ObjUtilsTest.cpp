@@ -1,6 +1,5 @@
 #include "core/files/ObjUtils.h"
 
-#include "platform/BundleLocation.h"
 
 #include "platform/FileErrors.h"
 #include "platform/FileSystem.h"
@@ -141,16 +140,15 @@ TEST(ObjUtilsFolders, ProbesRefuseADataFolderWithoutAMacRomanPath)
     EXPECT_TRUE(ObjUtils::hasExternalDir());
     EXPECT_TRUE(ObjUtils::hasInternalDir());
     // A data folder whose path has no Mac Roman form cannot be handed on.
-    platform::setBundlePathForTesting(data.root().path() + "/\xe4\xb8\xad/Lumivarro.app");
+    data.seams().setBundlePath(data.root().path() + "/\xe4\xb8\xad/Lumivarro.app");
     EXPECT_FALSE(ObjUtils::hasExternalDir());
     EXPECT_FALSE(ObjUtils::hasInternalDir());
     char buffer[kPathBufferSize] = "left over";
     EXPECT_FALSE(ObjUtils::getExternalDir(buffer));
     EXPECT_STREQ(buffer, "");
     // One that is too long for a path with a name after it.
-    platform::setBundlePathForTesting("/" + std::string(1030, 'd') + "/Lumivarro.app");
+    data.seams().setBundlePath("/" + std::string(1030, 'd') + "/Lumivarro.app");
     EXPECT_FALSE(ObjUtils::hasExternalDir());
-    platform::setBundlePathForTesting(data.bundle());
 }
 
 TEST(ObjUtilsFolders, PathBuildersRefuseBadNames)

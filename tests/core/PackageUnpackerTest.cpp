@@ -62,12 +62,10 @@ class PackageUnpackerTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        platform::StringTables::instance().setFolder(LUM_SOURCE_RESOURCES_DIR "/strings");
-        platform::setAlertPresenter(&mAlerts);
+        mData.seams().useSourceStringTables();
         mData.root().mkdir("Lumivarro/Tests");
         mData.root().mkdir("Lumivarro/eBooks");
     }
-    void TearDown() override { platform::setAlertPresenter(nullptr); }
 
     void package(const std::string& name, const std::string& bytes)
     {
@@ -87,7 +85,7 @@ protected:
     }
 
     lumtest::TempDataFolder mData;
-    platform::RecordingAlertPresenter mAlerts;
+    platform::RecordingAlertPresenter& mAlerts = mData.seams().alerts();
     RecordingView mView;
 };
 

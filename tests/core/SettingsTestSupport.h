@@ -5,7 +5,6 @@
 #include "core/records/OptRec.h"
 #include "support/RecordingAlertPresenter.h"
 #include "platform/FileSystem.h"
-#include "platform/StringTables.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -18,19 +17,14 @@
 namespace lumtest {
 
 /// A temporary data folder with the user "Ada" logged on (her folder made), the source
-/// string tables, and a recording alert presenter.
+/// string tables, and a recording alert presenter; the data folder's seams put everything
+/// back however the test ends.
 class SettingsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        platform::StringTables::instance().setFolder(LUM_SOURCE_RESOURCES_DIR "/strings");
-        platform::setAlertPresenter(&mAlerts);
+        mData.seams().useSourceStringTables();
         logOn("Ada");
-    }
-    void TearDown() override
-    {
-        LumAdmin::instance().setCurrentUserName("");
-        platform::setAlertPresenter(nullptr);
     }
 
     /// Makes the user's folder and logs the user on.
@@ -62,7 +56,7 @@ protected:
     }
 
     TempDataFolder mData;
-    platform::RecordingAlertPresenter mAlerts;
+    platform::RecordingAlertPresenter& mAlerts = mData.seams().alerts();
 };
 
 /// Every field of a record as text, so that a difference shows by name.

@@ -163,7 +163,8 @@ TEST(StandardOptions, CodesOutsideThePresetsGiveTheDefaults)
 
 TEST(StandardOptions, NamesComeFromTheDisplayTable)
 {
-    platform::StringTables::instance().setFolder(LUM_SOURCE_RESOURCES_DIR "/strings");
+    lumtest::TestSeams seams;
+    seams.useSourceStringTables();
     std::string name;
     std::string setName;
     StandardOptions::getStandardOptionName(name, setName, 4002);

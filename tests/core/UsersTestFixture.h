@@ -2,15 +2,14 @@
 
 // Shared set-up of the tests of users, passwords, classes and scores: a fresh data folder
 // with its "Users" folder, a recorder for alerts, the fastest password hashes, the site's
-// default base-reading-speed rule and a clock for score time stamps that the test sets.
+// default base-reading-speed rule and a fake clock for score time stamps that the test sets.
+// The data folder's seams put every one of them back however the test ends.
 
 #include "core/records/BrsRec.h"
 #include "core/settings/GlobalOptions.h"
 #include "core/users/LumAdmin.h"
 #include "support/RecordingAlertPresenter.h"
 #include "platform/FileSystem.h"
-#include "platform/PasswordHash.h"
-#include "platform/StringTables.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -25,24 +24,13 @@ class UsersTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        platform::StringTables::instance().setFolder(LUM_SOURCE_RESOURCES_DIR "/strings");
-        platform::setAlertPresenter(&mAlerts);
-        platform::setPasswordHashStrengthForTesting(platform::PasswordStrength::Minimum);
-        LumAdmin::instance().setCurrentUserName("");
-        LumAdmin::setTimeSourceForTesting([this] { return mNow; });
-        ASSERT_TRUE(LumAdmin::createUsersDirectory());
+        mData.seams().useSourceStringTables();
+        mClock.setAbsoluteTime(700000000.0);
+        ASSERT_TRUE(LumAdmin::instance().createUsersDirectory());
         BrsRec rule;
         GlobalOptions::getBRSDefaults(rule);
         GlobalOptions::instance().saveBRSValues(rule);
         mAlerts.clear();
-    }
-
-    void TearDown() override
-    {
-        LumAdmin::instance().setCurrentUserName("");
-        LumAdmin::setTimeSourceForTesting({});
-        platform::setPasswordHashStrengthForTesting(std::nullopt);
-        platform::setAlertPresenter(nullptr);
     }
 
     std::string usersDir() const { return mData.dataFolder() + "Users/"; }
@@ -73,8 +61,9 @@ protected:
     }
 
     TempDataFolder mData;
-    platform::RecordingAlertPresenter mAlerts;
-    double mNow = 700000000.0;
+    platform::RecordingAlertPresenter& mAlerts = mData.seams().alerts();
+    /// The installed clock; score time stamps are its absolute time.
+    platform::FakeClock& mClock = mData.seams().clock();
 };
 
 } // namespace lumtest

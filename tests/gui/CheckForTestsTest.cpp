@@ -17,8 +17,7 @@ class CheckForTests : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        platform::StringTables::instance().setFolder(LUM_SOURCE_RESOURCES_DIR "/strings");
-        platform::setAlertPresenter(&mAlerts);
+        mData.seams().useSourceStringTables();
         for (const char* folder : {"Tests", "CustomOptions3", "Library", "eBooks"})
             mData.root().mkdir(std::string("Lumivarro/") + folder);
         for (int i = 0; i < 6; ++i)
@@ -26,8 +25,6 @@ protected:
                                        mData.resources() + kSets[i] + ".pkt");
         platform::fs::copyFileData(LUM_PACKAGE_DIR "/eBooks.pkt", mData.resources() + "eBooks.pkt");
     }
-    void TearDown() override { platform::setAlertPresenter(nullptr); }
-
     void stories(int count)
     {
         for (int i = 0; i < count; ++i) {
@@ -44,27 +41,29 @@ protected:
     bool exists(const std::string& relative) const { return platform::fs::exists(mData.dataFolder() + relative); }
 
     lumtest::TempDataFolder mData;
-    platform::RecordingAlertPresenter mAlerts;
+    platform::RecordingAlertPresenter& mAlerts = mData.seams().alerts();
 };
 
 } // namespace
 
 TEST_F(CheckForTests, UnpacksTestSetsBelowThirtyStories)
 {
-    struct Case { int stories; bool unpacked; };
-    for (const Case& c : {Case{29, true}, Case{30, false}, Case{0, true}}) {
+    struct Case { int edition; int stories; bool unpacked; bool others; };
+    // Editions 2 to 4 unpack the other five sets as well.
+    const Case cases[] = {{3, 29, true, true}, {3, 30, false, false}, {3, 0, true, true},
+                          {1, 29, true, false}, {1, 30, false, false}, {2, 0, true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("edition " + std::to_string(c.edition) + ", " + std::to_string(c.stories) + " stories");
         platform::fs::removeTree(mData.dataFolder() + "Tests");
         mData.root().mkdir("Lumivarro/Tests");
         stories(c.stories);
         books(101);
-        LumControl control;
+        LumControl control(c.edition);
         control.checkForTests();
         // The built-in package adds its stories to the ones already there.
-        EXPECT_EQ(TestFilesList(kSets[0]).count() > c.stories, c.unpacked) << c.stories;
-        // Editions 2 to 4 unpack the other five sets as well.
-        const bool others = c.unpacked && LUM_EDITION != 1;
+        EXPECT_EQ(TestFilesList(kSets[0]).count() > c.stories, c.unpacked);
         for (int i = 1; i < 6; ++i)
-            EXPECT_EQ(platform::fs::isDirectory(mData.dataFolder() + "Tests/" + kSets[i]), others) << kSets[i];
+            EXPECT_EQ(platform::fs::isDirectory(mData.dataFolder() + "Tests/" + kSets[i]), c.others) << kSets[i];
     }
     EXPECT_TRUE(mAlerts.shown().empty());
 }

@@ -2,7 +2,7 @@
 #include "core/files/ObjUtils.h"
 #include "core/ui/LicenseAgreementPanel.h"
 #include "core/ui/LumAbout.h"
-#include "platform/StringTables.h"
+#include "support/TestSeams.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -20,7 +20,8 @@ TEST(LumAbout, ShowsEditionAndVersion)
 
 TEST(LicenseAgreementPanel, AcceptAndDeclineAreRemembered)
 {
-    platform::StringTables::instance().setFolder(LUM_SOURCE_RESOURCES_DIR "/strings");
+    lumtest::TestSeams seams;
+    seams.useSourceStringTables();
     LicenseAgreementPanel panel;
     struct Case { bool accept; bool expected; int result; };
     const Case cases[] = {{true, true, QDialog::Accepted}, {false, false, QDialog::Rejected}};

@@ -1,11 +1,11 @@
 #include "app/LumControl.h"
 #include "app/MenuLayout.h"
+#include "core/control/Edition.h"
 #include "core/users/LumAdmin.h"
 #include "core/control/TaskDispatch.h"
 #include "core/messages/ErrorKeys.h"
 #include "core/messages/NotificationNames.h"
 #include "support/RecordingAlertPresenter.h"
-#include "platform/BundleLocation.h"
 #include "platform/FileSystem.h"
 #include "platform/NotificationCenter.h"
 #include "platform/StringTables.h"
@@ -28,15 +28,10 @@ namespace {
 
 class LumControlStart : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        platform::StringTables::instance().setFolder(LUM_SOURCE_RESOURCES_DIR "/strings");
-        platform::setAlertPresenter(&mAlerts);
-    }
-    void TearDown() override { platform::setAlertPresenter(nullptr); }
+    void SetUp() override { mData.seams().useSourceStringTables(); }
 
     lumtest::TempDataFolder mData;
-    platform::RecordingAlertPresenter mAlerts;
+    platform::RecordingAlertPresenter& mAlerts = mData.seams().alerts();
 };
 
 std::set<int> tagsOf(QMenuBar* bar)
@@ -64,10 +59,10 @@ TEST_F(LumControlStart, StageOnePreparesAFreshDataFolder)
 TEST_F(LumControlStart, UnwritableDataFolderIsReportedAndQuits)
 {
     // A data folder that cannot take the probe file (gone, or read-only for this user).
-    platform::setBundlePathForTesting(mData.root().file("gone/Lumivarro/Lumivarro.app"));
+    mData.seams().setBundlePath(mData.root().file("gone/Lumivarro/Lumivarro.app"));
     LumControl control;
     EXPECT_FALSE(control.awakeFromNib());
-    platform::setBundlePathForTesting(mData.bundle());
+    mData.seams().setBundlePath(mData.bundle());
     ASSERT_EQ(mAlerts.shown().size(), 1u);
     EXPECT_NE(mAlerts.shown()[0].text.find("read-only"), std::string::npos);
     EXPECT_TRUE(control.quitRequested());
@@ -113,13 +108,20 @@ TEST_F(LumControlStart, MenusArePrunedByEdition)
         621, 623, 624, 625, 626, 627, 629,
         631, 633, 635, 641, 643, 645, 651, 653, 655, 661, 663, 665, 671, 675,
         690, 701, 702, 703, 704, 706, 708}));
-    // Tags of the preset submenus repeat (10, 20, ...) but are never pruned.
-    EXPECT_EQ(tagsOf(control.menu()), [&] {
+    // Stage 1 prunes the controller's own menu for its edition. Tags of the preset submenus
+    // repeat (10, 20, ...) but are never pruned.
+    auto prunedFor = [](int edition) {
         QMenuBar bar;
         MenuLayout::build(&bar);
-        LumControl::pruneMenus(&bar, LUM_EDITION);
+        LumControl::pruneMenus(&bar, edition);
         return tagsOf(&bar);
-    }());
+    };
+    EXPECT_EQ(tagsOf(control.menu()), prunedFor(LUM_EDITION));
+    for (int edition = 1; edition <= 4; ++edition) {
+        LumControl other(edition);
+        ASSERT_TRUE(other.awakeFromNib());
+        EXPECT_EQ(tagsOf(other.menu()), prunedFor(edition)) << "edition " << edition;
+    }
 }
 
 TEST_F(LumControlStart, TaskCodesReachRegisteredHandlers)
@@ -141,20 +143,15 @@ TEST_F(LumControlStart, TaskCodesReachRegisteredHandlers)
     EXPECT_EQ(ran, 0);
 
     // Anybody else is told the task is the administrator's, and nothing runs (the
-    // single-user edition has no one else).
-    if (LUM_EDITION == 1) {
-        LumAdmin::instance().setCurrentUserName({});
-        TaskDispatch::instance().clear();
+    // single-user edition has no one else). The seams forget the user and the handlers.
+    if (Edition::isSingleUser(LUM_EDITION))
         return;
-    }
     ASSERT_TRUE(LumAdmin::instance().setTheUser("Pat"));
     center.post(NotificationNames::kPerformAdminTaskNotification, platform::NotificationObject::integer(1033));
     EXPECT_EQ(ran, 0);
     ASSERT_FALSE(mAlerts.shown().empty());
     EXPECT_EQ(mAlerts.shown().back().text,
               platform::StringTables::instance().text(ErrorKeys::kTable, ErrorKeys::kAdminOnly));
-    LumAdmin::instance().setCurrentUserName({});
-    TaskDispatch::instance().clear();
 }
 
 TEST_F(LumControlStart, QuitCommandEndsTheEventLoop)

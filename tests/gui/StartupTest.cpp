@@ -2,6 +2,7 @@
 #include "app/LumControl.h"
 #include "core/settings/GlobalOptions.h"
 #include "core/users/LumAdmin.h"
+#include "core/control/Edition.h"
 #include "core/control/LumVersion.h"
 #include "core/control/StartupRules.h"
 #include "core/ui/LicenseAgreementPanel.h"
@@ -9,7 +10,6 @@
 #include "core/messages/ErrorKeys.h"
 #include "support/RecordingAlertPresenter.h"
 #include "platform/FileSystem.h"
-#include "platform/PasswordHash.h"
 #include "platform/StringTables.h"
 #include "reading/ui/LumWindow.h"
 #include "support/TempDir.h"
@@ -26,14 +26,14 @@
 namespace {
 
 constexpr char kSecret[] = "tulip-47";
+// An edition with a logon dialog: the build's own, or one of the others in the single-user build.
+constexpr int kLogonEdition = Edition::hasLogon(LUM_EDITION) ? LUM_EDITION : 3;
 
 class Startup : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        platform::setPasswordHashStrengthForTesting(platform::PasswordStrength::Minimum);
-        platform::StringTables::instance().setFolder(LUM_SOURCE_RESOURCES_DIR "/strings");
-        platform::setAlertPresenter(&mAlerts);
+        mData.seams().useSourceStringTables();
         for (const char* folder : {"Tests", "CustomOptions3", "Library", "eBooks", "Users"})
             mData.root().mkdir(std::string("Lumivarro/") + folder);
         // Enough built-in content already there: start-up unpacks nothing.
@@ -46,13 +46,6 @@ protected:
             mData.root().write("Lumivarro/eBooks/Book " + std::to_string(i) + ".txt", "b");
         mData.root().write("Lumivarro/Lumivarro.app/Contents/Resources/example.txt", "An example text.\n");
         GlobalOptions::instance().loadOptionsPlist();
-        LumAdmin::instance().setCurrentUserName({});
-    }
-    void TearDown() override
-    {
-        LumAdmin::instance().setCurrentUserName({});
-        platform::setAlertPresenter(nullptr);
-        platform::setPasswordHashStrengthForTesting(std::nullopt);
     }
 
     void acceptAgreement() { platform::fs::createFile(mData.resources() + kLicenseMarker); }
@@ -83,16 +76,14 @@ protected:
     }
 
     lumtest::TempDataFolder mData;
-    platform::RecordingAlertPresenter mAlerts;
+    platform::RecordingAlertPresenter& mAlerts = mData.seams().alerts();
 };
 
 } // namespace
 
 TEST_F(Startup, FirstStartCreatesTheAdministrator)
 {
-    if (LUM_EDITION == 1)
-        GTEST_SKIP() << "the single-user edition has no logon";
-    LumControl control;
+    LumControl control(kLogonEdition);
     ASSERT_TRUE(control.awakeFromNib());
     whenShown(control.licenseAgreementPanel(), [&control] {
         QTest::mouseClick(control.licenseAgreementPanel()->acceptButton(), Qt::LeftButton);
@@ -137,16 +128,15 @@ TEST_F(Startup, FirstStartCreatesTheAdministrator)
 
 TEST_F(Startup, TheSingleUserEditionLogsOnItsUser)
 {
-    if (LUM_EDITION != 1)
-        GTEST_SKIP() << "only the single-user edition skips the logon";
     acceptAgreement();
-    LumControl control;
+    LumControl control(1); // whatever the build's edition
     ASSERT_TRUE(control.awakeFromNib());
     control.applicationDidFinishLaunching();
     EXPECT_FALSE(control.quitRequested());
     EXPECT_EQ(LumAdmin::instance().userName(), "LumUser");
     EXPECT_TRUE(exists("Users/LumUser/LockFile"));
-    EXPECT_EQ(control.window()->windowTitle().toStdString(), "Lumivarro Vesk");
+    EXPECT_EQ(control.window()->windowTitle().toStdString(), LumVersion::lumVersionString())
+        << "no user in the title";
     control.applicationWillTerminate();
     EXPECT_FALSE(exists("Users/LumUser/LockFile"));
 }
@@ -166,15 +156,13 @@ TEST_F(Startup, DecliningTheAgreementQuits)
 
 TEST_F(Startup, WrongPasswordIsRefusedAndTheDialogStays)
 {
-    if (LUM_EDITION == 1)
-        GTEST_SKIP() << "the single-user edition has no logon";
     acceptAgreement();
     ASSERT_TRUE(LumAdmin::instance().setTheUser("Admin"));
     ASSERT_TRUE(LumAdmin::savePassword(kSecret, "Admin"));
     LumAdmin::instance().logoff();
     LumAdmin::instance().setCurrentUserName({});
 
-    LumControl control;
+    LumControl control(kLogonEdition);
     ASSERT_TRUE(control.awakeFromNib());
     bool stayed = false;
     whileLogonRuns(control, [&](LoginPanel& panel) {
@@ -195,8 +183,6 @@ TEST_F(Startup, WrongPasswordIsRefusedAndTheDialogStays)
 
 TEST_F(Startup, ALockFileLeftBehindIsAskedAbout)
 {
-    if (LUM_EDITION == 1)
-        GTEST_SKIP() << "the single-user edition has no logon";
     acceptAgreement();
     ASSERT_TRUE(LumAdmin::instance().setTheUser("Admin"));
     ASSERT_TRUE(LumAdmin::savePassword(kSecret, "Admin"));
@@ -207,7 +193,7 @@ TEST_F(Startup, ALockFileLeftBehindIsAskedAbout)
     for (const Case& c : {Case{1, false}, Case{0, true}}) { // No first, then Yes
         mAlerts.clear();
         mAlerts.answerNext(c.answer);
-        LumControl control;
+        LumControl control(kLogonEdition);
         ASSERT_TRUE(control.awakeFromNib());
         bool stayed = false;
         whileLogonRuns(control, [&](LoginPanel& panel) {

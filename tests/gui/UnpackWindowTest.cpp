@@ -10,9 +10,8 @@
 
 TEST(UnpackWindow, ShowsProgressWhileTheTimerStepsAndHidesAtTheEnd)
 {
-    platform::RecordingAlertPresenter alerts;
-    platform::setAlertPresenter(&alerts);
     lumtest::TempDataFolder data;
+    const platform::RecordingAlertPresenter& alerts = data.seams().alerts();
     data.root().mkdir("Lumivarro/Tests");
     std::vector<PackageEntry> entries;
     for (int i = 0; i < 4; ++i)
@@ -39,5 +38,4 @@ TEST(UnpackWindow, ShowsProgressWhileTheTimerStepsAndHidesAtTheEnd)
     EXPECT_EQ(window->fileTitle().toStdString(), "story3.sty");
     EXPECT_EQ(unpacker.machine().filesWritten(), 4);
     EXPECT_TRUE(alerts.shown().empty());
-    platform::setAlertPresenter(nullptr);
 }

@@ -1,4 +1,7 @@
 #include "support/FakeClock.h"
+#include "support/TestSeams.h"
+
+#include <chrono>
 
 #include <gtest/gtest.h>
 
@@ -47,15 +50,46 @@ TEST(FakeClock, DelayAdvancesAtOnce)
     EXPECT_EQ(clock.microseconds(), 500'000);
 }
 
+TEST(FakeClock, WallClockFollowsAdvancesButNotSettings)
+{
+    FakeClock clock;
+    clock.setAbsoluteTime(700'000'000.5);
+    clock.setMicroseconds(1'000'000);
+    EXPECT_EQ(clock.absoluteTime(), 700'000'000.5) << "setting one time leaves the other";
+    clock.advanceMicroseconds(1'500'000);
+    EXPECT_EQ(clock.absoluteTime(), 700'000'002.0);
+    clock.advanceTicks(60);
+    EXPECT_EQ(clock.absoluteTime(), 700'000'003.0);
+    clock.advanceSeconds(600);
+    EXPECT_EQ(clock.absoluteTime(), 700'000'603.0);
+    EXPECT_EQ(clock.microseconds(), 1'000'000 + 1'500'000 + 1'000'000 + 600'000'000);
+}
+
 TEST(Clock, TestsCanInstallAFakeClock)
 {
+    lumtest::TestSeams seams; // puts the system clock back however the test ends
     FakeClock fake;
     fake.setMicroseconds(42);
+    fake.setAbsoluteTime(12.5);
     platform::setClock(&fake);
     EXPECT_EQ(&platform::clock(), &fake);
     EXPECT_EQ(platform::clock().microseconds(), 42);
+
+    platform::InstalledClock installed; // wired once, follows every installation
+    EXPECT_EQ(installed.absoluteTime(), 12.5);
+    installed.delayTicks(60);
+    EXPECT_EQ(fake.tickCount(), 60u);
     platform::setClock(nullptr);
     EXPECT_NE(&platform::clock(), &fake);
+    EXPECT_NE(dynamic_cast<platform::SystemClock*>(&platform::clock()), nullptr);
+    EXPECT_GT(installed.absoluteTime(), 12.5);
+}
+
+TEST(SystemClock, AbsoluteTimeCountsFrom2001)
+{
+    platform::SystemClock clock;
+    const auto unixNow = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+    EXPECT_NEAR(clock.absoluteTime(), unixNow - 978'307'200.0, 5.0);
 }
 
 TEST(SystemClock, MovesForwardAndDelays)

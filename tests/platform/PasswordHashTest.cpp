@@ -1,4 +1,5 @@
 #include "platform/PasswordHash.h"
+#include "support/TestSeams.h"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +11,10 @@ namespace {
 const std::string kPassword = "river stone 42";
 const std::string kOtherPassword = "river stone 43";
 
+// The seams give the minimum strength and put the callers' choice back at the end.
 class PasswordHashTest : public ::testing::Test {
 protected:
-    void SetUp() override { platform::setPasswordHashStrengthForTesting(platform::PasswordStrength::Minimum); }
-    void TearDown() override { platform::setPasswordHashStrengthForTesting(std::nullopt); }
+    lumtest::TestSeams mSeams;
 };
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "support/TempDir.h"
 
-#include "platform/BundleLocation.h"
 #include "platform/FileSystem.h"
 
 #include <cstdlib>
@@ -48,12 +47,7 @@ std::string TempDir::mkdir(const std::string& relative) const
 TempDataFolder::TempDataFolder()
 {
     mRoot.mkdir("Lumivarro/Lumivarro.app/Contents/Resources");
-    platform::setBundlePathForTesting(bundle());
-}
-
-TempDataFolder::~TempDataFolder()
-{
-    platform::setBundlePathForTesting({});
+    mSeams.setBundlePath(bundle());
 }
 
 std::string readAll(const std::string& path)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/TestSeams.h"
+
 #include <string>
 
 namespace lumtest {
@@ -27,11 +29,11 @@ private:
 };
 
 /// A data folder laid out as the installed program has it: <temp>/Lumivarro with
-/// Lumivarro.app/Contents/Resources inside, and the program pointed at it.
+/// Lumivarro.app/Contents/Resources inside, and the program pointed at it. It holds the
+/// test's seams, so every seam is back to the program's own when it goes away.
 class TempDataFolder final {
 public:
     TempDataFolder();
-    ~TempDataFolder();
 
     /// The data folder, ending in "/".
     std::string dataFolder() const { return mRoot.path() + "/Lumivarro/"; }
@@ -39,8 +41,11 @@ public:
     /// The resource folder, ending in "/".
     std::string resources() const { return bundle() + "/Contents/Resources/"; }
     const TempDir& root() const { return mRoot; }
+    TestSeams& seams() { return mSeams; }
+    const TestSeams& seams() const { return mSeams; }
 
 private:
+    TestSeams mSeams; // restored after the folder is gone
     TempDir mRoot;
 };
 

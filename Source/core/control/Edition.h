@@ -22,6 +22,8 @@ public:
     {
         return !limitsUsers(edition) || existingUsers < kUserLimit;
     }
+    /// True when the administrator may import a list of users from a file.
+    static constexpr bool importsUserLists(int edition) { return edition == 4; }
     /// The built-in test sets unpacked at the first start: only the first in edition 1.
     static constexpr int builtInTestSets(int edition) { return isSingleUser(edition) ? 1 : 6; }
 };

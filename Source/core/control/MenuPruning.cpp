@@ -1,13 +1,13 @@
 #include "core/control/MenuPruning.h"
 
+#include "core/control/Edition.h"
+
 std::vector<MenuRemoval> menuRemovalsForEdition(int edition)
 {
     // The items shown while speech is missing never apply: speech is always there.
     std::vector<MenuRemoval> removals = {{{300}, 310}, {{300}, 311}};
 
-    if (edition == 2 || edition == 3) {
-        removals.push_back({{600, 610}, 614});
-    } else if (edition == 1) {
+    if (Edition::isSingleUser(edition)) {
         for (int tag : {109, 108})
             removals.push_back({{100}, tag});
         for (int group : {630, 640, 650, 660, 670})
@@ -20,6 +20,8 @@ std::vector<MenuRemoval> menuRemovalsForEdition(int edition)
         removals.push_back({{600}, 690});
         for (int tag : {701, 702, 703, 704, 706, 708})
             removals.push_back({{700}, tag});
+    } else if (!Edition::importsUserLists(edition)) {
+        removals.push_back({{600, 610}, 614});
     }
     return removals;
 }

@@ -1,5 +1,6 @@
 #include "core/settings/GlobalOptions.h"
 
+#include "core/control/Edition.h"
 #include "core/control/LumVersion.h"
 #include "core/files/ObjUtils.h"
 #include "core/settings/SettingsFile.h"
@@ -118,7 +119,7 @@ void GlobalOptions::getMiscDefaults(MiscRec& rec)
 
 void GlobalOptions::applyEditionValues(MiscRec& rec, int edition)
 {
-    if (edition != 1)
+    if (!Edition::isSingleUser(edition))
         return;
     rec.lockoutWizardScreen = 0;
     rec.lockoutMenuMode = 0;

@@ -7,27 +7,19 @@
 #include "core/messages/LumAlert.h"
 #include "core/users/LumEncryption.h"
 #include "core/lists/LumStringList.h"
+#include "core/control/Edition.h"
 #include "core/control/LumVersion.h"
 #include "core/files/ObjUtils.h"
 #include "core/records/ScoreRec.h"
 #include "core/users/ScoresList.h"
+#include "platform/Clock.h"
 #include "platform/FileErrors.h"
 #include "platform/FileSystem.h"
 #include "platform/MacRoman.h"
 
-#include <chrono>
 #include <cstring>
 
 namespace {
-
-// Seconds from 1970-01-01 to 2001-01-01, both 00:00 GMT.
-constexpr double kUnixTo2001 = 978307200.0;
-
-std::function<double()>& timeSource()
-{
-    static auto* source = new std::function<double()>;
-    return *source;
-}
 
 // A file name inside a user's folder: one plain path component.
 bool isPlainFileName(const std::string& fileName)
@@ -47,11 +39,18 @@ std::string userFilePath(const std::string& fileName, const std::string& userNam
 
 LumAdmin& LumAdmin::instance()
 {
-    static LumAdmin* admin = new LumAdmin; // lives for the whole run
+    static const platform::InstalledClock clock;
+    static LumAdmin* admin = new LumAdmin( // lives for the whole run
+        clock, [](const std::string& text) { LumAlert::message(text, 0, 2); }, LumVersion::lumVersion());
     return *admin;
 }
 
-LumAdmin::LumAdmin() = default;
+LumAdmin::LumAdmin(const platform::Clock& clock, Report report, int edition)
+    : mClock(clock)
+    , mReport(std::move(report))
+    , mEdition(edition)
+{
+}
 
 // --- The current user ---
 
@@ -101,7 +100,7 @@ void LumAdmin::logoff()
 
 bool LumAdmin::isAdmin() const
 {
-    return LumVersion::lumVersion() == 1 || mUserName == kAdminName;
+    return Edition::isSingleUser(mEdition) || mUserName == kAdminName;
 }
 
 std::string LumAdmin::userFolder() const
@@ -111,7 +110,7 @@ std::string LumAdmin::userFolder() const
 
 // --- Names and folders ---
 
-bool LumAdmin::createUsersDirectory()
+bool LumAdmin::createUsersDirectory() const
 {
     if (!ObjUtils::hasExternalDir())
         return false;
@@ -119,7 +118,7 @@ bool LumAdmin::createUsersDirectory()
         return true;
     std::int32_t rc = ObjUtils::createFolderUsingCFURL(ObjUtils::externalPath(), "Users", nullptr);
     if (rc != platform::kNoErr || !platform::fs::isDirectory(ObjUtils::usersPath())) {
-        LumAlert::errorMessage(ErrorKeys::kUserDirectoryCreateErr, 0, 2);
+        mReport(LumAlert::errorText(ErrorKeys::kUserDirectoryCreateErr));
         return false;
     }
     return true;
@@ -141,20 +140,20 @@ bool LumAdmin::createDirectoryForUser(const std::string& name)
     return platform::fs::isDirectory(folder);
 }
 
-bool LumAdmin::createUserDirectory(const std::string& name)
+bool LumAdmin::createUserDirectory(const std::string& name) const
 {
     if (!ObjUtils::hasExternalDir())
         return false;
     const std::string folder = folderForUser(name);
     if (folder.empty()) {
-        LumAlert::errorMessage(ErrorKeys::kUserNameNotAllowed, 0, 2);
+        mReport(LumAlert::errorText(ErrorKeys::kUserNameNotAllowed));
         return false;
     }
     if (platform::fs::isDirectory(folder))
         return true;
     if (!usersDirectoryExists() || platform::fs::createFolder(folder) != platform::kNoErr
         || !platform::fs::isDirectory(folder)) {
-        LumAlert::message(formatWithStrings(LumAlert::errorText(ErrorKeys::kUserFolderCreateErr), {folder}), 0, 2);
+        mReport(formatWithStrings(LumAlert::errorText(ErrorKeys::kUserFolderCreateErr), {folder}));
         return false;
     }
     return true;
@@ -326,16 +325,14 @@ bool LumAdmin::logScore(const ScoreRec& score)
     return scores.addScore(score);
 }
 
-namespace {
-
-ScoreRec makeScore(std::int32_t percent, std::int32_t speed, const std::string& setName,
-                   const std::string& storyName, const std::string& optionSet,
-                   const std::string& option, bool selfPaced)
+ScoreRec LumAdmin::makeScore(std::int32_t percent, std::int32_t speed, const std::string& setName,
+                             const std::string& storyName, const std::string& optionSet,
+                             const std::string& option, bool selfPaced) const
 {
     ScoreRec score;
     score.speedValue = speed;
     score.percentComp = percent;
-    score.seconds = static_cast<float>(LumAdmin::absoluteTimeNow());
+    score.seconds = static_cast<float>(mClock.absoluteTime());
     ScoreRec::setField(score.name, storyName);
     ScoreRec::setField(score.setName, setName);
     ScoreRec::setField(score.preSetOptionSet, optionSet);
@@ -343,8 +340,6 @@ ScoreRec makeScore(std::int32_t percent, std::int32_t speed, const std::string& 
     score.normalMode = selfPaced ? 1 : 0;
     return score;
 }
-
-} // namespace
 
 bool LumAdmin::logSelfScorePercent(std::int32_t percent, std::int32_t speed, const std::string& setName,
                                    const std::string& storyName)
@@ -429,17 +424,4 @@ std::int32_t LumAdmin::getGoalSpeedFromUser(const std::string& userName)
     CurrentPrefs prefs;
     prefs.peekPrefsFileForUser(stored);
     return prefs.intValue(PrefKeys::kGoalSpeed);
-}
-
-void LumAdmin::setTimeSourceForTesting(std::function<double()> source)
-{
-    timeSource() = std::move(source);
-}
-
-double LumAdmin::absoluteTimeNow()
-{
-    if (timeSource())
-        return timeSource()();
-    const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
-    return std::chrono::duration<double>(sinceEpoch).count() - kUnixTo2001;
 }

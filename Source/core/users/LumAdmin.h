@@ -9,6 +9,10 @@
 
 struct ScoreRec;
 
+namespace platform {
+class Clock;
+}
+
 /// The users model: who is logged on, the "Users" folder with one folder per user, each
 /// user's password, lock file and files, the current user's test scores, and the questions
 /// the rest of the program asks about scores, base reading speed and goal speed.
@@ -20,7 +24,17 @@ struct ScoreRec;
 /// "Admin", never a second user beside it.
 class LumAdmin final {
 public:
-    /// The shared instance, created on first use and never freed.
+    /// Tells the user of a failure, by the text to show.
+    using Report = std::function<void(const std::string& text)>;
+
+    /// A users model that dates scores by the clock, tells of failures through the report
+    /// and follows the rules of the edition (1 to 4).
+    LumAdmin(const platform::Clock& clock, Report report, int edition);
+    LumAdmin(const LumAdmin&) = delete;
+    LumAdmin& operator=(const LumAdmin&) = delete;
+
+    /// The shared instance, created on first use and never freed: the installed clock,
+    /// critical alerts, and the build's edition.
     static LumAdmin& instance();
 
     // Files of a user's folder (named where the folder is resolved).
@@ -67,12 +81,12 @@ public:
     static bool isValidUserName(const std::string& name) { return UserFolders::isValidUserName(name); }
 
     /// True when "Users" exists or could be created; tells the user when it cannot be created.
-    static bool createUsersDirectory();
+    bool createUsersDirectory() const;
     static bool usersDirectoryExists();
     /// True when the user's folder exists or was created (0777); "Users" is not created here.
     static bool createDirectoryForUser(const std::string& name);
     /// The same, telling the user when the name is refused or the folder cannot be created.
-    static bool createUserDirectory(const std::string& name);
+    bool createUserDirectory(const std::string& name) const;
     /// True when "Users" exists and the user's folder exists or was created; path then holds
     /// the folder's path, ending in "/".
     static bool getDirectoryPath(std::string& path, const std::string& name);
@@ -142,14 +156,15 @@ public:
     /// Another user's goal speed, read without creating or changing any of the user's files.
     static std::int32_t getGoalSpeedFromUser(const std::string& userName);
 
-    /// Where score time stamps come from: seconds since 2001-01-01 00:00 GMT. Tests set their
-    /// own; an empty function restores the system's time.
-    static void setTimeSourceForTesting(std::function<double()> source);
-    static double absoluteTimeNow();
-
 private:
-    LumAdmin();
     bool logScore(const ScoreRec& score);
+    ScoreRec makeScore(std::int32_t percent, std::int32_t speed, const std::string& setName,
+                       const std::string& storyName, const std::string& optionSet,
+                       const std::string& option, bool selfPaced) const;
+
+    const platform::Clock& mClock;
+    Report mReport;
+    int mEdition;
 
     char m_cUserName[kMaxUserNameBytes + 1] = {};
     bool m_bCurrentUserValid = false;
