@@ -92,7 +92,7 @@ protected:
     {
         ASSERT_EQ(platform::writePropertyList(prefsFile(user), PlistValue(dict)), 0);
     }
-    CurrentPrefs mPrefs;
+    CurrentPrefs mPrefs{ObjUtils::userFolderPath, lumtest::alerts()};
 };
 
 } // namespace
@@ -129,7 +129,7 @@ TEST_F(CurrentPrefsTest, SettingOnePreferenceChangesOnlyThatKey)
     EXPECT_EQ(mPrefs.stringValue("LastDrillSet"), "Über & <Co>");
     EXPECT_DOUBLE_EQ(mPrefs.doubleValue("OverrideRelativeToGoal"), 2.25);
 
-    CurrentPrefs again; // what the next logon reads
+    CurrentPrefs again(ObjUtils::userFolderPath, lumtest::alerts()); // what the next logon reads
     ASSERT_TRUE(again.loadPrefsFileForUser("Ada"));
     EXPECT_EQ(again.intValue("ReadTime"), 3600);
     EXPECT_EQ(again.stringValue("LastDrillSet"), "Über & <Co>");
@@ -228,7 +228,7 @@ TEST_F(CurrentPrefsTest, ReadingAnotherUsersGoalSpeedCreatesNothing)
 {
     // Bea has a folder but no preferences yet; Cy has no folder at all.
     platform::fs::createFolders(userFolder("Bea"));
-    CurrentPrefs peek;
+    CurrentPrefs peek(ObjUtils::userFolderPath, lumtest::alerts());
     EXPECT_FALSE(peek.peekPrefsFileForUser("Bea"));
     EXPECT_EQ(peek.intValue("GoalSpeed"), 0);
     peek.setIntValue(300, "GoalSpeed"); // a peeking holder only changes memory

@@ -74,7 +74,7 @@ protected:
         mAlerts.clear();
     }
     std::string filterFile(const std::string& user = "Ada") const { return userFolder(user) + "filter"; }
-    FilterOptions mFilters; // a holder of its own, not yet loaded
+    FilterOptions mFilters{lumtest::loggedOnUserFolder, lumtest::alerts()}; // a holder of its own, not yet loaded
 };
 
 } // namespace

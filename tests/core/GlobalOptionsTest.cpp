@@ -96,7 +96,7 @@ protected:
     {
         ASSERT_EQ(platform::writePropertyList(configFile(), PlistValue(std::move(dict))), 0);
     }
-    GlobalOptions mSite; // a holder of its own, not yet loaded
+    GlobalOptions mSite{lumtest::dataFolder, lumtest::alerts()}; // a holder of its own, not yet loaded
 };
 
 } // namespace
@@ -129,7 +129,7 @@ TEST_F(GlobalOptionsTest, AMissingFileIsCreatedWithItsDefaults)
     EXPECT_EQ(rule, expected);
     EXPECT_TRUE(mAlerts.shown().empty());
 
-    GlobalOptions other; // the first read of the other record creates it just the same
+    GlobalOptions other(lumtest::dataFolder, lumtest::alerts()); // the first read of the other record creates it just the same
     platform::fs::removeFile(configFile());
     MiscRec misc;
     other.getMiscValues(misc);
@@ -196,7 +196,7 @@ TEST_F(GlobalOptionsTest, SavesStoreTheFieldsAndZeroTheReservedParts)
     EXPECT_EQ(stored.at("FontSizeKey"), PlistValue(std::int64_t{4294967278})); // -18, unsigned
     EXPECT_EQ(stored.at("HideBackToQuizButton"), PlistValue(std::int64_t{0x0a0b0c0d}));
 
-    GlobalOptions reread;
+    GlobalOptions reread(lumtest::dataFolder, lumtest::alerts());
     MiscRec back;
     reread.getMiscValues(back);
     MiscRec expected = misc;
