@@ -1,5 +1,6 @@
 #include "core/settings/CurrentPrefs.h"
 
+#include "StoreTestSupport.h"
 #include "SettingsTestSupport.h"
 #include "platform/FileSystem.h"
 #include "platform/PropertyList.h"
@@ -211,6 +212,21 @@ TEST_F(CurrentPrefsTest, AnEarlierDamagedCopyIsNotOverwritten)
     ASSERT_EQ(mAlerts.shown().size(), 1u);
     EXPECT_EQ(mAlerts.shown()[0].text,
               alertText("SettingsFileDamaged", {prefsFile(), "prefs.corrupt2"}));
+}
+
+TEST_F(CurrentPrefsTest, ADamagedFileThatCannotBeMovedWaitsForTheNextChange)
+{
+    lumtest::takeEveryCorruptName(prefsFile());
+    mData.root().write("Lumivarro/Users/Ada/prefs", "<plist");
+    EXPECT_FALSE(mPrefs.loadPrefsFileForUser("Ada"));
+    EXPECT_EQ(readAll(prefsFile()), "<plist"); // not replaced by the defaults
+    EXPECT_EQ(mPrefs.intValue("LastCompSpeed"), 400);
+    ASSERT_EQ(mAlerts.shown().size(), 1u);
+    EXPECT_EQ(mAlerts.shown()[0].text, alertText("SettingsFileDamagedNotKept", {prefsFile()}));
+
+    mPrefs.setIntValue(7, "ReadTime"); // as the user was told, a change replaces it
+    EXPECT_EQ(fileContents()["ReadTime"], "integer 7");
+    EXPECT_EQ(mAlerts.shown().size(), 1u);
 }
 
 TEST_F(CurrentPrefsTest, AFailedSaveIsReported)

@@ -1,5 +1,6 @@
 #include "core/settings/GlobalOptions.h"
 
+#include "StoreTestSupport.h"
 #include "core/control/LumVersion.h"
 #include "core/records/RecordBytes.h"
 #include "RecordHex.h"
@@ -247,6 +248,23 @@ TEST_F(GlobalOptionsTest, ADamagedFileIsKeptAsideAndReported)
     ASSERT_EQ(mAlerts.shown().size(), 1u);
     EXPECT_EQ(mAlerts.shown()[0].text,
               alertText("SettingsFileDamaged", {configFile(), "globalConfig.corrupt"}));
+}
+
+TEST_F(GlobalOptionsTest, ADamagedFileThatCannotBeMovedWaitsForTheNextSave)
+{
+    const std::string damaged = readAll(fixture("core/records/globalConfig-malformed.plist"));
+    mData.root().write("Lumivarro/globalConfig", damaged);
+    lumtest::takeEveryCorruptName(configFile());
+    BrsRec rule;
+    mSite.getBRSValues(rule);
+    EXPECT_EQ(rule.lowSpeed, 20u);
+    EXPECT_EQ(readAll(configFile()), damaged);
+    ASSERT_EQ(mAlerts.shown().size(), 1u);
+    EXPECT_EQ(mAlerts.shown()[0].text, alertText("SettingsFileDamagedNotKept", {configFile()}));
+
+    rule.lowSpeed = 33;
+    mSite.saveBRSValues(rule);
+    EXPECT_EQ(fileContents().at("LowSpeedKey"), PlistValue(33));
 }
 
 TEST_F(GlobalOptionsTest, AFailedSaveIsReported)

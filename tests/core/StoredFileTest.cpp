@@ -2,7 +2,7 @@
 
 #include "core/messages/LumAlert.h"
 #include "core/settings/AlertStoreReporter.h"
-#include "core/settings/StoreReporter.h"
+#include "StoreTestSupport.h"
 #include "platform/FileSystem.h"
 #include "platform/StringTables.h"
 #include "support/RecordingAlertPresenter.h"
@@ -20,28 +20,8 @@ namespace {
 
 using Rules = StoredFileRules;
 
-struct Report {
-    std::string key;
-    std::vector<std::string> arguments;
-    bool operator==(const Report&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const Report& r)
-{
-    out << r.key;
-    for (const auto& a : r.arguments)
-        out << " [" << a << "]";
-    return out;
-}
-
-class RecordingStoreReporter final : public StoreReporter {
-public:
-    void report(const std::string& errorKey, const std::vector<std::string>& arguments) override
-    {
-        reports.push_back({errorKey, arguments});
-    }
-    std::vector<Report> reports;
-};
+using Report = lumtest::StoreReport;
+using lumtest::RecordingStoreReporter;
 
 // A store of one text: a file "ok:<text>" holds it; anything else is damaged.
 StoredFile<std::string>::Format textFormat()
@@ -99,12 +79,6 @@ protected:
                 out.push_back(e.name);
         std::sort(out.begin(), out.end());
         return out;
-    }
-    // Takes every name a damaged "store" could be kept under.
-    void takeEveryCorruptName() const
-    {
-        for (int n = 1; n <= 99; ++n)
-            mDir.write("store.corrupt" + (n == 1 ? std::string() : std::to_string(n)), "older");
     }
     // A folder in the file's place: nothing can be renamed over it.
     void blockTheFile() const
@@ -283,7 +257,7 @@ TEST_F(StoredFileTest, ADamagedFileThatCannotBeMovedIsNeverOverwrittenByTheDefau
     for (const Rules& rules : {kSettingsLike, kResultsLike}) {
         platform::fs::removeTree(mDir.path());
         platform::fs::createFolders(mDir.path());
-        takeEveryCorruptName();
+        lumtest::takeEveryCorruptName(path());
         mDir.write("store", "garbage");
         RecordingStoreReporter reporter;
         StoredFile<std::string> file(textFormat(), rules, reporter, "Ann");
@@ -300,7 +274,7 @@ TEST_F(StoredFileTest, ADamagedFileThatCannotBeMovedIsNeverOverwrittenByTheDefau
 
 TEST_F(StoredFileTest, AFileLeftInPlaceIsReplacedByTheNextSaveOrNeverAsTheRulesSay)
 {
-    takeEveryCorruptName();
+    lumtest::takeEveryCorruptName(path());
     mDir.write("store", "garbage");
     StoredFile<std::string> replacing(textFormat(), kSettingsLike, mReporter);
     (void)replacing.load(path());
