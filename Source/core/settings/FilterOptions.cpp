@@ -55,26 +55,28 @@ FilterOptions& FilterOptions::instance()
 }
 
 FilterOptions::FilterOptions(FolderSource userFolder, StoreReporter& reporter)
-    : mUserFolder(std::move(userFolder)),
-      mFile(
-          {
-              [](const std::string& bytes) -> std::optional<Records> {
-                  const RecordBytes in(bytes, kFileSize); // bytes past the four records are ignored
-                  return Records{readBrsRec(in, kViewRule), readFilterRec(in, kViewFilter),
-                                 readBrsRec(in, kExportRule), readFilterRec(in, kExportFilter)};
-              },
-              [](const Records& records) {
-                  RecordBytes out(kFileSize);
-                  writeBrsRec(out, kViewRule, records.viewRule);
-                  writeFilterRec(out, kViewFilter, records.viewFilter);
-                  writeBrsRec(out, kExportRule, records.exportRule);
-                  writeFilterRec(out, kExportFilter, records.exportFilter);
-                  return out.bytes();
-              },
-              [] { return defaultRecords(); },
-          },
-          kFilterFileRules, reporter)
+    : mUserFolder(std::move(userFolder)), mFile(fileFormat(), kFilterFileRules, reporter)
 {
+}
+
+StoredFile<FilterOptions::Records>::Format FilterOptions::fileFormat()
+{
+    return {
+        [](const std::string& bytes) -> std::optional<Records> {
+            const RecordBytes in(bytes, kFileSize); // bytes past the four records are ignored
+            return Records{readBrsRec(in, kViewRule), readFilterRec(in, kViewFilter),
+                           readBrsRec(in, kExportRule), readFilterRec(in, kExportFilter)};
+        },
+        [](const Records& records) {
+            RecordBytes out(kFileSize);
+            writeBrsRec(out, kViewRule, records.viewRule);
+            writeFilterRec(out, kViewFilter, records.viewFilter);
+            writeBrsRec(out, kExportRule, records.exportRule);
+            writeFilterRec(out, kExportFilter, records.exportFilter);
+            return out.bytes();
+        },
+        [] { return defaultRecords(); },
+    };
 }
 
 std::string FilterOptions::filterFilePath() const

@@ -63,6 +63,7 @@ private:
         BrsRec exportRule;
         FilterRec exportFilter;
     };
+    static StoredFile<Records>::Format fileFormat();
     static Records defaultRecords();
     void loadOnFirstUse();
     void hold(const Records& records);
