@@ -209,7 +209,7 @@ void LumControl::setMenuStates()
 
 void LumControl::restoreWindowFrame()
 {
-    if (auto frame = WindowFrames::frame(kWindowFrame)) {
+    if (auto frame = WindowFrames::instance().frame(kWindowFrame)) {
         mWindow->setGeometry(frame->x, frame->y, frame->width, frame->height);
         return;
     }
@@ -219,7 +219,7 @@ void LumControl::restoreWindowFrame()
 void LumControl::saveWindowFrame()
 {
     const QRect g = mWindow->geometry();
-    WindowFrames::saveFrame(kWindowFrame, SavedFrame{g.x(), g.y(), g.width(), g.height()});
+    WindowFrames::instance().saveFrame(kWindowFrame, SavedFrame{g.x(), g.y(), g.width(), g.height()});
 }
 
 void LumControl::bringUpReadingWindow()

@@ -1,5 +1,8 @@
 #include "core/users/Classes.h"
+#include "core/messages/ErrorKeys.h"
 
+#include "StoreTestSupport.h"
+#include "core/messages/LumAlert.h"
 #include "UsersTestFixture.h"
 #include "platform/PropertyList.h"
 
@@ -210,6 +213,27 @@ TEST_F(ClassesTest, ADamagedFileIsKeptAsideReportedAndNeverOverwritten)
     EXPECT_EQ(readAll(classesFile() + ".corrupt"), damaged);
     EXPECT_EQ(Classes().count(), 1);
     EXPECT_EQ(mAlerts.shown().size(), 1u);
+}
+
+TEST_F(ClassesTest, ADamagedFileThatCannotBeMovedIsNeverWrittenOver)
+{
+    makeUser("Ann");
+    installFixture("truncated-classes.plist");
+    const std::string damaged = readAll(classesFile());
+    lumtest::takeEveryCorruptName(classesFile());
+
+    Classes classes;
+    EXPECT_EQ(classes.count(), 0);
+    EXPECT_EQ(readAll(classesFile()), damaged); // the clean-up left it alone
+    ASSERT_EQ(mAlerts.shown().size(), 1u);
+    EXPECT_EQ(mAlerts.shown()[0].text, LumAlert::errorText(ErrorKeys::kClassesFileDamagedNotKept));
+
+    classes.addClass("Red");
+    EXPECT_FALSE(classes.updateClasses());
+    EXPECT_FALSE(classes.updateClasses());
+    EXPECT_EQ(readAll(classesFile()), damaged);
+    ASSERT_EQ(mAlerts.shown().size(), 3u);
+    EXPECT_EQ(mAlerts.shown()[2].text, LumAlert::errorText(ErrorKeys::kClassesSaveErr));
 }
 
 TEST_F(ClassesTest, AFileOfTheWrongShapeCountsAsDamaged)

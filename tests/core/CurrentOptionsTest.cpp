@@ -10,6 +10,8 @@
 
 #include <cstring>
 
+#include <unistd.h>
+
 using lumtest::optRecText;
 using lumtest::readAll;
 using lumtest::toHex;
@@ -25,7 +27,7 @@ protected:
         StandardOptions::defaultWindowOptions(r);
         return r;
     }
-    CurrentOptions mOptions; // a holder of its own, fresh for each test
+    CurrentOptions mOptions{lumtest::loggedOnUserFolder, lumtest::alerts()}; // a holder of its own, fresh for each test
 };
 
 } // namespace
@@ -66,7 +68,7 @@ TEST_F(CurrentOptionsTest, SetOptionsWritesTheRecordAndItReadsBack)
     mOptions.setOptions(rec);
     EXPECT_EQ(toHex(readAll(optionsFile())), toHex(encodeOptRec(rec)));
 
-    CurrentOptions again;
+    CurrentOptions again(lumtest::loggedOnUserFolder, lumtest::alerts());
     ASSERT_TRUE(again.loadOptionsFile());
     OptRec read;
     again.getOptions(read);
@@ -137,6 +139,24 @@ TEST_F(CurrentOptionsTest, AFileThatCannotBeReadIsKeptAsideAndReported)
     ASSERT_EQ(mAlerts.shown().size(), 1u);
     EXPECT_EQ(mAlerts.shown()[0].text,
               alertText(ErrorKeys::kSettingsFileDamaged, {optionsFile(), "options.corrupt"}));
+}
+
+TEST_F(CurrentOptionsTest, AnUnreadableFileThatCannotBeMovedIsNeverReplacedByTheDefaults)
+{
+    // Unreadable: a link to a folder. Not movable: every name it could be kept under is taken.
+    const std::string elsewhere = mData.root().mkdir("elsewhere");
+    ASSERT_EQ(::symlink(elsewhere.c_str(), optionsFile().c_str()), 0);
+    for (int n = 1; n <= 99; ++n)
+        mData.root().write("Lumivarro/Users/Ada/options.corrupt" + (n == 1 ? "" : std::to_string(n)), "old");
+
+    EXPECT_FALSE(mOptions.loadOptionsFile());
+    OptRec held;
+    mOptions.getOptions(held);
+    EXPECT_EQ(optRecText(held), optRecText(defaults())); // in effect, but only in memory
+    EXPECT_TRUE(platform::fs::isDirectory(optionsFile()));
+    EXPECT_EQ(platform::fs::canonical(optionsFile()), platform::fs::canonical(elsewhere));
+    ASSERT_EQ(mAlerts.shown().size(), 1u);
+    EXPECT_EQ(mAlerts.shown()[0].text, alertText(ErrorKeys::kSettingsFileDamagedNotKept, {optionsFile()}));
 }
 
 TEST_F(CurrentOptionsTest, AFailedSaveIsReportedOnceUntilASaveSucceeds)

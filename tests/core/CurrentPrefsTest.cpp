@@ -1,5 +1,6 @@
 #include "core/settings/CurrentPrefs.h"
 
+#include "StoreTestSupport.h"
 #include "core/messages/ErrorKeys.h"
 #include "core/settings/PrefKeys.h"
 #include "SettingsTestSupport.h"
@@ -97,7 +98,7 @@ protected:
     {
         ASSERT_EQ(platform::writePropertyList(prefsFile(user), PlistValue(dict)), 0);
     }
-    CurrentPrefs mPrefs;
+    CurrentPrefs mPrefs{ObjUtils::userFolderPath, lumtest::alerts()};
 };
 
 } // namespace
@@ -137,7 +138,7 @@ TEST_F(CurrentPrefsTest, SettingOnePreferenceChangesOnlyThatKey)
     EXPECT_EQ(mPrefs.stringValue(PrefKeys::kLastDrillSet), "Über & <Co>");
     EXPECT_DOUBLE_EQ(mPrefs.doubleValue(PrefKeys::kOverrideRelativeToGoal), 2.25);
 
-    CurrentPrefs again; // what the next logon reads
+    CurrentPrefs again(ObjUtils::userFolderPath, lumtest::alerts()); // what the next logon reads
     ASSERT_TRUE(again.loadPrefsFileForUser("Ada"));
     EXPECT_EQ(again.intValue(PrefKeys::kReadTime), 3600);
     EXPECT_EQ(again.stringValue(PrefKeys::kLastDrillSet), "Über & <Co>");
@@ -221,6 +222,21 @@ TEST_F(CurrentPrefsTest, AnEarlierDamagedCopyIsNotOverwritten)
               alertText(ErrorKeys::kSettingsFileDamaged, {prefsFile(), "prefs.corrupt2"}));
 }
 
+TEST_F(CurrentPrefsTest, ADamagedFileThatCannotBeMovedWaitsForTheNextChange)
+{
+    lumtest::takeEveryCorruptName(prefsFile());
+    mData.root().write("Lumivarro/Users/Ada/prefs", "<plist");
+    EXPECT_FALSE(mPrefs.loadPrefsFileForUser("Ada"));
+    EXPECT_EQ(readAll(prefsFile()), "<plist"); // not replaced by the defaults
+    EXPECT_EQ(mPrefs.intValue(PrefKeys::kLastCompSpeed), 400);
+    ASSERT_EQ(mAlerts.shown().size(), 1u);
+    EXPECT_EQ(mAlerts.shown()[0].text, alertText(ErrorKeys::kSettingsFileDamagedNotKept, {prefsFile()}));
+
+    mPrefs.setIntValue(7, PrefKeys::kReadTime); // as the user was told, a change replaces it
+    EXPECT_EQ(fileContents()[PrefKeys::kReadTime], "integer 7");
+    EXPECT_EQ(mAlerts.shown().size(), 1u);
+}
+
 TEST_F(CurrentPrefsTest, AFailedSaveIsReported)
 {
     ASSERT_TRUE(mPrefs.loadPrefsFileForUser("Ada"));
@@ -236,7 +252,7 @@ TEST_F(CurrentPrefsTest, ReadingAnotherUsersGoalSpeedCreatesNothing)
 {
     // Bea has a folder but no preferences yet; Cy has no folder at all.
     platform::fs::createFolders(userFolder("Bea"));
-    CurrentPrefs peek;
+    CurrentPrefs peek(ObjUtils::userFolderPath, lumtest::alerts());
     EXPECT_FALSE(peek.peekPrefsFileForUser("Bea"));
     EXPECT_EQ(peek.intValue(PrefKeys::kGoalSpeed), 0);
     peek.setIntValue(300, PrefKeys::kGoalSpeed); // a peeking holder only changes memory

@@ -1,5 +1,6 @@
 #include "core/settings/FilterOptions.h"
 
+#include "StoreTestSupport.h"
 #include "core/settings/GlobalOptions.h"
 #include "core/records/RecordBytes.h"
 #include "core/messages/ErrorKeys.h"
@@ -75,7 +76,7 @@ protected:
         mAlerts.clear();
     }
     std::string filterFile(const std::string& user = "Ada") const { return userFolder(user) + "filter"; }
-    FilterOptions mFilters; // a holder of its own, not yet loaded
+    FilterOptions mFilters{lumtest::loggedOnUserFolder, lumtest::alerts()}; // a holder of its own, not yet loaded
 };
 
 } // namespace
@@ -221,6 +222,22 @@ TEST_F(FilterOptionsTest, AShortFileIsKeptAsideAndReported)
     ASSERT_EQ(mAlerts.shown().size(), 1u);
     EXPECT_EQ(mAlerts.shown()[0].text,
               alertText(ErrorKeys::kSettingsFileDamaged, {filterFile(), "filter.corrupt"}));
+}
+
+TEST_F(FilterOptionsTest, AShortFileThatCannotBeMovedWaitsForTheNextSave)
+{
+    const std::string damaged = customExportImage().substr(0, 1000);
+    mData.root().write("Lumivarro/Users/Ada/filter", damaged);
+    lumtest::takeEveryCorruptName(filterFile());
+    FilterRec filter;
+    mFilters.getExportFilterValues(filter);
+    EXPECT_EQ(filter.viewOption, 2);
+    EXPECT_EQ(readAll(filterFile()), damaged);
+    ASSERT_EQ(mAlerts.shown().size(), 1u);
+    EXPECT_EQ(mAlerts.shown()[0].text, alertText(ErrorKeys::kSettingsFileDamagedNotKept, {filterFile()}));
+
+    mFilters.saveExportFilterValues(filter);
+    EXPECT_EQ(toHex(readAll(filterFile())), toHex(defaultsImage()));
 }
 
 TEST_F(FilterOptionsTest, AFailedSaveIsReportedAndTheRecordsStay)

@@ -1,5 +1,6 @@
 #include "core/settings/GlobalOptions.h"
 
+#include "StoreTestSupport.h"
 #include "core/control/Edition.h"
 #include "core/control/LumVersion.h"
 #include "core/records/RecordBytes.h"
@@ -98,7 +99,7 @@ protected:
     {
         ASSERT_EQ(platform::writePropertyList(configFile(), PlistValue(std::move(dict))), 0);
     }
-    GlobalOptions mSite; // a holder of its own, not yet loaded
+    GlobalOptions mSite{lumtest::dataFolder, lumtest::alerts()}; // a holder of its own, not yet loaded
 };
 
 } // namespace
@@ -131,7 +132,7 @@ TEST_F(GlobalOptionsTest, AMissingFileIsCreatedWithItsDefaults)
     EXPECT_EQ(rule, expected);
     EXPECT_TRUE(mAlerts.shown().empty());
 
-    GlobalOptions other; // the first read of the other record creates it just the same
+    GlobalOptions other(lumtest::dataFolder, lumtest::alerts()); // the first read of the other record creates it just the same
     platform::fs::removeFile(configFile());
     MiscRec misc;
     other.getMiscValues(misc);
@@ -198,7 +199,7 @@ TEST_F(GlobalOptionsTest, SavesStoreTheFieldsAndZeroTheReservedParts)
     EXPECT_EQ(stored.at("FontSizeKey"), PlistValue(std::int64_t{4294967278})); // -18, unsigned
     EXPECT_EQ(stored.at("HideBackToQuizButton"), PlistValue(std::int64_t{0x0a0b0c0d}));
 
-    GlobalOptions reread;
+    GlobalOptions reread(lumtest::dataFolder, lumtest::alerts());
     MiscRec back;
     reread.getMiscValues(back);
     MiscRec expected = misc;
@@ -249,6 +250,23 @@ TEST_F(GlobalOptionsTest, ADamagedFileIsKeptAsideAndReported)
     ASSERT_EQ(mAlerts.shown().size(), 1u);
     EXPECT_EQ(mAlerts.shown()[0].text,
               alertText(ErrorKeys::kSettingsFileDamaged, {configFile(), "globalConfig.corrupt"}));
+}
+
+TEST_F(GlobalOptionsTest, ADamagedFileThatCannotBeMovedWaitsForTheNextSave)
+{
+    const std::string damaged = readAll(fixture("core/records/globalConfig-malformed.plist"));
+    mData.root().write("Lumivarro/globalConfig", damaged);
+    lumtest::takeEveryCorruptName(configFile());
+    BrsRec rule;
+    mSite.getBRSValues(rule);
+    EXPECT_EQ(rule.lowSpeed, 20u);
+    EXPECT_EQ(readAll(configFile()), damaged);
+    ASSERT_EQ(mAlerts.shown().size(), 1u);
+    EXPECT_EQ(mAlerts.shown()[0].text, alertText(ErrorKeys::kSettingsFileDamagedNotKept, {configFile()}));
+
+    rule.lowSpeed = 33;
+    mSite.saveBRSValues(rule);
+    EXPECT_EQ(fileContents().at("LowSpeedKey"), PlistValue(33));
 }
 
 TEST_F(GlobalOptionsTest, AFailedSaveIsReported)

@@ -1,5 +1,8 @@
 #include "core/users/ScoresList.h"
+#include "core/messages/ErrorKeys.h"
 
+#include "StoreTestSupport.h"
+#include "core/messages/LumAlert.h"
 #include "UsersTestFixture.h"
 #include "platform/PropertyList.h"
 
@@ -211,6 +214,25 @@ TEST_F(ScoresListTest, ADamagedScoreFileIsKeptAsideReportedAndNeverOverwritten)
         EXPECT_EQ(ScoresList("Ann").count(), 1);
         EXPECT_EQ(mAlerts.shown().size(), 1u);
     }
+}
+
+TEST_F(ScoresListTest, ADamagedScoreFileThatCannotBeMovedIsNeverWrittenOver)
+{
+    installFixture("truncated-scores.plist");
+    const std::string damaged = readAll(scoreFile());
+    lumtest::takeEveryCorruptName(scoreFile());
+
+    ScoresList scores("ann");
+    EXPECT_EQ(scores.count(), 0);
+    ASSERT_EQ(mAlerts.shown().size(), 1u);
+    EXPECT_EQ(mAlerts.shown()[0].text,
+              formatWithStrings(LumAlert::errorText(ErrorKeys::kScoresFileDamagedNotKept), {"Ann"}));
+
+    EXPECT_FALSE(scores.addScore(makeScore("New", 300, 80)));
+    EXPECT_EQ(scores.count(), 1); // kept in memory only
+    EXPECT_EQ(readAll(scoreFile()), damaged);
+    ASSERT_EQ(mAlerts.shown().size(), 2u);
+    EXPECT_EQ(mAlerts.shown()[1].text, formatWithStrings(LumAlert::errorText(ErrorKeys::kScoresSaveErr), {"Ann"}));
 }
 
 TEST_F(ScoresListTest, AMissingOrEmptyFileIsAnEmptyListWithoutAWord)

@@ -2,7 +2,9 @@
 
 #include "core/users/LumAdmin.h"
 #include "core/messages/LumAlert.h"
+#include "core/files/ObjUtils.h"
 #include "core/records/OptRec.h"
+#include "core/settings/AlertStoreReporter.h"
 #include "support/RecordingAlertPresenter.h"
 #include "platform/FileSystem.h"
 #include "support/TempDir.h"
@@ -15,6 +17,12 @@
 #include <vector>
 
 namespace lumtest {
+
+// What the program's stores are wired with: the logged-on user's folder, the data folder,
+// and alerts (which the fixture's recorder catches).
+inline std::string loggedOnUserFolder() { return LumAdmin::instance().userFolder(); }
+inline std::string dataFolder() { return ObjUtils::externalPath(); }
+inline StoreReporter& alerts() { return AlertStoreReporter::instance(); }
 
 /// A temporary data folder with the user "Ada" logged on (her folder made), the source
 /// string tables, and a recording alert presenter; the data folder's seams put everything

@@ -93,15 +93,3 @@ TEST_F(UsersUtilsTest, RemovingAllUsersSparesAdmin)
     EXPECT_EQ(entriesOf(usersDir()), std::vector<std::string>{"Admin"});
     EXPECT_EQ(entriesOf(usersDir() + "Admin"), std::vector<std::string>{"prefs"});
 }
-
-TEST_F(UsersUtilsTest, ADamagedFileIsSetAsideUnderAFreeName)
-{
-    const std::string path = mData.root().write("Lumivarro/classes", "one");
-    EXPECT_EQ(UsersUtils::setAsideDamagedFile(path), "classes.corrupt");
-    mData.root().write("Lumivarro/classes", "two");
-    EXPECT_EQ(UsersUtils::setAsideDamagedFile(path), "classes.corrupt2");
-    EXPECT_EQ(lumtest::readAll(path + ".corrupt"), "one");
-    EXPECT_EQ(lumtest::readAll(path + ".corrupt2"), "two");
-    EXPECT_FALSE(platform::fs::exists(path));
-    EXPECT_EQ(UsersUtils::setAsideDamagedFile(path), ""); // nothing there to move
-}

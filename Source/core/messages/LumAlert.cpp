@@ -36,6 +36,11 @@ int escapeButton(int type)
 
 std::string formatWithStrings(const std::string& format, std::initializer_list<std::string> values)
 {
+    return formatWithStrings(format, std::vector<std::string>(values));
+}
+
+std::string formatWithStrings(const std::string& format, const std::vector<std::string>& values)
+{
     std::string out;
     auto next = values.begin();
     for (size_t i = 0; i < format.size(); ++i) {

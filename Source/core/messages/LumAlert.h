@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 /// Every message and question of the program, shown through the installed alert presenter.
 /// Button types: 0 OK; 1 Yes, No; 2 Yes, No, Cancel; 3 Replace, Do Not Replace, Replace All.
@@ -35,3 +36,4 @@ public:
 
 /// Replaces each "%@" of a format, in order, with the given texts.
 std::string formatWithStrings(const std::string& format, std::initializer_list<std::string> values);
+std::string formatWithStrings(const std::string& format, const std::vector<std::string>& values);

@@ -1,21 +1,68 @@
 #include "core/settings/CurrentOptions.h"
+#include "core/messages/ErrorKeys.h"
 
-#include "core/users/LumAdmin.h"
-#include "core/files/ObjUtils.h"
-#include "core/settings/SettingsFile.h"
+#include "core/settings/AlertStoreReporter.h"
 #include "core/settings/StandardOptions.h"
-#include "platform/FileErrors.h"
-#include "platform/FileSystem.h"
+#include "core/users/LumAdmin.h"
+
+#include <utility>
+
+namespace {
+
+using Rules = StoredFileRules;
+
+// A new user's file is made with the defaults at the first load, and saves only ever replace
+// it. A short file reads zero-filled (its record was never filled past its end); one that
+// cannot be read at all is kept aside.
+constexpr StoredFileRules kOptionsFileRules{
+    .whenAbsent = Rules::WhenAbsent::WriteDefaults,
+    .whenEmpty = Rules::WhenEmpty::Decode,
+    .recordSize = kOptRecSize,
+    .whenShort = Rules::WhenShort::ZeroFilled,
+    .whenDamaged = Rules::WhenDamaged::SetAside,
+    .whenNotMovable = Rules::WhenNotMovable::ReplacedByTheNextSave,
+    .saving = Rules::Saving::OnlyReplacesAnExistingFile,
+    .saveFailures = Rules::SaveFailures::ToldOnceUntilASaveSucceeds,
+    .naming = Rules::Naming::ByPath,
+    .damagedKeptKey = ErrorKeys::kSettingsFileDamaged,
+    .damagedNotKeptKey = ErrorKeys::kSettingsFileDamagedNotKept,
+    .saveFailedKey = ErrorKeys::kSettingsSaveErr,
+};
+
+StoredFile<OptRec>::Format optionsFormat()
+{
+    return {
+        [](const std::string& bytes) -> std::optional<OptRec> {
+            OptRec rec = decodeOptRec(bytes); // the first 436 bytes; any more are ignored
+            clampOptRec(rec);
+            return rec;
+        },
+        [](const OptRec& rec) { return encodeOptRec(rec); },
+        [] {
+            OptRec fresh; // a clean record
+            StandardOptions::defaultWindowOptions(fresh);
+            return fresh;
+        },
+    };
+}
+
+} // namespace
 
 CurrentOptions& CurrentOptions::instance()
 {
-    static auto* options = new CurrentOptions; // lives for the whole run
+    static auto* options = new CurrentOptions([] { return LumAdmin::instance().userFolder(); },
+                                              AlertStoreReporter::instance()); // lives for the whole run
     return *options;
 }
 
-std::string CurrentOptions::optionsFilePath()
+CurrentOptions::CurrentOptions(FolderSource userFolder, StoreReporter& reporter)
+    : mUserFolder(std::move(userFolder)), mFile(optionsFormat(), kOptionsFileRules, reporter)
 {
-    const std::string folder = LumAdmin::instance().userFolder();
+}
+
+std::string CurrentOptions::optionsFilePath() const
+{
+    const std::string folder = mUserFolder();
     return folder.empty() ? std::string() : folder + "options";
 }
 
@@ -40,33 +87,32 @@ bool CurrentOptions::loadOptionsFile()
     if (path.empty())
         return false;
 
-    if (platform::fs::exists(path)) {
-        if (auto bytes = platform::fs::readFile(path)) {
-            OptRec loaded = decodeOptRec(*bytes); // a short file reads zero-filled
-            clampOptRec(loaded);
-            m_optRec = loaded;
-            return true;
-        }
-        SettingsFile::setAsideDamaged(path);
+    StoredFileLoad<OptRec> loaded = mFile.load(path);
+    switch (loaded.found) {
+    case StoredFileFound::Contents:
+        m_optRec = loaded.value;
+        return true;
+    case StoredFileFound::NoFile:
+    case StoredFileFound::DamagedSetAside:
+        // A new user, or a damaged file kept aside: the defaults, once they are in the file.
+        if (!loaded.defaultsWritten)
+            return false;
+        m_optRec = loaded.value;
+        return true;
+    case StoredFileFound::DamagedInPlace:
+    case StoredFileFound::DamagedIgnored:
+        break;
     }
-
-    // A new user (or a damaged file): the defaults, from a clean record.
-    OptRec fresh;
-    StandardOptions::defaultWindowOptions(fresh);
-    const std::int32_t rc = platform::fs::writeFileAtomically(path, encodeOptRec(fresh));
-    SettingsFile::saveFinished(path, rc);
-    if (rc != platform::kNoErr)
-        return false;
-    m_optRec = fresh;
-    return true;
+    // The defaults are held (so that no first read writes them over the file), and the file
+    // stays until the user changes an option.
+    m_optRec = loaded.value;
+    return false;
 }
 
 bool CurrentOptions::saveOptionsFile()
 {
     const std::string path = optionsFilePath();
-    if (path.empty() || !platform::fs::exists(path))
-        return false; // no user, or no file yet: loading creates it
-    const std::int32_t rc = platform::fs::writeFileAtomically(path, encodeOptRec(m_optRec));
-    SettingsFile::saveFinished(path, rc);
-    return rc == platform::kNoErr;
+    if (path.empty())
+        return false; // nobody is logged on
+    return mFile.save(path, m_optRec) == StoredFileSave::Saved;
 }

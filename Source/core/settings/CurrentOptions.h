@@ -1,17 +1,23 @@
 #pragma once
 
 #include "core/records/OptRec.h"
+#include "core/settings/FolderSource.h"
+#include "core/settings/StoredFile.h"
 
 #include <string>
+
+class StoreReporter;
 
 /// The logged-on user's reading options, kept in the user's file "options" (one 436-byte
 /// record image). Every change is written at once, atomically.
 class CurrentOptions final {
 public:
-    /// The shared instance, created on first use and never freed.
+    /// The shared instance, created on first use and never freed: the logged-on user's folder,
+    /// reported through alerts.
     static CurrentOptions& instance();
-    /// A separate holder (the shared instance is the one the program uses).
-    CurrentOptions() = default;
+    /// A holder of the options in the folder userFolder answers (empty while nobody is
+    /// logged on), telling the user through reporter.
+    CurrentOptions(FolderSource userFolder, StoreReporter& reporter);
 
     /// Copies the held record out; a record never filled (speed 0) first gets the defaults
     /// and is saved.
@@ -22,7 +28,8 @@ public:
     /// Reads the current user's file, bringing every field within its limits. A missing file
     /// is created with the defaults; a file that cannot be read is moved aside and reported,
     /// and the defaults are used. False (the held record unchanged) when nobody is logged on
-    /// or a new file could not be written.
+    /// or a new file could not be written; false with the defaults held, and the file left
+    /// as it is, when an unreadable file could not be moved aside.
     bool loadOptionsFile();
     /// Writes the held record over the current user's file; false (and the user told) when
     /// that failed, false without a word when nobody is logged on or the user has no file
@@ -30,8 +37,10 @@ public:
     bool saveOptionsFile();
 
     /// The file of the logged-on user; empty while nobody is logged on.
-    static std::string optionsFilePath();
+    std::string optionsFilePath() const;
 
 private:
+    FolderSource mUserFolder;
+    StoredFile<OptRec> mFile;
     OptRec m_optRec;
 };

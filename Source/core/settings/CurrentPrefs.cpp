@@ -1,14 +1,14 @@
 #include "core/settings/CurrentPrefs.h"
+#include "core/messages/ErrorKeys.h"
 
 #include "core/files/ObjUtils.h"
+#include "core/settings/AlertStoreReporter.h"
 #include "core/settings/PrefKeys.h"
-#include "core/settings/SettingsFile.h"
-#include "platform/FileErrors.h"
-#include "platform/FileSystem.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 using platform::PlistValue;
 
@@ -78,12 +78,52 @@ PlistValue::Dict makeDefaultTable()
     return d;
 }
 
+using Rules = StoredFileRules;
+
+// A user without a file gets one with the default table at the first load. Anything that is
+// not a property list holding a dictionary (an empty file too) is damaged and kept aside; one
+// that cannot be moved stays until the next change of a preference replaces it.
+constexpr StoredFileRules kPrefsFileRules{
+    .whenAbsent = Rules::WhenAbsent::WriteDefaults,
+    .whenEmpty = Rules::WhenEmpty::Decode,
+    .recordSize = 0,
+    .whenShort = Rules::WhenShort::Damaged,
+    .whenDamaged = Rules::WhenDamaged::SetAside,
+    .whenNotMovable = Rules::WhenNotMovable::ReplacedByTheNextSave,
+    .saving = Rules::Saving::CreatesTheFile,
+    .saveFailures = Rules::SaveFailures::ToldOnceUntilASaveSucceeds,
+    .naming = Rules::Naming::ByPath,
+    .damagedKeptKey = ErrorKeys::kSettingsFileDamaged,
+    .damagedNotKeptKey = ErrorKeys::kSettingsFileDamagedNotKept,
+    .saveFailedKey = ErrorKeys::kSettingsSaveErr,
+};
+
+StoredFile<PlistValue::Dict>::Format prefsFormat()
+{
+    return {
+        [](const std::string& bytes) -> std::optional<PlistValue::Dict> {
+            platform::PlistReadResult read = platform::parsePropertyList(bytes);
+            if (!read.ok() || !read.value.isDict())
+                return std::nullopt;
+            return std::move(read.value.dict()); // used as it is: absent keys stay absent
+        },
+        [](const PlistValue::Dict& dict) { return platform::serializePropertyList(PlistValue(dict)); },
+        [] { return CurrentPrefs::defaultTable(); },
+    };
+}
+
 } // namespace
 
 CurrentPrefs& CurrentPrefs::instance()
 {
-    static auto* prefs = new CurrentPrefs; // lives for the whole run
+    static auto* prefs = new CurrentPrefs(ObjUtils::userFolderPath,
+                                          AlertStoreReporter::instance()); // lives for the whole run
     return *prefs;
+}
+
+CurrentPrefs::CurrentPrefs(UserFolderOf userFolder, StoreReporter& reporter)
+    : mUserFolder(std::move(userFolder)), mFile(prefsFormat(), kPrefsFileRules, reporter)
+{
 }
 
 const PlistValue::Dict& CurrentPrefs::defaultTable()
@@ -98,9 +138,9 @@ void CurrentPrefs::getDefaultVoiceCreator(std::int32_t& creator, std::int32_t& v
     voiceId = ObjUtils::isLeopardOrGreater() ? 201 : 200;
 }
 
-std::string CurrentPrefs::prefsFilePath(const std::string& userName)
+std::string CurrentPrefs::prefsFilePath(const std::string& userName) const
 {
-    const std::string folder = ObjUtils::userFolderPath(userName);
+    const std::string folder = mUserFolder(userName);
     return folder.empty() ? std::string() : folder + "prefs";
 }
 
@@ -115,17 +155,11 @@ bool CurrentPrefs::loadPrefsFileForUser(const std::string& userName)
         defaultValues();
         return false;
     }
-    platform::PlistReadResult read = platform::readPropertyList(path);
-    if (read.ok() && read.value.isDict()) {
-        m_pPrefs = std::move(read.value.dict()); // used as it is: absent keys stay absent
-        return true;
-    }
-    defaultValues();
-    // Damaged (unparsable, or not a dictionary) or unreadable: keep a copy first.
-    if (read.error != platform::PlistError::NotFound && platform::fs::exists(path)
-        && SettingsFile::setAsideDamaged(path).empty())
-        return false; // it could not be moved: only the next change replaces it
-    return savePrefsFile();
+    StoredFileLoad<PlistValue::Dict> loaded = mFile.load(path);
+    m_pPrefs = std::move(loaded.value); // the file's, or the default table
+    // A new or damaged file has the defaults only when they could be written; one that could
+    // not be moved aside keeps its place until the next change.
+    return loaded.readFromFile() || loaded.defaultsWritten;
 }
 
 bool CurrentPrefs::peekPrefsFileForUser(const std::string& userName)
@@ -135,9 +169,8 @@ bool CurrentPrefs::peekPrefsFileForUser(const std::string& userName)
     m_pPrefs.clear();
     const std::string path = prefsFilePath(userName);
     if (!path.empty()) {
-        platform::PlistReadResult read = platform::readPropertyList(path);
-        if (read.ok() && read.value.isDict()) {
-            m_pPrefs = std::move(read.value.dict());
+        if (auto dict = mFile.peek(path)) {
+            m_pPrefs = std::move(*dict);
             return true;
         }
     }
@@ -227,9 +260,7 @@ bool CurrentPrefs::savePrefsFile()
     const std::string path = prefsFilePath(m_userName);
     if (path.empty())
         return false;
-    const std::int32_t rc = platform::writePropertyList(path, PlistValue(m_pPrefs));
-    SettingsFile::saveFinished(path, rc);
-    return rc == platform::kNoErr;
+    return mFile.save(path, m_pPrefs) == StoredFileSave::Saved;
 }
 
 void CurrentPrefs::defaultValues()

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "core/settings/FolderSource.h"
+#include "core/settings/StoredFile.h"
 #include "platform/PropertyList.h"
 
 #include <cstdint>
 #include <string>
+
+class StoreReporter;
 
 /// A user's preferences, kept in the property list "prefs" of the user's folder: switches,
 /// counters, speed rules and the last choice of every chooser. Every setter rewrites the whole
@@ -13,14 +17,17 @@
 /// text for keys outside it); reading never adds keys to the file.
 class CurrentPrefs final {
 public:
-    /// The shared instance for the logged-on user, created on first use and never freed.
+    /// The shared instance for the logged-on user, created on first use and never freed: the
+    /// users' folders of the data folder, reported through alerts.
     static CurrentPrefs& instance();
-    /// A private holder, for example to read another user's preferences.
-    CurrentPrefs() = default;
+    /// A holder of its own, for example to read another user's preferences: the users'
+    /// folders are those userFolder answers; trouble with a file is told through reporter.
+    CurrentPrefs(UserFolderOf userFolder, StoreReporter& reporter);
 
     /// Makes the named user current and reads the user's "prefs". A missing file is created
     /// with the default table; a damaged one is moved aside, reported, and replaced by the
-    /// defaults. False when the file could not be read or written (the defaults are held).
+    /// defaults; one that cannot be moved is left for the next change to replace. False when
+    /// the file could not be read or written (the defaults are held).
     bool loadPrefsFileForUser(const std::string& userName);
     /// Reads the named user's "prefs" without creating, moving or writing anything: a missing
     /// or damaged file gives the default table, and setters on this holder change only memory.
@@ -54,12 +61,14 @@ public:
 
     const std::string& userName() const { return m_userName; }
     /// The "prefs" file of a user; empty for a name that cannot be a user's.
-    static std::string prefsFilePath(const std::string& userName);
+    std::string prefsFilePath(const std::string& userName) const;
 
 private:
     const platform::PlistValue* lookUp(const std::string& key) const;
     void setValue(const std::string& key, platform::PlistValue value);
 
+    UserFolderOf mUserFolder;
+    StoredFile<platform::PlistValue::Dict> mFile;
     platform::PlistValue::Dict m_pPrefs;
     std::string m_userName;
     bool m_bReadOnly = false;

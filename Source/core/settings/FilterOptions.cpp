@@ -1,13 +1,13 @@
 #include "core/settings/FilterOptions.h"
+#include "core/messages/ErrorKeys.h"
 
+#include "core/settings/AlertStoreReporter.h"
 #include "core/settings/GlobalOptions.h"
 #include "core/users/LumAdmin.h"
 #include "core/records/RecordBytes.h"
-#include "core/settings/SettingsFile.h"
-#include "platform/FileErrors.h"
-#include "platform/FileSystem.h"
 
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -26,26 +26,87 @@ void defaultFilter(FilterRec& rec)
     std::strcpy(rec.partialNameFS, "Level 03");
 }
 
+using Rules = StoredFileRules;
+
+// A new user's file is made with the defaults at the first load. A file shorter than its four
+// records is damaged (what it holds cannot be told apart from the start of something else) and
+// kept aside like an unreadable one; one that cannot be moved stays until the next save.
+constexpr StoredFileRules kFilterFileRules{
+    .whenAbsent = Rules::WhenAbsent::WriteDefaults,
+    .whenEmpty = Rules::WhenEmpty::Decode,
+    .recordSize = FilterOptions::kFileSize,
+    .whenShort = Rules::WhenShort::Damaged,
+    .whenDamaged = Rules::WhenDamaged::SetAside,
+    .whenNotMovable = Rules::WhenNotMovable::ReplacedByTheNextSave,
+    .saving = Rules::Saving::CreatesTheFile,
+    .saveFailures = Rules::SaveFailures::ToldOnceUntilASaveSucceeds,
+    .naming = Rules::Naming::ByPath,
+    .damagedKeptKey = ErrorKeys::kSettingsFileDamaged,
+    .damagedNotKeptKey = ErrorKeys::kSettingsFileDamagedNotKept,
+    .saveFailedKey = ErrorKeys::kSettingsSaveErr,
+};
+
 } // namespace
 
 FilterOptions& FilterOptions::instance()
 {
-    static auto* options = new FilterOptions; // lives for the whole run
+    static auto* options = new FilterOptions([] { return LumAdmin::instance().userFolder(); },
+                                             AlertStoreReporter::instance()); // lives for the whole run
     return *options;
 }
 
-std::string FilterOptions::filterFilePath()
+FilterOptions::FilterOptions(FolderSource userFolder, StoreReporter& reporter)
+    : mUserFolder(std::move(userFolder)), mFile(fileFormat(), kFilterFileRules, reporter)
 {
-    const std::string folder = LumAdmin::instance().userFolder();
+}
+
+StoredFile<FilterOptions::Records>::Format FilterOptions::fileFormat()
+{
+    return {
+        [](const std::string& bytes) -> std::optional<Records> {
+            const RecordBytes in(bytes, kFileSize); // bytes past the four records are ignored
+            return Records{readBrsRec(in, kViewRule), readFilterRec(in, kViewFilter),
+                           readBrsRec(in, kExportRule), readFilterRec(in, kExportFilter)};
+        },
+        [](const Records& records) {
+            RecordBytes out(kFileSize);
+            writeBrsRec(out, kViewRule, records.viewRule);
+            writeFilterRec(out, kViewFilter, records.viewFilter);
+            writeBrsRec(out, kExportRule, records.exportRule);
+            writeFilterRec(out, kExportFilter, records.exportFilter);
+            return out.bytes();
+        },
+        [] { return defaultRecords(); },
+    };
+}
+
+std::string FilterOptions::filterFilePath() const
+{
+    const std::string folder = mUserFolder();
     return folder.empty() ? std::string() : folder + "filter";
+}
+
+void FilterOptions::hold(const Records& records)
+{
+    m_viewBrsRec = records.viewRule;
+    m_viewFilterRec = records.viewFilter;
+    m_exportBrsRec = records.exportRule;
+    m_exportFilterRec = records.exportFilter;
+}
+
+FilterOptions::Records FilterOptions::defaultRecords()
+{
+    Records records;
+    GlobalOptions::getBRSDefaults(records.viewRule);
+    GlobalOptions::getBRSDefaults(records.exportRule);
+    defaultFilter(records.viewFilter);
+    defaultFilter(records.exportFilter);
+    return records;
 }
 
 void FilterOptions::setDefaults()
 {
-    GlobalOptions::getBRSDefaults(m_viewBrsRec);
-    GlobalOptions::getBRSDefaults(m_exportBrsRec);
-    defaultFilter(m_viewFilterRec);
-    defaultFilter(m_exportFilterRec);
+    hold(defaultRecords());
 }
 
 void FilterOptions::userChanged()
@@ -68,25 +129,7 @@ void FilterOptions::loadOptionsFile()
         return;
     }
     m_bFileLoaded = true;
-
-    if (platform::fs::exists(path)) {
-        auto bytes = platform::fs::readFile(path);
-        if (bytes && bytes->size() >= kFileSize) {
-            const RecordBytes in(*bytes, kFileSize);
-            m_viewBrsRec = readBrsRec(in, kViewRule);
-            m_viewFilterRec = readFilterRec(in, kViewFilter);
-            m_exportBrsRec = readBrsRec(in, kExportRule);
-            m_exportFilterRec = readFilterRec(in, kExportFilter);
-            return;
-        }
-        setDefaults();
-        if (SettingsFile::setAsideDamaged(path).empty())
-            return; // it could not be moved: only the next save replaces it
-        saveOptionsFile();
-        return;
-    }
-    setDefaults();
-    saveOptionsFile();
+    hold(mFile.load(path).value); // the file's records, or the defaults
 }
 
 bool FilterOptions::saveOptionsFile()
@@ -94,14 +137,8 @@ bool FilterOptions::saveOptionsFile()
     const std::string path = filterFilePath();
     if (path.empty())
         return false;
-    RecordBytes out(kFileSize);
-    writeBrsRec(out, kViewRule, m_viewBrsRec);
-    writeFilterRec(out, kViewFilter, m_viewFilterRec);
-    writeBrsRec(out, kExportRule, m_exportBrsRec);
-    writeFilterRec(out, kExportFilter, m_exportFilterRec);
-    const std::int32_t rc = platform::fs::writeFileAtomically(path, out.bytes());
-    SettingsFile::saveFinished(path, rc);
-    return rc == platform::kNoErr;
+    return mFile.save(path, Records{m_viewBrsRec, m_viewFilterRec, m_exportBrsRec, m_exportFilterRec})
+           == StoredFileSave::Saved;
 }
 
 void FilterOptions::getViewSelfPacedValues(BrsRec& rec)

@@ -1,15 +1,15 @@
 #include "core/settings/GlobalOptions.h"
+#include "core/messages/ErrorKeys.h"
 
 #include "core/control/Edition.h"
 #include "core/control/LumVersion.h"
 #include "core/files/ObjUtils.h"
-#include "core/settings/SettingsFile.h"
-#include "platform/FileErrors.h"
-#include "platform/FileSystem.h"
+#include "core/settings/AlertStoreReporter.h"
 #include "platform/MacRoman.h"
 #include "platform/PropertyList.h"
 
 #include <cstring>
+#include <utility>
 
 using platform::PlistValue;
 
@@ -74,17 +74,91 @@ void readFontName(const PlistValue::Dict& dict, MiscRec& rec, const MiscRec& def
     }
 }
 
+using Rules = StoredFileRules;
+
+// The first read of a site without the file writes it with the defaults. Anything that is not
+// a property list holding a dictionary is damaged and kept aside; one that cannot be moved
+// stays until the next save of a site option replaces it.
+constexpr StoredFileRules kConfigFileRules{
+    .whenAbsent = Rules::WhenAbsent::WriteDefaults,
+    .whenEmpty = Rules::WhenEmpty::Decode,
+    .recordSize = 0,
+    .whenShort = Rules::WhenShort::Damaged,
+    .whenDamaged = Rules::WhenDamaged::SetAside,
+    .whenNotMovable = Rules::WhenNotMovable::ReplacedByTheNextSave,
+    .saving = Rules::Saving::CreatesTheFile,
+    .saveFailures = Rules::SaveFailures::ToldOnceUntilASaveSucceeds,
+    .naming = Rules::Naming::ByPath,
+    .damagedKeptKey = ErrorKeys::kSettingsFileDamaged,
+    .damagedNotKeptKey = ErrorKeys::kSettingsFileDamagedNotKept,
+    .saveFailedKey = ErrorKeys::kSettingsSaveErr,
+};
+
 } // namespace
 
 GlobalOptions& GlobalOptions::instance()
 {
-    static auto* options = new GlobalOptions; // lives for the whole run
+    static auto* options = new GlobalOptions([] { return ObjUtils::externalPath(); },
+                                             AlertStoreReporter::instance()); // lives for the whole run
     return *options;
 }
 
-std::string GlobalOptions::globalConfigPath()
+GlobalOptions::GlobalOptions(FolderSource dataFolder, StoreReporter& reporter)
+    : mDataFolder(std::move(dataFolder)), mFile(configFormat(), kConfigFileRules, reporter)
 {
-    return ObjUtils::externalPath() + "globalConfig";
+}
+
+std::string GlobalOptions::globalConfigPath() const
+{
+    return mDataFolder() + "globalConfig";
+}
+
+StoredFile<GlobalOptions::Records>::Format GlobalOptions::configFormat()
+{
+    return {
+        // Read over the held records: their reserved parts, and a font name that does not
+        // fit, stay as they are.
+        [this](const std::string& bytes) -> std::optional<Records> {
+            const platform::PlistReadResult read = platform::parsePropertyList(bytes);
+            if (!read.ok() || !read.value.isDict())
+                return std::nullopt;
+            const PlistValue::Dict& dict = read.value.dict();
+            BrsRec brsDefaults;
+            getBRSDefaults(brsDefaults);
+            MiscRec miscDefaults;
+            getMiscDefaults(miscDefaults);
+            Records records{m_brsRec, m_miscRec};
+            for (const auto& k : kBrsKeys)
+                records.brs.*k.field = unsignedOf(dict, k.key, brsDefaults.*k.field);
+            for (const auto& k : kMiscKeys)
+                records.misc.*k.field = unsignedOf(dict, k.key, miscDefaults.*k.field);
+            records.misc.fontSize = static_cast<std::int32_t>(
+                unsignedOf(dict, kFontSizeKey, static_cast<std::uint32_t>(miscDefaults.fontSize)));
+            readFontName(dict, records.misc, miscDefaults);
+            return records;
+        },
+        [](const Records& records) {
+            PlistValue::Dict dict;
+            for (const auto& k : kBrsKeys)
+                dict[k.key] = static_cast<std::int64_t>(records.brs.*k.field);
+            for (const auto& k : kMiscKeys)
+                dict[k.key] = static_cast<std::int64_t>(records.misc.*k.field);
+            dict[kFontSizeKey] =
+                static_cast<std::int64_t>(static_cast<std::uint32_t>(records.misc.fontSize));
+            char name[sizeof records.misc.fontName] = {};
+            std::memcpy(name, records.misc.fontName, sizeof name - 1);
+            dict[kFontNameKey] = platform::macRomanToUtf8(name);
+            return platform::serializePropertyList(PlistValue(std::move(dict)));
+        },
+        [] {
+            Records records;
+            getBRSDefaults(records.brs);
+            getMiscDefaults(records.misc);
+            records.misc.reserved = 0;
+            std::memset(records.misc.res, 0, sizeof records.misc.res);
+            return records;
+        },
+    };
 }
 
 void GlobalOptions::getBRSDefaults(BrsRec& rec)
@@ -168,51 +242,13 @@ void GlobalOptions::saveMiscValues(const MiscRec& rec)
 
 void GlobalOptions::loadOptionsPlist()
 {
-    const std::string path = globalConfigPath();
-    platform::PlistReadResult read = platform::readPropertyList(path);
+    StoredFileLoad<Records> loaded = mFile.load(globalConfigPath());
     m_bFileLoaded = 1;
-
-    if (read.ok() && read.value.isDict()) {
-        const PlistValue::Dict& dict = read.value.dict();
-        BrsRec brsDefaults;
-        getBRSDefaults(brsDefaults);
-        MiscRec miscDefaults;
-        getMiscDefaults(miscDefaults);
-        for (const auto& k : kBrsKeys)
-            m_brsRec.*k.field = unsignedOf(dict, k.key, brsDefaults.*k.field);
-        for (const auto& k : kMiscKeys)
-            m_miscRec.*k.field = unsignedOf(dict, k.key, miscDefaults.*k.field);
-        m_miscRec.fontSize = static_cast<std::int32_t>(
-            unsignedOf(dict, kFontSizeKey, static_cast<std::uint32_t>(miscDefaults.fontSize)));
-        readFontName(dict, m_miscRec, miscDefaults);
-        return;
-    }
-
-    getBRSDefaults(m_brsRec);
-    getMiscDefaults(m_miscRec);
-    m_miscRec.reserved = 0;
-    std::memset(m_miscRec.res, 0, sizeof m_miscRec.res);
-    // A damaged file is kept aside; one that could not be moved is replaced only by a save.
-    if (read.error != platform::PlistError::NotFound && platform::fs::exists(path)
-        && SettingsFile::setAsideDamaged(path).empty())
-        return;
-    saveOptionsPlist();
+    m_brsRec = loaded.value.brs;
+    m_miscRec = loaded.value.misc;
 }
 
 bool GlobalOptions::saveOptionsPlist()
 {
-    PlistValue::Dict dict;
-    for (const auto& k : kBrsKeys)
-        dict[k.key] = static_cast<std::int64_t>(m_brsRec.*k.field);
-    for (const auto& k : kMiscKeys)
-        dict[k.key] = static_cast<std::int64_t>(m_miscRec.*k.field);
-    dict[kFontSizeKey] = static_cast<std::int64_t>(static_cast<std::uint32_t>(m_miscRec.fontSize));
-    char name[sizeof m_miscRec.fontName] = {};
-    std::memcpy(name, m_miscRec.fontName, sizeof name - 1);
-    dict[kFontNameKey] = platform::macRomanToUtf8(name);
-
-    const std::string path = globalConfigPath();
-    const std::int32_t rc = platform::writePropertyList(path, PlistValue(std::move(dict)));
-    SettingsFile::saveFinished(path, rc);
-    return rc == platform::kNoErr;
+    return mFile.save(globalConfigPath(), Records{m_brsRec, m_miscRec}) == StoredFileSave::Saved;
 }

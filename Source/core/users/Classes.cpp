@@ -1,13 +1,11 @@
 #include "core/users/Classes.h"
+#include "core/messages/ErrorKeys.h"
 
 #include "core/users/LumAdmin.h"
-#include "core/messages/ErrorKeys.h"
-#include "core/messages/LumAlert.h"
 #include "core/lists/LumStringList.h"
 #include "core/files/ObjUtils.h"
+#include "core/settings/AlertStoreReporter.h"
 #include "core/users/UsersUtils.h"
-#include "platform/FileErrors.h"
-#include "platform/FileSystem.h"
 #include "platform/PropertyList.h"
 
 #include <algorithm>
@@ -51,18 +49,68 @@ bool classesOf(const platform::PlistValue& root, std::vector<Classes::ClassEntry
     return true;
 }
 
-} // namespace
-
-Classes::Classes()
+std::string encodeClasses(const std::vector<Classes::ClassEntry>& classes)
 {
-    cleanDB();
-    if (!mKeepOff) // else the damaged file was reported once and is left alone
-        readClassDB();
+    platform::PlistValue::Array list;
+    for (const auto& entry : classes) {
+        platform::PlistValue::Array users(entry.users.begin(), entry.users.end());
+        platform::PlistValue::Dict item;
+        item[kClassKey] = platform::PlistValue(entry.name);
+        item[kUsersKey] = platform::PlistValue(std::move(users));
+        list.emplace_back(std::move(item));
+    }
+    platform::PlistValue::Dict root;
+    root[kClassesKey] = platform::PlistValue(std::move(list));
+    return platform::serializePropertyList(platform::PlistValue(std::move(root)));
 }
 
-std::string Classes::classesFilePath()
+using Rules = StoredFileRules;
+
+// No file means no classes; the clean-up at creation writes one. A file that is not laid out
+// as a class list (an empty one too) is damaged and kept aside; one that cannot be moved is
+// never written over, and every save says so.
+constexpr StoredFileRules kClassesFileRules{
+    .whenAbsent = Rules::WhenAbsent::KeepAbsent,
+    .whenEmpty = Rules::WhenEmpty::Decode,
+    .recordSize = 0,
+    .whenShort = Rules::WhenShort::Damaged,
+    .whenDamaged = Rules::WhenDamaged::SetAside,
+    .whenNotMovable = Rules::WhenNotMovable::NeverReplaced,
+    .saving = Rules::Saving::CreatesTheFile,
+    .saveFailures = Rules::SaveFailures::ToldEveryTime,
+    .naming = Rules::Naming::Unnamed,
+    .damagedKeptKey = ErrorKeys::kClassesFileDamaged,
+    .damagedNotKeptKey = ErrorKeys::kClassesFileDamagedNotKept,
+    .saveFailedKey = ErrorKeys::kClassesSaveErr,
+};
+
+StoredFile<std::vector<Classes::ClassEntry>>::Format classesFormat()
 {
-    return ObjUtils::externalPath() + "classes";
+    return {
+        [](const std::string& bytes) -> std::optional<std::vector<Classes::ClassEntry>> {
+            const platform::PlistReadResult read = platform::parsePropertyList(bytes);
+            std::vector<Classes::ClassEntry> classes;
+            if (!read.ok() || !classesOf(read.value, classes))
+                return std::nullopt;
+            return classes;
+        },
+        encodeClasses,
+        [] { return std::vector<Classes::ClassEntry>(); },
+    };
+}
+
+} // namespace
+
+Classes::Classes() : Classes(ObjUtils::externalPath(), AlertStoreReporter::instance())
+{
+}
+
+Classes::Classes(const std::string& dataFolder, StoreReporter& reporter)
+    : mPath(dataFolder + "classes"), mFile(classesFormat(), kClassesFileRules, reporter)
+{
+    cleanDB();
+    if (!mFile.heldBack(mPath)) // else the damaged file was reported once and is left alone
+        readClassDB();
 }
 
 int Classes::count() const
@@ -198,46 +246,14 @@ bool Classes::updateClasses()
 
 bool Classes::readClassDB()
 {
-    m_pClassList.clear();
-    mKeepOff = false;
-    const std::string path = classesFilePath();
-    if (!platform::fs::exists(path))
-        return false;
-    const platform::PlistReadResult read = platform::readPropertyList(path);
-    if (read.ok() && classesOf(read.value, m_pClassList))
-        return true;
-    m_pClassList.clear();
-    const std::string aside = UsersUtils::setAsideDamagedFile(path);
-    if (aside.empty()) {
-        mKeepOff = true;
-        LumAlert::errorMessage(ErrorKeys::kClassesFileDamagedNotKept, 0, 0);
-    } else {
-        LumAlert::message(formatWithStrings(LumAlert::errorText(ErrorKeys::kClassesFileDamaged), {aside}), 0, 0);
-    }
-    return false;
+    StoredFileLoad<std::vector<ClassEntry>> loaded = mFile.load(mPath);
+    m_pClassList = std::move(loaded.value); // no classes unless the file was read
+    return loaded.readFromFile();
 }
 
 bool Classes::writeClassDB()
 {
-    std::int32_t rc = platform::kIoErr;
-    if (!mKeepOff) {
-        platform::PlistValue::Array list;
-        for (const auto& entry : m_pClassList) {
-            platform::PlistValue::Array users(entry.users.begin(), entry.users.end());
-            platform::PlistValue::Dict item;
-            item[kClassKey] = platform::PlistValue(entry.name);
-            item[kUsersKey] = platform::PlistValue(std::move(users));
-            list.emplace_back(std::move(item));
-        }
-        platform::PlistValue::Dict root;
-        root[kClassesKey] = platform::PlistValue(std::move(list));
-        rc = platform::writePropertyList(classesFilePath(), platform::PlistValue(std::move(root)));
-    }
-    if (rc != platform::kNoErr) {
-        LumAlert::errorMessage(ErrorKeys::kClassesSaveErr, 0, 0);
-        return false;
-    }
-    return true;
+    return mFile.save(mPath, m_pClassList) == StoredFileSave::Saved;
 }
 
 void Classes::cleanDB()
@@ -251,7 +267,7 @@ void Classes::cleanDB()
     // Written even when nothing was dropped, so that the file always has the layout this
     // class writes. A file that was damaged and could not be moved stays as it is
     // (readClassDB told the user).
-    if (!mKeepOff)
+    if (!mFile.heldBack(mPath))
         writeClassDB();
     m_pClassList.clear();
 }

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "core/settings/StoredFile.h"
+
 #include <string>
 #include <vector>
+
+class StoreReporter;
 
 /// The classes of users: named groups, each with its members in the order they were added,
 /// kept in the property list "classes" of the data folder (root dictionary, "Classes": an
@@ -10,16 +14,20 @@
 ///
 /// Each object lives for one command or dialog: it starts from the file, cleaned of members
 /// whose user folders are gone, and keeps its changes in memory until updateClasses. A file
-/// that cannot be read is moved aside ("classes.corrupt") and the user told.
+/// that cannot be read is moved aside ("classes.corrupt") and the user told; one that cannot be
+/// moved is never written over: every save is refused until it is repaired or removed.
 class Classes final {
 public:
-    /// Cleans the file (cleanDB), then reads it (readClassDB).
-    Classes();
-
     struct ClassEntry {
         std::string name;
         std::vector<std::string> users;
     };
+
+    /// The classes of the program's data folder, reported through alerts.
+    Classes();
+    /// The classes of the file "classes" in dataFolder (ending in "/"), telling the user of
+    /// trouble with it through reporter. Cleans the file (cleanDB), then reads it (readClassDB).
+    Classes(const std::string& dataFolder, StoreReporter& reporter);
 
     int count() const;
     /// The class's name; empty for an index outside the list.
@@ -67,11 +75,12 @@ public:
 
     const std::vector<ClassEntry>& classList() const { return m_pClassList; }
     /// The file "classes" of the data folder.
-    static std::string classesFilePath();
+    const std::string& classesFilePath() const { return mPath; }
 
 private:
     int indexOfClass(const std::string& name) const;
 
+    std::string mPath;
+    StoredFile<std::vector<ClassEntry>> mFile;
     std::vector<ClassEntry> m_pClassList;
-    bool mKeepOff = false; // a damaged file could not be moved aside: never write over it
 };

@@ -1,5 +1,6 @@
 #include "core/users/LumAdmin.h"
 
+#include "core/settings/AlertStoreReporter.h"
 #include "core/settings/CurrentPrefs.h"
 #include "core/settings/PrefKeys.h"
 #include "core/settings/GlobalOptions.h"
@@ -421,7 +422,7 @@ std::int32_t LumAdmin::getGoalSpeedFromUser(const std::string& userName)
     const std::string stored = storedUserName(userName);
     if (stored.empty())
         return 0;
-    CurrentPrefs prefs;
+    CurrentPrefs prefs(ObjUtils::userFolderPath, AlertStoreReporter::instance());
     prefs.peekPrefsFileForUser(stored);
     return prefs.intValue(PrefKeys::kGoalSpeed);
 }

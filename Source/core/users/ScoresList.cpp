@@ -1,12 +1,9 @@
 #include "core/users/ScoresList.h"
+#include "core/messages/ErrorKeys.h"
 
+#include "core/settings/AlertStoreReporter.h"
 #include "core/settings/GlobalOptions.h"
 #include "core/users/UserFolders.h"
-#include "core/messages/ErrorKeys.h"
-#include "core/messages/LumAlert.h"
-#include "core/users/UsersUtils.h"
-#include "platform/FileErrors.h"
-#include "platform/FileSystem.h"
 
 #include <cmath>
 #include <cstring>
@@ -28,18 +25,70 @@ bool scoresOf(const platform::PlistValue& root, std::vector<platform::PlistValue
     return true;
 }
 
+std::string scoreFileIn(const std::string& userFolder)
+{
+    return userFolder.empty() ? std::string() : userFolder + UserFolders::kScoreFile;
+}
+
+using Rules = StoredFileRules;
+using Scores = std::vector<platform::PlistValue>;
+
+// No file, or an empty one (an earlier version created the file empty before its first
+// write), holds no results yet, and the next save writes it. A file not laid out as a score
+// list is damaged and kept aside; one that cannot be moved is never written over, so that no
+// new result replaces the old ones, and every save says so.
+constexpr StoredFileRules kScoreFileRules{
+    .whenAbsent = Rules::WhenAbsent::KeepAbsent,
+    .whenEmpty = Rules::WhenEmpty::HoldsDefaults,
+    .recordSize = 0,
+    .whenShort = Rules::WhenShort::Damaged,
+    .whenDamaged = Rules::WhenDamaged::SetAside,
+    .whenNotMovable = Rules::WhenNotMovable::NeverReplaced,
+    .saving = Rules::Saving::CreatesTheFile,
+    .saveFailures = Rules::SaveFailures::ToldEveryTime,
+    .naming = Rules::Naming::ByOwner,
+    .damagedKeptKey = ErrorKeys::kScoresFileDamaged,
+    .damagedNotKeptKey = ErrorKeys::kScoresFileDamagedNotKept,
+    .saveFailedKey = ErrorKeys::kScoresSaveErr,
+};
+
+StoredFile<Scores>::Format scoresFormat()
+{
+    return {
+        [](const std::string& bytes) -> std::optional<Scores> {
+            const platform::PlistReadResult read = platform::parsePropertyList(bytes);
+            Scores scores;
+            if (!read.ok() || !scoresOf(read.value, scores))
+                return std::nullopt;
+            return scores;
+        },
+        [](const Scores& scores) {
+            platform::PlistValue::Dict root;
+            root[kScoresKey] = platform::PlistValue(scores);
+            return platform::serializePropertyList(platform::PlistValue(std::move(root)));
+        },
+        [] { return Scores(); },
+    };
+}
+
 } // namespace
 
 ScoresList::ScoresList(const std::string& userName)
-    : mUsername(UserFolders::storedUserName(userName)), mPath(scoreFilePath(userName))
+    : ScoresList(UserFolders::storedUserName(userName), UserFolders::folderForUser(userName),
+                 AlertStoreReporter::instance())
+{
+}
+
+ScoresList::ScoresList(const std::string& userName, const std::string& userFolder, StoreReporter& reporter)
+    : mUsername(userName), mPath(scoreFileIn(userFolder)),
+      mFile(scoresFormat(), kScoreFileRules, reporter, mUsername)
 {
     loadFile();
 }
 
 std::string ScoresList::scoreFilePath(const std::string& userName)
 {
-    const std::string folder = UserFolders::folderForUser(userName);
-    return folder.empty() ? std::string() : folder + UserFolders::kScoreFile;
+    return scoreFileIn(UserFolders::folderForUser(userName));
 }
 
 std::int32_t ScoresList::count() const
@@ -154,44 +203,16 @@ std::int32_t ScoresList::baseReadingSpeed(const std::vector<ScoreRec>& scores, c
 bool ScoresList::loadFile()
 {
     m_pScoresList.clear();
-    mKeepOff = false;
-    if (mPath.empty() || !platform::fs::exists(mPath))
+    if (mPath.empty())
         return false;
-    // An empty file holds no results yet (an earlier version created the file empty
-    // before its first write); it is simply replaced by the next save.
-    if (platform::fs::isRegularFile(mPath) && platform::fs::fileSize(mPath) == std::uint64_t{0})
-        return true;
-
-    const platform::PlistReadResult read = platform::readPropertyList(mPath);
-    if (read.ok() && scoresOf(read.value, m_pScoresList))
-        return true;
-    m_pScoresList.clear();
-
-    const std::string aside = UsersUtils::setAsideDamagedFile(mPath);
-    if (aside.empty()) {
-        mKeepOff = true;
-        LumAlert::message(formatWithStrings(LumAlert::errorText(ErrorKeys::kScoresFileDamagedNotKept), {mUsername}),
-                          0, 0);
-    } else {
-        LumAlert::message(formatWithStrings(LumAlert::errorText(ErrorKeys::kScoresFileDamaged), {mUsername, aside}),
-                          0, 0);
-    }
-    return false;
+    StoredFileLoad<Scores> loaded = mFile.load(mPath);
+    m_pScoresList = std::move(loaded.value); // no results unless the file was read
+    return loaded.readFromFile();
 }
 
 bool ScoresList::saveFile()
 {
     if (mPath.empty())
         return false;
-    std::int32_t rc = platform::kIoErr;
-    if (!mKeepOff) {
-        platform::PlistValue::Dict root;
-        root[kScoresKey] = platform::PlistValue(m_pScoresList);
-        rc = platform::writePropertyList(mPath, platform::PlistValue(std::move(root)));
-    }
-    if (rc != platform::kNoErr) {
-        LumAlert::message(formatWithStrings(LumAlert::errorText(ErrorKeys::kScoresSaveErr), {mUsername}), 0, 0);
-        return false;
-    }
-    return true;
+    return mFile.save(mPath, m_pScoresList) == StoredFileSave::Saved;
 }

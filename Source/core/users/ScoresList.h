@@ -2,11 +2,14 @@
 
 #include "core/records/BrsRec.h"
 #include "core/records/ScoreRec.h"
+#include "core/settings/StoredFile.h"
 #include "platform/PropertyList.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
+
+class StoreReporter;
 
 /// One user's test results, oldest first, as kept in the user's score file "Testres3m.db": a
 /// property list whose root dictionary holds the array "Scores" of result dictionaries.
@@ -14,11 +17,15 @@
 /// The file is read when the list is made and written whole, atomically, after every change;
 /// two lists of one user do not see each other's changes. A score file that cannot be read
 /// is moved aside (to "Testres3m.db.corrupt") and the user told, so that the next result never
-/// replaces the only copy of the old ones.
+/// replaces the only copy of the old ones; one that cannot be moved is never written over.
 class ScoresList final {
 public:
-    /// Reads the user's file (a missing one gives an empty list).
+    /// Reads the file of the user the name stands for (a missing one gives an empty list),
+    /// reporting through alerts.
     explicit ScoresList(const std::string& userName);
+    /// Reads the score file in userFolder (ending in "/"; empty for none), of the user stored
+    /// as userName, whom messages name; trouble with the file is told through reporter.
+    ScoresList(const std::string& userName, const std::string& userFolder, StoreReporter& reporter);
 
     std::int32_t count() const;
     /// Fills the record from the result at the index; false for an index outside the list.
@@ -66,5 +73,5 @@ private:
     std::vector<platform::PlistValue> m_pScoresList;
     std::string mUsername;
     std::string mPath;
-    bool mKeepOff = false; // a damaged file could not be moved aside: never write over it
+    StoredFile<std::vector<platform::PlistValue>> mFile;
 };

@@ -3,7 +3,6 @@
 #include "core/users/UserFolders.h"
 #include "core/lists/LumCat.h"
 #include "core/files/ObjUtils.h"
-#include "platform/FileErrors.h"
 #include "platform/FileSystem.h"
 
 std::optional<LumStringList> UsersUtils::getUserListFromType(std::uint16_t kind, bool includeAdmin)
@@ -50,17 +49,4 @@ bool UsersUtils::removeAllUsersFromDisk()
     for (const std::string& name : users->stringList())
         allRemoved = platform::fs::removeTree(ObjUtils::usersPath() + name) && allRemoved;
     return allRemoved;
-}
-
-std::string UsersUtils::setAsideDamagedFile(const std::string& path)
-{
-    for (int n = 1; n <= 99; ++n) {
-        const std::string candidate = path + ".corrupt" + (n == 1 ? std::string() : std::to_string(n));
-        if (platform::fs::exists(candidate))
-            continue; // an earlier damaged copy: keep that one too
-        if (platform::fs::rename(path, candidate) != platform::kNoErr)
-            return {};
-        return platform::fs::lastComponent(candidate);
-    }
-    return {};
 }

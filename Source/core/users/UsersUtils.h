@@ -6,8 +6,7 @@
 #include <optional>
 #include <string>
 
-/// Lists of the users by kind, removal of every user, and what the users' stores do with a
-/// file they cannot read.
+/// Lists of the users by kind, and removal of every user.
 class UsersUtils final {
 public:
     UsersUtils() = delete;
@@ -27,9 +26,4 @@ public:
 
     /// Deletes the folder of every user except "Admin"; false when one could not be deleted.
     static bool removeAllUsersFromDisk();
-
-    /// Moves a file that cannot be read aside, to its name with ".corrupt" added (".corrupt2"
-    /// and on when that is taken), so that nothing written later replaces it. Answers the new
-    /// name (without its folder), or empty when it could not be moved. Tells nobody.
-    static std::string setAsideDamagedFile(const std::string& path);
 };
