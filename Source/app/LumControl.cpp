@@ -447,7 +447,9 @@ void LumControl::about()
     if (mAboutPanel->isVisible())
         return;
     mAboutPanel->initalize();
-    mAboutPanel->setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, mAboutPanel->size(), screenArea()));
+    // Centred on the reading window when it is up, else on the screen.
+    const QRect area = mWindow->isVisible() ? mWindow->frameGeometry() : screenArea();
+    mAboutPanel->setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, mAboutPanel->size(), area));
     mAboutPanel->show();
     mAboutPanel->raise();
     mAboutPanel->activateWindow();
