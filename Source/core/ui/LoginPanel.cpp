@@ -118,8 +118,10 @@ void LoginPanel::buildLayout()
     // The dialog takes the size its rows need, growing when the "Password again" row
     // appears and shrinking when it goes.
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->setContentsMargins(20, 16, 20, 16);
     layout->addWidget(mLogoView);
     layout->addWidget(mVersionText);
+    layout->addSpacing(6);
     mForm = new QFormLayout;
     auto* nameRow = new QHBoxLayout;
     nameRow->addWidget(mUserNameText, 1);
@@ -128,7 +130,9 @@ void LoginPanel::buildLayout()
     mForm->addRow(tr("Password:"), mPasswordText);
     mForm->addRow(mPasswordAgainText, mPasswordAgainEdit);
     layout->addLayout(mForm);
+    layout->addSpacing(4);
     layout->addWidget(mUserMessageText);
+    layout->addSpacing(8);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(mVideoButton);
     buttons->addStretch(1);
@@ -154,7 +158,9 @@ void LoginPanel::showFields()
     mShowingFields = true;
     mUserNameText->setVisible(fields.nameTyped);
     mUserNameMenu->setVisible(!fields.nameTyped);
+    // A fixed name is shown greyed, so that it plainly cannot be changed.
     mUserNameText->setReadOnly(!fields.nameEditable);
+    mUserNameText->setEnabled(fields.nameEditable);
     setTextOf(mUserNameText, fields.typedName);
 
     QStringList users;
