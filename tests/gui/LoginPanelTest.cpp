@@ -27,15 +27,17 @@ namespace {
 using lumtest::FakeLoginSiteOptions;
 using lumtest::FakeLoginUsers;
 
-/// Records alerts like RecordingAlertPresenter and, as a real alert window would, takes the
-/// keyboard focus away from the dialog while it is up.
+/// Records alerts and, as a real alert window does, takes the keyboard focus while it is up:
+/// the field being edited then ends its editing and sends its action again.
 class FocusTakingAlerts final : public platform::AlertPresenter {
 public:
     int present(const platform::AlertRequest& request) override
     {
         shown.push_back(request);
-        if (QWidget* focus = QApplication::focusWidget())
-            focus->clearFocus();
+        if (auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget())) {
+            field->clearFocus();
+            emit field->editingFinished();
+        }
         return request.defaultButton;
     }
     std::vector<platform::AlertRequest> shown;
@@ -153,6 +155,18 @@ TEST_F(LoginPanelTest, AnEmptyNameGivesOneMessageAndTheNextStartIsNotSwallowed)
     EXPECT_EQ(alerts.shown[1].text, errorText("UserNameBlank"));
     EXPECT_TRUE(panel.isVisible());
     EXPECT_TRUE(mUsers.loggedOn.empty());
+}
+
+TEST_F(LoginPanelTest, AStartAfterLeavingARefusedNameIsNotSwallowed)
+{
+    LoginPanel& panel = open();
+    typeInto(panel.userNameText(), QString());
+    QTest::keyClick(panel.userNameText(), Qt::Key_Tab); // the field's check reports it
+    ASSERT_EQ(mAlerts.shown().size(), 1u);
+    QApplication::processEvents();
+    QTest::mouseClick(panel.startButton(), Qt::LeftButton); // the first click answers
+    ASSERT_EQ(mAlerts.shown().size(), 2u);
+    EXPECT_EQ(lastAlertText(), errorText("UserNameBlank"));
 }
 
 TEST_F(LoginPanelTest, AWrongPasswordIsClearedAndNeverCarriesOver)
