@@ -6,6 +6,7 @@
 #include "core/settings/FilterOptions.h"
 #include "core/users/LumAdmin.h"
 #include "core/messages/LumAlert.h"
+#include "core/control/Edition.h"
 #include "core/files/LumFile.h"
 #include "core/lists/LumFileList.h"
 #include "core/control/LumVersion.h"
@@ -140,7 +141,7 @@ void LumControl::applicationDidFinishLaunching()
     checkForTests();
     if (mQuitRequested)
         return;
-    if (LumVersion::lumVersion() != 1) {
+    if (Edition::hasLogon(LumVersion::lumVersion())) {
         if (!runLogonDialog())
             return;
     } else if (!LumAdmin::instance().setTheUser(kSingleUser)) {
@@ -157,7 +158,7 @@ void LumControl::initUserPrefs(const std::string& userName)
     CurrentOptions::instance().loadOptionsFile();
     center.post("OptionsUpdateNotification");
     center.post("UserChangedNotification");
-    if (LumVersion::lumVersion() != 1)
+    if (Edition::hasLogon(LumVersion::lumVersion()))
         mWindow->setTitleLogon(userName);
     CurrentPrefs& prefs = CurrentPrefs::instance();
     prefs.loadPrefsFileForUser(userName);

@@ -255,7 +255,9 @@ void LoginPanel::UserNameMenu(int index)
 
 void LoginPanel::UserNameEdit()
 {
-    if (mAlertUp)
+    // The field also ends its editing when an alert takes the focus or the dialog closes;
+    // neither is the user leaving the field.
+    if (mAlertUp || !isVisible())
         return;
     const LoginOutcome outcome = mPresenter.userNameEdit();
     const bool refused = outcome.kind == Kind::Message;
