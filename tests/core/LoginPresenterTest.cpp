@@ -1,14 +1,14 @@
 // The logon dialog's rules, without a dialog: users and site options in memory, every
 // edition's rule in one build; at the end the same rules on a real data folder.
 
+#include "core/presenters/LoginPresenter.h"
+#include "UsersTestFixture.h"
 #include "core/control/LumVersion.h"
 #include "core/files/ObjUtils.h"
 #include "core/presenters/GlobalLoginSiteOptions.h"
-#include "core/presenters/LoginPresenter.h"
 #include "core/presenters/LumAdminLoginUsers.h"
 #include "support/FakeLoginSiteOptions.h"
 #include "support/FakeLoginUsers.h"
-#include "UsersTestFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -49,7 +49,7 @@ protected:
     }
 
     FakeLoginUsers mUsers;
-    FakeLoginSiteOptions mSite{true, true};
+    FakeLoginSiteOptions mSite {true, true};
     std::optional<LoginPresenter> mPresenter;
 };
 
@@ -65,7 +65,7 @@ void expectMessage(const LoginOutcome& outcome, const std::string& key, int seve
 TEST_F(LoginPresenterTest, FirstStartSetsUpTheAdministratorWithAFixedName)
 {
     FakeLoginUsers none;
-    FakeLoginSiteOptions site{false, false};
+    FakeLoginSiteOptions site {false, false};
     LoginPresenter p(3, none, site);
     const LoginOutcome shown = p.initialize();
 
@@ -91,13 +91,18 @@ TEST_F(LoginPresenterTest, FirstStartSetsUpTheAdministratorWithAFixedName)
     EXPECT_EQ(none.loggedOn, "Admin");
     ASSERT_NE(none.find("Admin"), nullptr);
     EXPECT_EQ(none.find("Admin")->password, "secret");
-    EXPECT_EQ(none.allUsers(), std::vector<std::string>{"Admin"});
+    EXPECT_EQ(none.allUsers(), std::vector<std::string> {"Admin"});
 }
 
 TEST_F(LoginPresenterTest, SiteOptionsChooseTheNameFieldAndTheMessage)
 {
     mUsers.add("Bea"); // no password yet: still the list opens with the confirmation hidden
-    struct Case { bool force, add; bool typed; const char* key; Focus focus; };
+    struct Case {
+        bool force, add;
+        bool typed;
+        const char* key;
+        Focus focus;
+    };
     const Case cases[] = {
         {false, false, false, "LogonMessageNoNewUser", Focus::UserList},
         {true, false, true, "LogonMessageNoNewUserForce", Focus::Name},
@@ -106,7 +111,7 @@ TEST_F(LoginPresenterTest, SiteOptionsChooseTheNameFieldAndTheMessage)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
-        mSite = FakeLoginSiteOptions{c.force, c.add};
+        mSite = FakeLoginSiteOptions {c.force, c.add};
         mPresenter.emplace(3, mUsers, mSite);
         const LoginOutcome shown = mPresenter->initialize();
         const LoginFields& f = mPresenter->fields();
@@ -121,7 +126,7 @@ TEST_F(LoginPresenterTest, SiteOptionsChooseTheNameFieldAndTheMessage)
         if (c.typed) {
             EXPECT_TRUE(f.users.empty());
         } else {
-            EXPECT_EQ(f.users, (std::vector<std::string>{"Admin", "Bea"}));
+            EXPECT_EQ(f.users, (std::vector<std::string> {"Admin", "Bea"}));
             EXPECT_EQ(f.chosenUser, 0);
         }
     }
@@ -143,7 +148,11 @@ TEST_F(LoginPresenterTest, InitializeStartsAfreshEachRun)
 
 TEST_F(LoginPresenterTest, BadNamesAreRefusedAndNothingIsCreated)
 {
-    struct Case { const char* name; const char* key; int severity; };
+    struct Case {
+        const char* name;
+        const char* key;
+        int severity;
+    };
     const Case cases[] = {
         {"", "UserNameBlank", 1},
         {" bob", "UserNameSpace", 0},
@@ -167,8 +176,12 @@ TEST_F(LoginPresenterTest, BadNamesAreRefusedAndNothingIsCreated)
 
 TEST_F(LoginPresenterTest, ARefusedNameIsReportedOncePerGesture)
 {
-    struct Case { const char* name; const char* key; int severity; };
-    for (const Case& c : {Case{"", "UserNameBlank", 1}, Case{" lead", "UserNameSpace", 0}}) {
+    struct Case {
+        const char* name;
+        const char* key;
+        int severity;
+    };
+    for (const Case& c : {Case {"", "UserNameBlank", 1}, Case {" lead", "UserNameSpace", 0}}) {
         SCOPED_TRACE(c.key);
         LoginPresenter& p = presenter();
         expectMessage(enterName(c.name), c.key, c.severity);
@@ -198,7 +211,7 @@ TEST_F(LoginPresenterTest, AKnownNameShowsTheConfirmationOnlyWithoutAPassword)
 
 TEST_F(LoginPresenterTest, AnUnknownNameFollowsTheSiteOption)
 {
-    mSite = FakeLoginSiteOptions{true, false};
+    mSite = FakeLoginSiteOptions {true, false};
     LoginPresenter& p = presenter();
     EXPECT_EQ(enterName("stranger").kind, Kind::Stay);
     EXPECT_FALSE(p.fields().confirmationShown);
@@ -206,7 +219,7 @@ TEST_F(LoginPresenterTest, AnUnknownNameFollowsTheSiteOption)
     expectMessage(p.startButton(), "UserDoesNotExist");
     EXPECT_FALSE(mUsers.doesUserExist("stranger"));
 
-    mSite = FakeLoginSiteOptions{true, true};
+    mSite = FakeLoginSiteOptions {true, true};
     presenter();
     EXPECT_EQ(enterName("stranger").kind, Kind::Stay);
     EXPECT_TRUE(mPresenter->fields().confirmationShown);
@@ -242,7 +255,7 @@ TEST_F(LoginPresenterTest, APasswordNeverCarriesOverToAnotherName)
     EXPECT_TRUE(p.fields().password.empty());
     EXPECT_TRUE(p.fields().passwordAgain.empty());
 
-    mSite = FakeLoginSiteOptions{false, false};
+    mSite = FakeLoginSiteOptions {false, false};
     presenter();
     mPresenter->typePassword("root");
     mPresenter->userNameMenu(0); // the same user again
@@ -262,9 +275,9 @@ TEST_F(LoginPresenterTest, TheLockQuestionNamesTheUserAsTyped)
     ASSERT_EQ(asked.kind, Kind::Question);
     EXPECT_EQ(asked.defaultAnswer, 1);
     EXPECT_EQ(asked.text,
-              "The user \"bob\" appears to be logged on. Each user should only be logged on once at any point in "
-              "time. It is ok to proceed with logon if you are sure \"bob\" is not already logged on.\r\rDo you "
-              "want to proceed?");
+        "The user \"bob\" appears to be logged on. Each user should only be logged on once at any point in "
+        "time. It is ok to proceed with logon if you are sure \"bob\" is not already logged on.\r\rDo you "
+        "want to proceed?");
 
     EXPECT_EQ(p.answer(false).kind, Kind::Stay);
     EXPECT_TRUE(mUsers.isLockedUser("Bob"));
@@ -279,7 +292,7 @@ TEST_F(LoginPresenterTest, TheLockQuestionNamesTheUserAsTyped)
 TEST_F(LoginPresenterTest, AUserWithoutPasswordChoosesOneTypedTwice)
 {
     mUsers.add("Eve");
-    mSite = FakeLoginSiteOptions{false, false};
+    mSite = FakeLoginSiteOptions {false, false};
     LoginPresenter& p = presenter();
     p.userNameMenu(1);
     EXPECT_TRUE(p.fields().confirmationShown);
@@ -340,13 +353,21 @@ TEST_F(LoginPresenterTest, AnEmptyPasswordIsAskedAboutWithNoAsDefault)
 
 TEST_F(LoginPresenterTest, EditionTwoHasRoomForFiveUsersBesidesTheAdministrator)
 {
-    struct Case { int edition; int others; bool refused; };
+    struct Case {
+        int edition;
+        int others;
+        bool refused;
+    };
     const Case cases[] = {
-        {2, 5, true}, {2, 4, false}, {1, 5, false}, {3, 5, false}, {4, 9, false},
+        {2, 5, true},
+        {2, 4, false},
+        {1, 5, false},
+        {3, 5, false},
+        {4, 9, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "edition " << c.edition << ", " << c.others << " others");
-        mUsers = FakeLoginUsers{};
+        mUsers = FakeLoginUsers {};
         mUsers.add("Admin", std::string("root"));
         addOthers(c.others);
         LoginPresenter& p = presenter(c.edition);
@@ -416,7 +437,7 @@ TEST_F(LoginPresenterTest, QuitEndsTheDialog)
 }
 
 // The same rules on a data folder: the program's own users model and site options.
-class LoginPresenterOnDisk : public lumtest::UsersTest {};
+class LoginPresenterOnDisk : public lumtest::UsersTest { };
 
 TEST_F(LoginPresenterOnDisk, FirstStartCreatesTheAdministratorsFiles)
 {
@@ -473,11 +494,11 @@ TEST(LoginPresenterTexts, EveryMessageKeyHasAText)
 {
     auto& tables = platform::StringTables::instance();
     tables.setFolder(LUM_SOURCE_RESOURCES_DIR "/strings");
-    for (const char* key : {"LogonMessageFirstStart", "LogonMessageNewUser", "LogonMessageNoNewUserForce",
-                            "LogonMessageNoNewUser"})
+    for (const char* key :
+        {"LogonMessageFirstStart", "LogonMessageNewUser", "LogonMessageNoNewUserForce", "LogonMessageNoNewUser"})
         EXPECT_NE(tables.text("Display", key), key) << key;
     for (const char* key : {"UserNameBlank", "UserNameSpace", "UserNameNotAllowed", "FiveUsersAdd", "UserDoesNotExist",
-                            "IncorrectPassword", "PasswordsSame", "PasswordEmptyQuestion", "UserLogonErr", "LogonUndone"})
+             "IncorrectPassword", "PasswordsSame", "PasswordEmptyQuestion", "UserLogonErr", "LogonUndone"})
         EXPECT_NE(tables.text("Error", key), key) << key;
     EXPECT_NE(tables.text("Display", "LogonMessageFirstStart").find("administrator's password"), std::string::npos);
 }

@@ -50,7 +50,7 @@ protected:
         platform::StringTables::instance().setFolder(LUM_SOURCE_RESOURCES_DIR "/strings");
         platform::setAlertPresenter(&mAlerts);
         mData.root().write("Lumivarro/Lumivarro.app/Contents/Resources/qzkmx_logo.png",
-                           lumtest::readAll(LUM_SOURCE_RESOURCES_DIR "/images/qzkmx_logo.png"));
+            lumtest::readAll(LUM_SOURCE_RESOURCES_DIR "/images/qzkmx_logo.png"));
         mUsers.add("Admin", std::string("root"));
     }
     void TearDown() override { platform::setAlertPresenter(nullptr); }
@@ -85,7 +85,7 @@ protected:
 
     lumtest::TempDataFolder mData;
     FakeLoginUsers mUsers;
-    FakeLoginSiteOptions mSite{true, true};
+    FakeLoginSiteOptions mSite {true, true};
     platform::RecordingAlertPresenter mAlerts;
     std::optional<LoginPanel> mPanel;
 };
@@ -95,7 +95,7 @@ protected:
 TEST_F(LoginPanelTest, TheListOpensWithTheConfirmationHidden)
 {
     mUsers.add("Bea"); // no password yet
-    mSite = FakeLoginSiteOptions{false, false};
+    mSite = FakeLoginSiteOptions {false, false};
     LoginPanel& panel = open();
     EXPECT_TRUE(rowShown(panel.userNameMenu()));
     EXPECT_FALSE(rowShown(panel.userNameText()));
@@ -227,8 +227,8 @@ TEST_F(LoginPanelTest, TheLockQuestionNamesTheUserAsTyped)
 
 TEST_F(LoginPanelTest, FirstStartFixesTheAdministratorsName)
 {
-    mUsers = FakeLoginUsers{};
-    mSite = FakeLoginSiteOptions{false, false};
+    mUsers = FakeLoginUsers {};
+    mSite = FakeLoginSiteOptions {false, false};
     LoginPanel& panel = open();
     EXPECT_EQ(panel.userNameText()->text(), QStringLiteral("Admin"));
     EXPECT_TRUE(panel.userNameText()->isReadOnly());
@@ -246,7 +246,7 @@ TEST_F(LoginPanelTest, FirstStartFixesTheAdministratorsName)
     QTest::mouseClick(panel.startButton(), Qt::LeftButton);
     EXPECT_TRUE(mAlerts.shown().empty());
     EXPECT_EQ(mUsers.loggedOn, "Admin");
-    EXPECT_EQ(mUsers.allUsers(), std::vector<std::string>{"Admin"});
+    EXPECT_EQ(mUsers.allUsers(), std::vector<std::string> {"Admin"});
     EXPECT_EQ(mSite.saves, 1);
 }
 
@@ -278,22 +278,27 @@ TEST_F(LoginPanelTest, QuitEndsTheDialogAndEscapeDoesNot)
 TEST_F(LoginPanelTest, ScreenshotsOfItsStates)
 {
     mUsers.add("Bea");
-    struct Shot { const char* file; bool firstStart; bool typed; std::function<void(LoginPanel&)> steps; };
+    struct Shot {
+        const char* file;
+        bool firstStart;
+        bool typed;
+        std::function<void(LoginPanel&)> steps;
+    };
     const Shot shots[] = {
         {"/tmp/logon-typed.png", false, true, {}},
         {"/tmp/logon-list.png", false, false, {}},
         {"/tmp/logon-new-user.png", false, true,
-         [](LoginPanel& p) {
-             typeInto(p.userNameText(), QStringLiteral("newcomer"));
-             QTest::keyClick(p.userNameText(), Qt::Key_Tab);
-         }},
+            [](LoginPanel& p) {
+                typeInto(p.userNameText(), QStringLiteral("newcomer"));
+                QTest::keyClick(p.userNameText(), Qt::Key_Tab);
+            }},
         {"/tmp/logon-first-start.png", true, true, {}},
     };
     for (const Shot& shot : shots) {
         SCOPED_TRACE(shot.file);
         if (shot.firstStart)
-            mUsers = FakeLoginUsers{};
-        mSite = FakeLoginSiteOptions{shot.typed, true};
+            mUsers = FakeLoginUsers {};
+        mSite = FakeLoginSiteOptions {shot.typed, true};
         LoginPanel& panel = open();
         if (shot.steps)
             shot.steps(panel);

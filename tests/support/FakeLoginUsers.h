@@ -8,8 +8,8 @@
 
 #include <algorithm>
 #include <optional>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace lumtest {
@@ -30,7 +30,7 @@ public:
     const User* find(const std::string& name) const
     {
         auto it = std::find_if(mUsers.begin(), mUsers.end(),
-                               [&](const User& u) { return LumStringList::equalIgnoringCase(u.name, name); });
+            [&](const User& u) { return LumStringList::equalIgnoringCase(u.name, name); });
         return it == mUsers.end() ? nullptr : &*it;
     }
     User* find(const std::string& name) { return const_cast<User*>(std::as_const(*this).find(name)); }

@@ -7,11 +7,11 @@
 /// fields, stay as it is, show a message, ask a question, or end.
 struct LoginOutcome {
     enum class Kind {
-        Stay,     // nothing to tell
-        Message,  // show the "Error" table's text of key; the dialog stays
+        Stay, // nothing to tell
+        Message, // show the "Error" table's text of key; the dialog stays
         Question, // ask a Yes/No question, then hand the answer to LoginPresenter::answer
         LoggedOn, // a user is logged on: the dialog ends
-        Quit,     // the user chose Quit: the dialog ends
+        Quit, // the user chose Quit: the dialog ends
     };
     /// Where the typing goes next.
     enum class Focus { Unchanged, Name, UserList, Password };

@@ -17,10 +17,10 @@ using Focus = LoginOutcome::Focus;
 
 constexpr const char* kAdmin = UserFolders::kAdminName;
 
-constexpr const char* kLockedUserQuestion =
-    "The user \"%@\" appears to be logged on. Each user should only be logged on once at any "
-    "point in time. It is ok to proceed with logon if you are sure \"%@\" is not already "
-    "logged on.\r\rDo you want to proceed?";
+constexpr const char* kLockedUserQuestion
+    = "The user \"%@\" appears to be logged on. Each user should only be logged on once at any "
+      "point in time. It is ok to proceed with logon if you are sure \"%@\" is not already "
+      "logged on.\r\rDo you want to proceed?";
 
 constexpr int kYes = 1;
 constexpr int kNo = 2;
@@ -44,7 +44,7 @@ LoginOutcome LoginPresenter::initialize()
     mPending = Pending::None;
     mPendingName.clear();
 
-    mFields = LoginFields{};
+    mFields = LoginFields {};
     mFields.versionLine = LumVersion::lumEditionString(mEdition) + ", Version: " + ObjUtils::version();
     mFields.typedName = kAdmin;
 
@@ -58,7 +58,7 @@ LoginOutcome LoginPresenter::initialize()
 
     const bool typed = mSite.forceUsersToLogon();
     mFields.messageKey = mSite.addUserFromLogonScreen() ? "LogonMessageNewUser"
-                         : typed                        ? "LogonMessageNoNewUserForce"
+        : typed                                         ? "LogonMessageNoNewUserForce"
                                                         : "LogonMessageNoNewUser";
     mFields.nameTyped = typed;
     if (typed)
@@ -85,7 +85,7 @@ std::string LoginPresenter::chosenName() const
         return mFields.typedName;
     const int index = mFields.chosenUser;
     return index >= 0 && index < static_cast<int>(mFields.users.size()) ? mFields.users[static_cast<size_t>(index)]
-                                                                         : std::string();
+                                                                        : std::string();
 }
 
 LoginOutcome LoginPresenter::userNameMenu(int index)
@@ -106,13 +106,13 @@ LoginOutcome LoginPresenter::userNameEdit()
         return LoginOutcome::stay();
     const std::string name = mFields.typedName;
     const std::string refusal = refusalOf(name);
-    if (refusal.empty() && mUsers.doesUserExist(name)) {
-        showConfirmation(!mUsers.hasPassword(name));
-        return LoginOutcome::stay();
-    }
     if (!refusal.empty()) {
         m_bDisplayedBlank = true;
-        return LoginOutcome::message(refusal, refusal == "UserNameSpace" ? 0 : 1, Focus::Name);
+        return refuseName(refusal);
+    }
+    if (mUsers.doesUserExist(name)) {
+        showConfirmation(!mUsers.hasPassword(name));
+        return LoginOutcome::stay();
     }
     if (!isAdministrator(name) && userLimitReached()) {
         m_bDisplayedBlank = true;
@@ -130,9 +130,7 @@ LoginOutcome LoginPresenter::startButton()
     if (!refusal.empty()) {
         const bool reported = m_bDisplayedBlank;
         m_bDisplayedBlank = false;
-        if (reported)
-            return LoginOutcome::stay();
-        return LoginOutcome::message(refusal, refusal == "UserNameSpace" ? 0 : 1, Focus::Name);
+        return reported ? LoginOutcome::stay() : refuseName(refusal);
     }
     m_bDisplayedBlank = false;
 
@@ -223,6 +221,11 @@ std::string LoginPresenter::refusalOf(const std::string& name)
     return {};
 }
 
+LoginOutcome LoginPresenter::refuseName(const std::string& refusal)
+{
+    return LoginOutcome::message(refusal, refusal == "UserNameSpace" ? 0 : 1, Focus::Name);
+}
+
 bool LoginPresenter::isAdministrator(const std::string& name)
 {
     return LumStringList::equalIgnoringCase(name, kAdmin);
@@ -231,7 +234,8 @@ bool LoginPresenter::isAdministrator(const std::string& name)
 bool LoginPresenter::userLimitReached() const
 {
     const auto users = mUsers.allUsers();
-    const auto others = std::count_if(users.begin(), users.end(), [](const std::string& user) { return !isAdministrator(user); });
+    const auto others
+        = std::count_if(users.begin(), users.end(), [](const std::string& user) { return !isAdministrator(user); });
     return !Edition::mayAddUser(mEdition, static_cast<int>(others));
 }
 

@@ -40,12 +40,12 @@ void setTextOf(QLineEdit* field, const std::string& text)
 
 LoginPanel::LoginPanel(QWidget* parent)
     : LoginPanel(LumVersion::lumVersion(), std::make_unique<LumAdminLoginUsers>(),
-                 std::make_unique<GlobalLoginSiteOptions>(GlobalOptions::instance()), parent)
+        std::make_unique<GlobalLoginSiteOptions>(GlobalOptions::instance()), parent)
 {
 }
 
-LoginPanel::LoginPanel(int edition, std::unique_ptr<LoginUsers> users, std::unique_ptr<LoginSiteOptions> site,
-                       QWidget* parent)
+LoginPanel::LoginPanel(
+    int edition, std::unique_ptr<LoginUsers> users, std::unique_ptr<LoginSiteOptions> site, QWidget* parent)
     : LoginPanel(edition, *users, *site, parent)
 {
     mOwnUsers = std::move(users);
@@ -178,7 +178,8 @@ void LoginPanel::showFields()
     setTextOf(mPasswordText, fields.password);
     setTextOf(mPasswordAgainEdit, fields.passwordAgain);
     mForm->setRowVisible(kConfirmationRow, fields.confirmationShown);
-    mUserMessageText->setText(QString::fromStdString(platform::StringTables::instance().text("Display", fields.messageKey)));
+    mUserMessageText->setText(
+        QString::fromStdString(platform::StringTables::instance().text("Display", fields.messageKey)));
     mVersionText->setText(QString::fromStdString(fields.versionLine));
     mShowingFields = false;
 }
@@ -223,13 +224,18 @@ int LoginPanel::askQuestion(const LoginOutcome& outcome)
 void LoginPanel::moveFocus(LoginOutcome::Focus focus)
 {
     switch (focus) {
-    case Focus::Unchanged: break;
+    case Focus::Unchanged:
+        break;
     case Focus::Name:
         mUserNameText->setFocus();
         mUserNameText->selectAll();
         break;
-    case Focus::UserList: mUserNameMenu->setFocus(); break;
-    case Focus::Password: mPasswordText->setFocus(); break;
+    case Focus::UserList:
+        mUserNameMenu->setFocus();
+        break;
+    case Focus::Password:
+        mPasswordText->setFocus();
+        break;
     }
 }
 

@@ -55,8 +55,7 @@ protected:
     void reject() override;
 
 private:
-    LoginPanel(int edition, std::unique_ptr<LoginUsers> users, std::unique_ptr<LoginSiteOptions> site,
-               QWidget* parent);
+    LoginPanel(int edition, std::unique_ptr<LoginUsers> users, std::unique_ptr<LoginSiteOptions> site, QWidget* parent);
     void buildLayout();
     /// Copies the presenter's fields to the widgets.
     void showFields();

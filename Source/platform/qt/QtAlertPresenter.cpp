@@ -29,13 +29,19 @@ int QtAlertPresenter::present(const AlertRequest& request)
 {
     QMessageBox box(ownerWindow());
     switch (request.style) {
-    case AlertStyle::Warning: box.setIcon(QMessageBox::Warning); break;
-    case AlertStyle::Informational: box.setIcon(QMessageBox::Information); break;
-    case AlertStyle::Critical: box.setIcon(QMessageBox::Critical); break;
+    case AlertStyle::Warning:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case AlertStyle::Informational:
+        box.setIcon(QMessageBox::Information);
+        break;
+    case AlertStyle::Critical:
+        box.setIcon(QMessageBox::Critical);
+        break;
     }
     box.setWindowTitle(QApplication::applicationName());
-    box.setText(request.headline.empty() ? QString::fromStdString(request.text)
-                                         : QString::fromStdString(request.headline));
+    box.setText(
+        request.headline.empty() ? QString::fromStdString(request.text) : QString::fromStdString(request.headline));
     if (!request.headline.empty())
         box.setInformativeText(QString::fromStdString(request.text));
 
