@@ -9,6 +9,7 @@
 #include "core/messages/LumAlert.h"
 #include "core/messages/ErrorKeys.h"
 #include "core/messages/NotificationNames.h"
+#include "core/control/Edition.h"
 #include "core/files/LumFile.h"
 #include "core/lists/LumFileList.h"
 #include "core/control/Edition.h"
@@ -463,7 +464,9 @@ void LumControl::about()
     if (mAboutPanel->isVisible())
         return;
     mAboutPanel->initalize();
-    mAboutPanel->setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, mAboutPanel->size(), screenArea()));
+    // Centred on the reading window when it is up, else on the screen.
+    const QRect area = mWindow->isVisible() ? mWindow->frameGeometry() : screenArea();
+    mAboutPanel->setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, mAboutPanel->size(), area));
     mAboutPanel->show();
     mAboutPanel->raise();
     mAboutPanel->activateWindow();

@@ -55,6 +55,16 @@ TEST_F(LumAlertTest, ButtonsAndStylesComeFromTheTables)
     EXPECT_EQ(mPresenter.shown().back().style, platform::AlertStyle::Informational);
 }
 
+TEST_F(LumAlertTest, AQuestionMayDefaultToItsSafeAnswer)
+{
+    EXPECT_EQ(LumAlert::question("Go on?", 1), 1); // unanswered: Return takes the default
+    EXPECT_EQ(mPresenter.shown().back().defaultButton, 0);
+    EXPECT_EQ(LumAlert::question("Go on without one?", 1, 2), 2);
+    EXPECT_EQ(mPresenter.shown().back().defaultButton, 1);
+    EXPECT_EQ(mPresenter.shown().back().escapeButton, 1);
+    EXPECT_EQ(LumAlert::question("Out of range?", 1, 7), 1);
+}
+
 TEST_F(LumAlertTest, DisplayOSErrShowsFixedTextsAndFallsBack)
 {
     struct Case { std::int16_t err; std::string expected; };

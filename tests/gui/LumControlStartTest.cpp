@@ -1,6 +1,7 @@
 #include "app/LumControl.h"
 #include "app/MenuLayout.h"
 #include "core/control/Edition.h"
+#include "core/ui/LumAbout.h"
 #include "core/users/LumAdmin.h"
 #include "core/control/TaskDispatch.h"
 #include "core/messages/ErrorKeys.h"
@@ -177,4 +178,23 @@ TEST_F(LumControlStart, PasteIsOfferedOnlyWithTextOnTheClipboard)
     QGuiApplication::clipboard()->setText(QStringLiteral("some words"));
     EXPECT_TRUE(control.validateMenuItem(paste));
     EXPECT_TRUE(control.validateMenuItem(MenuLayout::findItem(edit->menu(), 203)));
+}
+
+TEST_F(LumControlStart, TheAboutBoxOpensCentredOnTheReadingWindowAndOnlyOnce)
+{
+    LumControl control;
+    control.window()->setGeometry(100, 90, 800, 600);
+    control.window()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(control.window()));
+    control.about();
+    QWidget* about = control.aboutPanel();
+    ASSERT_TRUE(about->isVisible());
+    const QPoint offset = about->geometry().center() - control.window()->frameGeometry().center();
+    EXPECT_LE(offset.manhattanLength(), 4);
+
+    // Asked again while it is up, it stays where the user put it.
+    about->move(10, 10);
+    const QPoint moved = about->pos();
+    control.about();
+    EXPECT_EQ(about->pos(), moved);
 }

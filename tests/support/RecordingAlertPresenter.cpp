@@ -6,7 +6,7 @@ int RecordingAlertPresenter::present(const AlertRequest& request)
 {
     mShown.push_back(request);
     if (mScript.empty())
-        return 0;
+        return request.defaultButton;
     int answer = mScript.front();
     mScript.pop_front();
     return answer;

@@ -8,7 +8,7 @@
 namespace platform {
 
 /// Answers from a script and records every alert; for tests. With an empty script it
-/// answers the default (first) button.
+/// answers the default button, as Return would.
 class RecordingAlertPresenter final : public AlertPresenter {
 public:
     int present(const AlertRequest& request) override;

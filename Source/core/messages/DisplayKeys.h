@@ -11,6 +11,7 @@
     X(LicenseAgreement, 0)                                                                         \
     /* Logon: the hint under the name and password fields */                                       \
     X(LogonMessageNewUser, 0) X(LogonMessageNoNewUserForce, 0) X(LogonMessageNoNewUser, 0)         \
+    X(LogonMessageFirstStart, 0)                                                                   \
     /* Removing a set or a game text */                                                            \
     X(RemoveTheSet, 1) X(SelectSetToRemove, 1) X(SetThatWillBeRemoved, 1) X(RemoveSetProceed, 2)   \
     X(RemoveGameText, 0) X(RemoveTheGameText, 1) X(SelectGameTextToBeRemoved, 0)                   \

@@ -57,6 +57,16 @@ std::string formatWithStrings(const std::string& format, const std::vector<std::
 
 int LumAlert::message(const std::string& text, int type, int severity)
 {
+    return present(text, type, severity, 1);
+}
+
+int LumAlert::question(const std::string& text, int type, int defaultAnswer)
+{
+    return present(text, type, 1, defaultAnswer);
+}
+
+int LumAlert::present(const std::string& text, int type, int severity, int defaultAnswer)
+{
     platform::AlertRequest request;
     request.text = text;
     for (const auto& key : buttonKeys(type))
@@ -65,6 +75,8 @@ int LumAlert::message(const std::string& text, int type, int severity)
                     : severity == 2 ? platform::AlertStyle::Critical
                                     : platform::AlertStyle::Informational;
     request.escapeButton = escapeButton(type);
+    if (defaultAnswer >= 1 && defaultAnswer <= static_cast<int>(request.buttons.size()))
+        request.defaultButton = defaultAnswer - 1;
 
     int index = 0;
     if (auto* presenter = platform::alertPresenter())

@@ -14,6 +14,9 @@ public:
     /// Answers the position of the pressed button (1, 2 or 3) for types 1 to 3, and 0 for type 0.
     static int message(const std::string& text, int type, int severity);
     static int question(const std::string& text, int type) { return message(text, type, 1); }
+    /// A question whose default button (the one Return presses) is the given answer (1 to 3),
+    /// for questions whose safe answer is not the first, such as No.
+    static int question(const std::string& text, int type, int defaultAnswer);
     /// An error by its text (the description a lower layer gave).
     static void displayNSError(const std::string& description);
     static void displayNSErrorCode(std::int32_t code);
@@ -32,6 +35,9 @@ public:
     static std::string errorText(const std::string& key);
     /// Shows the "Error" table's text of a key.
     static int errorMessage(const std::string& key, int type, int severity);
+
+private:
+    static int present(const std::string& text, int type, int severity, int defaultAnswer);
 };
 
 /// Replaces each "%@" of a format, in order, with the given texts.

@@ -1,14 +1,13 @@
 #include "core/ui/LoginPanel.h"
-
-#include "core/settings/GlobalOptions.h"
-#include "core/users/LumAdmin.h"
 #include "core/messages/DisplayKeys.h"
-#include "core/messages/ErrorKeys.h"
-#include "core/messages/LumAlert.h"
+
 #include "core/control/LumVersion.h"
-#include "core/records/MiscRec.h"
 #include "core/files/ObjUtils.h"
-#include "core/users/UsersUtils.h"
+#include "core/messages/LumAlert.h"
+#include "core/presenters/GlobalLoginSiteOptions.h"
+#include "core/presenters/LumAdminLoginUsers.h"
+#include "core/settings/GlobalOptions.h"
+#include "core/users/NameCheck.h"
 #include "platform/StringTables.h"
 
 #include <QComboBox>
@@ -19,45 +18,44 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 
 namespace {
 
-constexpr char kAdmin[] = "Admin";
-// Edition 2 allows five users besides the administrator.
-constexpr int kEditionTwoUserLimit = 6;
+using Kind = LoginOutcome::Kind;
+using Focus = LoginOutcome::Focus;
 
-MiscRec siteOptions()
-{
-    MiscRec misc;
-    GlobalOptions::instance().getMiscValues(misc);
-    return misc;
-}
+// Row of the "Password again" field in the form.
+constexpr int kConfirmationRow = 2;
 
-std::vector<std::string> allUsers()
+void setTextOf(QLineEdit* field, const std::string& text)
 {
-    std::vector<std::string> users;
-    if (auto list = UsersUtils::getUserListFromType(UsersUtils::kAllUsers, true))
-        for (int i = 0; i < list->count(); ++i)
-            users.push_back(list->getStringAtIndex(i));
-    return users;
-}
-
-bool isKnownUser(const std::string& name)
-{
-    return LumAdmin::doesUserExist(name);
-}
-
-std::string displayText(const char* key)
-{
-    return platform::StringTables::instance().text(DisplayKeys::kTable, key);
+    const QString value = QString::fromStdString(text);
+    if (field->text() != value)
+        field->setText(value);
 }
 
 } // namespace
 
 LoginPanel::LoginPanel(QWidget* parent)
+    : LoginPanel(LumVersion::lumVersion(), std::make_unique<LumAdminLoginUsers>(),
+        std::make_unique<GlobalLoginSiteOptions>(GlobalOptions::instance()), parent)
+{
+}
+
+LoginPanel::LoginPanel(
+    int edition, std::unique_ptr<LoginUsers> users, std::unique_ptr<LoginSiteOptions> site, QWidget* parent)
+    : LoginPanel(edition, *users, *site, parent)
+{
+    mOwnUsers = std::move(users);
+    mOwnSite = std::move(site);
+}
+
+LoginPanel::LoginPanel(int edition, LoginUsers& users, LoginSiteOptions& site, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , mPresenter(edition, users, site)
     , mUserNameText(new QLineEdit(this))
     , mPasswordText(new QLineEdit(this))
     , mPasswordAgainText(new QLabel(tr("Password again:"), this))
@@ -72,27 +70,70 @@ LoginPanel::LoginPanel(QWidget* parent)
 {
     setObjectName(QStringLiteral("LoginPanel"));
     setModal(true);
-    setWindowTitle(QString::fromStdString(LumVersion::lumVersionString()));
+    setWindowTitle(QString::fromStdString(LumVersion::lumVersionString(edition)));
+    buildLayout();
 
+    connect(mUserNameMenu, &QComboBox::activated, this, &LoginPanel::UserNameMenu);
+    connect(mUserNameText, &QLineEdit::editingFinished, this, &LoginPanel::UserNameEdit);
+    connect(mUserNameText, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (mShowingFields)
+            return;
+        mPresenter.typeName(text.toStdString());
+        showFields(); // a changed name empties the password fields
+    });
+    connect(mPasswordText, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (!mShowingFields)
+            mPresenter.typePassword(text.toStdString());
+    });
+    connect(mPasswordAgainEdit, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (!mShowingFields)
+            mPresenter.typePasswordAgain(text.toStdString());
+    });
+    connect(mStartButton, &QPushButton::clicked, this, &LoginPanel::StartButton);
+    connect(mQuitButton, &QPushButton::clicked, this, &LoginPanel::QuitButton);
+    connect(mVideoButton, &QPushButton::clicked, this, &LoginPanel::videoButton);
+}
+
+LoginPanel::~LoginPanel() = default;
+
+void LoginPanel::buildLayout()
+{
+    mUserNameText->setObjectName(QStringLiteral("mUserNameText"));
+    mUserNameMenu->setObjectName(QStringLiteral("mUserNameMenu"));
+    mPasswordText->setObjectName(QStringLiteral("mPasswordText"));
+    mPasswordAgainEdit->setObjectName(QStringLiteral("mPasswordAgainEdit"));
     mPasswordText->setEchoMode(QLineEdit::Password);
     mPasswordAgainEdit->setEchoMode(QLineEdit::Password);
     mUserNameText->setMaxLength(static_cast<int>(kMaxUserNameBytes));
+    mUserNameMenu->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    mUserNameMenu->setMinimumContentsLength(16);
     mUserMessageText->setWordWrap(true);
+    mUserMessageText->setMinimumWidth(360);
     mLogoView->setAlignment(Qt::AlignCenter);
     mVersionText->setAlignment(Qt::AlignCenter);
 
+    QPixmap logo(QString::fromStdString(ObjUtils::internalPath() + LumVersion::logo()));
+    mLogoView->setPixmap(logo);
+
     auto* layout = new QVBoxLayout(this);
+    // The dialog takes the size its rows need, growing when the "Password again" row
+    // appears and shrinking when it goes.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->setContentsMargins(20, 16, 20, 16);
     layout->addWidget(mLogoView);
     layout->addWidget(mVersionText);
-    auto* form = new QFormLayout;
+    layout->addSpacing(6);
+    mForm = new QFormLayout;
     auto* nameRow = new QHBoxLayout;
-    nameRow->addWidget(mUserNameText);
-    nameRow->addWidget(mUserNameMenu);
-    form->addRow(tr("User name:"), nameRow);
-    form->addRow(tr("Password:"), mPasswordText);
-    form->addRow(mPasswordAgainText, mPasswordAgainEdit);
-    layout->addLayout(form);
+    nameRow->addWidget(mUserNameText, 1);
+    nameRow->addWidget(mUserNameMenu, 1);
+    mForm->addRow(tr("User name:"), nameRow);
+    mForm->addRow(tr("Password:"), mPasswordText);
+    mForm->addRow(mPasswordAgainText, mPasswordAgainEdit);
+    layout->addLayout(mForm);
+    layout->addSpacing(4);
     layout->addWidget(mUserMessageText);
+    layout->addSpacing(8);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(mVideoButton);
     buttons->addStretch(1);
@@ -103,67 +144,100 @@ LoginPanel::LoginPanel(QWidget* parent)
     mStartButton->setAutoDefault(true);
     mQuitButton->setAutoDefault(false);
     mVideoButton->setAutoDefault(false);
-
-    QPixmap logo(QString::fromStdString(ObjUtils::internalPath() + LumVersion::logo()));
-    mLogoView->setPixmap(logo);
-
-    connect(mUserNameMenu, &QComboBox::activated, this, &LoginPanel::UserNameMenu);
-    connect(mUserNameText, &QLineEdit::editingFinished, this, &LoginPanel::UserNameEdit);
-    connect(mPasswordText, &QLineEdit::editingFinished, this, &LoginPanel::PasswordEdit);
-    connect(mStartButton, &QPushButton::clicked, this, &LoginPanel::StartButton);
-    connect(mQuitButton, &QPushButton::clicked, this, &LoginPanel::QuitButton);
-    connect(mVideoButton, &QPushButton::clicked, this, &LoginPanel::videoButton);
 }
 
 void LoginPanel::initialize()
 {
-    const bool adminExists = LumAdmin::doesUserExist(kAdmin);
-    if (!adminExists) {
-        // The very first start: the administrator types its name and may add users.
-        MiscRec misc = siteOptions();
-        misc.forceUsersToLogon = 1;
-        misc.addUserFromLogonScreen = 1;
-        GlobalOptions::instance().saveMiscValues(misc);
-    }
-    m_bQuit = false;
-    m_bPasswordEditEntered = false;
-    m_bDisplayedBlank = false;
+    const LoginOutcome outcome = mPresenter.initialize();
+    showFields();
+    moveFocus(outcome.focus);
+}
 
-    mVersionText->setText(QStringLiteral("%1, Version: %2")
-                              .arg(QString::fromStdString(LumVersion::lumEditionString()),
-                                   QString::fromStdString(ObjUtils::version())));
-    showConfirmation(false);
-    mUserNameText->setText(QString::fromLatin1(kAdmin));
-    mPasswordText->clear();
-    mPasswordAgainEdit->clear();
+void LoginPanel::showFields()
+{
+    const LoginFields& fields = mPresenter.fields();
+    mShowingFields = true;
+    mUserNameText->setVisible(fields.nameTyped);
+    mUserNameMenu->setVisible(!fields.nameTyped);
+    // A fixed name is shown greyed, so that it plainly cannot be changed.
+    mUserNameText->setReadOnly(!fields.nameEditable);
+    mUserNameText->setEnabled(fields.nameEditable);
+    setTextOf(mUserNameText, fields.typedName);
 
-    const MiscRec misc = siteOptions();
-    if (adminExists) {
-        const bool typed = misc.forceUsersToLogon != 0;
-        mUserNameText->setVisible(typed);
-        mUserNameMenu->setVisible(!typed);
+    QStringList users;
+    for (const auto& user : fields.users)
+        users.push_back(QString::fromStdString(user));
+    QStringList shown;
+    for (int i = 0; i < mUserNameMenu->count(); ++i)
+        shown.push_back(mUserNameMenu->itemText(i));
+    if (shown != users) {
         mUserNameMenu->clear();
-        if (!typed)
-            for (const auto& user : allUsers())
-                mUserNameMenu->addItem(QString::fromStdString(user));
-        if (typed) {
-            mUserNameText->setFocus();
-            mUserNameText->selectAll();
-        } else {
-            mUserNameMenu->setFocus();
-            UserNameMenu();
-        }
-    } else {
-        mUserNameText->setVisible(true);
-        mUserNameMenu->setVisible(false);
-        showConfirmation(true);
-        mPasswordText->setFocus();
+        mUserNameMenu->addItems(users);
     }
+    mUserNameMenu->setCurrentIndex(fields.chosenUser);
 
-    const char* key = misc.addUserFromLogonScreen ? DisplayKeys::kLogonMessageNewUser
-                      : misc.forceUsersToLogon    ? DisplayKeys::kLogonMessageNoNewUserForce
-                                                  : DisplayKeys::kLogonMessageNoNewUser;
-    mUserMessageText->setText(QString::fromStdString(displayText(key)));
+    setTextOf(mPasswordText, fields.password);
+    setTextOf(mPasswordAgainEdit, fields.passwordAgain);
+    mForm->setRowVisible(kConfirmationRow, fields.confirmationShown);
+    mUserMessageText->setText(
+        QString::fromStdString(platform::StringTables::instance().text(DisplayKeys::kTable, fields.messageKey)));
+    mVersionText->setText(QString::fromStdString(fields.versionLine));
+    mShowingFields = false;
+}
+
+void LoginPanel::perform(LoginOutcome outcome)
+{
+    for (;;) {
+        showFields();
+        switch (outcome.kind) {
+        case Kind::Stay:
+            moveFocus(outcome.focus);
+            return;
+        case Kind::Message: {
+            mAlertUp = true;
+            LumAlert::errorMessage(outcome.key, 0, outcome.severity);
+            mAlertUp = false;
+            moveFocus(outcome.focus);
+            return;
+        }
+        case Kind::Question:
+            outcome = mPresenter.answer(askQuestion(outcome) == 1);
+            continue;
+        case Kind::LoggedOn:
+            accept();
+            return;
+        case Kind::Quit:
+            done(QDialog::Rejected);
+            return;
+        }
+    }
+}
+
+int LoginPanel::askQuestion(const LoginOutcome& outcome)
+{
+    const std::string text = outcome.key.empty() ? outcome.text : LumAlert::errorText(outcome.key);
+    mAlertUp = true;
+    const int answer = LumAlert::question(text, 1, outcome.defaultAnswer);
+    mAlertUp = false;
+    return answer;
+}
+
+void LoginPanel::moveFocus(LoginOutcome::Focus focus)
+{
+    switch (focus) {
+    case Focus::Unchanged:
+        break;
+    case Focus::Name:
+        mUserNameText->setFocus();
+        mUserNameText->selectAll();
+        break;
+    case Focus::UserList:
+        mUserNameMenu->setFocus();
+        break;
+    case Focus::Password:
+        mPasswordText->setFocus();
+        break;
+    }
 }
 
 QString LoginPanel::userMessage() const
@@ -178,152 +252,39 @@ QString LoginPanel::versionLine() const
 
 bool LoginPanel::confirmationShown() const
 {
-    return !mPasswordAgainEdit->isHidden();
+    return mPresenter.fields().confirmationShown;
 }
 
-void LoginPanel::showConfirmation(bool shown)
+void LoginPanel::UserNameMenu(int index)
 {
-    mPasswordAgainText->setVisible(shown);
-    mPasswordAgainEdit->setVisible(shown);
-}
-
-QString LoginPanel::chosenName() const
-{
-    return mUserNameMenu->isVisible() || mUserNameText->isHidden() ? mUserNameMenu->currentText()
-                                                                   : mUserNameText->text();
-}
-
-void LoginPanel::UserNameMenu()
-{
-    const std::string name = mUserNameMenu->currentText().toStdString();
-    showConfirmation(!name.empty() && !LumAdmin::doesPasswordExistForUser(name));
+    perform(mPresenter.userNameMenu(index));
 }
 
 void LoginPanel::UserNameEdit()
 {
-    const std::string name = mUserNameText->text().toStdString();
-    if (!name.empty() && name.front() != ' ' && LumAdmin::isValidUserName(name) && isKnownUser(name)) {
-        showConfirmation(!LumAdmin::doesPasswordExistForUser(name));
+    // The field also ends its editing when an alert takes the focus or the dialog closes;
+    // neither is the user leaving the field.
+    if (mAlertUp || !isVisible())
         return;
-    }
-    if (name.empty()) {
-        mUserNameText->setFocus();
-        LumAlert::errorMessage(ErrorKeys::kUserNameBlank, 0, 1);
-        m_bDisplayedBlank = true;
-        return;
-    }
-    if (name.front() == ' ') {
-        LumAlert::errorMessage(ErrorKeys::kUserNameSpace, 0, 0);
-        m_bDisplayedBlank = true;
-        mUserNameText->setFocus();
-        return;
-    }
-    if (!LumAdmin::isValidUserName(name)) {
-        // Names become folder names: refuse those that cannot be one before anything is made.
-        LumAlert::errorMessage(ErrorKeys::kUserNameNotAllowed, 0, 1);
-        m_bDisplayedBlank = true;
-        mUserNameText->setFocus();
-        return;
-    }
-    if (LumVersion::lumVersion() == 2 && static_cast<int>(allUsers().size()) >= kEditionTwoUserLimit) {
-        m_bDisplayedBlank = true;
-        mUserNameText->clear();
-        mUserNameText->setFocus();
-        LumAlert::errorMessage(ErrorKeys::kFiveUsersAdd, 0, 1);
-        return;
-    }
-    if (siteOptions().addUserFromLogonScreen)
-        showConfirmation(true);
+    const LoginOutcome outcome = mPresenter.userNameEdit();
+    const bool refused = outcome.kind == Kind::Message;
+    perform(outcome);
+    // A Start in the same gesture (Return, or the click that ended the editing) is handled
+    // before this runs; it does not report the name again, a later one does.
+    if (refused)
+        QTimer::singleShot(0, this, [this] { mPresenter.endGesture(); });
 }
 
 void LoginPanel::StartButton()
 {
-    const std::string name = chosenName().toStdString();
-    if (name.empty() || name.front() == ' ' || !LumAdmin::isValidUserName(name)) {
-        if (!m_bDisplayedBlank) {
-            if (name.empty())
-                LumAlert::errorMessage(ErrorKeys::kUserNameBlank, 0, 1);
-            else if (name.front() == ' ')
-                LumAlert::errorMessage(ErrorKeys::kUserNameSpace, 0, 0);
-            else
-                LumAlert::errorMessage(ErrorKeys::kUserNameNotAllowed, 0, 1);
-        }
-        m_bDisplayedBlank = false;
+    if (mAlertUp)
         return;
-    }
-    m_bDisplayedBlank = false;
-
-    const bool exists = isKnownUser(name);
-    const bool hasPassword = exists && LumAdmin::doesPasswordExistForUser(name);
-    const MiscRec misc = siteOptions();
-
-    if (!exists && !misc.addUserFromLogonScreen) {
-        LumAlert::errorMessage(ErrorKeys::kUserDoesNotExist, 0, 1);
-        return;
-    }
-
-    if (hasPassword) {
-        if (!LumAdmin::isPasswordCorrect(mPasswordText->text().toStdString(), name)) {
-            LumAlert::errorMessage(ErrorKeys::kIncorrectPassword, 0, 1);
-            return;
-        }
-        const std::string stored = LumAdmin::storedUserName(name);
-        if (LumAdmin::isLockedUser(name)) {
-            const std::string question = formatWithStrings(
-                "The user \"%@\" appears to be logged on. Each user should only be logged on once at any "
-                "point in time. It is ok to proceed with logon if you are sure \"%@\" is not already "
-                "logged on.\r\rDo you want to proceed?",
-                {stored, stored});
-            if (LumAlert::question(question, 1) != 1)
-                return;
-            LumAdmin::deleteLockFile(name);
-        }
-        if (logOn(name))
-            accept();
-        return;
-    }
-
-    // A known user without a password, or a new user: the new password is typed twice.
-    if (!exists && LumVersion::lumVersion() == 2 && static_cast<int>(allUsers().size()) >= kEditionTwoUserLimit) {
-        LumAlert::errorMessage(ErrorKeys::kFiveUsersAdd, 0, 1);
-        return;
-    }
-    if (!m_bPasswordEditEntered && !confirmationShown()) {
-        showConfirmation(true);
-        mPasswordText->setFocus();
-        m_bPasswordEditEntered = true;
-        return;
-    }
-    if (mPasswordText->text() != mPasswordAgainEdit->text()) {
-        LumAlert::errorMessage(ErrorKeys::kPasswordsSame, 0, 1);
-        return;
-    }
-    if (mPasswordText->text().isEmpty() && LumAlert::question(LumAlert::errorText(ErrorKeys::kPasswordEmptyQuestion), 1) == 2)
-        return;
-    if (!logOn(name))
-        return;
-    if (!LumAdmin::savePassword(mPasswordText->text().toStdString(), name)) {
-        // Without a stored password the user could not log on again: undo the logon.
-        LumAdmin::instance().logoff();
-        LumAdmin::instance().setCurrentUserName({});
-        LumAlert::errorMessage(ErrorKeys::kLogonUndone, 0, 1);
-        return;
-    }
-    accept();
-}
-
-bool LoginPanel::logOn(const std::string& name)
-{
-    if (LumAdmin::instance().setTheUser(name))
-        return true;
-    LumAlert::errorMessage(ErrorKeys::kUserLogonErr, 0, 1);
-    return false;
+    perform(mPresenter.startButton());
 }
 
 void LoginPanel::QuitButton()
 {
-    m_bQuit = true;
-    done(QDialog::Rejected);
+    perform(mPresenter.quitButton());
 }
 
 void LoginPanel::videoButton()

@@ -4,7 +4,8 @@
 
 class QLabel;
 
-/// The about box: the edition and version line and the logo. A plain window, not modal.
+/// The about box: the logo, the program's name and the edition and version line. A plain
+/// window, not modal; Escape closes it.
 class LumAbout final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(LumAbout)
@@ -12,11 +13,13 @@ class LumAbout final : public QWidget {
 public:
     explicit LumAbout(QWidget* parent = nullptr);
 
-    /// Fills the version line and the logo.
+    /// Fills the name, the version line and the logo.
     void initalize();
+    QString programName() const;
     QString versionLine() const;
 
 private:
-    QLabel* mVersionStr;
     QLabel* mLogoView;
+    QLabel* mNameStr;
+    QLabel* mVersionStr;
 };

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+/// What the logon dialog asks of the users model. The program answers from the "Users"
+/// folder (LumAdminLoginUsers); tests answer from memory.
+class LoginUsers {
+public:
+    virtual ~LoginUsers() = default;
+
+    /// Every user, the administrator included, in the order the "Users" folder lists them.
+    virtual std::vector<std::string> allUsers() const = 0;
+    /// True when the user's folder exists (names compare ignoring case).
+    virtual bool doesUserExist(const std::string& name) const = 0;
+    /// True when the user has chosen a password (even an empty one).
+    virtual bool hasPassword(const std::string& name) const = 0;
+    virtual bool isPasswordCorrect(const std::string& typed, const std::string& name) const = 0;
+    /// True while the user's lock file says the user is logged on.
+    virtual bool isLockedUser(const std::string& name) const = 0;
+    virtual void deleteLockFile(const std::string& name) = 0;
+    /// Logs the user on, creating a new user's folder and the lock file; false when that failed.
+    [[nodiscard]] virtual bool setTheUser(const std::string& name) = 0;
+    /// Stores the typed password; false (the user has been told) when it could not be saved.
+    [[nodiscard]] virtual bool savePassword(const std::string& typed, const std::string& name) = 0;
+    /// Takes back a logon whose password could not be stored, so nobody is logged on.
+    virtual void undoLogon() = 0;
+};
