@@ -21,11 +21,46 @@ const std::string& sampleText()
 {
     static const std::string text = [] {
         static const char* const words[] = {
-            "the", "reader", "moves", "along", "each", "line", "while", "eyes", "fixate", "on",
-            "groups", "of", "words", "rather", "than", "single", "letters", "a", "practice",
-            "session", "lasts", "about", "twenty", "minutes", "and", "speed", "improves",
-            "steadily", "comprehension", "matters", "as", "much", "I", "caf\xC3\xA9",
-            "na\xC3\xAFve", "r\xC3\xA9sum\xC3\xA9", "1984", "3.5", "well-known", "it's",
+            "the",
+            "reader",
+            "moves",
+            "along",
+            "each",
+            "line",
+            "while",
+            "eyes",
+            "fixate",
+            "on",
+            "groups",
+            "of",
+            "words",
+            "rather",
+            "than",
+            "single",
+            "letters",
+            "a",
+            "practice",
+            "session",
+            "lasts",
+            "about",
+            "twenty",
+            "minutes",
+            "and",
+            "speed",
+            "improves",
+            "steadily",
+            "comprehension",
+            "matters",
+            "as",
+            "much",
+            "I",
+            "caf\xC3\xA9",
+            "na\xC3\xAFve",
+            "r\xC3\xA9sum\xC3\xA9",
+            "1984",
+            "3.5",
+            "well-known",
+            "it's",
         };
         static const char* const marks[] = {"", "", "", "", "", ",", ".", ";", ":", "!", "?", ")"};
         std::mt19937 rng(20240611);
@@ -61,9 +96,8 @@ const std::string& sampleText()
 
 void BM_ReadBufferFromFileCF(benchmark::State& state)
 {
-    const std::string path = (std::filesystem::temp_directory_path() /
-                              ("LumFileBench." + std::to_string(::getpid()) + ".txt"))
-                                 .string();
+    const std::string path
+        = (std::filesystem::temp_directory_path() / ("LumFileBench." + std::to_string(::getpid()) + ".txt")).string();
     if (platform::fs::writeFileAtomically(path, sampleText()) != 0) {
         state.SkipWithError("cannot write the temporary file");
         return;

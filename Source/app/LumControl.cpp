@@ -1,32 +1,31 @@
 #include "app/LumControl.h"
 
 #include "app/MenuLayout.h"
-#include "core/settings/CurrentOptions.h"
-#include "core/settings/CurrentPrefs.h"
-#include "core/settings/PrefKeys.h"
-#include "core/settings/FilterOptions.h"
-#include "core/users/LumAdmin.h"
-#include "core/messages/LumAlert.h"
-#include "core/messages/ErrorKeys.h"
-#include "core/messages/NotificationNames.h"
-#include "core/control/Edition.h"
-#include "core/files/LumFile.h"
-#include "core/lists/LumFileList.h"
 #include "core/control/Edition.h"
 #include "core/control/LumVersion.h"
 #include "core/control/MenuPruning.h"
-#include "core/files/ObjUtils.h"
-#include "core/records/OptRec.h"
 #include "core/control/StartupRules.h"
 #include "core/control/TaskDispatch.h"
+#include "core/files/LumFile.h"
+#include "core/files/ObjUtils.h"
+#include "core/lists/LumFileList.h"
+#include "core/messages/ErrorKeys.h"
+#include "core/messages/LumAlert.h"
+#include "core/messages/NotificationNames.h"
+#include "core/records/OptRec.h"
+#include "core/settings/CurrentOptions.h"
+#include "core/settings/CurrentPrefs.h"
+#include "core/settings/FilterOptions.h"
+#include "core/settings/PrefKeys.h"
 #include "core/settings/WindowFrames.h"
+#include "core/ui/EventLoopSteps.h"
 #include "core/ui/LicenseAgreementPanel.h"
 #include "core/ui/LoginPanel.h"
 #include "core/ui/LumAbout.h"
 #include "core/ui/ObjUtilsQt.h"
-#include "core/ui/EventLoopSteps.h"
 #include "core/ui/UnpackEBooks.h"
 #include "core/ui/UnpackTests.h"
+#include "core/users/LumAdmin.h"
 #include "platform/FileErrors.h"
 #include "platform/FileSystem.h"
 #include "platform/MacRoman.h"
@@ -64,15 +63,43 @@ struct AdminItem {
     int code;
 };
 constexpr AdminItem kAdminItems[] = {
-    {610, 611, 1032}, {610, 612, 1019}, {610, 613, 1020}, {610, 615, 1021}, {610, 616, 1028},
-    {610, 617, 1025}, {610, 618, 1027}, {610, 619, 1023},
-    {620, 621, 1022}, {620, 622, 1033}, {620, 623, 1479}, {620, 624, 1351}, {620, 625, 1352},
-    {620, 626, 1353}, {620, 628, 1034},
-    {630, 631, 1480}, {630, 632, 1482}, {630, 633, 1481}, {630, 634, 1483}, {630, 635, 1484},
-    {640, 641, 1451}, {640, 642, 1453}, {640, 643, 1452}, {640, 644, 1454}, {640, 645, 1455},
-    {640, 646, 1031}, {640, 647, 1450},
-    {650, 651, 1460}, {650, 652, 1462}, {650, 653, 1461}, {650, 654, 1463}, {650, 655, 1464},
-    {660, 661, 1470}, {660, 662, 1472}, {660, 663, 1471}, {660, 664, 1473}, {660, 665, 1474},
+    {610, 611, 1032},
+    {610, 612, 1019},
+    {610, 613, 1020},
+    {610, 615, 1021},
+    {610, 616, 1028},
+    {610, 617, 1025},
+    {610, 618, 1027},
+    {610, 619, 1023},
+    {620, 621, 1022},
+    {620, 622, 1033},
+    {620, 623, 1479},
+    {620, 624, 1351},
+    {620, 625, 1352},
+    {620, 626, 1353},
+    {620, 628, 1034},
+    {630, 631, 1480},
+    {630, 632, 1482},
+    {630, 633, 1481},
+    {630, 634, 1483},
+    {630, 635, 1484},
+    {640, 641, 1451},
+    {640, 642, 1453},
+    {640, 643, 1452},
+    {640, 644, 1454},
+    {640, 645, 1455},
+    {640, 646, 1031},
+    {640, 647, 1450},
+    {650, 651, 1460},
+    {650, 652, 1462},
+    {650, 653, 1461},
+    {650, 654, 1463},
+    {650, 655, 1464},
+    {660, 661, 1470},
+    {660, 662, 1472},
+    {660, 663, 1471},
+    {660, 664, 1473},
+    {660, 665, 1474},
 };
 
 bool gTipShown = false;
@@ -103,8 +130,7 @@ LumControl::LumControl(int edition, QObject* parent)
     connectMenuCommands();
     connect(mWindow, &LumWindow::closeRequested, this, &LumControl::quit);
     mSavePathChooser = [this](const QString& proposed) {
-        return QFileDialog::getSaveFileName(mWindow, tr("Save the Clipboard Text"), proposed,
-                                            tr("Text files (*.txt)"));
+        return QFileDialog::getSaveFileName(mWindow, tr("Save the Clipboard Text"), proposed, tr("Text files (*.txt)"));
     };
 }
 
@@ -177,15 +203,15 @@ void LumControl::initUserPrefs(const std::string& userName)
     (speaking ? mTextToSpeechOnMenu : mTextToSpeechOffMenu)->setChecked(true);
 
     center.post(NotificationNames::kSetReadTimerNotification,
-                platform::NotificationObject::integer(prefs.intValue(PrefKeys::kReadTime)));
+        platform::NotificationObject::integer(prefs.intValue(PrefKeys::kReadTime)));
     center.post(NotificationNames::kTurnOnToolTipsNotification,
-                platform::NotificationObject::flag(prefs.boolValue(PrefKeys::kTooltips)));
+        platform::NotificationObject::flag(prefs.boolValue(PrefKeys::kTooltips)));
     setMenuStates();
     mWindow->initForUser();
     restoreWindowFrame();
 
-    switch (chooseFirstScreen(prefs.boolValue(PrefKeys::kShowStartupScreen),
-                              prefs.boolValue(PrefKeys::kWizardScreen))) {
+    switch (
+        chooseFirstScreen(prefs.boolValue(PrefKeys::kShowStartupScreen), prefs.boolValue(PrefKeys::kWizardScreen))) {
     case FirstScreen::StartupScreen:
         center.post(NotificationNames::kLaunchStartupPanelNotification, platform::NotificationObject::pointer(this));
         break;
@@ -220,7 +246,7 @@ void LumControl::restoreWindowFrame()
 void LumControl::saveWindowFrame()
 {
     const QRect g = mWindow->geometry();
-    WindowFrames::instance().saveFrame(kWindowFrame, SavedFrame{g.x(), g.y(), g.width(), g.height()});
+    WindowFrames::instance().saveFrame(kWindowFrame, SavedFrame {g.x(), g.y(), g.width(), g.height()});
 }
 
 void LumControl::bringUpReadingWindow()
@@ -276,7 +302,9 @@ void LumControl::offerToSaveClipboardText()
     if (!mWindow->getClipboardStatus())
         return;
     if (LumAlert::question("Lumivarro is loaded with the clipboard. Would you like to save the currently "
-                           "loaded text to a file for later viewing?", 1) != 1)
+                           "loaded text to a file for later viewing?",
+            1)
+        != 1)
         return;
     const QString path = mSavePathChooser(QStringLiteral("Untitled.txt"));
     if (path.isEmpty())
@@ -319,10 +347,11 @@ bool LumControl::inFolder()
     for (const char* folder : kRequiredFolders) {
         if (!platform::fs::isDirectory(ObjUtils::externalPath() + folder)) {
             const std::string product = LumVersion::lumVersionString();
-            LumAlert::message(formatWithStrings("It appears that the %@ application has been removed from the %@ "
-                                                "folder. Please copy the entire folder to your \"Applications\" Folder.",
-                                                {product, product}),
-                              0, 2);
+            LumAlert::message(
+                formatWithStrings("It appears that the %@ application has been removed from the %@ "
+                                  "folder. Please copy the entire folder to your \"Applications\" Folder.",
+                    {product, product}),
+                0, 2);
             return false;
         }
     }
@@ -345,8 +374,12 @@ bool LumControl::checkForLicense()
 void LumControl::checkForTests()
 {
     static const char* const kTestSets[] = {
-        "# 1 - General", "# 2 - American History", "# 3 - Earth & Space Science",
-        "# 4 - Famous People", "# 5 - Fun Facts", "# 6 - SAT-ACT Prep",
+        "# 1 - General",
+        "# 2 - American History",
+        "# 3 - Earth & Space Science",
+        "# 4 - Famous People",
+        "# 5 - Fun Facts",
+        "# 6 - SAT-ACT Prep",
     };
     if (needsTestPackages(TestFilesList(kTestSets[0]).count())) {
         UnpackTests unpacker;
@@ -373,7 +406,11 @@ bool LumControl::speechAvailable()
 {
     // Built-in voice option sets ship hidden and take their visible names once speech is
     // known to be there, which it always is here.
-    struct Rename { const char* folder; const char* hidden; const char* visible; };
+    struct Rename {
+        const char* folder;
+        const char* hidden;
+        const char* visible;
+    };
     static const Rename renames[] = {
         {"CustomOptions3", ".fvdo", "# Fluency Voice Drill Options.db"},
         {"CustomOptions3", ".svo", "# Standard Voice Options.db"},
@@ -412,15 +449,15 @@ void LumControl::registerObservers()
 {
     auto& center = platform::NotificationCenter::instance();
     center.addObserver(this, NotificationNames::kLaunchWizardPanelNotification,
-                       [this](const platform::Notification& n) { launchWizardScreen(n); });
+        [this](const platform::Notification& n) { launchWizardScreen(n); });
     center.addObserver(this, NotificationNames::kLaunchStartupPanelNotification,
-                       [this](const platform::Notification& n) { launchStartupPanel(n); });
+        [this](const platform::Notification& n) { launchStartupPanel(n); });
     center.addObserver(this, NotificationNames::kPerformAdminTaskNotification,
-                       [this](const platform::Notification& n) { performAdminTask(n); });
+        [this](const platform::Notification& n) { performAdminTask(n); });
     center.addObserver(this, NotificationNames::kPerformMenuTaskNotification,
-                       [this](const platform::Notification& n) { performMenuTask(n); });
-    center.addObserver(this, NotificationNames::kSelectGamePanel,
-                       [this](const platform::Notification& n) { selectGameTask(n); });
+        [this](const platform::Notification& n) { performMenuTask(n); });
+    center.addObserver(
+        this, NotificationNames::kSelectGamePanel, [this](const platform::Notification& n) { selectGameTask(n); });
 }
 
 void LumControl::launchWizardScreen(const platform::Notification&)
@@ -489,14 +526,14 @@ void LumControl::tipOfTheDay()
 
 void LumControl::startWizard()
 {
-    platform::NotificationCenter::instance().post(NotificationNames::kLaunchWizardPanelNotification,
-                                                  platform::NotificationObject::flag(false));
+    platform::NotificationCenter::instance().post(
+        NotificationNames::kLaunchWizardPanelNotification, platform::NotificationObject::flag(false));
 }
 
 void LumControl::startWizardWithCourseMode()
 {
-    platform::NotificationCenter::instance().post(NotificationNames::kLaunchWizardPanelNotification,
-                                                  platform::NotificationObject::flag(true));
+    platform::NotificationCenter::instance().post(
+        NotificationNames::kLaunchWizardPanelNotification, platform::NotificationObject::flag(true));
 }
 
 void LumControl::logonAs()
@@ -560,22 +597,37 @@ void LumControl::connectMenuCommands()
     pair(312, 313, mTextToSpeechOnMenu, mTextToSpeechOffMenu);
 
     // Activities reached by task code: each item runs the code the home window would post.
-    struct TaskItem { int itemTag; int code; };
+    struct TaskItem {
+        int itemTag;
+        int code;
+    };
     static const TaskItem menuTasks[] = {
-        {501, 100}, {502, 101}, {503, 102}, {504, 103}, {505, 104}, {506, 105}, {507, 106},
-        {508, 107}, {509, 108}, {510, 109}, {512, 111}, {513, 112}, {514, 113}, {515, 114}, {516, 115},
+        {501, 100},
+        {502, 101},
+        {503, 102},
+        {504, 103},
+        {505, 104},
+        {506, 105},
+        {507, 106},
+        {508, 107},
+        {509, 108},
+        {510, 109},
+        {512, 111},
+        {513, 112},
+        {514, 113},
+        {515, 114},
+        {516, 115},
     };
     for (const auto& t : menuTasks) {
         if (QAction* a = item({500}, t.itemTag)) {
             const int code = t.code;
-            connect(a, &QAction::triggered, this, [code] {
-                TaskDispatch::instance().dispatch(TaskDispatch::Kind::Menu, code);
-            });
+            connect(a, &QAction::triggered, this,
+                [code] { TaskDispatch::instance().dispatch(TaskDispatch::Kind::Menu, code); });
         }
     }
     if (QAction* games = item({500}, 511))
         connect(games, &QAction::triggered, this,
-                [] { platform::NotificationCenter::instance().post(NotificationNames::kSelectGamePanel); });
+            [] { platform::NotificationCenter::instance().post(NotificationNames::kSelectGamePanel); });
     for (const auto& a : kAdminItems) {
         if (QAction* action = item({600, a.group}, a.tag)) {
             const int code = a.code;

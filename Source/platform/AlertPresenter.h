@@ -8,12 +8,12 @@ namespace platform {
 enum class AlertStyle { Warning = 0, Informational = 1, Critical = 2 };
 
 struct AlertRequest {
-    std::string headline;             // may be empty
-    std::string text;                 // the informative text
+    std::string headline; // may be empty
+    std::string text; // the informative text
     std::vector<std::string> buttons; // in the order they are added
     AlertStyle style = AlertStyle::Informational;
-    int defaultButton = 0;            // the button Return presses
-    int escapeButton = -1;            // the button Escape presses; -1: the first
+    int defaultButton = 0; // the button Return presses
+    int escapeButton = -1; // the button Escape presses; -1: the first
 };
 
 /// Shows a modal alert and answers the 0-based index of the pressed button.

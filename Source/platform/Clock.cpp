@@ -34,7 +34,7 @@ std::int64_t SystemClock::microseconds() const
 
 void SystemClock::delayTicks(std::uint32_t ticks)
 {
-    std::this_thread::sleep_for(std::chrono::microseconds(std::int64_t{ticks} * 1000000 / 60));
+    std::this_thread::sleep_for(std::chrono::microseconds(std::int64_t {ticks} * 1000000 / 60));
 }
 
 double SystemClock::absoluteTime() const

@@ -8,12 +8,12 @@ namespace platform {
 /// messages use: 0 is success, every failure is negative.
 enum FileError : std::int32_t {
     kNoErr = 0,
-    kIoErr = -36,          // any other I/O failure
-    kFnfErr = -43,         // file or folder not found
+    kIoErr = -36, // any other I/O failure
+    kFnfErr = -43, // file or folder not found
     kVolumeLockedErr = -46,
-    kDupFNErr = -48,       // the name already exists
+    kDupFNErr = -48, // the name already exists
     kFileBusyErr = -49,
-    kPermErr = -61,        // no write permission
+    kPermErr = -61, // no write permission
     kMemFullErr = -108,
     kDirNotFoundErr = -120,
     kParentNotFoundErr = -4960, // parent folder missing or the name is empty

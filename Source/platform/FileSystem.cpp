@@ -174,7 +174,7 @@ std::optional<std::vector<Entry>> list(const std::string& folder)
             isDir = isDirectory(base + "/" + name);
         else
             isDir = false;
-        entries.push_back(Entry{std::move(name), isDir});
+        entries.push_back(Entry {std::move(name), isDir});
     }
     ::closedir(dir);
     return entries;
@@ -289,13 +289,12 @@ std::int32_t writeFileAtomically(const std::string& path, std::string_view bytes
     if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode))
         mode = st.st_mode & 07777; // a link's target's bits are not ours to copy
 
-    static thread_local std::mt19937_64 rng{std::random_device{}()};
+    static thread_local std::mt19937_64 rng {std::random_device {}()};
     std::string tmp;
     int fd = -1;
     for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
         char suffix[32];
-        std::snprintf(suffix, sizeof suffix, ".%016llx.tmp",
-                      static_cast<unsigned long long>(rng()));
+        std::snprintf(suffix, sizeof suffix, ".%016llx.tmp", static_cast<unsigned long long>(rng()));
         tmp = folder + "/." + lastComponent(path) + suffix;
         fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd < 0 && errno != EEXIST)

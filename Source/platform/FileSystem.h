@@ -50,10 +50,10 @@ std::optional<std::string> readFile(const std::string& path);
 
 /// What reading one of the program's own stored files found.
 enum class ReadStatus {
-    Read,       // bytes holds the whole file
-    Missing,    // nothing at the path
+    Read, // bytes holds the whole file
+    Missing, // nothing at the path
     NotRegular, // a link, folder, named pipe, socket or device stands there
-    TooLarge,   // larger than the store's limit: not read at all
+    TooLarge, // larger than the store's limit: not read at all
     Unreadable, // there, but it could not be opened or read in full
 };
 struct StoredBytes {

@@ -10,7 +10,10 @@ namespace {
 // but tests may run conversions from several threads, hence thread_local.
 class Converter final {
 public:
-    Converter(const char* to, const char* from) : mHandle(iconv_open(to, from)) {}
+    Converter(const char* to, const char* from)
+        : mHandle(iconv_open(to, from))
+    {
+    }
     ~Converter()
     {
         if (mHandle != reinterpret_cast<iconv_t>(-1))
@@ -147,11 +150,17 @@ bool isValidUtf8(std::string_view bytes)
         unsigned int min;
         unsigned int cp;
         if (c >= 0xC2 && c <= 0xDF) {
-            len = 2; min = 0x80; cp = c & 0x1Fu;
+            len = 2;
+            min = 0x80;
+            cp = c & 0x1Fu;
         } else if (c >= 0xE0 && c <= 0xEF) {
-            len = 3; min = 0x800; cp = c & 0x0Fu;
+            len = 3;
+            min = 0x800;
+            cp = c & 0x0Fu;
         } else if (c >= 0xF0 && c <= 0xF4) {
-            len = 4; min = 0x10000; cp = c & 0x07u;
+            len = 4;
+            min = 0x10000;
+            cp = c & 0x07u;
         } else {
             return false;
         }

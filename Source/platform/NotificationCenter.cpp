@@ -46,7 +46,7 @@ NotificationCenter& NotificationCenter::instance()
 
 void NotificationCenter::addObserver(const void* owner, std::string name, Handler handler)
 {
-    mObservers.push_back(Observer{mNextId++, owner, std::move(name), std::move(handler)});
+    mObservers.push_back(Observer {mNextId++, owner, std::move(name), std::move(handler)});
 }
 
 void NotificationCenter::removeObserver(const void* owner)
@@ -67,7 +67,7 @@ void NotificationCenter::removeObserver(const void* owner, std::string_view name
 
 void NotificationCenter::post(std::string_view name, NotificationObject object)
 {
-    const Notification note{std::string(name), object};
+    const Notification note {std::string(name), object};
     // Observers added during delivery wait for the next post; removed ones are skipped at once.
     std::vector<std::uint64_t> ids;
     for (const auto& o : mObservers)
@@ -76,8 +76,7 @@ void NotificationCenter::post(std::string_view name, NotificationObject object)
 
     ++mPostDepth;
     for (auto id : ids) {
-        auto it = std::find_if(mObservers.begin(), mObservers.end(),
-                               [id](const Observer& o) { return o.id == id; });
+        auto it = std::find_if(mObservers.begin(), mObservers.end(), [id](const Observer& o) { return o.id == id; });
         if (it == mObservers.end() || it->removed)
             continue;
         Handler handler = it->handler; // the vector may grow while the handler runs
@@ -89,8 +88,8 @@ void NotificationCenter::post(std::string_view name, NotificationObject object)
 
 std::size_t NotificationCenter::observerCount(std::string_view name) const
 {
-    return static_cast<std::size_t>(std::count_if(mObservers.begin(), mObservers.end(),
-        [name](const Observer& o) { return !o.removed && o.name == name; }));
+    return static_cast<std::size_t>(std::count_if(
+        mObservers.begin(), mObservers.end(), [name](const Observer& o) { return !o.removed && o.name == name; }));
 }
 
 void NotificationCenter::compact()

@@ -62,9 +62,8 @@ std::optional<HashLimits> readHashLimits(std::string_view text)
         return std::nullopt;
     HashLimits limits;
     std::optional<unsigned long long> m, t, p;
-    if (!takePrefix(text, "m=") || !(m = takeNumber(text)) || !takePrefix(text, ",t=")
-        || !(t = takeNumber(text)) || !takePrefix(text, ",p=") || !(p = takeNumber(text))
-        || !takePrefix(text, "$"))
+    if (!takePrefix(text, "m=") || !(m = takeNumber(text)) || !takePrefix(text, ",t=") || !(t = takeNumber(text))
+        || !takePrefix(text, ",p=") || !(p = takeNumber(text)) || !takePrefix(text, "$"))
         return std::nullopt;
     const std::size_t saltEnd = text.find('$');
     if (saltEnd == 0 || saltEnd == std::string_view::npos || saltEnd + 1 >= text.size())
@@ -83,11 +82,10 @@ std::optional<std::string> hashPassword(std::string_view password, PasswordStren
         return std::nullopt;
     strength = forcedStrength().value_or(strength);
     const bool minimum = strength == PasswordStrength::Minimum;
-    const unsigned long long opsLimit =
-        minimum ? crypto_pwhash_OPSLIMIT_MIN : crypto_pwhash_OPSLIMIT_INTERACTIVE;
+    const unsigned long long opsLimit = minimum ? crypto_pwhash_OPSLIMIT_MIN : crypto_pwhash_OPSLIMIT_INTERACTIVE;
     const std::size_t memLimit = minimum ? crypto_pwhash_MEMLIMIT_MIN : crypto_pwhash_MEMLIMIT_INTERACTIVE;
 
-    std::array<char, crypto_pwhash_STRBYTES> out{};
+    std::array<char, crypto_pwhash_STRBYTES> out {};
     if (crypto_pwhash_str(out.data(), password.data(), password.size(), opsLimit, memLimit) != 0)
         return std::nullopt;
     std::string hash(out.data()); // the library terminates it within the buffer
@@ -106,8 +104,8 @@ bool isAcceptableHash(std::string_view hash)
     // a second, whatever a planted ".PSWD" asks for.
     constexpr unsigned long long kMostMemoryKiB = 2 * (crypto_pwhash_MEMLIMIT_INTERACTIVE / 1024);
     constexpr unsigned long long kMostPasses = 2 * crypto_pwhash_OPSLIMIT_INTERACTIVE;
-    return limits && limits->memoryKiB >= 8 && limits->memoryKiB <= kMostMemoryKiB
-           && limits->passes >= 1 && limits->passes <= kMostPasses && limits->lanes == 1;
+    return limits && limits->memoryKiB >= 8 && limits->memoryKiB <= kMostMemoryKiB && limits->passes >= 1
+        && limits->passes <= kMostPasses && limits->lanes == 1;
 }
 
 PasswordCheck checkPassword(std::string_view hash, std::string_view password)
@@ -117,11 +115,10 @@ PasswordCheck checkPassword(std::string_view hash, std::string_view password)
     if (!sodiumReady())
         return PasswordCheck::Mismatch;
     // The library may read the whole buffer size, so hand it a full, terminated one.
-    std::array<char, crypto_pwhash_STRBYTES> stored{};
+    std::array<char, crypto_pwhash_STRBYTES> stored {};
     hash.copy(stored.data(), hash.size());
-    return crypto_pwhash_str_verify(stored.data(), password.data(), password.size()) == 0
-               ? PasswordCheck::Match
-               : PasswordCheck::Mismatch;
+    return crypto_pwhash_str_verify(stored.data(), password.data(), password.size()) == 0 ? PasswordCheck::Match
+                                                                                          : PasswordCheck::Mismatch;
 }
 
 bool verifyPassword(std::string_view hash, std::string_view password)

@@ -11,7 +11,7 @@ namespace platform {
 
 enum class PasswordStrength {
     Interactive, // about a fifth of a second and 64 MiB: what stored passwords use
-    Minimum,     // the library's smallest limits: for tests only
+    Minimum, // the library's smallest limits: for tests only
 };
 
 /// Longest hash string hashPassword gives, without its terminator.
@@ -19,8 +19,8 @@ inline constexpr std::size_t kMaxPasswordHashLength = 127;
 
 /// A fresh salted hash of the password's bytes; nothing when the library could not be
 /// started or could not get the memory it needs.
-std::optional<std::string> hashPassword(std::string_view password,
-                                        PasswordStrength strength = PasswordStrength::Interactive);
+std::optional<std::string> hashPassword(
+    std::string_view password, PasswordStrength strength = PasswordStrength::Interactive);
 
 /// What a stored hash says about a typed password.
 enum class PasswordCheck {

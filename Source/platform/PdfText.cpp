@@ -10,7 +10,9 @@ namespace platform {
 namespace {
 
 // poppler reports every damaged-file complaint on stderr; the program reports failures itself.
-void quietPoppler(const std::string&, void*) {}
+void quietPoppler(const std::string&, void*)
+{
+}
 
 bool hasVisibleText(const std::string& s)
 {

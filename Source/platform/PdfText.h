@@ -5,9 +5,9 @@
 namespace platform {
 
 enum class PdfStatus {
-    Ok,         // utf8 holds the document's text
-    NoText,     // no pages, or only images
-    Locked,     // encrypted: the text cannot be had without its password
+    Ok, // utf8 holds the document's text
+    NoText, // no pages, or only images
+    Locked, // encrypted: the text cannot be had without its password
     Unreadable, // not a PDF, or damaged beyond reading
 };
 

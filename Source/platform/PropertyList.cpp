@@ -85,12 +85,10 @@ namespace {
 // ---------------------------------------------------------------------------------------
 // Pieces shared by reader and writer
 
-constexpr std::string_view kBase64Alphabet =
-    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+constexpr std::string_view kBase64Alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
 // Dates count from 2001-01-01 00:00:00 GMT.
-constexpr std::chrono::sys_days kDateEpoch =
-    std::chrono::sys_days(std::chrono::year(2001) / std::chrono::January / 1);
+constexpr std::chrono::sys_days kDateEpoch = std::chrono::sys_days(std::chrono::year(2001) / std::chrono::January / 1);
 
 bool isXmlSpace(char c)
 {
@@ -152,19 +150,23 @@ bool decodeReferences(std::string_view in, std::string& out, std::string& proble
             return false;
         }
         const std::string_view name = in.substr(i + 1, semicolon - i - 1);
-        if (name == "amp") out += '&';
-        else if (name == "lt") out += '<';
-        else if (name == "gt") out += '>';
-        else if (name == "quot") out += '"';
-        else if (name == "apos") out += '\'';
+        if (name == "amp")
+            out += '&';
+        else if (name == "lt")
+            out += '<';
+        else if (name == "gt")
+            out += '>';
+        else if (name == "quot")
+            out += '"';
+        else if (name == "apos")
+            out += '\'';
         else if (name.size() >= 2 && name[0] == '#') {
             const bool hex = name[1] == 'x';
             const std::string_view digits = name.substr(hex ? 2 : 1);
             std::uint32_t cp = 0;
-            auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), cp,
-                                             hex ? 16 : 10);
-            if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size()
-                || cp == 0 || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+            auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), cp, hex ? 16 : 10);
+            if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size() || cp == 0 || cp > 0x10FFFF
+                || (cp >= 0xD800 && cp <= 0xDFFF)) {
                 problem = "a bad character reference \"&" + std::string(name) + ";\"";
                 return false;
             }
@@ -284,8 +286,8 @@ std::optional<double> parseDate(std::string_view text)
         return n;
     };
     using namespace std::chrono;
-    const year_month_day day{year(number(0, 4)), month(static_cast<unsigned>(number(5, 2))),
-                             std::chrono::day(static_cast<unsigned>(number(8, 2)))};
+    const year_month_day day {year(number(0, 4)), month(static_cast<unsigned>(number(5, 2))),
+        std::chrono::day(static_cast<unsigned>(number(8, 2)))};
     const int hour = number(11, 2);
     const int minute = number(14, 2);
     const int second = number(17, 2);
@@ -297,7 +299,10 @@ std::optional<double> parseDate(std::string_view text)
 
 class Reader final {
 public:
-    explicit Reader(std::string_view xml) : mXml(xml) {}
+    explicit Reader(std::string_view xml)
+        : mXml(xml)
+    {
+    }
 
     std::optional<PlistValue> value(pugi::xml_node node, int depth);
     std::string message() const { return mMessage; }
@@ -343,8 +348,7 @@ std::optional<std::string> Reader::text(pugi::xml_node node)
             if (!decodeReferences(child.value(), out, problem))
                 return fail(node, problem + " in <" + node.name() + ">");
         } else if (child.type() == pugi::node_element) {
-            return fail(child, std::string("unexpected <") + child.name() + "> inside <"
-                                   + node.name() + ">");
+            return fail(child, std::string("unexpected <") + child.name() + "> inside <" + node.name() + ">");
         }
     }
     return out;
@@ -354,8 +358,7 @@ std::optional<std::string> Reader::text(pugi::xml_node node)
 bool Reader::onlyElements(pugi::xml_node node)
 {
     for (pugi::xml_node child : node.children()) {
-        if (child.type() == pugi::node_cdata
-            || (child.type() == pugi::node_pcdata && !isBlank(child.value()))) {
+        if (child.type() == pugi::node_cdata || (child.type() == pugi::node_pcdata && !isBlank(child.value()))) {
             fail(node, std::string("text outside a value in <") + node.name() + ">");
             return false;
         }
@@ -372,8 +375,7 @@ std::optional<PlistValue> Reader::dict(pugi::xml_node node, int depth)
         if (child.type() != pugi::node_element)
             continue;
         if (std::string_view(child.name()) != "key")
-            return fail(child, std::string("a <") + child.name()
-                                   + "> in a dictionary without a <key> before it");
+            return fail(child, std::string("a <") + child.name() + "> in a dictionary without a <key> before it");
         auto key = text(child);
         if (!key)
             return std::nullopt;
@@ -425,8 +427,7 @@ std::optional<PlistValue> Reader::value(pugi::xml_node node, int depth)
             return fail(node, "<" + std::string(name) + "> must be empty");
         return PlistValue(name == "true");
     }
-    if (name != "string" && name != "integer" && name != "real" && name != "data"
-        && name != "date") {
+    if (name != "string" && name != "integer" && name != "real" && name != "data" && name != "date") {
         if (name == "key")
             return fail(node, "a <key> outside a dictionary");
         return fail(node, "unknown element <" + std::string(name) + ">");
@@ -449,11 +450,11 @@ std::optional<PlistValue> Reader::value(pugi::xml_node node, int depth)
     }
     if (name == "data") {
         if (auto d = decodeBase64(*t))
-            return PlistValue(PlistValue::Data{std::move(*d)});
+            return PlistValue(PlistValue::Data {std::move(*d)});
         return fail(node, "the <data> is not valid base64");
     }
     if (auto d = parseDate(*t))
-        return PlistValue(PlistValue::Date{*d});
+        return PlistValue(PlistValue::Date {*d});
     return fail(node, "\"" + *t + "\" is not a date of the form YYYY-MM-DDTHH:MM:SSZ");
 }
 
@@ -465,11 +466,19 @@ void appendEscaped(std::string& out, std::string_view s)
     for (char c : s) {
         const auto u = static_cast<unsigned char>(c);
         switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
         case '\t':
-        case '\n': out += c; break;
+        case '\n':
+            out += c;
+            break;
         default:
             // A raw CR would read back as LF, other control characters are not XML text:
             // write them as references so that they survive the round trip.
@@ -505,7 +514,7 @@ std::string formatReal(double d)
     if (std::isinf(d))
         return d > 0 ? "+infinity" : "-infinity";
     // Shortest text that reads back as the same double; integral values come out as "2".
-    std::array<char, 64> buffer{};
+    std::array<char, 64> buffer {};
     auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), d);
     if (ec != std::errc())
         return "0";
@@ -516,10 +525,9 @@ std::string formatDate(double seconds)
 {
     using namespace std::chrono;
     // The format has four-digit years: keep the value inside 0000-01-01 .. 9999-12-31.
-    const double first = static_cast<double>(
-        (sys_days(year(0) / January / 1) - kDateEpoch).count() * 86400);
-    const double last = static_cast<double>(
-        (sys_days(year(9999) / December / 31) - kDateEpoch).count() * 86400 + 86399);
+    const double first = static_cast<double>((sys_days(year(0) / January / 1) - kDateEpoch).count() * 86400);
+    const double last
+        = static_cast<double>((sys_days(year(9999) / December / 31) - kDateEpoch).count() * 86400 + 86399);
     if (!std::isfinite(seconds))
         seconds = 0;
     seconds = std::clamp(std::floor(seconds), first, last);
@@ -530,12 +538,11 @@ std::string formatDate(double seconds)
         rest += 86400;
         --days;
     }
-    const year_month_day day{kDateEpoch + std::chrono::days(days)};
+    const year_month_day day {kDateEpoch + std::chrono::days(days)};
     char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%04d-%02u-%02uT%02d:%02d:%02dZ",
-                  static_cast<int>(day.year()), static_cast<unsigned>(day.month()),
-                  static_cast<unsigned>(day.day()), static_cast<int>(rest / 3600),
-                  static_cast<int>(rest / 60 % 60), static_cast<int>(rest % 60));
+    std::snprintf(buffer, sizeof buffer, "%04d-%02u-%02uT%02d:%02d:%02dZ", static_cast<int>(day.year()),
+        static_cast<unsigned>(day.month()), static_cast<unsigned>(day.day()), static_cast<int>(rest / 3600),
+        static_cast<int>(rest / 60 % 60), static_cast<int>(rest % 60));
     return buffer;
 }
 
@@ -602,44 +609,37 @@ PlistReadResult parsePropertyList(const std::string& xml)
 {
     // pugixml's strings end at a NUL byte, which would cut a value short without a word.
     if (const size_t nul = xml.find('\0'); nul != std::string::npos)
-        return malformed(Reader(xml).where(static_cast<std::ptrdiff_t>(nul))
-                         + "a NUL byte in the file");
+        return malformed(Reader(xml).where(static_cast<std::ptrdiff_t>(nul)) + "a NUL byte in the file");
 
     // As a fragment, pugixml keeps text and extra elements at the top level for us to
     // reject instead of dropping them; references are decoded by the reader.
-    constexpr unsigned options = (pugi::parse_default | pugi::parse_ws_pcdata
-                                  | pugi::parse_fragment | pugi::parse_declaration
-                                  | pugi::parse_doctype)
-                                 & ~pugi::parse_escapes;
+    constexpr unsigned options = (pugi::parse_default | pugi::parse_ws_pcdata | pugi::parse_fragment
+                                     | pugi::parse_declaration | pugi::parse_doctype)
+        & ~pugi::parse_escapes;
     pugi::xml_document doc;
-    const pugi::xml_parse_result parsed =
-        doc.load_buffer(xml.data(), xml.size(), options, pugi::encoding_auto);
+    const pugi::xml_parse_result parsed = doc.load_buffer(xml.data(), xml.size(), options, pugi::encoding_auto);
     Reader reader(xml);
     if (!parsed)
-        return malformed(reader.where(parsed.offset) + "the XML is malformed or cut short ("
-                         + parsed.description() + ")");
+        return malformed(
+            reader.where(parsed.offset) + "the XML is malformed or cut short (" + parsed.description() + ")");
 
     pugi::xml_node root;
     for (pugi::xml_node node : doc.children()) {
         switch (node.type()) {
         case pugi::node_element:
             if (root)
-                return malformed(reader.where(node.offset_debug())
-                                 + "more than one top-level element");
+                return malformed(reader.where(node.offset_debug()) + "more than one top-level element");
             root = node;
             break;
         case pugi::node_pcdata:
             if (!isBlank(node.value()))
-                return malformed(reader.where(node.offset_debug())
-                                 + "text outside the <plist> element");
+                return malformed(reader.where(node.offset_debug()) + "text outside the <plist> element");
             break;
         case pugi::node_cdata:
-            return malformed(reader.where(node.offset_debug())
-                             + "text outside the <plist> element");
+            return malformed(reader.where(node.offset_debug()) + "text outside the <plist> element");
         case pugi::node_declaration:
             if (node != doc.first_child())
-                return malformed(reader.where(node.offset_debug())
-                                 + "the XML declaration is not at the start");
+                return malformed(reader.where(node.offset_debug()) + "the XML declaration is not at the start");
             break;
         default:
             break;
@@ -648,18 +648,16 @@ PlistReadResult parsePropertyList(const std::string& xml)
     if (!root)
         return malformed("there is no <plist> element");
     if (std::string_view(root.name()) != "plist")
-        return malformed(reader.where(root.offset_debug()) + "the top-level element is <"
-                         + root.name() + ">, not <plist>");
+        return malformed(
+            reader.where(root.offset_debug()) + "the top-level element is <" + root.name() + ">, not <plist>");
 
     pugi::xml_node valueNode;
     for (pugi::xml_node child : root.children()) {
         if (child.type() == pugi::node_element) {
             if (valueNode)
-                return malformed(reader.where(child.offset_debug())
-                                 + "<plist> holds more than one value");
+                return malformed(reader.where(child.offset_debug()) + "<plist> holds more than one value");
             valueNode = child;
-        } else if (child.type() == pugi::node_cdata
-                   || (child.type() == pugi::node_pcdata && !isBlank(child.value()))) {
+        } else if (child.type() == pugi::node_cdata || (child.type() == pugi::node_pcdata && !isBlank(child.value()))) {
             return malformed(reader.where(child.offset_debug()) + "text outside a value in <plist>");
         }
     }
@@ -692,11 +690,10 @@ PlistReadResult readPropertyList(const std::string& path)
 
 std::string serializePropertyList(const PlistValue& root)
 {
-    std::string out =
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
-        "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
-        "<plist version=\"1.0\">\n";
+    std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                      "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
+                      "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
+                      "<plist version=\"1.0\">\n";
     writeValue(out, root, 0);
     out += "</plist>\n";
     return out;

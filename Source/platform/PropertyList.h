@@ -16,20 +16,57 @@ class PlistValue final {
 public:
     using Array = std::vector<PlistValue>;
     using Dict = std::map<std::string, PlistValue>;
-    struct Data { std::string bytes; };
-    struct Date { double seconds = 0; };
+    struct Data {
+        std::string bytes;
+    };
+    struct Date {
+        double seconds = 0;
+    };
 
-    PlistValue() : mValue(std::string()) {}
-    PlistValue(bool v) : mValue(v) {}
-    PlistValue(int v) : mValue(std::int64_t{v}) {}
-    PlistValue(std::int64_t v) : mValue(v) {}
-    PlistValue(double v) : mValue(v) {}
-    PlistValue(const char* v) : mValue(std::string(v)) {}
-    PlistValue(std::string v) : mValue(std::move(v)) {}
-    PlistValue(Data v) : mValue(std::move(v)) {}
-    PlistValue(Date v) : mValue(v) {}
-    PlistValue(Array v) : mValue(std::move(v)) {}
-    PlistValue(Dict v) : mValue(std::move(v)) {}
+    PlistValue()
+        : mValue(std::string())
+    {
+    }
+    PlistValue(bool v)
+        : mValue(v)
+    {
+    }
+    PlistValue(int v)
+        : mValue(std::int64_t {v})
+    {
+    }
+    PlistValue(std::int64_t v)
+        : mValue(v)
+    {
+    }
+    PlistValue(double v)
+        : mValue(v)
+    {
+    }
+    PlistValue(const char* v)
+        : mValue(std::string(v))
+    {
+    }
+    PlistValue(std::string v)
+        : mValue(std::move(v))
+    {
+    }
+    PlistValue(Data v)
+        : mValue(std::move(v))
+    {
+    }
+    PlistValue(Date v)
+        : mValue(v)
+    {
+    }
+    PlistValue(Array v)
+        : mValue(std::move(v))
+    {
+    }
+    PlistValue(Dict v)
+        : mValue(std::move(v))
+    {
+    }
 
     bool isBool() const { return std::holds_alternative<bool>(mValue); }
     bool isInteger() const { return std::holds_alternative<std::int64_t>(mValue); }

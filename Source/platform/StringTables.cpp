@@ -38,11 +38,20 @@ std::optional<std::string> quoted(std::string_view line, size_t& i)
         if (++i >= line.size())
             return std::nullopt;
         switch (line[i]) {
-        case '"': out += '"'; break;
-        case '\\': out += '\\'; break;
-        case 'n': out += '\n'; break;
-        case 't': out += '\t'; break;
-        default: return std::nullopt;
+        case '"':
+            out += '"';
+            break;
+        case '\\':
+            out += '\\';
+            break;
+        case 'n':
+            out += '\n';
+            break;
+        case 't':
+            out += '\t';
+            break;
+        default:
+            return std::nullopt;
         }
     }
     return std::nullopt; // no closing quote
@@ -141,8 +150,7 @@ const StringTables::Table& StringTables::table(std::string_view name)
 {
     // Without a folder of its own the program reads the bundle's resources. Tables are
     // cached by their full path, so pointing the bundle elsewhere (tests do) is noticed.
-    const std::string folder =
-        mFolder.empty() ? withSlash(bundlePath()) + "Contents/Resources/" : mFolder;
+    const std::string folder = mFolder.empty() ? withSlash(bundlePath()) + "Contents/Resources/" : mFolder;
     std::string path = folder + std::string(name) + ".strings";
     if (auto it = mTables.find(path); it != mTables.end())
         return it->second;

@@ -1,8 +1,8 @@
 #include "tools/ContentSources.h"
 
+#include "core/files/StoryScramble.h"
 #include "core/lists/ListSupport.h"
 #include "core/users/NameCheck.h"
-#include "core/files/StoryScramble.h"
 #include "platform/FileSystem.h"
 #include "platform/MacRoman.h"
 
@@ -102,7 +102,7 @@ ContentSources loadTestSetSources(const std::string& folder)
             continue;
         }
         const std::string macName = *platform::utf8ToMacRoman(name);
-        for (const auto& [suffix, stored] : {std::pair{kStorySuffix, ".sty"}, std::pair{kQuizSuffix, ".tst"}}) {
+        for (const auto& [suffix, stored] : {std::pair {kStorySuffix, ".sty"}, std::pair {kQuizSuffix, ".tst"}}) {
             auto source = platform::fs::readFile(folder + "/" + name + suffix);
             std::string problem;
             std::string text = source ? storedTestText(*source, &problem) : std::string();
@@ -153,8 +153,8 @@ ContentSources loadEBookSources(const std::string& folder)
         out.entries.push_back({*macName, std::move(*bytes)});
     }
 
-    auto catalogue = std::find_if(out.entries.begin(), out.entries.end(),
-                                  [](const PackageEntry& e) { return e.name == kCatalogue; });
+    auto catalogue = std::find_if(
+        out.entries.begin(), out.entries.end(), [](const PackageEntry& e) { return e.name == kCatalogue; });
     if (catalogue == out.entries.end()) {
         out.problems.push_back(std::string(kCatalogue) + ": missing");
         return out;

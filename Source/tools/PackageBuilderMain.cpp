@@ -27,9 +27,8 @@ int main(int argc, char** argv)
 
     std::string problem;
     auto package = sources.problems.empty()
-                       ? (tests ? buildTestSetPackage(sources.entries, &problem)
-                                : buildEBookPackage(sources.entries, &problem))
-                       : std::nullopt;
+        ? (tests ? buildTestSetPackage(sources.entries, &problem) : buildEBookPackage(sources.entries, &problem))
+        : std::nullopt;
     if (!problem.empty())
         sources.problems.push_back(problem);
     if (!package) {

@@ -10,8 +10,7 @@ std::string TestFiles::testSetFolderPath(const std::string& setName)
     return ObjUtils::setPath("Tests", setName);
 }
 
-std::optional<std::string> TestFiles::getStoryFileFromURL(const std::string& path, bool fromEditor,
-                                                          bool keepFormat)
+std::optional<std::string> TestFiles::getStoryFileFromURL(const std::string& path, bool fromEditor, bool keepFormat)
 {
     auto text = platform::fs::readFile(path);
     if (!text)

@@ -14,6 +14,5 @@ public:
 
     /// Reads a story or quiz file: drops the marker and unscrambles (when the file has one),
     /// cleans with the two switches, and answers the text; nothing when the file cannot be read.
-    static std::optional<std::string> getStoryFileFromURL(const std::string& path, bool fromEditor,
-                                                          bool keepFormat);
+    static std::optional<std::string> getStoryFileFromURL(const std::string& path, bool fromEditor, bool keepFormat);
 };

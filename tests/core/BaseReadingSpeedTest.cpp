@@ -37,7 +37,7 @@ protected:
 };
 
 BrsRec rule(std::uint32_t repeat, std::uint32_t low, std::uint32_t high, std::uint32_t percent,
-            std::uint32_t lowSpeed = 20, std::uint32_t highSpeed = 1500, std::uint32_t required = 75)
+    std::uint32_t lowSpeed = 20, std::uint32_t highSpeed = 1500, std::uint32_t required = 75)
 {
     BrsRec r;
     r.bExcludeRepeatCancelled = repeat;
@@ -58,7 +58,11 @@ TEST_F(BaseReadingSpeedTest, FollowsEverySwitchOfTheRule)
     ASSERT_EQ(scores.count(), 11);
     const std::vector<ScoreRec> records = scores.scores();
 
-    struct Case { const char* what; BrsRec rule; std::int32_t expected; };
+    struct Case {
+        const char* what;
+        BrsRec rule;
+        std::int32_t expected;
+    };
     const Case cases[] = {
         // Repeats hidden: Alpha's and Zeta's retakes; of the tie, the later record (Theta).
         {"every switch on", rule(1, 1, 1, 1), 1500},
@@ -115,7 +119,11 @@ TEST(BaseReadingSpeedStamps, TheNewestIsJudgedInWholeSeconds)
         ScoreRec::setField(rec.setName, "Set");
         return rec;
     };
-    struct Case { const char* what; std::vector<ScoreRec> scores; std::int32_t expected; };
+    struct Case {
+        const char* what;
+        std::vector<ScoreRec> scores;
+        std::int32_t expected;
+    };
     const Case cases[] = {
         {"a later stamp within the same second is newer", {take("A", 300, 100.75f), take("B", 400, 100.25f)}, 400},
         {"below the first second too", {take("A", 300, 0.75f), take("B", 400, 0.25f)}, 400},

@@ -2,8 +2,8 @@
 #include "core/messages/ErrorKeys.h"
 
 #include "StoreTestSupport.h"
-#include "core/messages/LumAlert.h"
 #include "UsersTestFixture.h"
+#include "core/messages/LumAlert.h"
 #include "platform/PropertyList.h"
 
 #include <gtest/gtest.h>
@@ -42,7 +42,7 @@ protected:
         if (!list || !list->isArray())
             return out;
         for (const auto& entry : list->array()) {
-            Names row{entry.find("Class") ? entry.find("Class")->toString() : "?"};
+            Names row {entry.find("Class") ? entry.find("Class")->toString() : "?"};
             if (const auto* users = entry.find("Users"))
                 for (const auto& u : users->array())
                     row.push_back(u.toString());
@@ -62,7 +62,7 @@ TEST_F(ClassesTest, WithoutAFileThereAreNoClassesAndAnEmptyListIsWritten)
     EXPECT_EQ(classes.userCountAtClassIndex(0), 0);
     EXPECT_EQ(classes.getUserAtIndex(0, 0), "");
     ASSERT_TRUE(platform::fs::exists(classesFile()));
-    EXPECT_EQ(fileContents(), std::vector<Names>{});
+    EXPECT_EQ(fileContents(), std::vector<Names> {});
     EXPECT_TRUE(mAlerts.shown().empty());
 }
 
@@ -75,12 +75,11 @@ TEST_F(ClassesTest, MembersWhoseFoldersAreGoneAreDroppedAndTheFileRewritten)
     const Classes classes;
     ASSERT_EQ(classes.count(), 3);
     EXPECT_EQ(classes.getClassNameAtIndex(0), "Morning Group");
-    EXPECT_EQ(membersOf(classes, 0), (Names{"Ann", "bob"})); // "bob" is Bob's folder
-    EXPECT_EQ(membersOf(classes, 1), (Names{"ADMIN", "Cy"}));
-    EXPECT_EQ(membersOf(classes, 2), Names{});
-    EXPECT_EQ(fileContents(), (std::vector<Names>{{"Morning Group", "Ann", "bob"},
-                                                  {"Evening Group", "ADMIN", "Cy"},
-                                                  {"Empty Group"}}));
+    EXPECT_EQ(membersOf(classes, 0), (Names {"Ann", "bob"})); // "bob" is Bob's folder
+    EXPECT_EQ(membersOf(classes, 1), (Names {"ADMIN", "Cy"}));
+    EXPECT_EQ(membersOf(classes, 2), Names {});
+    EXPECT_EQ(fileContents(),
+        (std::vector<Names> {{"Morning Group", "Ann", "bob"}, {"Evening Group", "ADMIN", "Cy"}, {"Empty Group"}}));
     EXPECT_TRUE(mAlerts.shown().empty());
 }
 
@@ -88,18 +87,17 @@ TEST_F(ClassesTest, TheCleanUpRewritesTheFileEvenWhenNobodyIsDropped)
 {
     makeUser("Ann");
     // Laid out by hand: a key this program does not keep, and a class without "Users".
-    const std::string handMade =
-        "<plist version=\"1.0\"><dict><key>Classes</key><array>"
-        "<dict><key>Class</key><string>Red</string><key>Room</key><string>12</string>"
-        "<key>Users</key><array><string>Ann</string></array></dict>"
-        "<dict><key>Class</key><string>Blue</string></dict>"
-        "</array></dict></plist>";
+    const std::string handMade = "<plist version=\"1.0\"><dict><key>Classes</key><array>"
+                                 "<dict><key>Class</key><string>Red</string><key>Room</key><string>12</string>"
+                                 "<key>Users</key><array><string>Ann</string></array></dict>"
+                                 "<dict><key>Class</key><string>Blue</string></dict>"
+                                 "</array></dict></plist>";
     mData.root().write("Lumivarro/classes", handMade);
 
     const Classes classes;
-    EXPECT_EQ(membersOf(classes, 0), Names{"Ann"});
+    EXPECT_EQ(membersOf(classes, 0), Names {"Ann"});
     EXPECT_EQ(classes.userCountAtClassIndex(1), 0);
-    EXPECT_EQ(fileContents(), (std::vector<Names>{{"Red", "Ann"}, {"Blue"}}));
+    EXPECT_EQ(fileContents(), (std::vector<Names> {{"Red", "Ann"}, {"Blue"}}));
     const auto read = platform::readPropertyList(classesFile());
     ASSERT_TRUE(read.ok()) << read.message;
     const auto& entries = read.value.find("Classes")->array();
@@ -119,30 +117,30 @@ TEST_F(ClassesTest, AUserIsInOneClassAtMost)
     EXPECT_FALSE(classes.isDuplicateClass("Green"));
 
     EXPECT_TRUE(classes.addUser("Ann", "red"));
-    EXPECT_FALSE(classes.addUser("ANN", "Red"));     // already a member, in other letters
-    EXPECT_FALSE(classes.addUser("Bob", "Green"));   // no such class
+    EXPECT_FALSE(classes.addUser("ANN", "Red")); // already a member, in other letters
+    EXPECT_FALSE(classes.addUser("Bob", "Green")); // no such class
     EXPECT_FALSE(classes.addUserToClassAtIndex("Bob", 2));
     EXPECT_FALSE(classes.addUserToClassAtIndex("Bob", -1));
     EXPECT_TRUE(classes.addUserToClassAtIndex("ann", 1)); // moves her
-    EXPECT_EQ(membersOf(classes, 0), Names{});
-    EXPECT_EQ(membersOf(classes, 1), Names{"ann"});
+    EXPECT_EQ(membersOf(classes, 0), Names {});
+    EXPECT_EQ(membersOf(classes, 1), Names {"ann"});
 
     EXPECT_TRUE(classes.addUser("Bob", "Blue"));
     EXPECT_TRUE(classes.removeUser("ANN"));
     EXPECT_FALSE(classes.removeUser("Ann"));
-    EXPECT_EQ(membersOf(classes, 1), Names{"Bob"});
+    EXPECT_EQ(membersOf(classes, 1), Names {"Bob"});
 
     EXPECT_TRUE(classes.removeAllUsersFromClass("BLUE"));
     EXPECT_EQ(classes.getClassNameAtIndex(1), "BLUE");
-    EXPECT_EQ(membersOf(classes, 1), Names{});
+    EXPECT_EQ(membersOf(classes, 1), Names {});
     EXPECT_FALSE(classes.removeAllUsersFromClass("Green"));
 
     EXPECT_FALSE(classes.deleteClassAtIndex(2));
     EXPECT_TRUE(classes.deleteClassAtIndex(0));
     EXPECT_EQ(classes.count(), 1);
-    EXPECT_EQ(fileContents(), std::vector<Names>{}); // nothing is written before updateClasses
+    EXPECT_EQ(fileContents(), std::vector<Names> {}); // nothing is written before updateClasses
     ASSERT_TRUE(classes.updateClasses());
-    EXPECT_EQ(fileContents(), std::vector<Names>{{"BLUE"}});
+    EXPECT_EQ(fileContents(), std::vector<Names> {{"BLUE"}});
 }
 
 TEST_F(ClassesTest, DeletingAClassKeepsItsMembersAsUsers)
@@ -167,8 +165,8 @@ TEST_F(ClassesTest, RemovingAClassFromDiskNeverDeletesAdmin)
     Classes classes;
 
     classes.removeUsersInClassFromDisk("evening group"); // members "ADMIN" and "Cy"
-    EXPECT_EQ(entriesOf(usersDir()), (Names{"Admin", "Ann", "Bob"}));
-    EXPECT_EQ(membersOf(classes, 1), Names{});
+    EXPECT_EQ(entriesOf(usersDir()), (Names {"Admin", "Ann", "Bob"}));
+    EXPECT_EQ(membersOf(classes, 1), Names {});
     EXPECT_EQ(classes.getClassNameAtIndex(1), "evening group");
 
     classes.addUser("admin", "Morning Group");
@@ -176,7 +174,7 @@ TEST_F(ClassesTest, RemovingAClassFromDiskNeverDeletesAdmin)
     EXPECT_TRUE(platform::fs::isDirectory(usersDir() + "Admin"));
     classes.removeUserFromDisk("Bob");
     EXPECT_FALSE(platform::fs::exists(usersDir() + "Bob"));
-    EXPECT_EQ(membersOf(classes, 0), Names{"Ann"});
+    EXPECT_EQ(membersOf(classes, 0), Names {"Ann"});
 }
 
 TEST_F(ClassesTest, RemovingAllUsersLeavesAdminAndEmptyClasses)
@@ -186,12 +184,12 @@ TEST_F(ClassesTest, RemovingAllUsersLeavesAdminAndEmptyClasses)
     installFixture("classes.plist");
     Classes classes;
     EXPECT_TRUE(classes.removeAllUsersFromDisk());
-    EXPECT_EQ(entriesOf(usersDir()), Names{"Admin"});
+    EXPECT_EQ(entriesOf(usersDir()), Names {"Admin"});
     ASSERT_EQ(classes.count(), 3);
     for (int i = 0; i < classes.count(); ++i)
         EXPECT_EQ(classes.userCountAtClassIndex(i), 0) << classes.getClassNameAtIndex(i);
     ASSERT_TRUE(classes.updateClasses());
-    EXPECT_EQ(fileContents(), (std::vector<Names>{{"Morning Group"}, {"Evening Group"}, {"Empty Group"}}));
+    EXPECT_EQ(fileContents(), (std::vector<Names> {{"Morning Group"}, {"Evening Group"}, {"Empty Group"}}));
 }
 
 TEST_F(ClassesTest, ADamagedFileIsKeptAsideReportedAndNeverOverwritten)
@@ -205,7 +203,7 @@ TEST_F(ClassesTest, ADamagedFileIsKeptAsideReportedAndNeverOverwritten)
     ASSERT_EQ(mAlerts.shown().size(), 1u);
     EXPECT_NE(mAlerts.shown()[0].text.find("classes.corrupt"), std::string::npos);
     EXPECT_EQ(readAll(classesFile() + ".corrupt"), damaged);
-    EXPECT_EQ(fileContents(), std::vector<Names>{}); // a fresh, empty list
+    EXPECT_EQ(fileContents(), std::vector<Names> {}); // a fresh, empty list
 
     classes.addClass("Red");
     classes.addUser("Ann", "Red");

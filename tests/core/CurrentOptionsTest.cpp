@@ -1,9 +1,9 @@
 #include "core/settings/CurrentOptions.h"
 
-#include "core/settings/StandardOptions.h"
-#include "core/messages/ErrorKeys.h"
 #include "RecordHex.h"
 #include "SettingsTestSupport.h"
+#include "core/messages/ErrorKeys.h"
+#include "core/settings/StandardOptions.h"
 #include "platform/FileSystem.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +27,8 @@ protected:
         StandardOptions::defaultWindowOptions(r);
         return r;
     }
-    CurrentOptions mOptions{lumtest::loggedOnUserFolder, lumtest::alerts()}; // a holder of its own, fresh for each test
+    CurrentOptions mOptions {
+        lumtest::loggedOnUserFolder, lumtest::alerts()}; // a holder of its own, fresh for each test
 };
 
 } // namespace
@@ -43,7 +44,7 @@ TEST_F(CurrentOptionsTest, ANewUserGetsTheDefaultsFile)
     EXPECT_STREQ(held.font.fontName, "ArialMT");
     EXPECT_EQ(held.font.size, 48);
     EXPECT_TRUE(mAlerts.shown().empty());
-    EXPECT_EQ(namesIn(userFolder("Ada")), std::vector<std::string>{"options"}); // no temporary left
+    EXPECT_EQ(namesIn(userFolder("Ada")), std::vector<std::string> {"options"}); // no temporary left
 }
 
 TEST_F(CurrentOptionsTest, ARecordNeverFilledGetsTheDefaultsAtTheNextRead)
@@ -78,8 +79,7 @@ TEST_F(CurrentOptionsTest, SetOptionsWritesTheRecordAndItReadsBack)
 TEST_F(CurrentOptionsTest, AShortFileLoadsZeroFilledAndWithinLimits)
 {
     // Speeds 100, 2000, 300 and nothing else.
-    mData.root().write("Lumivarro/Users/Ada/options",
-                       lumtest::hexBytes("64000000 d0070000 2c010000"));
+    mData.root().write("Lumivarro/Users/Ada/options", lumtest::hexBytes("64000000 d0070000 2c010000"));
     ASSERT_TRUE(mOptions.loadOptionsFile());
     OptRec held;
     mOptions.getOptions(held);
@@ -137,8 +137,7 @@ TEST_F(CurrentOptionsTest, AFileThatCannotBeReadIsKeptAsideAndReported)
     EXPECT_TRUE(platform::fs::isDirectory(optionsFile() + ".corrupt/inside"));
     EXPECT_EQ(toHex(readAll(optionsFile())), toHex(encodeOptRec(defaults())));
     ASSERT_EQ(mAlerts.shown().size(), 1u);
-    EXPECT_EQ(mAlerts.shown()[0].text,
-              alertText(ErrorKeys::kSettingsFileDamaged, {optionsFile(), "options.corrupt"}));
+    EXPECT_EQ(mAlerts.shown()[0].text, alertText(ErrorKeys::kSettingsFileDamaged, {optionsFile(), "options.corrupt"}));
 }
 
 TEST_F(CurrentOptionsTest, AnUnreadableFileThatCannotBeMovedIsNeverReplacedByTheDefaults)

@@ -1,9 +1,9 @@
 #include "core/settings/CurrentPrefs.h"
 
+#include "SettingsTestSupport.h"
 #include "StoreTestSupport.h"
 #include "core/messages/ErrorKeys.h"
 #include "core/settings/PrefKeys.h"
-#include "SettingsTestSupport.h"
 #include "platform/FileSystem.h"
 #include "platform/PropertyList.h"
 
@@ -45,42 +45,76 @@ std::map<std::string, std::string> describe(const PlistValue::Dict& dict)
 }
 
 const std::map<std::string, std::string> kDefaultPrefs = {
-    {PrefKeys::kTipNumber, "integer 1"}, {PrefKeys::kTipStartup, "boolean YES"}, {PrefKeys::kTooltips, "boolean YES"},
-    {PrefKeys::kMenuSound, "boolean YES"}, {PrefKeys::kAveTotalWords, "integer 0"},
-    {PrefKeys::kAveTotalTime, "integer 0"}, {PrefKeys::kReadTime, "integer 0"},
-    {PrefKeys::kWizardScreen, "boolean YES"}, {PrefKeys::kTabLabel, "string \"Course Mode\""},
-    {PrefKeys::kLastAdminMode, "integer 0"}, {PrefKeys::kLastTestSetSavedInEditor, "string \"\""},
-    {PrefKeys::kLastTestSavedInEditor, "string \"\""}, {PrefKeys::kLastDrillTextInEditor, "string \"\""},
-    {PrefKeys::kLastDrillSetInEditor, "string \"\""}, {PrefKeys::kLastDrillInEditor, "string \"\""},
-    {PrefKeys::kLastDrillTextSet, "string \"\""}, {PrefKeys::kLastDrillText, "string \"\""},
-    {PrefKeys::kLastDrillTextSetForLoading, "string \"\""}, {PrefKeys::kLastDrillTextForLoading, "string \"\""},
-    {PrefKeys::kLastDrillSet, "string \"\""}, {PrefKeys::kLastDrill, "string \"\""},
-    {PrefKeys::kLastWarmupDrill, "string \"\""}, {PrefKeys::kLastMinimizeSubvocalDrillSet, "string \"\""},
+    {PrefKeys::kTipNumber, "integer 1"},
+    {PrefKeys::kTipStartup, "boolean YES"},
+    {PrefKeys::kTooltips, "boolean YES"},
+    {PrefKeys::kMenuSound, "boolean YES"},
+    {PrefKeys::kAveTotalWords, "integer 0"},
+    {PrefKeys::kAveTotalTime, "integer 0"},
+    {PrefKeys::kReadTime, "integer 0"},
+    {PrefKeys::kWizardScreen, "boolean YES"},
+    {PrefKeys::kTabLabel, "string \"Course Mode\""},
+    {PrefKeys::kLastAdminMode, "integer 0"},
+    {PrefKeys::kLastTestSetSavedInEditor, "string \"\""},
+    {PrefKeys::kLastTestSavedInEditor, "string \"\""},
+    {PrefKeys::kLastDrillTextInEditor, "string \"\""},
+    {PrefKeys::kLastDrillSetInEditor, "string \"\""},
+    {PrefKeys::kLastDrillInEditor, "string \"\""},
+    {PrefKeys::kLastDrillTextSet, "string \"\""},
+    {PrefKeys::kLastDrillText, "string \"\""},
+    {PrefKeys::kLastDrillTextSetForLoading, "string \"\""},
+    {PrefKeys::kLastDrillTextForLoading, "string \"\""},
+    {PrefKeys::kLastDrillSet, "string \"\""},
+    {PrefKeys::kLastDrill, "string \"\""},
+    {PrefKeys::kLastWarmupDrill, "string \"\""},
+    {PrefKeys::kLastMinimizeSubvocalDrillSet, "string \"\""},
     {PrefKeys::kLastEliminateRereadingDrillSet, "string \"\""},
     {PrefKeys::kLastExpandEyeFixationDrillSet, "string \"\""},
     {PrefKeys::kLastReduceEyeFixationDrillSet, "string \"\""},
     {PrefKeys::kLastIncreaseRefixationDrillSet, "string \"\""},
-    {PrefKeys::kLastPerformMoreDrillsDrillSet, "string \"\""}, {PrefKeys::kLastMinimizeSubvocalDrill, "string \"\""},
-    {PrefKeys::kLastEliminateRereadingDrill, "string \"\""}, {PrefKeys::kLastExpandEyeFixationDrill, "string \"\""},
-    {PrefKeys::kLastReduceEyeFixationDrill, "string \"\""}, {PrefKeys::kLastIncreaseRefixationDrill, "string \"\""},
-    {PrefKeys::kLastPerformMoreDrillsDrill, "string \"\""}, {PrefKeys::kLastCompTestSet, "string \"\""},
-    {PrefKeys::kLastCompTest, "string \"\""}, {PrefKeys::kLastCompTestSetForLoading, "string \"\""},
-    {PrefKeys::kLastCompTestForLoading, "string \"\""}, {PrefKeys::kLastCustOptSet, "string \"\""},
-    {PrefKeys::kLastCustOption, "string \"\""}, {PrefKeys::kLastForcedOptionSet, "string \"\""},
-    {PrefKeys::kLastCourseTheme, "string \"\""}, {PrefKeys::kLastCourseSet, "string \"\""},
-    {PrefKeys::kLastCourse, "string \"\""}, {PrefKeys::kCurActivity, "integer 0"},
-    {PrefKeys::kLastCompSpeed, "integer 400"}, {PrefKeys::kScreenX, "integer -1"}, {PrefKeys::kScreenY, "integer -1"},
-    {PrefKeys::kSpeakingOn, "boolean NO"}, {PrefKeys::kVoiceCreator, "integer 1835364215"},
-    {PrefKeys::kVoiceID, "integer 201"}, {PrefKeys::kBackgroundColorR, "integer 15073"},
-    {PrefKeys::kBackgroundColorG, "integer 21626"}, {PrefKeys::kBackgroundColorB, "integer 22282"},
-    {PrefKeys::kOverrideTargetType, "integer 0"}, {PrefKeys::kOverrideRelativeToBase, "real 1.5"},
-    {PrefKeys::kOverrideRelativeToGoal, "real 1.5"}, {PrefKeys::kOverridePercentBetween, "integer 50"},
-    {PrefKeys::kOverrideForceToChar, "boolean YES"}, {PrefKeys::kOverrideCustomSpeed, "integer 200"},
-    {PrefKeys::kOverrideSpeedType, "integer 0"}, {PrefKeys::kOverrideIgnoreFineTune, "boolean NO"},
-    {PrefKeys::kForcedSpeedRelativeType, "integer 0"}, {PrefKeys::kForcedSpeedSpeedFactor, "real 1.5"},
-    {PrefKeys::kForcedSpeedForceToChar, "boolean YES"}, {PrefKeys::kForcedSpeedCustomSpeed, "integer 200"},
-    {PrefKeys::kForcedSpeedSpeedType, "integer 0"}, {PrefKeys::kForcedSpeedIgnoreFineTune, "boolean NO"},
-    {PrefKeys::kShowStartupScreen, "boolean NO"}, {PrefKeys::kViewedActivityOneTwo, "boolean NO"},
+    {PrefKeys::kLastPerformMoreDrillsDrillSet, "string \"\""},
+    {PrefKeys::kLastMinimizeSubvocalDrill, "string \"\""},
+    {PrefKeys::kLastEliminateRereadingDrill, "string \"\""},
+    {PrefKeys::kLastExpandEyeFixationDrill, "string \"\""},
+    {PrefKeys::kLastReduceEyeFixationDrill, "string \"\""},
+    {PrefKeys::kLastIncreaseRefixationDrill, "string \"\""},
+    {PrefKeys::kLastPerformMoreDrillsDrill, "string \"\""},
+    {PrefKeys::kLastCompTestSet, "string \"\""},
+    {PrefKeys::kLastCompTest, "string \"\""},
+    {PrefKeys::kLastCompTestSetForLoading, "string \"\""},
+    {PrefKeys::kLastCompTestForLoading, "string \"\""},
+    {PrefKeys::kLastCustOptSet, "string \"\""},
+    {PrefKeys::kLastCustOption, "string \"\""},
+    {PrefKeys::kLastForcedOptionSet, "string \"\""},
+    {PrefKeys::kLastCourseTheme, "string \"\""},
+    {PrefKeys::kLastCourseSet, "string \"\""},
+    {PrefKeys::kLastCourse, "string \"\""},
+    {PrefKeys::kCurActivity, "integer 0"},
+    {PrefKeys::kLastCompSpeed, "integer 400"},
+    {PrefKeys::kScreenX, "integer -1"},
+    {PrefKeys::kScreenY, "integer -1"},
+    {PrefKeys::kSpeakingOn, "boolean NO"},
+    {PrefKeys::kVoiceCreator, "integer 1835364215"},
+    {PrefKeys::kVoiceID, "integer 201"},
+    {PrefKeys::kBackgroundColorR, "integer 15073"},
+    {PrefKeys::kBackgroundColorG, "integer 21626"},
+    {PrefKeys::kBackgroundColorB, "integer 22282"},
+    {PrefKeys::kOverrideTargetType, "integer 0"},
+    {PrefKeys::kOverrideRelativeToBase, "real 1.5"},
+    {PrefKeys::kOverrideRelativeToGoal, "real 1.5"},
+    {PrefKeys::kOverridePercentBetween, "integer 50"},
+    {PrefKeys::kOverrideForceToChar, "boolean YES"},
+    {PrefKeys::kOverrideCustomSpeed, "integer 200"},
+    {PrefKeys::kOverrideSpeedType, "integer 0"},
+    {PrefKeys::kOverrideIgnoreFineTune, "boolean NO"},
+    {PrefKeys::kForcedSpeedRelativeType, "integer 0"},
+    {PrefKeys::kForcedSpeedSpeedFactor, "real 1.5"},
+    {PrefKeys::kForcedSpeedForceToChar, "boolean YES"},
+    {PrefKeys::kForcedSpeedCustomSpeed, "integer 200"},
+    {PrefKeys::kForcedSpeedSpeedType, "integer 0"},
+    {PrefKeys::kForcedSpeedIgnoreFineTune, "boolean NO"},
+    {PrefKeys::kShowStartupScreen, "boolean NO"},
+    {PrefKeys::kViewedActivityOneTwo, "boolean NO"},
     {PrefKeys::kGoalSpeed, "integer 0"},
 };
 
@@ -92,13 +126,13 @@ protected:
         platform::PlistReadResult read = platform::readPropertyList(prefsFile(user));
         EXPECT_TRUE(read.ok()) << read.message;
         EXPECT_TRUE(read.value.isDict());
-        return read.value.isDict() ? describe(read.value.dict()) : std::map<std::string, std::string>{};
+        return read.value.isDict() ? describe(read.value.dict()) : std::map<std::string, std::string> {};
     }
     void writePrefs(const std::string& user, const PlistValue::Dict& dict) const
     {
         ASSERT_EQ(platform::writePropertyList(prefsFile(user), PlistValue(dict)), 0);
     }
-    CurrentPrefs mPrefs{ObjUtils::userFolderPath, lumtest::alerts()};
+    CurrentPrefs mPrefs {ObjUtils::userFolderPath, lumtest::alerts()};
 };
 
 } // namespace
@@ -110,22 +144,26 @@ TEST_F(CurrentPrefsTest, ANewUserGetsExactlyTheDefaultKeysAndTypes)
     EXPECT_EQ(fileContents(), kDefaultPrefs);
     EXPECT_EQ(describe(CurrentPrefs::defaultTable()), kDefaultPrefs);
     EXPECT_TRUE(mAlerts.shown().empty());
-    EXPECT_EQ(namesIn(userFolder("Ada")), std::vector<std::string>{"prefs"});
+    EXPECT_EQ(namesIn(userFolder("Ada")), std::vector<std::string> {"prefs"});
 }
 
 TEST_F(CurrentPrefsTest, SettingOnePreferenceChangesOnlyThatKey)
 {
     ASSERT_TRUE(mPrefs.loadPrefsFileForUser("Ada"));
-    struct Case { const char* key; std::function<void()> set; const char* stored; };
+    struct Case {
+        const char* key;
+        std::function<void()> set;
+        const char* stored;
+    };
     const Case cases[] = {
         {PrefKeys::kReadTime, [&] { mPrefs.setIntValue(3600, PrefKeys::kReadTime); }, "integer 3600"},
         {PrefKeys::kSpeakingOn, [&] { mPrefs.setBOOLValue(true, PrefKeys::kSpeakingOn); }, "boolean YES"},
         {PrefKeys::kLastDrillSet, [&] { mPrefs.setStringValue("Über & <Co>", PrefKeys::kLastDrillSet); },
-         "string \"Über & <Co>\""},
+            "string \"Über & <Co>\""},
         {PrefKeys::kOverrideRelativeToGoal, [&] { mPrefs.setDoubleValue(2.25, PrefKeys::kOverrideRelativeToGoal); },
-         "real 2.25"},
+            "real 2.25"},
         {PrefKeys::kForcedSpeedGoalFactor, [&] { mPrefs.setDoubleValue(1.25, PrefKeys::kForcedSpeedGoalFactor); },
-         "real 1.25"},
+            "real 1.25"},
     };
     for (const auto& c : cases) {
         auto expected = fileContents();
@@ -162,17 +200,24 @@ TEST_F(CurrentPrefsTest, AbsentKeysReadAsTheirDefaultsAndStayAbsent)
     EXPECT_EQ(mPrefs.stringValue("Nothing"), "");
 
     mPrefs.setIntValue(10, PrefKeys::kReadTime);
-    EXPECT_EQ(fileContents(), (std::map<std::string, std::string>{{PrefKeys::kReadTime, "integer 10"}}));
+    EXPECT_EQ(fileContents(), (std::map<std::string, std::string> {{PrefKeys::kReadTime, "integer 10"}}));
     mPrefs.setIntValue(480, PrefKeys::kGoalSpeed);
     EXPECT_EQ(fileContents().at(PrefKeys::kGoalSpeed), "integer 480");
 }
 
 TEST_F(CurrentPrefsTest, ValuesConvertBetweenNumbersAndFlags)
 {
-    writePrefs("Ada", {{"AnInt", 7}, {"AReal", 2.75}, {"AFlag", true}, {"AText", "12"},
-                       {"Huge", std::int64_t{1} << 40}, {"Negative", -5.9}});
+    writePrefs("Ada",
+        {{"AnInt", 7}, {"AReal", 2.75}, {"AFlag", true}, {"AText", "12"}, {"Huge", std::int64_t {1} << 40},
+            {"Negative", -5.9}});
     ASSERT_TRUE(mPrefs.loadPrefsFileForUser("Ada"));
-    struct Case { const char* key; int asInt; bool asBool; double asDouble; const char* asText; };
+    struct Case {
+        const char* key;
+        int asInt;
+        bool asBool;
+        double asDouble;
+        const char* asText;
+    };
     const Case cases[] = {
         {"AnInt", 7, true, 7.0, ""},
         {"AReal", 2, true, 2.75, ""},
@@ -191,8 +236,7 @@ TEST_F(CurrentPrefsTest, ValuesConvertBetweenNumbersAndFlags)
 
 TEST_F(CurrentPrefsTest, ADamagedFileIsKeptAsideAndReported)
 {
-    for (const char* name : {"prefs-truncated.plist", "prefs-not-a-dictionary.plist",
-                             "prefs-bad-value.plist"}) {
+    for (const char* name : {"prefs-truncated.plist", "prefs-not-a-dictionary.plist", "prefs-bad-value.plist"}) {
         SCOPED_TRACE(name);
         mAlerts.clear();
         platform::fs::removeFile(prefsFile() + ".corrupt");
@@ -205,8 +249,7 @@ TEST_F(CurrentPrefsTest, ADamagedFileIsKeptAsideAndReported)
         EXPECT_EQ(fileContents(), kDefaultPrefs);
         EXPECT_EQ(mPrefs.intValue(PrefKeys::kLastCompSpeed), 400);
         ASSERT_EQ(mAlerts.shown().size(), 1u);
-        EXPECT_EQ(mAlerts.shown()[0].text,
-                  alertText(ErrorKeys::kSettingsFileDamaged, {prefsFile(), "prefs.corrupt"}));
+        EXPECT_EQ(mAlerts.shown()[0].text, alertText(ErrorKeys::kSettingsFileDamaged, {prefsFile(), "prefs.corrupt"}));
     }
 }
 
@@ -218,8 +261,7 @@ TEST_F(CurrentPrefsTest, AnEarlierDamagedCopyIsNotOverwritten)
     EXPECT_EQ(readAll(prefsFile() + ".corrupt"), "first");
     EXPECT_EQ(readAll(prefsFile() + ".corrupt2"), "<plist");
     ASSERT_EQ(mAlerts.shown().size(), 1u);
-    EXPECT_EQ(mAlerts.shown()[0].text,
-              alertText(ErrorKeys::kSettingsFileDamaged, {prefsFile(), "prefs.corrupt2"}));
+    EXPECT_EQ(mAlerts.shown()[0].text, alertText(ErrorKeys::kSettingsFileDamaged, {prefsFile(), "prefs.corrupt2"}));
 }
 
 TEST_F(CurrentPrefsTest, ADamagedFileThatCannotBeMovedWaitsForTheNextChange)
@@ -267,7 +309,7 @@ TEST_F(CurrentPrefsTest, ReadingAnotherUsersGoalSpeedCreatesNothing)
     mData.root().write("Lumivarro/Users/Bea/prefs", "<plist><dict><key>GoalSpeed");
     EXPECT_FALSE(peek.peekPrefsFileForUser("Bea"));
     EXPECT_EQ(peek.intValue(PrefKeys::kGoalSpeed), 0);
-    EXPECT_EQ(namesIn(userFolder("Bea")), std::vector<std::string>{"prefs"});
+    EXPECT_EQ(namesIn(userFolder("Bea")), std::vector<std::string> {"prefs"});
     EXPECT_EQ(readAll(prefsFile("Bea")), "<plist><dict><key>GoalSpeed");
     EXPECT_TRUE(mAlerts.shown().empty());
 }

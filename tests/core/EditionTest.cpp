@@ -46,8 +46,15 @@ TEST(Edition, OnlyTheLimitedEditionStopsAddingUsersAtFive)
         int existingUsers;
         bool mayAdd;
     } cases[] = {
-        {2, 0, true}, {2, 4, true}, {2, 5, false}, {2, 6, false},
-        {1, 5, true}, {3, 5, true}, {3, 500, true}, {4, 5, true}, {4, 500, true},
+        {2, 0, true},
+        {2, 4, true},
+        {2, 5, false},
+        {2, 6, false},
+        {1, 5, true},
+        {3, 5, true},
+        {3, 500, true},
+        {4, 5, true},
+        {4, 500, true},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Edition::mayAddUser(c.edition, c.existingUsers), c.mayAdd)
@@ -59,12 +66,11 @@ TEST(Edition, TheImportCommandIsPrunedWhereTheEditionCannotImport)
     for (const auto& e : kEditions) {
         const auto removals = menuRemovalsForEdition(e.edition);
         const bool importRemoved = std::any_of(removals.begin(), removals.end(), [](const MenuRemoval& r) {
-            return r.tag == 614 && r.path == std::vector<int>{600, 610};
+            return r.tag == 614 && r.path == std::vector<int> {600, 610};
         });
         EXPECT_EQ(importRemoved, !e.importsUserLists) << "edition " << e.edition;
-        const bool logonRemoved = std::any_of(removals.begin(), removals.end(), [](const MenuRemoval& r) {
-            return r.tag == 109 && r.path == std::vector<int>{100};
-        });
+        const bool logonRemoved = std::any_of(removals.begin(), removals.end(),
+            [](const MenuRemoval& r) { return r.tag == 109 && r.path == std::vector<int> {100}; });
         EXPECT_EQ(logonRemoved, !e.logon) << "edition " << e.edition << ": the log-on command";
     }
 }

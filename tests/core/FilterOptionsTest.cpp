@@ -1,11 +1,11 @@
 #include "core/settings/FilterOptions.h"
 
-#include "StoreTestSupport.h"
-#include "core/settings/GlobalOptions.h"
-#include "core/records/RecordBytes.h"
-#include "core/messages/ErrorKeys.h"
 #include "RecordHex.h"
 #include "SettingsTestSupport.h"
+#include "StoreTestSupport.h"
+#include "core/messages/ErrorKeys.h"
+#include "core/records/RecordBytes.h"
+#include "core/settings/GlobalOptions.h"
 #include "platform/FileSystem.h"
 
 #include <gtest/gtest.h>
@@ -26,23 +26,31 @@ const std::string kDefaultFilter = "02000000 01000000 01000000 00000000 00000000
 // A new user's "filter" file: the same defaults for both pairs.
 std::string defaultsImage()
 {
-    return imageOf(FilterOptions::kFileSize, {
-        {0, kDefaultRule}, {68, kDefaultFilter}, {88, kLevel03}, {344, kLevel03},
-        {600, kDefaultRule}, {668, kDefaultFilter}, {688, kLevel03}, {944, kLevel03},
-    });
+    return imageOf(FilterOptions::kFileSize,
+        {
+            {0, kDefaultRule},
+            {68, kDefaultFilter},
+            {88, kLevel03},
+            {344, kLevel03},
+            {600, kDefaultRule},
+            {668, kDefaultFilter},
+            {688, kLevel03},
+            {944, kLevel03},
+        });
 }
 
 // An export pair that differs from the defaults in every field, with no site matching.
 std::string customExportImage()
 {
-    return imageOf(FilterOptions::kFileSize, {
-        {0, kDefaultRule}, {68, kDefaultFilter}, {88, kLevel03}, {344, kLevel03},
-        {600, "00000000 01000000 00000000 01000000 32000000 e8030000 5a000000 07000000"},
-        {664, "0b000000"}, // the last reserved word
-        {668, "03000000 00000000 00000000 01000000 01000000"},
-        {688, "53 63 69 65 6e 63 65 00 7a 7a"}, // "Science", then bytes of no meaning
-        {944, "48 69 73 74 00"},                // "Hist"
-    });
+    return imageOf(FilterOptions::kFileSize,
+        {
+            {0, kDefaultRule}, {68, kDefaultFilter}, {88, kLevel03}, {344, kLevel03},
+            {600, "00000000 01000000 00000000 01000000 32000000 e8030000 5a000000 07000000"},
+            {664, "0b000000"}, // the last reserved word
+            {668, "03000000 00000000 00000000 01000000 01000000"},
+            {688, "53 63 69 65 6e 63 65 00 7a 7a"}, // "Science", then bytes of no meaning
+            {944, "48 69 73 74 00"}, // "Hist"
+        });
 }
 
 FilterRec sampleFilter()
@@ -60,11 +68,12 @@ FilterRec sampleFilter()
 
 std::string sampleFilterImage()
 {
-    return imageOf(kFilterRecSize, {
-        {0, "03000000 ffffffff 00010000 01000000 00000000"},
-        {20, "46 75 6e 00"},
-        {276, toHex(std::string(255, 'x'))},
-    });
+    return imageOf(kFilterRecSize,
+        {
+            {0, "03000000 ffffffff 00010000 01000000 00000000"},
+            {20, "46 75 6e 00"},
+            {276, toHex(std::string(255, 'x'))},
+        });
 }
 
 class FilterOptionsTest : public lumtest::SettingsTest {
@@ -76,7 +85,7 @@ protected:
         mAlerts.clear();
     }
     std::string filterFile(const std::string& user = "Ada") const { return userFolder(user) + "filter"; }
-    FilterOptions mFilters{lumtest::loggedOnUserFolder, lumtest::alerts()}; // a holder of its own, not yet loaded
+    FilterOptions mFilters {lumtest::loggedOnUserFolder, lumtest::alerts()}; // a holder of its own, not yet loaded
 };
 
 } // namespace
@@ -112,7 +121,7 @@ TEST_F(FilterOptionsTest, ANewUserGetsTheDefaultsFile)
     EXPECT_EQ(view.viewOption, 2);
     EXPECT_STREQ(view.partialNameSP, "Level 03");
     EXPECT_TRUE(mAlerts.shown().empty());
-    EXPECT_EQ(namesIn(userFolder("Ada")), std::vector<std::string>{"filter"});
+    EXPECT_EQ(namesIn(userFolder("Ada")), std::vector<std::string> {"filter"});
 }
 
 TEST_F(FilterOptionsTest, ReadsEveryRecordFromItsPlace)
@@ -155,8 +164,8 @@ TEST_F(FilterOptionsTest, SavingTheViewPairLeavesTheExportBytesUntouched)
     ASSERT_EQ(after.size(), 1200u);
     EXPECT_EQ(toHex(after.substr(600)), toHex(before.substr(600)));
     const RecordBytes image(after, after.size());
-    EXPECT_EQ(image.int32At(68), 1);   // viewOption
-    EXPECT_EQ(image.int32At(76), 0);   // alwaysMatchBRS
+    EXPECT_EQ(image.int32At(68), 1); // viewOption
+    EXPECT_EQ(image.int32At(76), 0); // alwaysMatchBRS
     EXPECT_EQ(image.uint32At(16), 75u); // view rule lowSpeed
     EXPECT_EQ(after.substr(344, 9), std::string("Level 07\0", 9));
 }
@@ -189,7 +198,7 @@ TEST_F(FilterOptionsTest, TheAlwaysMatchSwitchPicksUpAChangedSiteRule)
 
     // The save of either pair writes the matched copy too.
     const RecordBytes saved(readAll(filterFile()), 1200);
-    EXPECT_EQ(saved.uint32At(16), 150u);  // written with the export filter's save
+    EXPECT_EQ(saved.uint32At(16), 150u); // written with the export filter's save
     EXPECT_EQ(saved.uint32At(616), 20u);
     EXPECT_EQ(saved.int32At(676), 0);
 }
@@ -220,8 +229,7 @@ TEST_F(FilterOptionsTest, AShortFileIsKeptAsideAndReported)
     EXPECT_EQ(readAll(filterFile() + ".corrupt"), damaged);
     EXPECT_EQ(toHex(readAll(filterFile())), toHex(defaultsImage()));
     ASSERT_EQ(mAlerts.shown().size(), 1u);
-    EXPECT_EQ(mAlerts.shown()[0].text,
-              alertText(ErrorKeys::kSettingsFileDamaged, {filterFile(), "filter.corrupt"}));
+    EXPECT_EQ(mAlerts.shown()[0].text, alertText(ErrorKeys::kSettingsFileDamaged, {filterFile(), "filter.corrupt"}));
 }
 
 TEST_F(FilterOptionsTest, AShortFileThatCannotBeMovedWaitsForTheNextSave)

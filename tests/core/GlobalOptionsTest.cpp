@@ -1,12 +1,12 @@
 #include "core/settings/GlobalOptions.h"
 
+#include "RecordHex.h"
+#include "SettingsTestSupport.h"
 #include "StoreTestSupport.h"
 #include "core/control/Edition.h"
 #include "core/control/LumVersion.h"
-#include "core/records/RecordBytes.h"
 #include "core/messages/ErrorKeys.h"
-#include "RecordHex.h"
-#include "SettingsTestSupport.h"
+#include "core/records/RecordBytes.h"
 #include "platform/FileSystem.h"
 #include "platform/PropertyList.h"
 
@@ -38,9 +38,9 @@ BrsRec sampleRule()
     return r;
 }
 
-const std::string kSampleRuleHex =
-    "01000000 00000000 00000001 02000000 78000000 78563412 50000000"
-    "efbeadde 00000000 00000000 00000000 00000000 00000000 00000000 00000000 00000000 09000000";
+const std::string kSampleRuleHex
+    = "01000000 00000000 00000001 02000000 78000000 78563412 50000000"
+      "efbeadde 00000000 00000000 00000000 00000000 00000000 00000000 00000000 00000000 09000000";
 
 MiscRec sampleMisc()
 {
@@ -66,24 +66,38 @@ MiscRec sampleMisc()
 
 std::string sampleMiscImage()
 {
-    return imageOf(kMiscRecSize, {
-        {0, "01000000 02000000 03000000 04000000 05000000 06000000 07000000 08000000 09000000"},
-        {36, "eeffffff 0d0c0b0a 2c010000 ffffffff"},
-        {52, "47 65 6e 65 76 61 00"}, // "Geneva"
-        {116, "72"},
-        {307, "73"},
-    });
+    return imageOf(kMiscRecSize,
+        {
+            {0, "01000000 02000000 03000000 04000000 05000000 06000000 07000000 08000000 09000000"},
+            {36, "eeffffff 0d0c0b0a 2c010000 ffffffff"},
+            {52, "47 65 6e 65 76 61 00"}, // "Geneva"
+            {116, "72"},
+            {307, "73"},
+        });
 }
 
 // The file's 20 keys with their defaults.
 const std::map<std::string, PlistValue> kDefaultSite = {
-    {"ExcludeRepeateCancelledKey", 1}, {"ExcludeLowSpeedKey", 1}, {"ExcludeHighSpeedKey", 1},
-    {"RequiredPercentKey", 1}, {"LowSpeedKey", 20}, {"HighSpeedKey", 1500},
-    {"RequiredPercentValueKey", 75}, {"LockoutCompStoriesKey", 1}, {"LockoutWizardScreenKey", 0},
-    {"AllowManualOverrideKey", 1}, {"ForceUsersToLogonKey", 1}, {"AddUserFromLogonScreenKey", 1},
-    {"LockoutMenuModeKey", 0}, {"LockoutExpertModeKey", 0}, {"ForceCourseInOrderKey", 1},
-    {"ForceCourseCompletionKey", 0}, {"FontSizeKey", 18}, {"HideBackToQuizButton", 0},
-    {"DailyRecommended", 6}, {"FontNameKey", "ArialMT"},
+    {"ExcludeRepeateCancelledKey", 1},
+    {"ExcludeLowSpeedKey", 1},
+    {"ExcludeHighSpeedKey", 1},
+    {"RequiredPercentKey", 1},
+    {"LowSpeedKey", 20},
+    {"HighSpeedKey", 1500},
+    {"RequiredPercentValueKey", 75},
+    {"LockoutCompStoriesKey", 1},
+    {"LockoutWizardScreenKey", 0},
+    {"AllowManualOverrideKey", 1},
+    {"ForceUsersToLogonKey", 1},
+    {"AddUserFromLogonScreenKey", 1},
+    {"LockoutMenuModeKey", 0},
+    {"LockoutExpertModeKey", 0},
+    {"ForceCourseInOrderKey", 1},
+    {"ForceCourseCompletionKey", 0},
+    {"FontSizeKey", 18},
+    {"HideBackToQuizButton", 0},
+    {"DailyRecommended", 6},
+    {"FontNameKey", "ArialMT"},
 };
 
 class GlobalOptionsTest : public lumtest::SettingsTest {
@@ -93,13 +107,13 @@ protected:
     {
         platform::PlistReadResult read = platform::readPropertyList(configFile());
         EXPECT_TRUE(read.ok()) << read.message;
-        return read.value.isDict() ? read.value.dict() : PlistValue::Dict{};
+        return read.value.isDict() ? read.value.dict() : PlistValue::Dict {};
     }
     void writeConfig(PlistValue::Dict dict) const
     {
         ASSERT_EQ(platform::writePropertyList(configFile(), PlistValue(std::move(dict))), 0);
     }
-    GlobalOptions mSite{lumtest::dataFolder, lumtest::alerts()}; // a holder of its own, not yet loaded
+    GlobalOptions mSite {lumtest::dataFolder, lumtest::alerts()}; // a holder of its own, not yet loaded
 };
 
 } // namespace
@@ -132,7 +146,8 @@ TEST_F(GlobalOptionsTest, AMissingFileIsCreatedWithItsDefaults)
     EXPECT_EQ(rule, expected);
     EXPECT_TRUE(mAlerts.shown().empty());
 
-    GlobalOptions other(lumtest::dataFolder, lumtest::alerts()); // the first read of the other record creates it just the same
+    GlobalOptions other(
+        lumtest::dataFolder, lumtest::alerts()); // the first read of the other record creates it just the same
     platform::fs::removeFile(configFile());
     MiscRec misc;
     other.getMiscValues(misc);
@@ -144,22 +159,22 @@ TEST_F(GlobalOptionsTest, AMissingFileIsCreatedWithItsDefaults)
 
 TEST_F(GlobalOptionsTest, KeysAreReadAndAbsentOnesGiveTheirDefaults)
 {
-    writeConfig({{"LowSpeedKey", 60}, {"RequiredPercentValueKey", 90}, {"ExcludeLowSpeedKey", 0},
-                 {"FontSizeKey", 24}, {"LockoutCompStoriesKey", 0}, {"FontNameKey", "Zapf Chancery ü"}});
+    writeConfig({{"LowSpeedKey", 60}, {"RequiredPercentValueKey", 90}, {"ExcludeLowSpeedKey", 0}, {"FontSizeKey", 24},
+        {"LockoutCompStoriesKey", 0}, {"FontNameKey", "Zapf Chancery ü"}});
     const std::string before = readAll(configFile());
     BrsRec rule;
     mSite.getBRSValues(rule);
     EXPECT_EQ(rule.lowSpeed, 60u);
     EXPECT_EQ(rule.requiredPercent, 90u);
     EXPECT_EQ(rule.bExcludeLowSpeed, 0u);
-    EXPECT_EQ(rule.highSpeed, 1500u);           // absent
+    EXPECT_EQ(rule.highSpeed, 1500u); // absent
     EXPECT_EQ(rule.bExcludeRepeatCancelled, 1u); // absent
     MiscRec misc;
     mSite.getMiscValues(misc);
     EXPECT_EQ(misc.fontSize, 24);
     EXPECT_EQ(misc.lockoutCompStories, 0u);
     EXPECT_EQ(misc.dailyRecommendedActivities, 6u); // absent
-    EXPECT_EQ(misc.forceUsersToLogon, 1u);          // absent
+    EXPECT_EQ(misc.forceUsersToLogon, 1u); // absent
     EXPECT_EQ(std::string(misc.fontName), "Zapf Chancery \x9f"); // Mac Roman
     EXPECT_EQ(readAll(configFile()), before); // reading writes nothing
 }
@@ -195,9 +210,9 @@ TEST_F(GlobalOptionsTest, SavesStoreTheFieldsAndZeroTheReservedParts)
     const PlistValue::Dict stored = fileContents();
     EXPECT_EQ(stored.size(), 20u);
     EXPECT_EQ(stored.at("FontNameKey"), PlistValue("Lucida Grande \xc3\x84"));
-    EXPECT_EQ(stored.at("HighSpeedKey"), PlistValue(std::int64_t{0x12345678}));
-    EXPECT_EQ(stored.at("FontSizeKey"), PlistValue(std::int64_t{4294967278})); // -18, unsigned
-    EXPECT_EQ(stored.at("HideBackToQuizButton"), PlistValue(std::int64_t{0x0a0b0c0d}));
+    EXPECT_EQ(stored.at("HighSpeedKey"), PlistValue(std::int64_t {0x12345678}));
+    EXPECT_EQ(stored.at("FontSizeKey"), PlistValue(std::int64_t {4294967278})); // -18, unsigned
+    EXPECT_EQ(stored.at("HideBackToQuizButton"), PlistValue(std::int64_t {0x0a0b0c0d}));
 
     GlobalOptions reread(lumtest::dataFolder, lumtest::alerts());
     MiscRec back;
@@ -211,9 +226,8 @@ TEST_F(GlobalOptionsTest, SavesStoreTheFieldsAndZeroTheReservedParts)
 
 TEST_F(GlobalOptionsTest, EditionOneLiftsTheLockoutsWhenRead)
 {
-    writeConfig({{"LockoutWizardScreenKey", 1}, {"LockoutMenuModeKey", 1},
-                 {"LockoutExpertModeKey", 1}, {"AllowManualOverrideKey", 0},
-                 {"LockoutCompStoriesKey", 1}});
+    writeConfig({{"LockoutWizardScreenKey", 1}, {"LockoutMenuModeKey", 1}, {"LockoutExpertModeKey", 1},
+        {"AllowManualOverrideKey", 0}, {"LockoutCompStoriesKey", 1}});
     MiscRec misc;
     mSite.getMiscValues(misc);
     const bool single = Edition::isSingleUser(LumVersion::lumVersion());
@@ -248,8 +262,8 @@ TEST_F(GlobalOptionsTest, ADamagedFileIsKeptAsideAndReported)
     const PlistValue::Dict stored = fileContents();
     EXPECT_EQ((std::map<std::string, PlistValue>(stored.begin(), stored.end())), kDefaultSite);
     ASSERT_EQ(mAlerts.shown().size(), 1u);
-    EXPECT_EQ(mAlerts.shown()[0].text,
-              alertText(ErrorKeys::kSettingsFileDamaged, {configFile(), "globalConfig.corrupt"}));
+    EXPECT_EQ(
+        mAlerts.shown()[0].text, alertText(ErrorKeys::kSettingsFileDamaged, {configFile(), "globalConfig.corrupt"}));
 }
 
 TEST_F(GlobalOptionsTest, ADamagedFileThatCannotBeMovedWaitsForTheNextSave)

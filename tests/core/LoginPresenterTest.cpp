@@ -4,14 +4,14 @@
 #include "core/presenters/LoginPresenter.h"
 
 #include "SettingsTestSupport.h"
-#include "platform/StringTables.h"
-#include "core/messages/DisplayKeys.h"
-#include "core/messages/ErrorKeys.h"
 #include "UsersTestFixture.h"
 #include "core/control/LumVersion.h"
 #include "core/files/ObjUtils.h"
+#include "core/messages/DisplayKeys.h"
+#include "core/messages/ErrorKeys.h"
 #include "core/presenters/GlobalLoginSiteOptions.h"
 #include "core/presenters/LumAdminLoginUsers.h"
+#include "platform/StringTables.h"
 #include "support/FakeLoginSiteOptions.h"
 #include "support/FakeLoginUsers.h"
 
@@ -499,11 +499,14 @@ TEST(LoginPresenterTexts, EveryMessageKeyHasAText)
 {
     auto& tables = platform::StringTables::instance();
     tables.setFolder(LUM_SOURCE_RESOURCES_DIR "/strings");
-    for (const char* key :
-        {DisplayKeys::kLogonMessageFirstStart, DisplayKeys::kLogonMessageNewUser, DisplayKeys::kLogonMessageNoNewUserForce, DisplayKeys::kLogonMessageNoNewUser})
+    for (const char* key : {DisplayKeys::kLogonMessageFirstStart, DisplayKeys::kLogonMessageNewUser,
+             DisplayKeys::kLogonMessageNoNewUserForce, DisplayKeys::kLogonMessageNoNewUser})
         EXPECT_NE(tables.text(DisplayKeys::kTable, key), key) << key;
-    for (const char* key : {ErrorKeys::kUserNameBlank, ErrorKeys::kUserNameSpace, ErrorKeys::kUserNameNotAllowed, ErrorKeys::kFiveUsersAdd, ErrorKeys::kUserDoesNotExist,
-             ErrorKeys::kIncorrectPassword, ErrorKeys::kPasswordsSame, ErrorKeys::kPasswordEmptyQuestion, ErrorKeys::kUserLogonErr, ErrorKeys::kLogonUndone})
+    for (const char* key :
+        {ErrorKeys::kUserNameBlank, ErrorKeys::kUserNameSpace, ErrorKeys::kUserNameNotAllowed, ErrorKeys::kFiveUsersAdd,
+            ErrorKeys::kUserDoesNotExist, ErrorKeys::kIncorrectPassword, ErrorKeys::kPasswordsSame,
+            ErrorKeys::kPasswordEmptyQuestion, ErrorKeys::kUserLogonErr, ErrorKeys::kLogonUndone})
         EXPECT_NE(tables.text(ErrorKeys::kTable, key), key) << key;
-    EXPECT_NE(tables.text(DisplayKeys::kTable, DisplayKeys::kLogonMessageFirstStart).find("administrator's password"), std::string::npos);
+    EXPECT_NE(tables.text(DisplayKeys::kTable, DisplayKeys::kLogonMessageFirstStart).find("administrator's password"),
+        std::string::npos);
 }

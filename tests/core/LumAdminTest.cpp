@@ -2,14 +2,14 @@
 
 #include "UsersTestFixture.h"
 #include "core/control/Edition.h"
-#include "core/settings/CurrentPrefs.h"
+#include "core/messages/ErrorKeys.h"
 #include "core/messages/LumAlert.h"
-#include "core/users/LumEncryption.h"
 #include "core/records/ScoreRec.h"
+#include "core/settings/CurrentPrefs.h"
+#include "core/settings/PrefKeys.h"
+#include "core/users/LumEncryption.h"
 #include "core/users/ScoresList.h"
 #include "core/users/UsersUtils.h"
-#include "core/messages/ErrorKeys.h"
-#include "core/settings/PrefKeys.h"
 #include "platform/FileSystem.h"
 
 #include <gtest/gtest.h>
@@ -25,8 +25,8 @@ namespace {
 // Test passwords stay in named constants so that no failure message spells one out.
 const std::string kAnnPassword = "blue kettle";
 const std::string kOtherPassword = "blue kettles";
-const std::string kOldPassword = "abc";        // the password of the old-form fixture
-const std::string kOldCollision = "xbc";       // the old transform ignores the first byte
+const std::string kOldPassword = "abc"; // the password of the old-form fixture
+const std::string kOldCollision = "xbc"; // the old transform ignores the first byte
 const std::string kOldWrongPassword = "abd";
 
 class LumAdminTest : public lumtest::UsersTest {
@@ -49,8 +49,8 @@ TEST_F(LumAdminTest, RefusedNamesNeverReachTheFileSystem)
 {
     makeUser("Ann");
     const std::string refused[] = {
-        "", " Ann", ".", "..", "../Ann", "a/b", "a\\b", "tab\tname", std::string("nul\0x", 5),
-        std::string(64, 'n'), "\xE2\x82\xAC\xE2\x82\xAC\xF0\x9F\x98\x80", // no Mac Roman form
+        "", " Ann", ".", "..", "../Ann", "a/b", "a\\b", "tab\tname", std::string("nul\0x", 5), std::string(64, 'n'),
+        "\xE2\x82\xAC\xE2\x82\xAC\xF0\x9F\x98\x80", // no Mac Roman form
     };
     const auto dataBefore = entriesOf(mData.dataFolder());
     for (const auto& name : refused) {
@@ -64,8 +64,8 @@ TEST_F(LumAdminTest, RefusedNamesNeverReachTheFileSystem)
         EXPECT_EQ(LumAdmin::folderForUser(name), "");
     }
     EXPECT_FALSE(admin().validUser());
-    EXPECT_EQ(entriesOf(usersDir()), std::vector<std::string>{"Ann"});
-    EXPECT_EQ(entriesOf(usersDir() + "Ann"), std::vector<std::string>{});
+    EXPECT_EQ(entriesOf(usersDir()), std::vector<std::string> {"Ann"});
+    EXPECT_EQ(entriesOf(usersDir() + "Ann"), std::vector<std::string> {});
     EXPECT_EQ(entriesOf(mData.dataFolder()), dataBefore);
 }
 
@@ -83,7 +83,7 @@ TEST_F(LumAdminTest, AnyCaseOfAdminIsTheAdministratorEvenBeforeItsFolderExists)
     ASSERT_TRUE(admin().setTheUser("aDMIN"));
     EXPECT_EQ(admin().userName(), "Admin");
     EXPECT_TRUE(admin().isAdmin());
-    EXPECT_EQ(entriesOf(usersDir()), std::vector<std::string>{"Admin"});
+    EXPECT_EQ(entriesOf(usersDir()), std::vector<std::string> {"Admin"});
 }
 
 TEST_F(LumAdminTest, ANameReachesTheStoredFolderWhateverItsCase)
@@ -102,7 +102,7 @@ TEST_F(LumAdminTest, ANameReachesTheStoredFolderWhateverItsCase)
     EXPECT_EQ(admin().isAdmin(), Edition::isSingleUser(LUM_EDITION)); // that edition's one user is its administrator
 
     // No second, rightless copy of a user was made.
-    EXPECT_EQ(entriesOf(usersDir()), (std::vector<std::string>{"Admin", "Bob"}));
+    EXPECT_EQ(entriesOf(usersDir()), (std::vector<std::string> {"Admin", "Bob"}));
     EXPECT_EQ(LumAdmin::storedUserName("newcomer"), "newcomer");
 }
 
@@ -182,7 +182,10 @@ TEST_F(LumAdminTest, PasswordFilesThatAreNotWellFormedAreRefused)
 {
     makeUser("Ann");
     const std::string hash = *LumEncryption::encryptPassword(kAnnPassword);
-    struct Case { const char* what; std::string file; };
+    struct Case {
+        const char* what;
+        std::string file;
+    };
     const Case cases[] = {
         {"no NUL", hash},
         {"empty file", ""},
@@ -219,7 +222,7 @@ TEST_F(LumAdminTest, AFailedPasswordWriteIsReportedWithoutThePassword)
     EXPECT_EQ(mAlerts.shown()[0].style, platform::AlertStyle::Critical);
     EXPECT_NE(mAlerts.shown()[0].text.find("Bob"), std::string::npos);
     EXPECT_TRUE(noAlertMentions(kOtherPassword));
-    EXPECT_EQ(entriesOf(usersDir() + "Bob"), std::vector<std::string>{".PSWD"}); // no temporary left
+    EXPECT_EQ(entriesOf(usersDir() + "Bob"), std::vector<std::string> {".PSWD"}); // no temporary left
 
     EXPECT_FALSE(LumAdmin::setPassword(std::string(128, 'x'), "Ann")); // too long to store
     EXPECT_EQ(readAll(userFile("Ann", ".PSWD")), before);
@@ -286,7 +289,7 @@ TEST_F(LumAdminTest, DeletingUserFilesLeavesTheRestAndAdminIsNeverDeleted)
     for (const char* file : {"prefs", "Testres3m.db", "options", "bookmarks"})
         mData.root().write(std::string("Lumivarro/Users/Ann/") + file, "x");
     LumAdmin::deleteUserFiles("ann");
-    EXPECT_EQ(entriesOf(usersDir() + "Ann"), (std::vector<std::string>{"bookmarks", "options"}));
+    EXPECT_EQ(entriesOf(usersDir() + "Ann"), (std::vector<std::string> {"bookmarks", "options"}));
     LumAdmin::deleteUserFiles("Ann"); // nothing left to delete: silent
     LumAdmin::deleteFile("../Ann", "Ann");
     EXPECT_TRUE(platform::fs::isDirectory(usersDir() + "Ann"));
@@ -392,7 +395,7 @@ TEST_F(LumAdminTest, IsValidScoreFollowsTheSiteRule)
     GlobalOptions::instance().saveBRSValues(strict);
     EXPECT_FALSE(LumAdmin::isValidScore(score));
 
-    BrsRec off{}; // every switch off
+    BrsRec off {}; // every switch off
     GlobalOptions::instance().saveBRSValues(off);
     EXPECT_TRUE(LumAdmin::isValidScore(score));
     score.percentComp = -1;
@@ -413,7 +416,7 @@ TEST_F(LumAdminTest, GoalSpeedsAreReadWithoutCreatingAnyFile)
     EXPECT_EQ(LumAdmin::getGoalSpeedFromUser("bob"), 650);
     EXPECT_EQ(LumAdmin::getGoalSpeedFromUser("Ann"), 0);
     EXPECT_EQ(LumAdmin::getGoalSpeedFromUser("../Bob"), 0);
-    EXPECT_EQ(entriesOf(usersDir() + "Ann"), std::vector<std::string>{});
+    EXPECT_EQ(entriesOf(usersDir() + "Ann"), std::vector<std::string> {});
 
     // The shared preferences hold another user's: Bob's are read from his file.
     ASSERT_TRUE(CurrentPrefs::instance().loadPrefsFileForUser("Ann"));
@@ -435,7 +438,8 @@ TEST_F(LumAdminTest, OnlyTheAdministratorIsAdministratorUnlessTheEditionIsSingle
         bool everybodyIsAdmin;
     } cases[] = {{1, true}, {2, false}, {3, false}, {4, false}};
     for (const auto& c : cases) {
-        LumAdmin users(mClock, [](const std::string&) {}, c.edition);
+        LumAdmin users(
+            mClock, [](const std::string&) {}, c.edition);
         EXPECT_EQ(users.isAdmin(), c.everybodyIsAdmin) << "nobody logged on, edition " << c.edition;
         ASSERT_TRUE(users.setTheUser("bob"));
         EXPECT_EQ(users.isAdmin(), c.everybodyIsAdmin) << c.edition;
@@ -450,7 +454,8 @@ TEST_F(LumAdminTest, ScoresAreDatedByTheClockItIsGiven)
     platform::FakeClock own;
     own.setAbsoluteTime(650000000.0);
     mClock.setAbsoluteTime(720000000.0); // the installed one must not be asked
-    LumAdmin users(own, [](const std::string&) {}, LUM_EDITION);
+    LumAdmin users(
+        own, [](const std::string&) {}, LUM_EDITION);
     ASSERT_TRUE(users.setTheUser("Ann"));
     ASSERT_TRUE(users.logSelfScorePercent(70, 250, "Set", "Story"));
 
@@ -462,12 +467,14 @@ TEST_F(LumAdminTest, ScoresAreDatedByTheClockItIsGiven)
 TEST_F(LumAdminTest, FailuresAreToldThroughTheReportItIsGiven)
 {
     std::vector<std::string> told;
-    LumAdmin users(mClock, [&](const std::string& text) { told.push_back(text); }, LUM_EDITION);
+    LumAdmin users(
+        mClock, [&](const std::string& text) { told.push_back(text); }, LUM_EDITION);
     EXPECT_FALSE(users.createUserDirectory("a/b"));
     platform::fs::removeTree(usersDir());
     platform::fs::createFile(usersDir().substr(0, usersDir().size() - 1)); // a file where "Users" goes
     EXPECT_FALSE(users.createUsersDirectory());
-    EXPECT_EQ(told, (std::vector<std::string>{LumAlert::errorText(ErrorKeys::kUserNameNotAllowed),
-                                              LumAlert::errorText(ErrorKeys::kUserDirectoryCreateErr)}));
+    EXPECT_EQ(told,
+        (std::vector<std::string> {LumAlert::errorText(ErrorKeys::kUserNameNotAllowed),
+            LumAlert::errorText(ErrorKeys::kUserDirectoryCreateErr)}));
     EXPECT_TRUE(mAlerts.shown().empty()) << "nothing went past the report";
 }

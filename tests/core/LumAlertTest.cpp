@@ -2,9 +2,9 @@
 
 #include "core/control/LumVersion.h"
 #include "core/messages/ErrorKeys.h"
-#include "support/TestSeams.h"
 #include "platform/StringTables.h"
 #include "support/TempDir.h"
+#include "support/TestSeams.h"
 
 #include <gtest/gtest.h>
 
@@ -22,12 +22,22 @@ protected:
 
 TEST_F(LumAlertTest, AnswersThePositionOfThePressedButton)
 {
-    struct Case { int type; int pressed; int answer; size_t buttons; };
+    struct Case {
+        int type;
+        int pressed;
+        int answer;
+        size_t buttons;
+    };
     const Case cases[] = {
         {0, 0, 0, 1},
-        {1, 0, 1, 2}, {1, 1, 2, 2},
-        {2, 0, 1, 3}, {2, 1, 2, 3}, {2, 2, 3, 3},
-        {3, 0, 1, 3}, {3, 1, 2, 3}, {3, 2, 3, 3},
+        {1, 0, 1, 2},
+        {1, 1, 2, 2},
+        {2, 0, 1, 3},
+        {2, 1, 2, 3},
+        {2, 2, 3, 3},
+        {3, 0, 1, 3},
+        {3, 1, 2, 3},
+        {3, 2, 3, 3},
     };
     for (const auto& c : cases) {
         mPresenter.clear();
@@ -67,7 +77,10 @@ TEST_F(LumAlertTest, AQuestionMayDefaultToItsSafeAnswer)
 
 TEST_F(LumAlertTest, DisplayOSErrShowsFixedTextsAndFallsBack)
 {
-    struct Case { std::int16_t err; std::string expected; };
+    struct Case {
+        std::int16_t err;
+        std::string expected;
+    };
     const Case cases[] = {
         {-46, "The volume is locked."},
         {-49, "File already open with write permission."},

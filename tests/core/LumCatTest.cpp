@@ -26,8 +26,7 @@ std::vector<std::string> names(const LumCat& cat)
 // A set folder as users leave it: the sets, a hidden file, stray files and look-alikes.
 void writeSetFolder(const TempDir& dir)
 {
-    for (const char* name : {"a.db", "b.DB", ".hidden.db", ".db", "notes.txt", "xdb", "db",
-                             "a.db.bak"})
+    for (const char* name : {"a.db", "b.DB", ".hidden.db", ".db", "notes.txt", "xdb", "db", "a.db.bak"})
         dir.write(name, "");
 }
 
@@ -45,7 +44,7 @@ std::string suffixCaseName(const ::testing::TestParamInfo<SuffixCase>& info)
     return suffix + (c.removeSuffix ? "_removed" : "_kept");
 }
 
-class LumCatSuffixTest : public ::testing::TestWithParam<SuffixCase> {};
+class LumCatSuffixTest : public ::testing::TestWithParam<SuffixCase> { };
 
 TEST_P(LumCatSuffixTest, ListsMatchingNamesInOrder)
 {
@@ -56,19 +55,15 @@ TEST_P(LumCatSuffixTest, ListsMatchingNamesInOrder)
     EXPECT_EQ(names(cat), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    LumCat, LumCatSuffixTest,
+INSTANTIATE_TEST_SUITE_P(LumCat, LumCatSuffixTest,
     ::testing::Values(
         // Case counts, the dot is required, hidden names stay out.
-        SuffixCase{"db", true, {"a"}},
-        SuffixCase{"db", false, {"a.db"}},
-        SuffixCase{"DB", true, {"b"}},
-        SuffixCase{"txt", true, {"notes"}},
-        SuffixCase{"bak", true, {"a.db"}},
+        SuffixCase {"db", true, {"a"}}, SuffixCase {"db", false, {"a.db"}}, SuffixCase {"DB", true, {"b"}},
+        SuffixCase {"txt", true, {"notes"}}, SuffixCase {"bak", true, {"a.db"}},
         // No suffix: every visible name, whole, even when asked to remove.
-        SuffixCase{std::nullopt, false, {"a.db", "a.db.bak", "b.DB", "db", "notes.txt", "xdb"}},
-        SuffixCase{std::nullopt, true, {"a.db", "a.db.bak", "b.DB", "db", "notes.txt", "xdb"}},
-        SuffixCase{std::string(), true, {"a.db", "a.db.bak", "b.DB", "db", "notes.txt", "xdb"}}),
+        SuffixCase {std::nullopt, false, {"a.db", "a.db.bak", "b.DB", "db", "notes.txt", "xdb"}},
+        SuffixCase {std::nullopt, true, {"a.db", "a.db.bak", "b.DB", "db", "notes.txt", "xdb"}},
+        SuffixCase {std::string(), true, {"a.db", "a.db.bak", "b.DB", "db", "notes.txt", "xdb"}}),
     suffixCaseName);
 
 TEST(LumCatTest, ReferencesFollowTheirNamesThroughSorting)
@@ -79,7 +74,7 @@ TEST(LumCatTest, ReferencesFollowTheirNamesThroughSorting)
     LumCat cat;
     ASSERT_TRUE(cat.generateFileList(dir.path() + "/", "txt", true));
     // Ignoring case; names equal but for case in exact byte order.
-    EXPECT_EQ(names(cat), (std::vector<std::string>{"Alpha", "B", "b", "beta", "Gamma"}));
+    EXPECT_EQ(names(cat), (std::vector<std::string> {"Alpha", "B", "b", "beta", "Gamma"}));
     for (int i = 0; i < cat.count(); ++i)
         EXPECT_EQ(cat.getFSRefAtIndex(i), dir.path() + "/" + cat.getStringAtIndex(i) + ".txt");
 }
@@ -91,7 +86,7 @@ TEST(LumCatTest, SubfoldersWithTheSuffixAreListedToo)
     dir.write("plain.db", "");
     LumCat cat;
     ASSERT_TRUE(cat.generateFileList(dir.path(), "db", true));
-    EXPECT_EQ(names(cat), (std::vector<std::string>{"Bundle", "plain"}));
+    EXPECT_EQ(names(cat), (std::vector<std::string> {"Bundle", "plain"}));
 }
 
 TEST(LumCatTest, DirectoryListKeepsOnlyFoldersUnderWholeNames)
@@ -106,8 +101,7 @@ TEST(LumCatTest, DirectoryListKeepsOnlyFoldersUnderWholeNames)
     dir.write("Alpha/inside.txt", "");
     LumCat cat;
     ASSERT_TRUE(cat.generateDirectoryList(dir.path()));
-    EXPECT_EQ(names(cat),
-              (std::vector<std::string>{"# 1 - General", ".cache", "Alpha", "Set.v2", "zeta"}));
+    EXPECT_EQ(names(cat), (std::vector<std::string> {"# 1 - General", ".cache", "Alpha", "Set.v2", "zeta"}));
     EXPECT_EQ(cat.getFSRefAtIndex(2), dir.path() + "/Alpha");
 }
 
@@ -135,7 +129,7 @@ TEST(LumCatTest, RegenerationReplacesTheList)
     LumCat cat;
     ASSERT_TRUE(cat.generateFileList(first.path(), "db", true));
     ASSERT_TRUE(cat.generateFileList(second.path(), "db", true));
-    EXPECT_EQ(names(cat), std::vector<std::string>{"two"});
+    EXPECT_EQ(names(cat), std::vector<std::string> {"two"});
     EXPECT_EQ(cat.getFSRefAtIndex(0), second.path() + "/two.db");
 }
 
@@ -146,7 +140,7 @@ protected:
         for (const char* name : {"My Set.db", "Zoë.db", "Themes.db", "THEME.db"})
             mDir.write(name, "");
         ASSERT_TRUE(mCat.generateFileList(mDir.path(), "db", true));
-        ASSERT_EQ(names(mCat), (std::vector<std::string>{"My Set", "THEME", "Themes", "Zoë"}));
+        ASSERT_EQ(names(mCat), (std::vector<std::string> {"My Set", "THEME", "Themes", "Zoë"}));
     }
     TempDir mDir;
     LumCat mCat;
@@ -159,7 +153,7 @@ TEST_F(LumCatLookupTest, DuplicateIgnoresCaseButCStringDoesNot)
     EXPECT_FALSE(mCat.isDuplicate("My Se"));
     EXPECT_FALSE(mCat.isDuplicateCString("MY SET"));
     EXPECT_TRUE(mCat.isDuplicateCString("My Set"));
-    EXPECT_TRUE(mCat.isDuplicateCString("Zo\x91"));  // Mac Roman ë
+    EXPECT_TRUE(mCat.isDuplicateCString("Zo\x91")); // Mac Roman ë
     EXPECT_FALSE(mCat.isDuplicateCString("Zo\xc3\xab")); // UTF-8 is not what it compares
     EXPECT_FALSE(mCat.isDuplicateCString(nullptr));
 }
@@ -175,13 +169,13 @@ TEST_F(LumCatLookupTest, IndexOfEqualStringMatchesWholeNamesIgnoringCase)
 TEST_F(LumCatLookupTest, DeletingAnEntryKeepsNamesAndReferencesPairedAndTheFileOnDisk)
 {
     EXPECT_TRUE(mCat.deleteItemAtIndex(1));
-    EXPECT_EQ(names(mCat), (std::vector<std::string>{"My Set", "Themes", "Zoë"}));
+    EXPECT_EQ(names(mCat), (std::vector<std::string> {"My Set", "Themes", "Zoë"}));
     EXPECT_EQ(mCat.getFSRefAtIndex(1), mDir.path() + "/Themes.db");
     EXPECT_TRUE(platform::fs::exists(mDir.file("THEME.db")));
 
     mCat.deleteItemWithName("zoë");
     mCat.deleteItemWithName("absent");
-    EXPECT_EQ(names(mCat), (std::vector<std::string>{"My Set", "Themes"}));
+    EXPECT_EQ(names(mCat), (std::vector<std::string> {"My Set", "Themes"}));
     EXPECT_EQ(mCat.getFSRefAtIndex(1), mDir.path() + "/Themes.db");
     EXPECT_TRUE(platform::fs::exists(mDir.file("Zoë.db")));
     EXPECT_FALSE(mCat.deleteItemAtIndex(2));
@@ -194,7 +188,7 @@ TEST(LumCatTest, CStringIsMacRomanOrEmpty)
     dir.write("łódź.db", ""); // no Mac Roman form
     LumCat cat;
     ASSERT_TRUE(cat.generateFileList(dir.path(), "db", true));
-    ASSERT_EQ(names(cat), (std::vector<std::string>{"Zoë", "łódź"}));
+    ASSERT_EQ(names(cat), (std::vector<std::string> {"Zoë", "łódź"}));
 
     struct Case {
         int index;
@@ -202,9 +196,8 @@ TEST(LumCatTest, CStringIsMacRomanOrEmpty)
         bool ok;
         std::string bytes;
     };
-    for (const Case& c : {Case{0, 4, true, "Zo\x91"}, Case{0, 64, true, "Zo\x91"},
-                          Case{0, 3, false, ""}, Case{0, 1, false, ""}, Case{1, 64, false, ""},
-                          Case{2, 64, false, ""}}) {
+    for (const Case& c : {Case {0, 4, true, "Zo\x91"}, Case {0, 64, true, "Zo\x91"}, Case {0, 3, false, ""},
+             Case {0, 1, false, ""}, Case {1, 64, false, ""}, Case {2, 64, false, ""}}) {
         SCOPED_TRACE(::testing::Message() << "index " << c.index << " max " << c.maxLength);
         char buffer[65];
         std::memset(buffer, 'x', sizeof buffer);

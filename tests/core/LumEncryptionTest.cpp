@@ -31,14 +31,15 @@ std::vector<int> bytesOf(const std::string& s)
 
 TEST_F(LumEncryptionTest, TheOldTransformGivesTheBytesOldFilesHold)
 {
-    struct Case { std::string in; std::vector<int> out; };
+    struct Case {
+        std::string in;
+        std::vector<int> out;
+    };
     const Case cases[] = {
-        {"abc", {1, 252, 156}},
-        {"", {}},
-        {"z", {1}},                 // the first byte always becomes 1
-        {"aU", {1, 1}},             // 3 * 1 * 85 * 85 is a multiple of 255: stored as 1
-        {"a\xC8", {1, 228}},        // 200 counts as -56: 3 * 3136 mod 255; unsigned it would be 150
-        {"ab\xFF", {1, 252, 6}},    // 255 counts as -1: 3 * 2 * 1
+        {"abc", {1, 252, 156}}, {"", {}}, {"z", {1}}, // the first byte always becomes 1
+        {"aU", {1, 1}}, // 3 * 1 * 85 * 85 is a multiple of 255: stored as 1
+        {"a\xC8", {1, 228}}, // 200 counts as -56: 3 * 3136 mod 255; unsigned it would be 150
+        {"ab\xFF", {1, 252, 6}}, // 255 counts as -1: 3 * 2 * 1
     };
     for (const auto& c : cases)
         EXPECT_EQ(bytesOf(LumEncryption::oldTransform(c.in)), c.out) << "case of length " << c.in.size();
@@ -61,7 +62,12 @@ TEST_F(LumEncryptionTest, ChecksTypedPasswordsAgainstEveryStoredForm)
     const std::string oldAbc = LumEncryption::oldTransform("abc");
     const std::string oldAccented = LumEncryption::oldTransform("\x8Etude"); // "étude" in Mac Roman
     using M = LumEncryption::Match;
-    struct Case { const char* what; std::string stored; std::string typed; M expected; };
+    struct Case {
+        const char* what;
+        std::string stored;
+        std::string typed;
+        M expected;
+    };
     const Case cases[] = {
         {"empty matches empty", "", "", M::Yes},
         {"empty refuses text", "", kPassword, M::No},

@@ -41,7 +41,7 @@ TEST(LumFileListTest, FailedGenerationLeavesTheEarlierList)
     const std::string empty = dir.mkdir("empty") + "/";
     LumFileList list;
     ASSERT_TRUE(list.generateListWithPath(dir.file("full/"), ".txt", false));
-    const std::vector<Entry> before{{"one.txt", dir.file("full/one.txt")}};
+    const std::vector<Entry> before {{"one.txt", dir.file("full/one.txt")}};
     EXPECT_FALSE(list.generateListWithPath(empty, ".txt", false));
     EXPECT_EQ(list.list(), before);
     EXPECT_FALSE(list.generateListWithPath(dir.file("missing/"), ".txt", false));
@@ -73,32 +73,25 @@ std::string listCaseName(const ::testing::TestParamInfo<ListCase>& info)
     return suffix + (c.removeSuffix ? "_removed" : "_kept");
 }
 
-class LumFileListSuffixTest : public ::testing::TestWithParam<ListCase> {};
+class LumFileListSuffixTest : public ::testing::TestWithParam<ListCase> { };
 
 TEST_P(LumFileListSuffixTest, ListsVisibleMatchingNamesSortedIgnoringCase)
 {
     TempDir dir;
-    for (const char* name : {"beta.txt", "Alpha.txt", "gamma.TXT", ".hidden.txt", "notes.rtf",
-                             "archive.tar.gz", "README", "xtxt"})
+    for (const char* name :
+        {"beta.txt", "Alpha.txt", "gamma.TXT", ".hidden.txt", "notes.rtf", "archive.tar.gz", "README", "xtxt"})
         dir.write(name, "");
     LumFileList list;
-    ASSERT_TRUE(list.generateListWithPath(dir.path() + "/", GetParam().suffix,
-                                          GetParam().removeSuffix));
+    ASSERT_TRUE(list.generateListWithPath(dir.path() + "/", GetParam().suffix, GetParam().removeSuffix));
     EXPECT_EQ(names(list), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    LumFileList, LumFileListSuffixTest,
-    ::testing::Values(
-        ListCase{".txt", true, {"Alpha", "beta"}},
-        ListCase{".txt", false, {"Alpha.txt", "beta.txt"}},
-        ListCase{"txt", false, {"Alpha.txt", "beta.txt", "xtxt"}},
-        ListCase{".gz", true, {"archive.tar"}},
-        ListCase{std::nullopt, true,
-                 {"Alpha", "archive.tar", "beta", "gamma", "notes", "README", "xtxt"}},
-        ListCase{std::nullopt, false,
-                 {"Alpha.txt", "archive.tar.gz", "beta.txt", "gamma.TXT", "notes.rtf", "README",
-                  "xtxt"}}),
+INSTANTIATE_TEST_SUITE_P(LumFileList, LumFileListSuffixTest,
+    ::testing::Values(ListCase {".txt", true, {"Alpha", "beta"}}, ListCase {".txt", false, {"Alpha.txt", "beta.txt"}},
+        ListCase {"txt", false, {"Alpha.txt", "beta.txt", "xtxt"}}, ListCase {".gz", true, {"archive.tar"}},
+        ListCase {std::nullopt, true, {"Alpha", "archive.tar", "beta", "gamma", "notes", "README", "xtxt"}},
+        ListCase {std::nullopt, false,
+            {"Alpha.txt", "archive.tar.gz", "beta.txt", "gamma.TXT", "notes.rtf", "README", "xtxt"}}),
     listCaseName);
 
 TEST(LumFileListTest, PathIsFolderAndWholeName)
@@ -122,9 +115,9 @@ TEST(LumFileListTest, DirectoryListTakesEveryVisibleEntryUnderItsWholeName)
     dir.write("loose.txt", "");
     LumFileList list;
     ASSERT_TRUE(list.generateDirectoryListAtPath(dir.path() + "/"));
-    EXPECT_EQ(list.list(), (std::vector<Entry>{{"autumn", dir.path() + "/autumn"},
-                                               {"loose.txt", dir.path() + "/loose.txt"},
-                                               {"Theme.Blue", dir.path() + "/Theme.Blue"}}));
+    EXPECT_EQ(list.list(),
+        (std::vector<Entry> {{"autumn", dir.path() + "/autumn"}, {"loose.txt", dir.path() + "/loose.txt"},
+            {"Theme.Blue", dir.path() + "/Theme.Blue"}}));
 }
 
 class LumFileListEditTest : public ::testing::Test {
@@ -132,12 +125,10 @@ protected:
     void SetUp() override
     {
         // "notes" appears twice once the extensions are dropped.
-        for (const char* name : {"a.txt", "b.txt", "c.txt", "notes.txt", "notes.rtf",
-                                 "Themes.txt", "THEME.txt"})
+        for (const char* name : {"a.txt", "b.txt", "c.txt", "notes.txt", "notes.rtf", "Themes.txt", "THEME.txt"})
             mDir.write(name, "");
         ASSERT_TRUE(mList.generateListWithPath(mDir.path() + "/", std::nullopt, true));
-        ASSERT_EQ(names(mList),
-                  (std::vector<std::string>{"a", "b", "c", "notes", "notes", "THEME", "Themes"}));
+        ASSERT_EQ(names(mList), (std::vector<std::string> {"a", "b", "c", "notes", "notes", "THEME", "Themes"}));
         ASSERT_EQ(mList.filePathAtIndex(3), mDir.file("notes.rtf"));
     }
     TempDir mDir;
@@ -157,7 +148,7 @@ TEST_F(LumFileListEditTest, RemovingEntries)
     mList.removeItemAtIndex(0);
     mList.removeItemWithName("THEMES");
     mList.removeItemWithName("absent");
-    EXPECT_EQ(names(mList), (std::vector<std::string>{"b", "c", "notes", "notes", "THEME"}));
+    EXPECT_EQ(names(mList), (std::vector<std::string> {"b", "c", "notes", "notes", "THEME"}));
     mList.removeItemWithName("Notes");
     EXPECT_EQ(mList.filePathAtIndex(2), mDir.file("notes.txt"));
 }
@@ -176,8 +167,7 @@ std::string keepCaseName(const ::testing::TestParamInfo<KeepCase>& info)
     return info.param.keep.empty() ? name + "_nothing" : name;
 }
 
-class LumFileListOnlyKeepTest : public LumFileListEditTest,
-                                public ::testing::WithParamInterface<KeepCase> {};
+class LumFileListOnlyKeepTest : public LumFileListEditTest, public ::testing::WithParamInterface<KeepCase> { };
 
 TEST_P(LumFileListOnlyKeepTest, KeepsExactNamesInListOrder)
 {
@@ -185,13 +175,10 @@ TEST_P(LumFileListOnlyKeepTest, KeepsExactNamesInListOrder)
     EXPECT_EQ(names(mList), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    LumFileList, LumFileListOnlyKeepTest,
-    ::testing::Values(KeepCase{{"c", "a"}, {"a", "c"}},
-                      KeepCase{{"notes"}, {"notes", "notes"}},
-                      KeepCase{{"theme", "B"}, {}}, // case counts
-                      KeepCase{{"zzz"}, {}},
-                      KeepCase{{}, {}}),
+INSTANTIATE_TEST_SUITE_P(LumFileList, LumFileListOnlyKeepTest,
+    ::testing::Values(KeepCase {{"c", "a"}, {"a", "c"}}, KeepCase {{"notes"}, {"notes", "notes"}},
+        KeepCase {{"theme", "B"}, {}}, // case counts
+        KeepCase {{"zzz"}, {}}, KeepCase {{}, {}}),
     keepCaseName);
 
 TEST_F(LumFileListEditTest, SortWithArrayFollowsTheNames)
@@ -199,18 +186,15 @@ TEST_F(LumFileListEditTest, SortWithArrayFollowsTheNames)
     mList.sortWithArray({"notes", "a", "missing", "notes", "c"});
     const std::string rtf = mDir.file("notes.rtf");
     const std::string txt = mDir.file("notes.txt");
-    EXPECT_EQ(mList.list(), (std::vector<Entry>{{"notes", rtf},
-                                                {"notes", txt},
-                                                {"a", mDir.file("a.txt")},
-                                                {"notes", rtf},
-                                                {"notes", txt},
-                                                {"c", mDir.file("c.txt")}}));
+    EXPECT_EQ(mList.list(),
+        (std::vector<Entry> {{"notes", rtf}, {"notes", txt}, {"a", mDir.file("a.txt")}, {"notes", rtf}, {"notes", txt},
+            {"c", mDir.file("c.txt")}}));
 }
 
 TEST_F(LumFileListEditTest, SortWithArrayIsExact)
 {
     mList.sortWithArray({"A", "Theme", "THEME"});
-    EXPECT_EQ(names(mList), std::vector<std::string>{"THEME"});
+    EXPECT_EQ(names(mList), std::vector<std::string> {"THEME"});
 }
 
 } // namespace

@@ -1,11 +1,11 @@
 #include "core/files/LumFile.h"
 
-#include "core/messages/LumAlert.h"
 #include "core/files/StoryScramble.h"
 #include "core/messages/ErrorKeys.h"
-#include "support/RecordingAlertPresenter.h"
+#include "core/messages/LumAlert.h"
 #include "platform/FileErrors.h"
 #include "platform/MacRoman.h"
+#include "support/RecordingAlertPresenter.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -68,8 +68,8 @@ std::string makePdf(const std::string& content)
         std::string digits = std::to_string(offset);
         pdf += std::string(10 - digits.size(), '0') + digits + " 00000 n \n";
     }
-    pdf += "trailer\n<< /Size " + std::to_string(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
-           std::to_string(xref) + "\n%%EOF\n";
+    pdf += "trailer\n<< /Size " + std::to_string(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n"
+        + std::to_string(xref) + "\n%%EOF\n";
     return pdf;
 }
 
@@ -102,20 +102,25 @@ TEST(LumFileCleaning, CleanDataTable)
         {"only CR LF and tabs", "\r\n\t\r\n\t\t\r\n", false, ""},
         {"leading tabs and line ends go, leading blanks stay", "\t\r\n\t  x", false, "  x"},
         {"trailing tabs, line ends and blanks go", "x \t\r\n \t", false, "x"},
-        {"control bytes and 255 go, 127 stays", "a\x01"s "b\x1F"s "c\xFF"s "d\0e\x7F"s, false, "abcde\x7F"},
+        {"control bytes and 255 go, 127 stays",
+            "a\x01"s
+            "b\x1F"s
+            "c\xFF"s
+            "d\0e\x7F"s,
+            false, "abcde\x7F"},
         {"a word of 300 letters", std::string(300, 'x'), false, x255 + " " + std::string(45, 'x')},
         {"runs after a tab count afresh", std::string(200, 'x') + "\t" + std::string(200, 'y'), false,
-         std::string(200, 'x') + "\t" + std::string(200, 'y')},
+            std::string(200, 'x') + "\t" + std::string(200, 'y')},
         {"two breaks after a dropped byte", "\x01" + std::string(600, 'x'), false,
-         x255 + " " + x255 + " " + std::string(90, 'x')},
+            x255 + " " + x255 + " " + std::string(90, 'x')},
         {"a long run, a line, another long run", std::string(300, 'x') + "\r\n" + std::string(300, 'y'), false,
-         x255 + " " + std::string(45, 'x') + "\r" + std::string(255, 'y') + " " + std::string(45, 'y')},
+            x255 + " " + std::string(45, 'x') + "\r" + std::string(255, 'y') + " " + std::string(45, 'y')},
         {"a two-byte letter straddling the limit", repeat("\xC3\xA9", 150), false,
-         repeat("\xC3\xA9", 127) + " " + repeat("\xC3\xA9", 23)},
+            repeat("\xC3\xA9", 127) + " " + repeat("\xC3\xA9", 23)},
         {"a three-byte letter straddling the limit", std::string(253, 'a') + "\xE2\x82\xAC" + "b", false,
-         std::string(253, 'a') + " \xE2\x82\xAC" + "b"},
+            std::string(253, 'a') + " \xE2\x82\xAC" + "b"},
         {"Mac Roman bytes break at the limit", macRoman300, false,
-         macRoman300.substr(0, 255) + " " + macRoman300.substr(0, 45)},
+            macRoman300.substr(0, 255) + " " + macRoman300.substr(0, 45)},
         {"at signs kept without the flag", "@one \"@two", false, "@one \"@two"},
         {"at sign at the start before a letter", "@one", true, "one"},
         {"at sign between letters stays", "a@b", true, "a@b"},
@@ -137,8 +142,7 @@ TEST(LumFileCleaning, CleanedTextKeepsItsShape)
 {
     // Random texts of words, long runs, UTF-8 letters, line ends and stray bytes.
     const std::vector<std::string> pieces = {"a", "word", " ", "  ", "\t", "\r\n", "\n", "\r", "\xC3\xA9",
-                                             "\xE2\x82\xAC", "\x01", "\x7F", std::string(1, '\0'),
-                                             std::string(300, 'L'), repeat("\xC3\xBC", 140)};
+        "\xE2\x82\xAC", "\x01", "\x7F", std::string(1, '\0'), std::string(300, 'L'), repeat("\xC3\xBC", 140)};
     std::mt19937 rng(1234);
     for (int round = 0; round < 300; ++round) {
         std::string in;
@@ -245,10 +249,9 @@ TEST(LumFileCleaning, JoiningIntoOneParagraph)
     const Case cases[] = {
         {"leading bytes up to 32 go, a trailing run keeps one blank", " \r\n\x01 a \r\n\tb \r\n", false, "a b "},
         {"at signs", "@a \"@b\" c@d", true, "a \"b\" c@d"},
-        {"a word of 300 letters", std::string(300, 'x'), false,
-         std::string(254, 'x') + " " + std::string(46, 'x')},
+        {"a word of 300 letters", std::string(300, 'x'), false, std::string(254, 'x') + " " + std::string(46, 'x')},
         {"a two-byte letter straddling the limit", "a" + repeat("\xC3\xA9", 150), false,
-         "a" + repeat("\xC3\xA9", 126) + " " + repeat("\xC3\xA9", 24)},
+            "a" + repeat("\xC3\xA9", 126) + " " + repeat("\xC3\xA9", 24)},
         {"only blanks and line ends", " \r\n \t", false, ""},
     };
     for (const auto& c : cases) {
@@ -300,12 +303,14 @@ TEST_F(LumFileTest, TextFilesLoadAsTheirOwnBytes)
 {
     // Mac Roman stays one byte per letter; UTF-8 comes back unpadded at its real length.
     const std::string macRoman = "Un caf\x8E cr\x8Eme, s'il vous pla\x94t.\rM\x87s tarde.\r";
-    const std::string utf8 = "Cr\xC3\xA8me br\xC3\xBBl\xC3\xA9" "e for 10 \xE2\x82\xAC.\nNa\xC3\xAFve fa\xC3\xA7" "ade.\n";
+    const std::string utf8 = "Cr\xC3\xA8me br\xC3\xBBl\xC3\xA9"
+                             "e for 10 \xE2\x82\xAC.\nNa\xC3\xAFve fa\xC3\xA7"
+                             "ade.\n";
     struct Case {
         const char* file;
         std::string bytes;
     };
-    for (const Case& c : {Case{"macroman.txt", macRoman}, Case{"utf8.txt", utf8}}) {
+    for (const Case& c : {Case {"macroman.txt", macRoman}, Case {"utf8.txt", utf8}}) {
         const std::string path = lumtest::fixture("core/text/"s + c.file);
         auto loaded = LumFile::readBufferFromFileCF(path, false);
         ASSERT_TRUE(loaded) << c.file;
@@ -401,7 +406,8 @@ TEST_F(LumFileTest, SaveFileFromBufferWritesExactlyTheBytes)
 
 TEST_F(LumFileTest, PdfText)
 {
-    const std::string textPdf = mDir.write("words.pdf", makePdf("BT /F1 12 Tf 20 100 Td (Paced reading starts here.) Tj ET"));
+    const std::string textPdf
+        = mDir.write("words.pdf", makePdf("BT /F1 12 Tf 20 100 Td (Paced reading starts here.) Tj ET"));
     auto text = LumFile::readBufferFromFileCF(textPdf, true);
     ASSERT_TRUE(text);
     LumFile::cleanData(*text, true);

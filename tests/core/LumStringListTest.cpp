@@ -35,8 +35,8 @@ TEST(LumStringListTest, CStringThatCannotBeWrittenLeavesAZeroedBuffer)
         std::size_t size;
         std::string bytes;
     };
-    for (const Case& c : {Case{0, 4, kZoeMacRoman}, Case{0, 3, ""}, Case{0, 1, ""},
-                          Case{1, 16, ""}, Case{2, 16, ""}}) {
+    for (const Case& c :
+        {Case {0, 4, kZoeMacRoman}, Case {0, 3, ""}, Case {0, 1, ""}, Case {1, 16, ""}, Case {2, 16, ""}}) {
         SCOPED_TRACE(::testing::Message() << "index " << c.index << " size " << c.size);
         char buffer[17];
         std::memset(buffer, 'x', sizeof buffer);
@@ -57,7 +57,7 @@ TEST(LumStringListTest, ReplaceAndDelete)
     list.replaceCString("ignored", 3);
     list.deleteStringAtIndex(0);
     list.deleteStringAtIndex(5);
-    EXPECT_EQ(list.stringList(), (std::vector<std::string>{"Zoë", "three"}));
+    EXPECT_EQ(list.stringList(), (std::vector<std::string> {"Zoë", "three"}));
 }
 
 TEST(LumStringListTest, SearchIgnoresCaseForTextsAndCStrings)
@@ -86,17 +86,17 @@ TEST(LumStringListTest, CaseRules)
         bool less;
     };
     for (const Case& c : {
-             Case{"Alpha", "beta", false, true},
-             Case{"beta", "Alpha", false, false},
-             Case{"B", "b", true, true}, // equal ignoring case: exact bytes decide
-             Case{"b", "B", true, false},
-             Case{"same", "same", true, false},
-             Case{"ÉCOLE", "école", true, true},
-             Case{"ÿ", "Ÿ", true, true},
-             Case{"×", "÷", false, true}, // signs, not letters: no folding
-             Case{"ß", "ÿ", false, true},
-             Case{"zebra", "Émile", false, true},
-             Case{"ab", "abc", false, true},
+             Case {"Alpha", "beta", false, true},
+             Case {"beta", "Alpha", false, false},
+             Case {"B", "b", true, true}, // equal ignoring case: exact bytes decide
+             Case {"b", "B", true, false},
+             Case {"same", "same", true, false},
+             Case {"ÉCOLE", "école", true, true},
+             Case {"ÿ", "Ÿ", true, true},
+             Case {"×", "÷", false, true}, // signs, not letters: no folding
+             Case {"ß", "ÿ", false, true},
+             Case {"zebra", "Émile", false, true},
+             Case {"ab", "abc", false, true},
          }) {
         SCOPED_TRACE(::testing::Message() << c.a << " / " << c.b);
         EXPECT_EQ(LumStringList::equalIgnoringCase(c.a, c.b), c.equal);

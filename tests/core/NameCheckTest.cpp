@@ -6,11 +6,14 @@
 
 TEST(NameCheck, RefusesNamesThatCouldChangeAPath)
 {
-    struct Case { std::string name; NameProblem expected; };
+    struct Case {
+        std::string name;
+        NameProblem expected;
+    };
     const Case cases[] = {
         {"Admin", NameProblem::None},
         {"# 1 - General", NameProblem::None},
-        {"Zo\xC3\xAB's set; (2)", NameProblem::None},      // Mac Roman has the e with diaeresis
+        {"Zo\xC3\xAB's set; (2)", NameProblem::None}, // Mac Roman has the e with diaeresis
         {"", NameProblem::Empty},
         {" Admin", NameProblem::LeadingBlank},
         {"a/b", NameProblem::Separator},
@@ -21,11 +24,11 @@ TEST(NameCheck, RefusesNamesThatCouldChangeAPath)
         {std::string("a\0b", 3), NameProblem::ControlByte},
         {"tab\there", NameProblem::ControlByte},
         {"del\x7F", NameProblem::ControlByte},
-        {"\xE4\xB8\xAD", NameProblem::NotMacRoman},         // a CJK character
-        {"\xC3\x28", NameProblem::NotMacRoman},             // broken UTF-8
+        {"\xE4\xB8\xAD", NameProblem::NotMacRoman}, // a CJK character
+        {"\xC3\x28", NameProblem::NotMacRoman}, // broken UTF-8
         {std::string(63, 'n'), NameProblem::None},
         {std::string(64, 'n'), NameProblem::TooLong},
-        {std::string(62, 'n') + "\xC3\xAB", NameProblem::None},   // 63 Mac Roman bytes
+        {std::string(62, 'n') + "\xC3\xAB", NameProblem::None}, // 63 Mac Roman bytes
         {std::string(63, 'n') + "\xC3\xAB", NameProblem::TooLong},
     };
     for (const auto& c : cases)

@@ -1,6 +1,5 @@
 #include "core/files/ObjUtils.h"
 
-
 #include "platform/FileErrors.h"
 #include "platform/FileSystem.h"
 #include "support/TempDir.h"
@@ -11,15 +10,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using lumtest::readAll;
 using lumtest::TempDataFolder;
 using lumtest::TempDir;
-using lumtest::readAll;
 
 TEST(ObjUtilsSpeed, ConvertsBetweenUnits)
 {
-    struct Case { int value, from, to, expected; };
+    struct Case {
+        int value, from, to, expected;
+    };
     const Case cases[] = {
-        {250, 0, 1, 20},   // 20.8 truncated
+        {250, 0, 1, 20}, // 20.8 truncated
         {250, 0, 2, 1250},
         {1250, 2, 0, 250},
         {59, 2, 1, 0},
@@ -27,8 +28,8 @@ TEST(ObjUtilsSpeed, ConvertsBetweenUnits)
         {20, 1, 0, 240},
         {20, 1, 2, 1200},
         {300, 0, 0, 300},
-        {300, 7, 1, 25},   // an unknown source unit counts as WPM
-        {300, 1, 3, 300},  // an unknown target leaves the value
+        {300, 7, 1, 25}, // an unknown source unit counts as WPM
+        {300, 1, 3, 300}, // an unknown target leaves the value
         {300, 2, -1, 300},
     };
     for (const auto& c : cases)
@@ -38,7 +39,9 @@ TEST(ObjUtilsSpeed, ConvertsBetweenUnits)
 
 TEST(ObjUtilsNumbers, RoundDivNomRoundsOnTheFirstDecimal)
 {
-    struct Case { int n, d, expected; };
+    struct Case {
+        int n, d, expected;
+    };
     const Case cases[] = {{15, 10, 2}, {14, 10, 1}, {0, 7, 0}, {7, 2, 4}, {5, 3, 2}, {1000, 3, 333}, {2, 3, 1}};
     for (const auto& c : cases)
         EXPECT_EQ(ObjUtils::roundDivNom(c.n, c.d), c.expected) << c.n << "/" << c.d;
@@ -79,14 +82,15 @@ TEST(ObjUtilsNumbers, CopyFontTraitKeepsMarginAndStyle)
 
 TEST(ObjUtilsCharacters, ClassifiesBytes)
 {
-    struct Case { unsigned char c; bool alpha, alnum, punct, sentence; };
+    struct Case {
+        unsigned char c;
+        bool alpha, alnum, punct, sentence;
+    };
     const Case cases[] = {
-        {'a', true, true, false, false}, {'Z', true, true, false, false},
-        {'5', false, true, false, false}, {',', false, false, true, false},
-        {':', false, false, true, false}, {';', false, false, true, false},
-        {'.', false, false, false, true}, {'!', false, false, false, true},
-        {'?', false, false, false, true}, {' ', false, false, false, false},
-        {0x8E, false, false, false, false}, // Mac Roman e with acute is not A to Z
+        {'a', true, true, false, false}, {'Z', true, true, false, false}, {'5', false, true, false, false},
+        {',', false, false, true, false}, {':', false, false, true, false}, {';', false, false, true, false},
+        {'.', false, false, false, true}, {'!', false, false, false, true}, {'?', false, false, false, true},
+        {' ', false, false, false, false}, {0x8E, false, false, false, false}, // Mac Roman e with acute is not A to Z
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ObjUtils::validAlphaChar(c.c), c.alpha) << int(c.c);
@@ -262,19 +266,22 @@ TEST(ObjUtilsExport, CheckOutSideAllowsOnlyImportExportInsideTheDataFolder)
     ASSERT_EQ(::symlink((df + "Users").c_str(), (df + "ImportExport/users").c_str()), 0);
     ASSERT_EQ(::symlink((df + "ImportExport").c_str(), outside.file("exchange").c_str()), 0);
 
-    struct Case { std::string path; bool allowed; };
+    struct Case {
+        std::string path;
+        bool allowed;
+    };
     const Case cases[] = {
         {df + "set.exp", false},
         {df + "ImportExport/set.exp", true},
         {df + "ImportExport/deeper/set.exp", true},
-        {df + "ImportExportX/set.exp", false},            // merely named like it
-        {df + "ImportExport/../Users/set.exp", false},     // climbs back out
-        {df + "ImportExport/users/Admin/prefs", false},    // a link into the data folder
-        {df + "ImportExport/out/set.exp", true},           // a link to outside is outside
+        {df + "ImportExportX/set.exp", false}, // merely named like it
+        {df + "ImportExport/../Users/set.exp", false}, // climbs back out
+        {df + "ImportExport/users/Admin/prefs", false}, // a link into the data folder
+        {df + "ImportExport/out/set.exp", true}, // a link to outside is outside
         {df + "Users/Admin/set.exp", false},
-        {df + "ImportExport", false},                      // the folder itself is no file
+        {df + "ImportExport", false}, // the folder itself is no file
         {outside.file("set.exp"), true},
-        {outside.file("exchange/set.exp"), true},          // outside path leading to ImportExport
+        {outside.file("exchange/set.exp"), true}, // outside path leading to ImportExport
         {df + "Lumivarro.app/Contents/Resources/x.exp", false},
     };
     for (const auto& c : cases)

@@ -1,8 +1,8 @@
 #include "core/records/OptRec.h"
 
-#include "core/settings/StandardOptions.h"
 #include "RecordHex.h"
 #include "SettingsTestSupport.h"
+#include "core/settings/StandardOptions.h"
 
 #include <gtest/gtest.h>
 
@@ -57,21 +57,22 @@ OptRec sampleRecord()
 // The same record as its file holds it, written out by hand.
 std::string sampleImage()
 {
-    return imageOf(kOptRecSize, {
-        {0, "2c010000 70110100 d2040000 11000000 efcdab89 0200 0000"},
-        {24, "ffffffff 4d000000 00040000 e2020000"},
-        {40, "03000000 00020000"},
-        {48, "c2010000 09000000 f4010000 58020000 bc020000 20030000 84030000"},
-        {76, "01 00 01 00 01 00 01 00"},
-        {84, "ffff0000 00000000 00800000 ffff0000"},
-        {100, "01000000 02000000 03000000 04000000"},
-        {116, "00010000 00020000 00030000 00040000"},
-        {132, "0a000000 14000000 1e000000 28000000"},
-        {148, "29020000 01000000 30000000"},
-        {160, "41 72 69 61 6c 2d 42 6f 6c 64 4d 54 00"}, // "Arial-BoldMT"
-        {416, "03000000 08000000 02000000 01 000000"},
-        {432, "01 00 00 00"},
-    });
+    return imageOf(kOptRecSize,
+        {
+            {0, "2c010000 70110100 d2040000 11000000 efcdab89 0200 0000"},
+            {24, "ffffffff 4d000000 00040000 e2020000"},
+            {40, "03000000 00020000"},
+            {48, "c2010000 09000000 f4010000 58020000 bc020000 20030000 84030000"},
+            {76, "01 00 01 00 01 00 01 00"},
+            {84, "ffff0000 00000000 00800000 ffff0000"},
+            {100, "01000000 02000000 03000000 04000000"},
+            {116, "00010000 00020000 00030000 00040000"},
+            {132, "0a000000 14000000 1e000000 28000000"},
+            {148, "29020000 01000000 30000000"},
+            {160, "41 72 69 61 6c 2d 42 6f 6c 64 4d 54 00"}, // "Arial-BoldMT"
+            {416, "03000000 08000000 02000000 01 000000"},
+            {432, "01 00 00 00"},
+        });
 }
 
 } // namespace
@@ -124,7 +125,7 @@ namespace {
 
 struct ClampCase {
     const char* what;
-    std::function<void(OptRec&)> damage;   // applied to the default record
+    std::function<void(OptRec&)> damage; // applied to the default record
     std::function<void(OptRec&)> expected; // what clamping makes of it, from the defaults
 };
 
@@ -140,55 +141,162 @@ OptRec defaults()
 TEST(OptRecClamp, BringsEveryFieldWithinTheDialogLimits)
 {
     const ClampCase cases[] = {
-        {"speed range below 1", [](OptRec& r) { r.lowSpeed = 0; r.highSpeed = -4; r.speed = 7; },
-         [](OptRec& r) { r.lowSpeed = 1; r.highSpeed = 20; r.speed = 7; }},
-        {"range narrower than 19", [](OptRec& r) { r.lowSpeed = 500; r.highSpeed = 510; r.speed = 700; },
-         [](OptRec& r) { r.lowSpeed = 500; r.highSpeed = 519; r.speed = 519; }},
-        {"speeds above the field limit", [](OptRec& r) { r.lowSpeed = 5000000; r.highSpeed = 5000000; r.speed = 5000000; },
-         [](OptRec& r) { r.lowSpeed = 999980; r.highSpeed = 999999; r.speed = 999999; }},
+        {"speed range below 1",
+            [](OptRec& r) {
+                r.lowSpeed = 0;
+                r.highSpeed = -4;
+                r.speed = 7;
+            },
+            [](OptRec& r) {
+                r.lowSpeed = 1;
+                r.highSpeed = 20;
+                r.speed = 7;
+            }},
+        {"range narrower than 19",
+            [](OptRec& r) {
+                r.lowSpeed = 500;
+                r.highSpeed = 510;
+                r.speed = 700;
+            },
+            [](OptRec& r) {
+                r.lowSpeed = 500;
+                r.highSpeed = 519;
+                r.speed = 519;
+            }},
+        {"speeds above the field limit",
+            [](OptRec& r) {
+                r.lowSpeed = 5000000;
+                r.highSpeed = 5000000;
+                r.speed = 5000000;
+            },
+            [](OptRec& r) {
+                r.lowSpeed = 999980;
+                r.highSpeed = 999999;
+                r.speed = 999999;
+            }},
         {"speed below the range", [](OptRec& r) { r.speed = -3; }, [](OptRec& r) { r.speed = 100; }},
         {"speed 0 marks a record never filled", [](OptRec& r) { r.speed = 0; }, [](OptRec& r) { r.speed = 0; }},
         {"unit", [](OptRec& r) { r.unit = 3; }, [](OptRec& r) { r.unit = 0; }},
         {"speech speed low", [](OptRec& r) { r.speechSpeed = 0; }, [](OptRec& r) { r.speechSpeed = 1; }},
         {"speech speed high", [](OptRec& r) { r.speechSpeed = 21; }, [](OptRec& r) { r.speechSpeed = 20; }},
-        {"window too small", [](OptRec& r) { r.windowWidth = 0; r.windowHeight = -5; },
-         [](OptRec& r) { r.windowWidth = 640; r.windowHeight = 460; }},
-        {"window as large as it asks", [](OptRec& r) { r.windowWidth = 2147483647; r.windowHeight = 2147483647; },
-         [](OptRec& r) { r.windowWidth = 2147483647; r.windowHeight = 2147483647; }},
+        {"window too small",
+            [](OptRec& r) {
+                r.windowWidth = 0;
+                r.windowHeight = -5;
+            },
+            [](OptRec& r) {
+                r.windowWidth = 640;
+                r.windowHeight = 460;
+            }},
+        {"window as large as it asks",
+            [](OptRec& r) {
+                r.windowWidth = 2147483647;
+                r.windowHeight = 2147483647;
+            },
+            [](OptRec& r) {
+                r.windowWidth = 2147483647;
+                r.windowHeight = 2147483647;
+            }},
         {"burst kind", [](OptRec& r) { r.burst.burstType = 5; }, [](OptRec& r) { r.burst.burstType = 0; }},
         {"burst count 0", [](OptRec& r) { r.burst.burstNum = 0; }, [](OptRec& r) { r.burst.burstNum = 1; }},
         {"burst count 1000", [](OptRec& r) { r.burst.burstNum = 1000; }, [](OptRec& r) { r.burst.burstNum = 999; }},
-        {"delays", [](OptRec& r) { r.delay.longWordDelay = 50; r.delay.minimumDelay = 40000; r.delay.sentenceDelay = 0; },
-         [](OptRec& r) { r.delay.longWordDelay = 100; r.delay.minimumDelay = 32000; r.delay.sentenceDelay = 100; }},
+        {"delays",
+            [](OptRec& r) {
+                r.delay.longWordDelay = 50;
+                r.delay.minimumDelay = 40000;
+                r.delay.sentenceDelay = 0;
+            },
+            [](OptRec& r) {
+                r.delay.longWordDelay = 100;
+                r.delay.minimumDelay = 32000;
+                r.delay.sentenceDelay = 100;
+            }},
         {"word length low", [](OptRec& r) { r.delay.wordLength = 3; }, [](OptRec& r) { r.delay.wordLength = 5; }},
         {"word length high", [](OptRec& r) { r.delay.wordLength = 99; }, [](OptRec& r) { r.delay.wordLength = 80; }},
-        {"delay switches", [](OptRec& r) { r.delay.bFixed = 7; r.delay.bMinimumDelay = 255; },
-         [](OptRec& r) { r.delay.bFixed = 1; r.delay.bMinimumDelay = 1; }},
-        {"colours", [](OptRec& r) { r.font.fontColor = {-1, 70000, 5, 65536}; },
-         [](OptRec& r) { r.font.fontColor = {0, 65535, 5, 65535}; }},
+        {"delay switches",
+            [](OptRec& r) {
+                r.delay.bFixed = 7;
+                r.delay.bMinimumDelay = 255;
+            },
+            [](OptRec& r) {
+                r.delay.bFixed = 1;
+                r.delay.bMinimumDelay = 1;
+            }},
+        {"colours",
+            [](OptRec& r) {
+                r.font.fontColor = {-1, 70000, 5, 65536};
+            },
+            [](OptRec& r) {
+                r.font.fontColor = {0, 65535, 5, 65535};
+            }},
         {"margin 0", [](OptRec& r) { r.font.margin = 0; }, [](OptRec& r) { r.font.margin = 20; }},
         {"font size 0", [](OptRec& r) { r.font.size = 0; }, [](OptRec& r) { r.font.size = 4; }},
         {"font size huge", [](OptRec& r) { r.font.size = 100000; }, [](OptRec& r) { r.font.size = 512; }},
         {"empty font name", [](OptRec& r) { std::memset(r.font.fontName, 0, 256); },
-         [](OptRec& r) { std::memset(r.font.fontName, 0, 256); std::strcpy(r.font.fontName, "ArialMT"); }},
-        {"mode out of range", [](OptRec& r) { r.displayMode = {9, 2, 3, 0}; },
-         [](OptRec& r) { r.displayMode = {0, 2, 3, 0}; }},
-        {"option the centre mode does not offer", [](OptRec& r) { r.displayMode = {0, 1, 3, 0}; },
-         [](OptRec& r) { r.displayMode = {0, 0, 3, 0}; }},
-        {"page mode with a line option", [](OptRec& r) { r.displayMode = {3, 2, 3, 0}; },
-         [](OptRec& r) { r.displayMode = {3, 6, 3, 0}; }},
-        {"eye fixations count", [](OptRec& r) { r.displayMode = {2, 1, 7, 0}; },
-         [](OptRec& r) { r.displayMode = {2, 1, 4, 0}; }},
-        {"words count 0", [](OptRec& r) { r.displayMode = {1, 0, 0, 0}; },
-         [](OptRec& r) { r.displayMode = {1, 0, 1, 0}; }},
-        {"sentences count", [](OptRec& r) { r.displayMode = {1, 3, 6, 0}; },
-         [](OptRec& r) { r.displayMode = {1, 3, 5, 0}; }},
-        {"no-highlight count", [](OptRec& r) { r.displayMode = {4, 6, 150, 0}; },
-         [](OptRec& r) { r.displayMode = {4, 6, 100, 0}; }},
+            [](OptRec& r) {
+                std::memset(r.font.fontName, 0, 256);
+                std::strcpy(r.font.fontName, "ArialMT");
+            }},
+        {"mode out of range",
+            [](OptRec& r) {
+                r.displayMode = {9, 2, 3, 0};
+            },
+            [](OptRec& r) {
+                r.displayMode = {0, 2, 3, 0};
+            }},
+        {"option the centre mode does not offer",
+            [](OptRec& r) {
+                r.displayMode = {0, 1, 3, 0};
+            },
+            [](OptRec& r) {
+                r.displayMode = {0, 0, 3, 0};
+            }},
+        {"page mode with a line option",
+            [](OptRec& r) {
+                r.displayMode = {3, 2, 3, 0};
+            },
+            [](OptRec& r) {
+                r.displayMode = {3, 6, 3, 0};
+            }},
+        {"eye fixations count",
+            [](OptRec& r) {
+                r.displayMode = {2, 1, 7, 0};
+            },
+            [](OptRec& r) {
+                r.displayMode = {2, 1, 4, 0};
+            }},
+        {"words count 0",
+            [](OptRec& r) {
+                r.displayMode = {1, 0, 0, 0};
+            },
+            [](OptRec& r) {
+                r.displayMode = {1, 0, 1, 0};
+            }},
+        {"sentences count",
+            [](OptRec& r) {
+                r.displayMode = {1, 3, 6, 0};
+            },
+            [](OptRec& r) {
+                r.displayMode = {1, 3, 5, 0};
+            }},
+        {"no-highlight count",
+            [](OptRec& r) {
+                r.displayMode = {4, 6, 150, 0};
+            },
+            [](OptRec& r) {
+                r.displayMode = {4, 6, 100, 0};
+            }},
         {"remainder switch", [](OptRec& r) { r.displayMode.modeOptCombineRes = 3; },
-         [](OptRec& r) { r.displayMode.modeOptCombineRes = 1; }},
-        {"bar switches", [](OptRec& r) { r.hideProgress = 2; r.hideControls = 9; },
-         [](OptRec& r) { r.hideProgress = 1; r.hideControls = 1; }},
+            [](OptRec& r) { r.displayMode.modeOptCombineRes = 1; }},
+        {"bar switches",
+            [](OptRec& r) {
+                r.hideProgress = 2;
+                r.hideControls = 9;
+            },
+            [](OptRec& r) {
+                r.hideProgress = 1;
+                r.hideControls = 1;
+            }},
     };
     for (const auto& c : cases) {
         OptRec damaged = defaults();

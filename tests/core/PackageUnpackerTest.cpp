@@ -1,11 +1,11 @@
 #include "core/packages/EBookPackageUnpacker.h"
 #include "core/packages/TestPackageUnpacker.h"
 
-#include "core/packages/PackageWriter.h"
 #include "core/messages/ErrorKeys.h"
-#include "support/RecordingAlertPresenter.h"
+#include "core/packages/PackageWriter.h"
 #include "platform/FileSystem.h"
 #include "platform/StringTables.h"
+#include "support/RecordingAlertPresenter.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -78,7 +78,8 @@ protected:
     std::vector<std::string> filesIn(const std::string& folder) const
     {
         std::vector<std::string> names;
-        for (const auto& e : platform::fs::list(mData.dataFolder() + folder).value_or(std::vector<platform::fs::Entry>{}))
+        for (const auto& e :
+            platform::fs::list(mData.dataFolder() + folder).value_or(std::vector<platform::fs::Entry> {}))
             names.push_back(e.name);
         std::sort(names.begin(), names.end());
         return names;
@@ -93,8 +94,9 @@ protected:
 
 TEST_F(PackageUnpackerTest, TestPackageWritesEachFileWithItsLinesUnchanged)
 {
-    package("Mine.pkt", le32(3) + "!!!a.sty\r\nline one\r\nline two\n" + "!!!a.tst\r\n\x01\x02\n" +
-                            "!!!b.sty\r\nno line end at the very end");
+    package("Mine.pkt",
+        le32(3) + "!!!a.sty\r\nline one\r\nline two\n" + "!!!a.tst\r\n\x01\x02\n"
+            + "!!!b.sty\r\nno line end at the very end");
     TestPackageUnpacker unpacker(&mView);
     ASSERT_TRUE(unpacker.startUnpacking("Mine.pkt", "Mine"));
     EXPECT_EQ(mView.title, "Unpacking tests for Mine");
@@ -120,7 +122,7 @@ TEST_F(PackageUnpackerTest, TestPackageWritesEachFileWithItsLinesUnchanged)
     EXPECT_TRUE(mView.outOfRange.empty());
     EXPECT_EQ(setFile("a.tst"), "\x01\x02\n");
     EXPECT_EQ(setFile("b.sty"), "no line end at the very end");
-    EXPECT_EQ(filesIn("Tests/Mine"), (std::vector<std::string>{"a.sty", "a.tst", "b.sty"}));
+    EXPECT_EQ(filesIn("Tests/Mine"), (std::vector<std::string> {"a.sty", "a.tst", "b.sty"}));
     EXPECT_TRUE(mAlerts.shown().empty());
 }
 
@@ -135,16 +137,19 @@ TEST_F(PackageUnpackerTest, ExistingFilesAreReplacedNotAppended)
     EXPECT_EQ(setFile("a.sty"), "an older and much longer story text\n");
     unpacker.runToEnd();
     EXPECT_EQ(setFile("a.sty"), "new\n");
-    EXPECT_EQ(filesIn("Tests/Mine"), std::vector<std::string>{"a.sty"});
+    EXPECT_EQ(filesIn("Tests/Mine"), std::vector<std::string> {"a.sty"});
 }
 
 TEST_F(PackageUnpackerTest, CountsDecideHowManyFilesAreWritten)
 {
-    package("Short.pkt", le32(5) + "!!!a.sty\r\nx\n!!!b.sty\r\ny\n");   // announces more than it holds
-    package("Long.pkt", le32(1) + "!!!a.sty\r\nx\n!!!b.sty\r\ny\n");    // holds more than it announces
+    package("Short.pkt", le32(5) + "!!!a.sty\r\nx\n!!!b.sty\r\ny\n"); // announces more than it holds
+    package("Long.pkt", le32(1) + "!!!a.sty\r\nx\n!!!b.sty\r\ny\n"); // holds more than it announces
     package("High.pkt", le32(0x10001) + "!!!a.sty\r\nx\n!!!b.sty\r\ny\n"); // only the low 16 bits count
-    struct Case { const char* package; int written; };
-    for (const Case& c : {Case{"Short.pkt", 2}, Case{"Long.pkt", 1}, Case{"High.pkt", 1}}) {
+    struct Case {
+        const char* package;
+        int written;
+    };
+    for (const Case& c : {Case {"Short.pkt", 2}, Case {"Long.pkt", 1}, Case {"High.pkt", 1}}) {
         platform::fs::removeTree(mData.dataFolder() + "Tests/Mine");
         RecordingView view;
         TestPackageUnpacker unpacker(&view);
@@ -163,7 +168,11 @@ TEST_F(PackageUnpackerTest, CountsDecideHowManyFilesAreWritten)
 TEST_F(PackageUnpackerTest, HostilePackagesWriteNothingOutsideTheSet)
 {
     const std::string longLine(TestPackageUnpacker::kMaxLine + 1, 'x');
-    struct Case { const char* what; std::string bytes; int writtenBefore; };
+    struct Case {
+        const char* what;
+        std::string bytes;
+        int writtenBefore;
+    };
     const Case cases[] = {
         {"climbing name", le32(2) + "!!!ok.sty\r\nfine\n!!!../../escape.sty\r\nbad\n", 1},
         {"absolute name", le32(1) + "!!!/tmp/escape.sty\r\nbad\n", 0},
@@ -183,7 +192,7 @@ TEST_F(PackageUnpackerTest, HostilePackagesWriteNothingOutsideTheSet)
         EXPECT_TRUE(unpacker.hadError()) << c.what;
         EXPECT_EQ(mAlerts.shown().size(), 1u) << c.what;
         EXPECT_EQ(static_cast<int>(filesIn("Tests/Mine").size()), c.writtenBefore) << c.what;
-        EXPECT_EQ(filesIn("Tests"), std::vector<std::string>{"Mine"}) << c.what;
+        EXPECT_EQ(filesIn("Tests"), std::vector<std::string> {"Mine"}) << c.what;
         EXPECT_FALSE(platform::fs::exists(mData.root().file("escape.sty"))) << c.what;
         EXPECT_FALSE(platform::fs::exists(mData.dataFolder() + "escape.sty")) << c.what;
     }
@@ -195,7 +204,7 @@ TEST_F(PackageUnpackerTest, StartFailuresAreReported)
     EXPECT_FALSE(tests.startUnpacking("Missing.pkt", "Mine"));
     ASSERT_EQ(mAlerts.shown().size(), 1u);
     EXPECT_EQ(mAlerts.shown()[0].text,
-              platform::StringTables::instance().text(ErrorKeys::kTable, ErrorKeys::kOpenAdditionalTestsErr));
+        platform::StringTables::instance().text(ErrorKeys::kTable, ErrorKeys::kOpenAdditionalTestsErr));
     EXPECT_FALSE(mView.visible);
     EXPECT_FALSE(tests.startUnpacking("Mine.pkt", "../Users")); // never a set name
 
@@ -204,17 +213,18 @@ TEST_F(PackageUnpackerTest, StartFailuresAreReported)
     EBookPackageUnpacker books(&mView);
     EXPECT_FALSE(books.startUnpacking("eBooks.pkt"));
     EXPECT_EQ(mAlerts.shown().back().text,
-              platform::StringTables::instance().text(ErrorKeys::kTable, ErrorKeys::kEBooksFolderNotFoundErr));
+        platform::StringTables::instance().text(ErrorKeys::kTable, ErrorKeys::kEBooksFolderNotFoundErr));
     EXPECT_FALSE(platform::fs::exists(mData.dataFolder() + "eBooks")); // not created
     EXPECT_FALSE(books.startUnpacking("None.pkt"));
     EXPECT_EQ(mAlerts.shown().back().text,
-              platform::StringTables::instance().text(ErrorKeys::kTable, ErrorKeys::kOpenAdditionalEBooksErr));
+        platform::StringTables::instance().text(ErrorKeys::kTable, ErrorKeys::kOpenAdditionalEBooksErr));
 }
 
 TEST_F(PackageUnpackerTest, EBookPackageWritesExactBytes)
 {
-    package("eBooks.pkt", le32(3) + ebookEntry("One.txt", "first\r\nbook", 11) + ebookEntry("Empty.txt", "", 0) +
-                              ebookEntry("ebooks.txt", "One|Fiction\n", 12));
+    package("eBooks.pkt",
+        le32(3) + ebookEntry("One.txt", "first\r\nbook", 11) + ebookEntry("Empty.txt", "", 0)
+            + ebookEntry("ebooks.txt", "One|Fiction\n", 12));
     EBookPackageUnpacker unpacker(&mView);
     ASSERT_TRUE(unpacker.startUnpacking("eBooks.pkt"));
     EXPECT_EQ(mView.title, "Unpacking eBooks");
@@ -235,7 +245,7 @@ TEST_F(PackageUnpackerTest, EBookCountBeyondTheSignedRangeUnpacksToTheEnd)
     unpacker.runToEnd();
     EXPECT_FALSE(unpacker.hadError());
     EXPECT_EQ(unpacker.filesWritten(), 2);
-    EXPECT_EQ(filesIn("eBooks"), (std::vector<std::string>{"One.txt", "Two.txt"}));
+    EXPECT_EQ(filesIn("eBooks"), (std::vector<std::string> {"One.txt", "Two.txt"}));
     EXPECT_EQ(mView.progress, 2);
     EXPECT_EQ(mView.maximum, 2);
     EXPECT_TRUE(mView.outOfRange.empty());
@@ -244,7 +254,12 @@ TEST_F(PackageUnpackerTest, EBookCountBeyondTheSignedRangeUnpacksToTheEnd)
 TEST_F(PackageUnpackerTest, HostileEBookPackagesAreRefused)
 {
     std::string unterminated = le32(1) + le32(1) + std::string(100, 'n') + "x";
-    struct Case { const char* what; std::string bytes; int written; bool error; };
+    struct Case {
+        const char* what;
+        std::string bytes;
+        int written;
+        bool error;
+    };
     const Case cases[] = {
         {"oversized entry", le32(2) + ebookEntry("a.txt", "aa", 2) + ebookEntry("big.txt", "tiny", 1000000), 1, true},
         {"climbing name", le32(1) + ebookEntry("../escape.txt", "x", 1), 0, true},
@@ -278,7 +293,7 @@ TEST_F(PackageUnpackerTest, OutputThatCannotBeWrittenIsReported)
     EXPECT_NE(mAlerts.shown()[0].text.find("a.sty"), std::string::npos);
     EXPECT_FALSE(platform::fs::exists(mData.dataFolder() + "Tests/Mine/b.sty"));
     // Nothing is left of the failed write, not even under a temporary name.
-    EXPECT_EQ(filesIn("Tests/Mine"), std::vector<std::string>{"a.sty"});
+    EXPECT_EQ(filesIn("Tests/Mine"), std::vector<std::string> {"a.sty"});
     EXPECT_TRUE(platform::fs::isDirectory(mData.dataFolder() + "Tests/Mine/a.sty"));
 }
 
@@ -312,7 +327,10 @@ TEST_F(PackageUnpackerTest, WriterOutputUnpacksToTheSameFiles)
 
 TEST(PackageWriter, RefusesWhatTheUnpackerWouldRefuse)
 {
-    struct Case { const char* what; std::vector<PackageEntry> entries; };
+    struct Case {
+        const char* what;
+        std::vector<PackageEntry> entries;
+    };
     const Case cases[] = {
         {"header mark in content", {{"a.sty", "fine\n!!!not a header\n"}}},
         {"line too long", {{"a.sty", std::string(TestPackageUnpacker::kMaxLine, 'x') + "\n"}}},

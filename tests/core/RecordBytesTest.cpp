@@ -17,7 +17,12 @@ TEST(RecordBytes, NumbersAreLittleEndianWhateverTheirSign)
     out.putUInt16(8, 0xbeef);
     out.putUInt8(10, 0x7f);
     out.putInt32(11, 2147483647);
-    EXPECT_EQ(toHex(out.bytes()), "feffffff" "04030201" "efbe" "7f" "ffffff7f");
+    EXPECT_EQ(toHex(out.bytes()),
+        "feffffff"
+        "04030201"
+        "efbe"
+        "7f"
+        "ffffff7f");
 
     const RecordBytes in(out.bytes(), 15);
     EXPECT_EQ(in.int32At(0), -2);
@@ -44,9 +49,13 @@ TEST(RecordBytes, TextFieldsAreTerminatedAndZeroAfterTheText)
     RecordBytes out(8);
     out.putBytes(0, "\x11\x22\x33\x44\x55\x66\x77\x88", 8);
     out.putText(0, "abc", 6);
-    EXPECT_EQ(toHex(out.bytes()), "616263000000" "7788");
+    EXPECT_EQ(toHex(out.bytes()),
+        "616263000000"
+        "7788");
     out.putText(0, "abcdefgh", 6); // too long: cut, the last byte stays a terminator
-    EXPECT_EQ(toHex(out.bytes()), "616263646500" "7788");
+    EXPECT_EQ(toHex(out.bytes()),
+        "616263646500"
+        "7788");
 
     const RecordBytes in(hexBytes("41424300585958"), 7);
     char text[6];

@@ -25,8 +25,7 @@ struct Inner {
     bool operator==(const Inner&) const = default;
 };
 
-template <class Visitor, MaybeConst<Inner> R>
-constexpr void fields(Visitor& v, R& rec)
+template<class Visitor, MaybeConst<Inner> R> constexpr void fields(Visitor& v, R& rec)
 {
     v.number(rec.code);
     v.number(rec.sign);
@@ -48,8 +47,7 @@ struct Probe {
     bool operator==(const Probe&) const = default;
 };
 
-template <class Visitor, MaybeConst<Probe> R>
-constexpr void fields(Visitor& v, R& rec)
+template<class Visitor, MaybeConst<Probe> R> constexpr void fields(Visitor& v, R& rec)
 {
     v.number(rec.small);
     v.number(rec.word);
@@ -86,17 +84,20 @@ Probe sampleProbe()
 }
 
 // The sample's image, each field where the ones before it end.
-const std::string kProbeHex = "feff"          // small at 0
-                              "04030201"      // word at 2
+const std::string kProbeHex = "feff" // small at 0
+                              "04030201" // word at 2
                               "000000000000f83f" // factor at 6, IEEE double 1.5
-                              "000000c0"      // stamp at 14, IEEE single -2
+                              "000000c0" // stamp at 14, IEEE single -2
                               "0807060504030201" // big at 18
-                              "efbe" "ff" "00"   // inner at 26: code, sign, a reserved byte
-                              "07000000" "f9ffffff" // list at 30
-                              "616200000000"  // label at 38
-                              "7879007a00"    // tag at 44
-                              "007f80"        // blob at 49
-                              "0000";         // reserved at 52
+                              "efbe"
+                              "ff"
+                              "00" // inner at 26: code, sign, a reserved byte
+                              "07000000"
+                              "f9ffffff" // list at 30
+                              "616200000000" // label at 38
+                              "7879007a00" // tag at 44
+                              "007f80" // blob at 49
+                              "0000"; // reserved at 52
 
 } // namespace
 
@@ -121,10 +122,10 @@ TEST(RecordFields, EachFieldStartsWhereTheOneBeforeItEnds)
 TEST(RecordFields, ReadingIgnoresReservedBytesAndCleansTextFields)
 {
     std::string image = hexBytes(kProbeHex);
-    image[29] = '\x55';                // reserved byte of the sub-record
-    image[52] = image[53] = '\x55';    // reserved bytes at the end
+    image[29] = '\x55'; // reserved byte of the sub-record
+    image[52] = image[53] = '\x55'; // reserved bytes at the end
     image.replace(38, 6, "ab\0cde", 6); // text: what follows the terminator is dropped
-    image.replace(44, 5, "xy\0zw", 5);  // verbatim text: kept, but the last byte is a terminator
+    image.replace(44, 5, "xy\0zw", 5); // verbatim text: kept, but the last byte is a terminator
     const Probe read = readRecord<Probe>(RecordBytes(image, kProbeSize), 0);
     EXPECT_EQ(read, sampleProbe());
 

@@ -25,8 +25,7 @@ inline std::string hexBytes(const std::string& hex)
 }
 
 /// A record image of size zero bytes with hex fragments written at their offsets.
-inline std::string imageOf(std::size_t size,
-                           const std::vector<std::pair<std::size_t, std::string>>& fragments)
+inline std::string imageOf(std::size_t size, const std::vector<std::pair<std::size_t, std::string>>& fragments)
 {
     std::string image(size, '\0');
     for (const auto& [offset, hex] : fragments) {

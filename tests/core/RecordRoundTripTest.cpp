@@ -21,8 +21,7 @@ namespace {
 // cannot come back equal. Texts are filled the way their kind stores them.
 class FieldFiller final {
 public:
-    template <StoredNumber T>
-    void number(T& value)
+    template<StoredNumber T> void number(T& value)
     {
         if constexpr (std::floating_point<T>) {
             value = static_cast<T>(++mFields) + T(0.25);
@@ -33,35 +32,31 @@ public:
             std::memcpy(&value, bytes, sizeof(T));
         }
     }
-    template <StoredNumber T, std::size_t N>
-    void numbers(T (&values)[N])
+    template<StoredNumber T, std::size_t N> void numbers(T (&values)[N])
     {
         for (T& value : values)
             number(value);
     }
-    template <std::size_t N>
-    void text(char (&field)[N]) // the longest text that fits
+    template<std::size_t N> void text(char (&field)[N]) // the longest text that fits
     {
         for (std::size_t i = 0; i + 1 < N; ++i)
             field[i] = static_cast<char>('A' + (mFields + i) % 26);
         field[N - 1] = '\0';
         ++mFields;
     }
-    template <std::size_t N>
-    void verbatimText(char (&field)[N]) // a short text with bytes after its terminator
+    template<std::size_t N> void verbatimText(char (&field)[N]) // a short text with bytes after its terminator
     {
         bytes(field);
         field[N / 2] = '\0';
         field[N - 1] = '\0';
     }
-    template <std::size_t N>
-    void bytes(char (&field)[N])
+    template<std::size_t N> void bytes(char (&field)[N])
     {
         for (char& b : field)
             b = static_cast<char>(nextByte());
         ++mFields;
     }
-    void reserved(std::size_t) {}
+    void reserved(std::size_t) { }
 
 private:
     unsigned char nextByte()
@@ -73,17 +68,16 @@ private:
     unsigned mByte = 0;
 };
 
-template <class Rec>
-Rec filled()
+template<class Rec> Rec filled()
 {
-    Rec rec{};
+    Rec rec {};
     FieldFiller filler;
     fields(filler, rec);
     return rec;
 }
 
-template <class Rec>
-class RecordRoundTrip : public ::testing::Test {};
+template<class Rec> class RecordRoundTrip : public ::testing::Test {
+};
 
 using StoredRecords = ::testing::Types<OptRec, BrsRec, MiscRec, FilterRec>;
 TYPED_TEST_SUITE(RecordRoundTrip, StoredRecords);
@@ -93,7 +87,7 @@ TYPED_TEST_SUITE(RecordRoundTrip, StoredRecords);
 TYPED_TEST(RecordRoundTrip, WritingThenReadingGivesTheSameRecord)
 {
     const TypeParam rec = filled<TypeParam>();
-    ASSERT_FALSE(rec == TypeParam{});
+    ASSERT_FALSE(rec == TypeParam {});
     constexpr std::size_t size = recordSize<TypeParam>();
 
     // At an offset inside a larger image, as the filter file holds its records.
@@ -103,7 +97,7 @@ TYPED_TEST(RecordRoundTrip, WritingThenReadingGivesTheSameRecord)
     EXPECT_EQ(writer.offset(), 5 + size);
 
     RecordReader reader(image, 5);
-    TypeParam read{};
+    TypeParam read {};
     fields(reader, read);
     EXPECT_EQ(reader.offset(), 5 + size);
     EXPECT_TRUE(read == rec);

@@ -2,8 +2,8 @@
 #include "core/messages/ErrorKeys.h"
 
 #include "StoreTestSupport.h"
-#include "core/messages/LumAlert.h"
 #include "UsersTestFixture.h"
+#include "core/messages/LumAlert.h"
 #include "platform/PropertyList.h"
 
 #include <gtest/gtest.h>
@@ -27,8 +27,7 @@ protected:
     {
         mData.root().write("Lumivarro/Users/Ann/Testres3m.db", readAll(fixture("core/users/" + name)));
     }
-    static ScoreRec makeScore(const std::string& story, std::int32_t speed, std::int32_t percent,
-                              bool selfPaced = true)
+    static ScoreRec makeScore(const std::string& story, std::int32_t speed, std::int32_t percent, bool selfPaced = true)
     {
         ScoreRec rec;
         rec.speedValue = speed;
@@ -55,7 +54,9 @@ TEST_F(ScoresListTest, ReadsEveryFieldOfAScoreFile)
     EXPECT_EQ(rec.speedValue, 312);
     EXPECT_EQ(rec.percentComp, 90);
     EXPECT_EQ(rec.seconds, static_cast<float>(731234567.5));
-    EXPECT_STREQ(rec.name, "Caf\x8E" " Society");
+    EXPECT_STREQ(rec.name,
+        "Caf\x8E"
+        " Society");
     EXPECT_EQ(ScoreRec::fieldText(rec.name), "Caf\xC3\xA9 Society");
     EXPECT_STREQ(rec.setName, "# 1 - General");
     EXPECT_EQ(rec.normalMode, 1);
@@ -133,8 +134,8 @@ TEST_F(ScoresListTest, NamesOfUpTo80BytesSurviveAReload)
 TEST_F(ScoresListTest, StoredNamesLongerThanAFieldAreCut)
 {
     mData.root().write("Lumivarro/Users/Ann/Testres3m.db",
-                       "<plist version=\"1.0\"><dict><key>Scores</key><array><dict><key>Name</key><string>"
-                           + std::string(100, 'n') + "</string></dict></array></dict></plist>");
+        "<plist version=\"1.0\"><dict><key>Scores</key><array><dict><key>Name</key><string>" + std::string(100, 'n')
+            + "</string></dict></array></dict></plist>");
     ScoreRec rec;
     ASSERT_TRUE(ScoresList("Ann").score(rec, 0));
     EXPECT_EQ(std::string(rec.name), std::string(80, 'n'));
@@ -225,8 +226,8 @@ TEST_F(ScoresListTest, ADamagedScoreFileThatCannotBeMovedIsNeverWrittenOver)
     ScoresList scores("ann");
     EXPECT_EQ(scores.count(), 0);
     ASSERT_EQ(mAlerts.shown().size(), 1u);
-    EXPECT_EQ(mAlerts.shown()[0].text,
-              formatWithStrings(LumAlert::errorText(ErrorKeys::kScoresFileDamagedNotKept), {"Ann"}));
+    EXPECT_EQ(
+        mAlerts.shown()[0].text, formatWithStrings(LumAlert::errorText(ErrorKeys::kScoresFileDamagedNotKept), {"Ann"}));
 
     EXPECT_FALSE(scores.addScore(makeScore("New", 300, 80)));
     EXPECT_EQ(scores.count(), 1); // kept in memory only

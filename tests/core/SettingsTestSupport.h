@@ -1,12 +1,12 @@
 #pragma once
 
-#include "core/users/LumAdmin.h"
-#include "core/messages/LumAlert.h"
 #include "core/files/ObjUtils.h"
+#include "core/messages/LumAlert.h"
 #include "core/records/OptRec.h"
 #include "core/settings/AlertStoreReporter.h"
-#include "support/RecordingAlertPresenter.h"
+#include "core/users/LumAdmin.h"
 #include "platform/FileSystem.h"
+#include "support/RecordingAlertPresenter.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -20,9 +20,18 @@ namespace lumtest {
 
 // What the program's stores are wired with: the logged-on user's folder, the data folder,
 // and alerts (which the fixture's recorder catches).
-inline std::string loggedOnUserFolder() { return LumAdmin::instance().userFolder(); }
-inline std::string dataFolder() { return ObjUtils::externalPath(); }
-inline StoreReporter& alerts() { return AlertStoreReporter::instance(); }
+inline std::string loggedOnUserFolder()
+{
+    return LumAdmin::instance().userFolder();
+}
+inline std::string dataFolder()
+{
+    return ObjUtils::externalPath();
+}
+inline StoreReporter& alerts()
+{
+    return AlertStoreReporter::instance();
+}
 
 /// A temporary data folder with the user "Ada" logged on (her folder made), the source
 /// string tables, and a recording alert presenter; the data folder's seams put everything
@@ -43,10 +52,7 @@ protected:
         LumAdmin::instance().setCurrentUserName(name);
         return folder;
     }
-    std::string userFolder(const std::string& name) const
-    {
-        return mData.dataFolder() + "Users/" + name + "/";
-    }
+    std::string userFolder(const std::string& name) const { return mData.dataFolder() + "Users/" + name + "/"; }
     /// The names in a folder, sorted.
     static std::vector<std::string> namesIn(const std::string& folder)
     {
@@ -75,24 +81,22 @@ inline std::string optRecText(const OptRec& r)
         s << name << "=" << c.r << "," << c.g << "," << c.b << "," << c.a << "\n";
     };
     s << "lowSpeed=" << r.lowSpeed << "\nhighSpeed=" << r.highSpeed << "\nspeed=" << r.speed
-      << "\nspeechSpeed=" << r.speechSpeed << "\ntimer=" << r.timer << "\nunit=" << r.unit
-      << "\nwindow=" << r.windowX << "," << r.windowY << "," << r.windowWidth << ","
-      << r.windowHeight << "\nburst=" << r.burst.burstType << "," << r.burst.burstNum << "\n";
+      << "\nspeechSpeed=" << r.speechSpeed << "\ntimer=" << r.timer << "\nunit=" << r.unit << "\nwindow=" << r.windowX
+      << "," << r.windowY << "," << r.windowWidth << "," << r.windowHeight << "\nburst=" << r.burst.burstType << ","
+      << r.burst.burstNum << "\n";
     const DelayRec& d = r.delay;
-    s << "delays=" << d.longWordDelay << "," << d.wordLength << "," << d.sentenceDelay << ","
-      << d.punctuationDelay << "," << d.beginningOfLineDelay << "," << d.beginningOfPageDelay
-      << "," << d.minimumDelay << "\nflags=" << int(d.bFixed) << int(d.bLongWordDelay)
-      << int(d.bSentenceDelay) << int(d.bPuctuationDelay) << int(d.bBeginningOfLineDelay)
-      << int(d.bBeginningOfPageDelay) << int(d.bMinimumDelay) << "\n";
+    s << "delays=" << d.longWordDelay << "," << d.wordLength << "," << d.sentenceDelay << "," << d.punctuationDelay
+      << "," << d.beginningOfLineDelay << "," << d.beginningOfPageDelay << "," << d.minimumDelay
+      << "\nflags=" << int(d.bFixed) << int(d.bLongWordDelay) << int(d.bSentenceDelay) << int(d.bPuctuationDelay)
+      << int(d.bBeginningOfLineDelay) << int(d.bBeginningOfPageDelay) << int(d.bMinimumDelay) << "\n";
     color("fontColor", r.font.fontColor);
     color("backgroundColor", r.font.backgroundColor);
     color("highlightBackgroundColor", r.font.highlightBackgroundColor);
     color("highlightFontColor", r.font.highlightFontColor);
     s << "margin=" << r.font.margin << "\nstyle=" << r.font.style << "\nsize=" << r.font.size
       << "\nfontName=" << std::string(r.font.fontName, sizeof r.font.fontName) << "\n"
-      << "displayMode=" << r.displayMode.mode << "," << r.displayMode.modeOpt << ","
-      << r.displayMode.modeOptNum << "," << int(r.displayMode.modeOptCombineRes)
-      << "\nbars=" << int(r.hideProgress) << int(r.hideControls) << "\n";
+      << "displayMode=" << r.displayMode.mode << "," << r.displayMode.modeOpt << "," << r.displayMode.modeOptNum << ","
+      << int(r.displayMode.modeOptCombineRes) << "\nbars=" << int(r.hideProgress) << int(r.hideControls) << "\n";
     return s.str();
 }
 

@@ -1,8 +1,8 @@
 #include "core/settings/StandardOptions.h"
 
-#include "core/messages/DisplayKeys.h"
 #include "RecordHex.h"
 #include "SettingsTestSupport.h"
+#include "core/messages/DisplayKeys.h"
 #include "platform/StringTables.h"
 
 #include <gtest/gtest.h>
@@ -18,19 +18,20 @@ namespace {
 // The defaults as a new user's "options" file holds them.
 std::string defaultsImage()
 {
-    return imageOf(kOptRecSize, {
-        {0, "64000000 d0070000 fa000000 0b000000 3c000000 0000"}, // 100, 2000, 250, 11, 60 s, WPM
-        {24, "ffffffff ffffffff 80020000 e0010000"},            // -1, -1, 640 x 480
-        {40, "00000000 03000000"},                              // 3 sentences
-        {48, "90010000 08000000 90010000 90010000 90010000 90010000 90010000"},
-        {84, "ffff0000 ffff0000 00000000 ffff0000"},  // yellow
-        {100, "00000000 00000000 00000000 ffff0000"}, // black
-        {116, "00800000 00800000 00000000 ffff0000"}, // olive
-        {132, "ffff0000 ffff0000 00000000 ffff0000"}, // yellow
-        {148, "29020000 00000000 30000000"},          // margin 553, plain, 48 points
-        {160, "41 72 69 61 6c 4d 54 00"},             // "ArialMT"
-        {416, "00000000 00000000 01000000"},          // one word, centred
-    });
+    return imageOf(kOptRecSize,
+        {
+            {0, "64000000 d0070000 fa000000 0b000000 3c000000 0000"}, // 100, 2000, 250, 11, 60 s, WPM
+            {24, "ffffffff ffffffff 80020000 e0010000"}, // -1, -1, 640 x 480
+            {40, "00000000 03000000"}, // 3 sentences
+            {48, "90010000 08000000 90010000 90010000 90010000 90010000 90010000"},
+            {84, "ffff0000 ffff0000 00000000 ffff0000"}, // yellow
+            {100, "00000000 00000000 00000000 ffff0000"}, // black
+            {116, "00800000 00800000 00000000 ffff0000"}, // olive
+            {132, "ffff0000 ffff0000 00000000 ffff0000"}, // yellow
+            {148, "29020000 00000000 30000000"}, // margin 553, plain, 48 points
+            {160, "41 72 69 61 6c 4d 54 00"}, // "ArialMT"
+            {416, "00000000 00000000 01000000"}, // one word, centred
+        });
 }
 
 OptRec defaults()
@@ -40,21 +41,23 @@ OptRec defaults()
     return r;
 }
 
-constexpr ColorRec kBlack{0, 0, 0, 65535};
-constexpr ColorRec kWhite{65535, 65535, 65535, 65535};
-constexpr ColorRec kYellow{65535, 65535, 0, 65535};
-constexpr ColorRec kOlive{32768, 32768, 0, 65535};
-constexpr ColorRec kGrey{32768, 32768, 32768, 65535};
-constexpr ColorRec kLightGrey{57671, 57671, 57671, 65535};
-constexpr ColorRec kBlue{0, 0, 65535, 65535};
+constexpr ColorRec kBlack {0, 0, 0, 65535};
+constexpr ColorRec kWhite {65535, 65535, 65535, 65535};
+constexpr ColorRec kYellow {65535, 65535, 0, 65535};
+constexpr ColorRec kOlive {32768, 32768, 0, 65535};
+constexpr ColorRec kGrey {32768, 32768, 32768, 65535};
+constexpr ColorRec kLightGrey {57671, 57671, 57671, 65535};
+constexpr ColorRec kBlue {0, 0, 65535, 65535};
 
-struct Colours { ColorRec font, background, highlightBackground, highlightFont; };
-constexpr Colours kDefaultColours{kYellow, kBlack, kOlive, kYellow};
-constexpr Colours S1{kGrey, kBlack, kBlack, kYellow};
-constexpr Colours S2{kLightGrey, kWhite, kWhite, kBlue};
-constexpr Colours S3{kLightGrey, kWhite, kYellow, kBlack};
-constexpr Colours S4{kLightGrey, kWhite, kWhite, kBlack};
-constexpr Colours S5{kBlack, kWhite, kOlive, kYellow};
+struct Colours {
+    ColorRec font, background, highlightBackground, highlightFont;
+};
+constexpr Colours kDefaultColours {kYellow, kBlack, kOlive, kYellow};
+constexpr Colours S1 {kGrey, kBlack, kBlack, kYellow};
+constexpr Colours S2 {kLightGrey, kWhite, kWhite, kBlue};
+constexpr Colours S3 {kLightGrey, kWhite, kYellow, kBlack};
+constexpr Colours S4 {kLightGrey, kWhite, kWhite, kBlack};
+constexpr Colours S5 {kBlack, kWhite, kOlive, kYellow};
 
 struct Preset {
     int code;

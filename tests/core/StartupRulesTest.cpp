@@ -7,7 +7,10 @@
 
 TEST(StartupRules, FirstScreenFollowsThePreferences)
 {
-    struct Case { bool showStartup, wizard; FirstScreen expected; };
+    struct Case {
+        bool showStartup, wizard;
+        FirstScreen expected;
+    };
     const Case cases[] = {
         {false, false, FirstScreen::StartupScreen},
         {false, true, FirstScreen::StartupScreen},
@@ -24,7 +27,10 @@ TEST(StartupRules, TheAgreementIsAskedForOnce)
     const std::string resources = dir.mkdir("app/Resources") + "/";
     const std::string data = dir.mkdir("data") + "/";
     const std::string unwritable = dir.file("missing/Resources/"); // a resource folder that cannot take it
-    struct Case { std::string resourceFolder; bool inResources, inData; };
+    struct Case {
+        std::string resourceFolder;
+        bool inResources, inData;
+    };
     const Case cases[] = {{resources, true, false}, {unwritable, false, true}};
     for (const auto& c : cases) {
         platform::fs::removeFile(resources + kLicenseMarker);

@@ -14,8 +14,8 @@ namespace lumtest {
 inline void takeEveryCorruptName(const std::string& path)
 {
     for (int n = 1; n <= 99; ++n)
-        platform::fs::writeFileAtomically(path + ".corrupt" + (n == 1 ? std::string() : std::to_string(n)),
-                                          "an older copy");
+        platform::fs::writeFileAtomically(
+            path + ".corrupt" + (n == 1 ? std::string() : std::to_string(n)), "an older copy");
 }
 
 /// One report a store made: the "Error" key and its arguments.

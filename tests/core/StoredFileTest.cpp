@@ -1,9 +1,9 @@
 #include "core/settings/StoredFile.h"
 #include "core/messages/ErrorKeys.h"
 
+#include "StoreTestSupport.h"
 #include "core/messages/LumAlert.h"
 #include "core/settings/AlertStoreReporter.h"
-#include "StoreTestSupport.h"
 #include "platform/FileSystem.h"
 #include "platform/StringTables.h"
 #include "support/RecordingAlertPresenter.h"
@@ -38,7 +38,7 @@ StoredFile<std::string>::Format textFormat()
     };
 }
 
-constexpr Rules kSettingsLike{
+constexpr Rules kSettingsLike {
     .whenAbsent = Rules::WhenAbsent::WriteDefaults,
     .whenEmpty = Rules::WhenEmpty::Decode,
     .recordSize = 0,
@@ -54,7 +54,7 @@ constexpr Rules kSettingsLike{
 };
 
 // Like the stores of results: nothing written at a load, a damaged file in place never replaced.
-constexpr Rules kResultsLike{
+constexpr Rules kResultsLike {
     .whenAbsent = Rules::WhenAbsent::KeepAbsent,
     .whenEmpty = Rules::WhenEmpty::HoldsDefaults,
     .recordSize = 0,
@@ -135,7 +135,7 @@ TEST_F(StoredFileTest, AGoodFileIsReadWithoutAWordAndNothingIsWritten)
     EXPECT_EQ(loaded.value, "held");
     EXPECT_FALSE(loaded.defaultsWritten);
     EXPECT_TRUE(mReporter.reports.empty());
-    EXPECT_EQ(names(), std::vector<std::string>{"store"});
+    EXPECT_EQ(names(), std::vector<std::string> {"store"});
 }
 
 TEST_F(StoredFileTest, ADamagedFileIsSetAsideReportedOnceAndTheDefaultsTakeItsPlace)
@@ -164,8 +164,7 @@ TEST_F(StoredFileTest, ADamagedFileIsSetAsideReportedOnceAndTheDefaultsTakeItsPl
         EXPECT_EQ(readAll(dir.file("store")), "ok:default");
         EXPECT_EQ(readAll(dir.file("store.corrupt")), "an earlier one");
         EXPECT_TRUE(platform::fs::exists(dir.file("store.corrupt2")));
-        EXPECT_EQ(reporter.reports,
-                  (std::vector<Report>{{"Kept", {dir.file("store"), "store.corrupt2"}}}));
+        EXPECT_EQ(reporter.reports, (std::vector<Report> {{"Kept", {dir.file("store"), "store.corrupt2"}}}));
 
         // Set aside once: the next load finds the defaults' file and says nothing.
         EXPECT_EQ(file.load(dir.file("store")).found, StoredFileFound::Contents);
@@ -192,7 +191,7 @@ TEST_F(StoredFileTest, MessagesNameThePathTheOwnerOrNothing)
         StoredFile<std::string> file(textFormat(), rules, mReporter, "Ann");
         (void)file.load(path());
         ASSERT_EQ(mReporter.reports.size(), 1u);
-        EXPECT_EQ(mReporter.reports[0], (Report{"Kept", c.keptArguments}));
+        EXPECT_EQ(mReporter.reports[0], (Report {"Kept", c.keptArguments}));
     }
 }
 
@@ -291,9 +290,8 @@ TEST_F(StoredFileTest, AFileLeftInPlaceIsReplacedByTheNextSaveOrNeverAsTheRulesS
     EXPECT_EQ(refusing.save(path(), "changed"), StoredFileSave::HeldBack);
     EXPECT_EQ(refusing.save(path(), "changed"), StoredFileSave::HeldBack);
     EXPECT_EQ(readAll(path()), "garbage");
-    EXPECT_EQ(mReporter.reports, (std::vector<Report>{{"NotKept", {"Ann"}},
-                                                      {"SaveFailed", {"Ann"}},
-                                                      {"SaveFailed", {"Ann"}}}));
+    EXPECT_EQ(mReporter.reports,
+        (std::vector<Report> {{"NotKept", {"Ann"}}, {"SaveFailed", {"Ann"}}, {"SaveFailed", {"Ann"}}}));
 
     // Repaired by hand: the next load finds it good, and saves go through again.
     mDir.write("store", "ok:mended");
@@ -308,7 +306,7 @@ TEST_F(StoredFileTest, AFailedSaveIsReportedOnceUntilASaveSucceeds)
     blockTheFile();
     EXPECT_EQ(file.save(path(), "a"), StoredFileSave::Failed);
     EXPECT_EQ(file.save(path(), "b"), StoredFileSave::Failed);
-    EXPECT_EQ(mReporter.reports, (std::vector<Report>{{"SaveFailed", {path()}}}));
+    EXPECT_EQ(mReporter.reports, (std::vector<Report> {{"SaveFailed", {path()}}}));
 
     platform::fs::removeTree(path());
     EXPECT_EQ(file.save(path(), "c"), StoredFileSave::Saved);
@@ -348,12 +346,12 @@ TEST_F(StoredFileTest, SavesLeaveNoTemporaryFileBehind)
     StoredFile<std::string> file(textFormat(), kSettingsLike, mReporter);
     EXPECT_EQ(file.save(path(), "one"), StoredFileSave::Saved);
     EXPECT_EQ(file.save(path(), "two"), StoredFileSave::Saved);
-    EXPECT_EQ(names(), std::vector<std::string>{"store"});
+    EXPECT_EQ(names(), std::vector<std::string> {"store"});
     EXPECT_EQ(readAll(path()), "ok:two");
 
     blockTheFile();
     EXPECT_EQ(file.save(path(), "three"), StoredFileSave::Failed);
-    EXPECT_EQ(names(), std::vector<std::string>{"store"});
+    EXPECT_EQ(names(), std::vector<std::string> {"store"});
     EXPECT_EQ(platform::fs::list(path())->size(), 1u); // only "inside"
 }
 
@@ -381,7 +379,7 @@ TEST_F(StoredFileTest, AStoreThatStartsOverLeavesADamagedFileToTheNextSave)
     const auto loaded = file.load(path());
     EXPECT_EQ(loaded.found, StoredFileFound::DamagedIgnored);
     EXPECT_EQ(loaded.value, "default");
-    EXPECT_EQ(names(), std::vector<std::string>{"store"});
+    EXPECT_EQ(names(), std::vector<std::string> {"store"});
     EXPECT_TRUE(mReporter.reports.empty());
     EXPECT_EQ(file.save(path(), "fresh"), StoredFileSave::Saved);
     EXPECT_EQ(readAll(path()), "ok:fresh");
@@ -393,7 +391,7 @@ TEST_F(StoredFileTest, PeekingChangesNothingAndTellsNobody)
     EXPECT_EQ(file.peek(path()), std::nullopt);
     mDir.write("store", "garbage");
     EXPECT_EQ(file.peek(path()), std::nullopt);
-    EXPECT_EQ(names(), std::vector<std::string>{"store"});
+    EXPECT_EQ(names(), std::vector<std::string> {"store"});
     mDir.write("store", "ok:seen");
     EXPECT_EQ(file.peek(path()), "seen");
     EXPECT_TRUE(mReporter.reports.empty());
@@ -410,8 +408,8 @@ TEST(AlertStoreReporter, ShowsTheErrorTableTextWithItsArguments)
 
     ASSERT_EQ(alerts.shown().size(), 2u);
     EXPECT_EQ(alerts.shown()[0].text,
-              "The settings file /data/prefs could not be read, so the settings it held are back to "
-              "their defaults. The damaged file has been kept beside it as prefs.corrupt.");
+        "The settings file /data/prefs could not be read, so the settings it held are back to "
+        "their defaults. The damaged file has been kept beside it as prefs.corrupt.");
     EXPECT_EQ(alerts.shown()[0].style, platform::AlertStyle::Warning);
     EXPECT_EQ(alerts.shown()[1].text, LumAlert::errorText(ErrorKeys::kClassesSaveErr));
 }

@@ -23,8 +23,7 @@ using Table = std::map<std::string, std::string, std::less<>>;
 
 std::string readTableSource(const std::string& name)
 {
-    std::ifstream in(std::string(LUM_SOURCE_RESOURCES_DIR) + "/strings/" + name + ".strings",
-                     std::ios::binary);
+    std::ifstream in(std::string(LUM_SOURCE_RESOURCES_DIR) + "/strings/" + name + ".strings", std::ios::binary);
     std::ostringstream bytes;
     bytes << in.rdbuf();
     return bytes.str();
@@ -78,8 +77,8 @@ std::string presetNameKey(int index)
 
 // What is wrong with a table against the keys of its group: keys it lacks or leaves empty,
 // texts whose %@ do not match what the code fills in, and entries no key of the group names.
-std::vector<std::string> problems(const Table& table, const std::vector<KeyOf>& keys,
-                                  const std::set<std::string>& otherKeys = {})
+std::vector<std::string> problems(
+    const Table& table, const std::vector<KeyOf>& keys, const std::set<std::string>& otherKeys = {})
 {
     std::vector<std::string> out;
     std::set<std::string, std::less<>> named(otherKeys.begin(), otherKeys.end());
@@ -118,9 +117,21 @@ protected:
             entryLineCount()[name] = entryLines(source);
         }
     }
-    static std::map<std::string, Table>& tables() { static std::map<std::string, Table> t; return t; }
-    static std::map<std::string, bool>& parsedCleanly() { static std::map<std::string, bool> m; return m; }
-    static std::map<std::string, int>& entryLineCount() { static std::map<std::string, int> m; return m; }
+    static std::map<std::string, Table>& tables()
+    {
+        static std::map<std::string, Table> t;
+        return t;
+    }
+    static std::map<std::string, bool>& parsedCleanly()
+    {
+        static std::map<std::string, bool> m;
+        return m;
+    }
+    static std::map<std::string, int>& entryLineCount()
+    {
+        static std::map<std::string, int> m;
+        return m;
+    }
 };
 
 TEST_F(StringTablesContent, BothTablesParseWithoutBadOrRepeatedLines)
@@ -145,7 +156,7 @@ TEST_F(StringTablesContent, EveryKeyTheCodeUsesHasATextWithItsPlaceholders)
         const std::vector<KeyOf> keys = keysTheCodeUses(name);
         EXPECT_FALSE(keys.empty());
         const bool display = std::string_view(name) == DisplayKeys::kTable;
-        const auto found = problems(tables()[name], keys, display ? presetKeys : std::set<std::string>{});
+        const auto found = problems(tables()[name], keys, display ? presetKeys : std::set<std::string> {});
         EXPECT_TRUE(found.empty()) << joined(found);
     }
 }
@@ -156,7 +167,7 @@ TEST(StringTablesKeyCheck, FindsAMissingKeyAWrongPlaceholderCountAndAnUnnamedEnt
     const Table table = {{"Fine", "A text."}, {"Format", "Only %@ here."}, {"Empty", ""}, {"Stray", "Nobody asks."}};
     const std::vector<KeyOf> keys = {{"Fine", 0}, {"Format", 2}, {"Empty", 0}, {"Missing", 0}};
     EXPECT_EQ(problems(table, keys),
-              (std::vector<std::string>{"placeholders: Format", "empty: Empty", "missing: Missing", "no constant: Stray"}));
+        (std::vector<std::string> {"placeholders: Format", "empty: Empty", "missing: Missing", "no constant: Stray"}));
     EXPECT_EQ(problems(table, keys, {"Stray"}).size(), 3u);
 }
 

@@ -20,8 +20,8 @@ TEST(TaskDispatch, KnownCodesRunTheirHandlersAndOthersNothing)
     EXPECT_TRUE(dispatch.dispatch(TaskDispatch::Kind::Admin, 1484));
     EXPECT_EQ(ran, 1484);
     ran = 0;
-    EXPECT_FALSE(dispatch.dispatch(TaskDispatch::Kind::Menu, 101));   // known, nothing registered
-    EXPECT_FALSE(dispatch.dispatch(TaskDispatch::Kind::Admin, 100));  // a menu code is no admin code
+    EXPECT_FALSE(dispatch.dispatch(TaskDispatch::Kind::Menu, 101)); // known, nothing registered
+    EXPECT_FALSE(dispatch.dispatch(TaskDispatch::Kind::Admin, 100)); // a menu code is no admin code
     EXPECT_FALSE(dispatch.dispatch(TaskDispatch::Kind::Menu, 9999));
     EXPECT_EQ(ran, 0);
 }
@@ -56,9 +56,8 @@ TEST(MenuPruning, SpeechPlaceholdersAlwaysGo)
     for (int edition = 1; edition <= 4; ++edition) {
         auto removals = menuRemovalsForEdition(edition);
         auto has = [&](int tag) {
-            return std::any_of(removals.begin(), removals.end(), [&](const MenuRemoval& r) {
-                return r.tag == tag && r.path == std::vector<int>{300};
-            });
+            return std::any_of(removals.begin(), removals.end(),
+                [&](const MenuRemoval& r) { return r.tag == tag && r.path == std::vector<int> {300}; });
         };
         EXPECT_TRUE(has(310) && has(311)) << edition;
     }

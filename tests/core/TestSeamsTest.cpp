@@ -1,5 +1,5 @@
-#include "core/messages/ErrorKeys.h"
 #include "support/TestSeams.h"
+#include "core/messages/ErrorKeys.h"
 
 #include "core/control/TaskDispatch.h"
 #include "core/users/LumAdmin.h"
@@ -42,14 +42,11 @@ SeamState currentSeams()
         const auto at = hash->find("$m=");
         limits = hash->substr(at, hash->find('$', at + 1) - at);
     }
-    return {platform::alertPresenter(),
-            dynamic_cast<const platform::SystemClock*>(&platform::clock()) != nullptr,
-            platform::bundlePath(),
-            limits,
-            LumAdmin::instance().userName(),
-            TaskDispatch::instance().dispatch(TaskDispatch::Kind::Menu, 104),
-            platform::NotificationCenter::instance().observerCount(kProbe),
-            platform::StringTables::instance().text(ErrorKeys::kTable, ErrorKeys::kAdminOnly)};
+    return {platform::alertPresenter(), dynamic_cast<const platform::SystemClock*>(&platform::clock()) != nullptr,
+        platform::bundlePath(), limits, LumAdmin::instance().userName(),
+        TaskDispatch::instance().dispatch(TaskDispatch::Kind::Menu, 104),
+        platform::NotificationCenter::instance().observerCount(kProbe),
+        platform::StringTables::instance().text(ErrorKeys::kTable, ErrorKeys::kAdminOnly)};
 }
 
 // Changes every seam the fixture knows about, the way a test body would.

@@ -8,8 +8,8 @@
 #include "core/records/BrsRec.h"
 #include "core/settings/GlobalOptions.h"
 #include "core/users/LumAdmin.h"
-#include "support/RecordingAlertPresenter.h"
 #include "platform/FileSystem.h"
+#include "support/RecordingAlertPresenter.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

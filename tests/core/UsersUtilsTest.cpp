@@ -15,7 +15,7 @@ protected:
     std::vector<std::string> listOf(std::uint16_t kind, bool includeAdmin)
     {
         const auto list = UsersUtils::getUserListFromType(kind, includeAdmin);
-        return list ? list->stringList() : std::vector<std::string>{"<none>"};
+        return list ? list->stringList() : std::vector<std::string> {"<none>"};
     }
 };
 
@@ -37,7 +37,11 @@ TEST_F(UsersUtilsTest, ListsTheUsersOfEachKind)
     makeUser(std::string(64, 'x'));
 
     using V = std::vector<std::string>;
-    struct Case { std::uint16_t kind; V withoutAdmin; V withAdmin; };
+    struct Case {
+        std::uint16_t kind;
+        V withoutAdmin;
+        V withAdmin;
+    };
     const Case cases[] = {
         {0, {"Ann", "Bob", "Cy"}, {"Admin", "Ann", "Bob", "Cy"}},
         {1, {"Ann"}, {"Admin", "Ann"}},
@@ -58,13 +62,13 @@ TEST_F(UsersUtilsTest, LoggedOnUsersAreExactlyThoseHoldingALockFile)
     ASSERT_TRUE(admin.setTheUser("Admin"));
     ASSERT_TRUE(admin.setTheUser("Ann"));
     makeUser("Bob");
-    EXPECT_EQ(listOf(2, true), std::vector<std::string>{"Ann"});
+    EXPECT_EQ(listOf(2, true), std::vector<std::string> {"Ann"});
     ASSERT_TRUE(LumAdmin::setLockForUser("Bob")); // another copy of the program
     ASSERT_TRUE(LumAdmin::setLockForUser("Admin"));
-    EXPECT_EQ(listOf(2, false), (std::vector<std::string>{"Ann", "Bob"}));
-    EXPECT_EQ(listOf(2, true), (std::vector<std::string>{"Admin", "Ann", "Bob"}));
+    EXPECT_EQ(listOf(2, false), (std::vector<std::string> {"Ann", "Bob"}));
+    EXPECT_EQ(listOf(2, true), (std::vector<std::string> {"Admin", "Ann", "Bob"}));
     admin.logoff();
-    EXPECT_EQ(listOf(2, false), std::vector<std::string>{"Bob"});
+    EXPECT_EQ(listOf(2, false), std::vector<std::string> {"Bob"});
 }
 
 TEST_F(UsersUtilsTest, AdminInAnyCaseIsListedOnlyWhenAskedFor)
@@ -74,13 +78,13 @@ TEST_F(UsersUtilsTest, AdminInAnyCaseIsListedOnlyWhenAskedFor)
     for (std::uint16_t kind : {0, 1, 2, 3, 7})
         for (const auto& name : listOf(kind, false))
             EXPECT_FALSE(LumStringList::equalIgnoringCase(name, "Admin")) << "kind " << kind;
-    EXPECT_EQ(listOf(0, true), (std::vector<std::string>{"aDMIN", "Ann"}));
+    EXPECT_EQ(listOf(0, true), (std::vector<std::string> {"aDMIN", "Ann"}));
 }
 
 TEST_F(UsersUtilsTest, WithoutTheUsersFolderNobodyIsListed)
 {
     platform::fs::removeTree(usersDir());
-    EXPECT_EQ(listOf(0, true), std::vector<std::string>{});
+    EXPECT_EQ(listOf(0, true), std::vector<std::string> {});
 }
 
 TEST_F(UsersUtilsTest, RemovingAllUsersSparesAdmin)
@@ -90,6 +94,6 @@ TEST_F(UsersUtilsTest, RemovingAllUsersSparesAdmin)
     mData.root().write("Lumivarro/Users/Ann/prefs", "x");
     mData.root().write("Lumivarro/Users/Admin/prefs", "x");
     EXPECT_TRUE(UsersUtils::removeAllUsersFromDisk());
-    EXPECT_EQ(entriesOf(usersDir()), std::vector<std::string>{"Admin"});
-    EXPECT_EQ(entriesOf(usersDir() + "Admin"), std::vector<std::string>{"prefs"});
+    EXPECT_EQ(entriesOf(usersDir()), std::vector<std::string> {"Admin"});
+    EXPECT_EQ(entriesOf(usersDir() + "Admin"), std::vector<std::string> {"prefs"});
 }

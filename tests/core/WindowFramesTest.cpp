@@ -16,7 +16,7 @@ protected:
     std::string framesFile() const { return mDir.file("windowFrames"); }
     lumtest::TempDir mDir;
     lumtest::RecordingStoreReporter mReporter;
-    WindowFrames mFrames{[this] { return mDir.path() + "/"; }, mReporter};
+    WindowFrames mFrames {[this] { return mDir.path() + "/"; }, mReporter};
 };
 
 } // namespace

@@ -1,8 +1,8 @@
 #include "app/LumControl.h"
 #include "core/messages/ErrorKeys.h"
-#include "support/RecordingAlertPresenter.h"
 #include "platform/FileSystem.h"
 #include "platform/StringTables.h"
+#include "support/RecordingAlertPresenter.h"
 #include "support/TempDir.h"
 #include "training/TestFilesList.h"
 
@@ -11,7 +11,7 @@
 namespace {
 
 const char* const kSets[] = {"# 1 - General", "# 2 - American History", "# 3 - Earth & Space Science",
-                             "# 4 - Famous People", "# 5 - Fun Facts", "# 6 - SAT-ACT Prep"};
+    "# 4 - Famous People", "# 5 - Fun Facts", "# 6 - SAT-ACT Prep"};
 
 class CheckForTests : public ::testing::Test {
 protected:
@@ -21,8 +21,8 @@ protected:
         for (const char* folder : {"Tests", "CustomOptions3", "Library", "eBooks"})
             mData.root().mkdir(std::string("Lumivarro/") + folder);
         for (int i = 0; i < 6; ++i)
-            platform::fs::copyFileData(LUM_PACKAGE_DIR "/testset" + std::to_string(i + 1) + ".pkt",
-                                       mData.resources() + kSets[i] + ".pkt");
+            platform::fs::copyFileData(
+                LUM_PACKAGE_DIR "/testset" + std::to_string(i + 1) + ".pkt", mData.resources() + kSets[i] + ".pkt");
         platform::fs::copyFileData(LUM_PACKAGE_DIR "/eBooks.pkt", mData.resources() + "eBooks.pkt");
     }
     void stories(int count)
@@ -48,10 +48,15 @@ protected:
 
 TEST_F(CheckForTests, UnpacksTestSetsBelowThirtyStories)
 {
-    struct Case { int edition; int stories; bool unpacked; bool others; };
+    struct Case {
+        int edition;
+        int stories;
+        bool unpacked;
+        bool others;
+    };
     // Editions 2 to 4 unpack the other five sets as well.
-    const Case cases[] = {{3, 29, true, true}, {3, 30, false, false}, {3, 0, true, true},
-                          {1, 29, true, false}, {1, 30, false, false}, {2, 0, true, true}};
+    const Case cases[] = {{3, 29, true, true}, {3, 30, false, false}, {3, 0, true, true}, {1, 29, true, false},
+        {1, 30, false, false}, {2, 0, true, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE("edition " + std::to_string(c.edition) + ", " + std::to_string(c.stories) + " stories");
         platform::fs::removeTree(mData.dataFolder() + "Tests");
@@ -71,8 +76,11 @@ TEST_F(CheckForTests, UnpacksTestSetsBelowThirtyStories)
 TEST_F(CheckForTests, UnpacksEBooksUpToAHundredTexts)
 {
     stories(30);
-    struct Case { int books; bool unpacked; };
-    for (const Case& c : {Case{100, true}, Case{101, false}}) {
+    struct Case {
+        int books;
+        bool unpacked;
+    };
+    for (const Case& c : {Case {100, true}, Case {101, false}}) {
         platform::fs::removeTree(mData.dataFolder() + "eBooks");
         mData.root().mkdir("Lumivarro/eBooks");
         books(c.books);

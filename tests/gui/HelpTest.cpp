@@ -1,6 +1,6 @@
 // The Help menu's document: when it is missing the user is told so, and only that.
-#include "core/ui/ObjUtilsQt.h"
 #include "core/messages/ErrorKeys.h"
+#include "core/ui/ObjUtilsQt.h"
 #include "platform/StringTables.h"
 #include "support/RecordingAlertPresenter.h"
 #include "support/TempDir.h"

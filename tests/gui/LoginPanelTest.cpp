@@ -79,7 +79,10 @@ protected:
     }
     static bool rowShown(QWidget* field) { return field->isVisibleTo(field->window()); }
     std::string lastAlertText() const { return mAlerts.shown().empty() ? std::string() : mAlerts.shown().back().text; }
-    static std::string errorText(const char* key) { return platform::StringTables::instance().text(ErrorKeys::kTable, key); }
+    static std::string errorText(const char* key)
+    {
+        return platform::StringTables::instance().text(ErrorKeys::kTable, key);
+    }
     static QString displayText(const char* key)
     {
         return QString::fromStdString(platform::StringTables::instance().text(DisplayKeys::kTable, key));

@@ -1,7 +1,7 @@
+#include "core/ui/LumAbout.h"
 #include "core/control/LumVersion.h"
 #include "core/files/ObjUtils.h"
 #include "core/ui/LicenseAgreementPanel.h"
-#include "core/ui/LumAbout.h"
 #include "platform/StringTables.h"
 #include "support/TempDir.h"
 #include "support/TestSeams.h"
@@ -19,12 +19,11 @@ TEST(LumAbout, ShowsNameEditionAndVersionAndClosesWithEscape)
 {
     lumtest::TempDataFolder data;
     data.root().write("Lumivarro/Lumivarro.app/Contents/Resources/qzkmx_logo.png",
-                      lumtest::readAll(LUM_SOURCE_RESOURCES_DIR "/images/qzkmx_logo.png"));
+        lumtest::readAll(LUM_SOURCE_RESOURCES_DIR "/images/qzkmx_logo.png"));
     LumAbout about;
     about.initalize();
     EXPECT_EQ(about.programName().toStdString(), LumVersion::lumVersionString());
-    EXPECT_EQ(about.versionLine().toStdString(),
-              LumVersion::lumEditionString() + ", Version: " + ObjUtils::version());
+    EXPECT_EQ(about.versionLine().toStdString(), LumVersion::lumEditionString() + ", Version: " + ObjUtils::version());
     const auto* logo = about.findChild<QLabel*>(QStringLiteral("mLogoView"));
     ASSERT_NE(logo, nullptr);
     EXPECT_FALSE(logo->pixmap().isNull());
@@ -49,7 +48,11 @@ TEST(LicenseAgreementPanel, AcceptAndDeclineAreRemembered)
     lumtest::TestSeams seams;
     seams.useSourceStringTables();
     LicenseAgreementPanel panel;
-    struct Case { bool accept; bool expected; int result; };
+    struct Case {
+        bool accept;
+        bool expected;
+        int result;
+    };
     const Case cases[] = {{true, true, QDialog::Accepted}, {false, false, QDialog::Rejected}};
     for (const auto& c : cases) {
         panel.initialize();

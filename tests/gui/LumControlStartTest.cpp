@@ -1,16 +1,16 @@
 #include "app/LumControl.h"
 #include "app/MenuLayout.h"
 #include "core/control/Edition.h"
-#include "core/ui/LumAbout.h"
-#include "core/users/LumAdmin.h"
 #include "core/control/TaskDispatch.h"
 #include "core/messages/ErrorKeys.h"
 #include "core/messages/NotificationNames.h"
-#include "support/RecordingAlertPresenter.h"
+#include "core/ui/LumAbout.h"
+#include "core/users/LumAdmin.h"
 #include "platform/FileSystem.h"
 #include "platform/NotificationCenter.h"
 #include "platform/StringTables.h"
 #include "reading/ui/LumWindow.h"
+#include "support/RecordingAlertPresenter.h"
 #include "support/TempDir.h"
 
 #include <QAction>
@@ -53,8 +53,8 @@ TEST_F(LumControlStart, StageOnePreparesAFreshDataFolder)
         EXPECT_TRUE(platform::fs::isDirectory(mData.dataFolder() + folder)) << folder;
     EXPECT_EQ(control.window()->minimumSize(), QSize(640, 460));
     EXPECT_TRUE(mAlerts.shown().empty());
-    EXPECT_EQ(platform::NotificationCenter::instance().observerCount(NotificationNames::kPerformMenuTaskNotification),
-              1u);
+    EXPECT_EQ(
+        platform::NotificationCenter::instance().observerCount(NotificationNames::kPerformMenuTaskNotification), 1u);
 }
 
 TEST_F(LumControlStart, UnwritableDataFolderIsReportedAndQuits)
@@ -77,7 +77,7 @@ TEST_F(LumControlStart, MissingUsersFolderThatCannotBeMadeQuits)
     EXPECT_FALSE(control.awakeFromNib());
     ASSERT_EQ(mAlerts.shown().size(), 1u);
     EXPECT_EQ(mAlerts.shown()[0].text,
-              platform::StringTables::instance().text(ErrorKeys::kTable, ErrorKeys::kUserDirectoryCreateErr));
+        platform::StringTables::instance().text(ErrorKeys::kTable, ErrorKeys::kUserDirectoryCreateErr));
     EXPECT_EQ(mAlerts.shown()[0].style, platform::AlertStyle::Critical);
 }
 
@@ -96,19 +96,15 @@ TEST_F(LumControlStart, MenusArePrunedByEdition)
         LumControl::pruneMenus(&bar, edition);
         std::set<int> left = tagsOf(&bar);
         std::set<int> removed;
-        std::set_difference(all.begin(), all.end(), left.begin(), left.end(),
-                            std::inserter(removed, removed.begin()));
+        std::set_difference(all.begin(), all.end(), left.begin(), left.end(), std::inserter(removed, removed.begin()));
         return removed;
     };
-    EXPECT_EQ(removedFor(4), (std::set<int>{310, 311}));
-    EXPECT_EQ(removedFor(3), (std::set<int>{310, 311, 614}));
-    EXPECT_EQ(removedFor(2), (std::set<int>{310, 311, 614}));
-    EXPECT_EQ(removedFor(1), (std::set<int>{
-        108, 109, 310, 311,
-        611, 612, 613, 614, 615, 616, 619,
-        621, 623, 624, 625, 626, 627, 629,
-        631, 633, 635, 641, 643, 645, 651, 653, 655, 661, 663, 665, 671, 675,
-        690, 701, 702, 703, 704, 706, 708}));
+    EXPECT_EQ(removedFor(4), (std::set<int> {310, 311}));
+    EXPECT_EQ(removedFor(3), (std::set<int> {310, 311, 614}));
+    EXPECT_EQ(removedFor(2), (std::set<int> {310, 311, 614}));
+    EXPECT_EQ(removedFor(1),
+        (std::set<int> {108, 109, 310, 311, 611, 612, 613, 614, 615, 616, 619, 621, 623, 624, 625, 626, 627, 629, 631,
+            633, 635, 641, 643, 645, 651, 653, 655, 661, 663, 665, 671, 675, 690, 701, 702, 703, 704, 706, 708}));
     // Stage 1 prunes the controller's own menu for its edition. Tags of the preset submenus
     // repeat (10, 20, ...) but are never pruned.
     auto prunedFor = [](int edition) {
@@ -151,8 +147,8 @@ TEST_F(LumControlStart, TaskCodesReachRegisteredHandlers)
     center.post(NotificationNames::kPerformAdminTaskNotification, platform::NotificationObject::integer(1033));
     EXPECT_EQ(ran, 0);
     ASSERT_FALSE(mAlerts.shown().empty());
-    EXPECT_EQ(mAlerts.shown().back().text,
-              platform::StringTables::instance().text(ErrorKeys::kTable, ErrorKeys::kAdminOnly));
+    EXPECT_EQ(
+        mAlerts.shown().back().text, platform::StringTables::instance().text(ErrorKeys::kTable, ErrorKeys::kAdminOnly));
 }
 
 TEST_F(LumControlStart, QuitCommandEndsTheEventLoop)

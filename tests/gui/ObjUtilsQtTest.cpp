@@ -49,7 +49,10 @@ TEST(ObjUtilsQt, FontLookupFindsInstalledFacesByPostScriptName)
 TEST(ObjUtilsQt, FontLookupFallsBackByNameThenToHelvetica)
 {
     // Each fallback is tried by name; where the system lacks it too, Helvetica.
-    struct Case { const char* name; const char* fallback; };
+    struct Case {
+        const char* name;
+        const char* fallback;
+    };
     const Case cases[] = {
         {"ArialMT", "Arial"},
         {"Arial-BoldMT", "Arial Bold"},

@@ -1,17 +1,17 @@
 // The whole start-up on a temporary data folder, driving the real dialogs.
 #include "app/LumControl.h"
-#include "core/settings/GlobalOptions.h"
-#include "core/users/LumAdmin.h"
 #include "core/control/Edition.h"
 #include "core/control/LumVersion.h"
 #include "core/control/StartupRules.h"
+#include "core/messages/ErrorKeys.h"
+#include "core/settings/GlobalOptions.h"
 #include "core/ui/LicenseAgreementPanel.h"
 #include "core/ui/LoginPanel.h"
-#include "core/messages/ErrorKeys.h"
-#include "support/RecordingAlertPresenter.h"
+#include "core/users/LumAdmin.h"
 #include "platform/FileSystem.h"
 #include "platform/StringTables.h"
 #include "reading/ui/LumWindow.h"
+#include "support/RecordingAlertPresenter.h"
 #include "support/TempDir.h"
 
 #include <QLineEdit>
@@ -85,9 +85,8 @@ TEST_F(Startup, FirstStartCreatesTheAdministrator)
 {
     LumControl control(kLogonEdition);
     ASSERT_TRUE(control.awakeFromNib());
-    whenShown(control.licenseAgreementPanel(), [&control] {
-        QTest::mouseClick(control.licenseAgreementPanel()->acceptButton(), Qt::LeftButton);
-    });
+    whenShown(control.licenseAgreementPanel(),
+        [&control] { QTest::mouseClick(control.licenseAgreementPanel()->acceptButton(), Qt::LeftButton); });
     whileLogonRuns(control, [](LoginPanel& panel) {
         EXPECT_EQ(panel.userNameText()->text().toStdString(), "Admin");
         EXPECT_TRUE(panel.confirmationShown());
@@ -135,8 +134,7 @@ TEST_F(Startup, TheSingleUserEditionLogsOnItsUser)
     EXPECT_FALSE(control.quitRequested());
     EXPECT_EQ(LumAdmin::instance().userName(), "LumUser");
     EXPECT_TRUE(exists("Users/LumUser/LockFile"));
-    EXPECT_EQ(control.window()->windowTitle().toStdString(), LumVersion::lumVersionString())
-        << "no user in the title";
+    EXPECT_EQ(control.window()->windowTitle().toStdString(), LumVersion::lumVersionString()) << "no user in the title";
     control.applicationWillTerminate();
     EXPECT_FALSE(exists("Users/LumUser/LockFile"));
 }
@@ -145,9 +143,8 @@ TEST_F(Startup, DecliningTheAgreementQuits)
 {
     LumControl control;
     ASSERT_TRUE(control.awakeFromNib());
-    whenShown(control.licenseAgreementPanel(), [&control] {
-        QTest::mouseClick(control.licenseAgreementPanel()->declineButton(), Qt::LeftButton);
-    });
+    whenShown(control.licenseAgreementPanel(),
+        [&control] { QTest::mouseClick(control.licenseAgreementPanel()->declineButton(), Qt::LeftButton); });
     control.applicationDidFinishLaunching();
     EXPECT_TRUE(control.quitRequested());
     EXPECT_FALSE(agreementAccepted(mData.resources(), mData.dataFolder()));
@@ -176,7 +173,7 @@ TEST_F(Startup, WrongPasswordIsRefusedAndTheDialogStays)
     EXPECT_TRUE(stayed);
     ASSERT_FALSE(mAlerts.shown().empty());
     EXPECT_EQ(mAlerts.shown().back().text,
-              platform::StringTables::instance().text(ErrorKeys::kTable, ErrorKeys::kIncorrectPassword));
+        platform::StringTables::instance().text(ErrorKeys::kTable, ErrorKeys::kIncorrectPassword));
     EXPECT_TRUE(control.quitRequested());
     EXPECT_FALSE(LumAdmin::instance().validUser());
 }
@@ -189,8 +186,11 @@ TEST_F(Startup, ALockFileLeftBehindIsAskedAbout)
     LumAdmin::instance().setCurrentUserName({}); // as after a crash: the lock file stays
     ASSERT_TRUE(exists("Users/Admin/LockFile"));
 
-    struct Case { int answer; bool loggedOn; };
-    for (const Case& c : {Case{1, false}, Case{0, true}}) { // No first, then Yes
+    struct Case {
+        int answer;
+        bool loggedOn;
+    };
+    for (const Case& c : {Case {1, false}, Case {0, true}}) { // No first, then Yes
         mAlerts.clear();
         mAlerts.answerNext(c.answer);
         LumControl control(kLogonEdition);
@@ -251,12 +251,13 @@ TEST_F(Startup, AFailedClipboardSaveSaysSoAndKeepsTheFlag)
 {
     LumControl control;
     ASSERT_TRUE(control.awakeFromNib());
-    control.setSavePathChooser([&](const QString&) { return QString::fromStdString(mData.root().file("no/such/folder/x.txt")); });
+    control.setSavePathChooser(
+        [&](const QString&) { return QString::fromStdString(mData.root().file("no/such/folder/x.txt")); });
     control.window()->loadText("words", true);
     mAlerts.answerNext(0);
     control.applicationWillTerminate();
     ASSERT_EQ(mAlerts.shown().size(), 2u);
-    EXPECT_EQ(mAlerts.shown()[1].text,
-              platform::StringTables::instance().text(ErrorKeys::kTable, ErrorKeys::kSaveFileError));
+    EXPECT_EQ(
+        mAlerts.shown()[1].text, platform::StringTables::instance().text(ErrorKeys::kTable, ErrorKeys::kSaveFileError));
     EXPECT_TRUE(control.window()->getClipboardStatus());
 }

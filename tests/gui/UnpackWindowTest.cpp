@@ -1,7 +1,7 @@
 #include "core/packages/PackageWriter.h"
-#include "core/ui/UnpackProgress.h"
 #include "core/ui/EventLoopSteps.h"
 #include "core/ui/UnpackEBooks.h"
+#include "core/ui/UnpackProgress.h"
 #include "core/ui/UnpackTests.h"
 #include "support/RecordingAlertPresenter.h"
 #include "support/TempDir.h"

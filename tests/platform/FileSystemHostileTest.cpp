@@ -52,7 +52,7 @@ TEST(FileSystemHostile, StoredReadsSayWhatStandsThere)
     const std::string link = makeLink(secret, dir.file("link"));
     const std::string dangling = makeLink(dir.file("nowhere"), dir.file("dangling"));
     const std::string folder = dir.mkdir("folder");
-    const std::string huge = makeSparse(dir, "huge", off_t{64} << 30);
+    const std::string huge = makeSparse(dir, "huge", off_t {64} << 30);
     const std::string plain = dir.write("plain", "12345");
 
     struct Case {
@@ -84,7 +84,7 @@ TEST(FileSystemHostile, PlainReadsNeverWaitOnAPipeNorDieOnAHugeFile)
     TempDir dir;
     EXPECT_FALSE(fs::readFile(makeFifo(dir, "fifo")).has_value());
     // Larger than any memory this machine has: refused, no allocation failure escapes.
-    EXPECT_FALSE(fs::readFile(makeSparse(dir, "huge", off_t{1} << 43)).has_value());
+    EXPECT_FALSE(fs::readFile(makeSparse(dir, "huge", off_t {1} << 43)).has_value());
 }
 
 TEST(FileSystemHostile, SavingOverAPlantedLinkReplacesTheLinkOnly)
@@ -99,7 +99,7 @@ TEST(FileSystemHostile, SavingOverAPlantedLinkReplacesTheLinkOnly)
     EXPECT_EQ(readAll(secret), "outside bytes");
     EXPECT_FALSE(fs::isSymbolicLink(link));
     EXPECT_EQ(readAll(link), "ours");
-    struct stat st {};
+    struct stat st { };
     ASSERT_EQ(::stat(link.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0666u) << "the link target's bits are not taken over";
 }
@@ -138,11 +138,10 @@ TEST(FileSystemHostile, StaleTemporaryFilesOfACrashAreRemovedAndNothingElse)
 {
     TempDir dir;
     const std::string keep[] = {
-        dir.write("options", "x"),
-        dir.write(".options.tmp", "x"),                // no random part
+        dir.write("options", "x"), dir.write(".options.tmp", "x"), // no random part
         dir.write(".options.0123456789ABCDEF.tmp", "x"), // not our digits
-        dir.write("options.0123456789abcdef.tmp", "x"),  // not hidden
-        dir.write(".0123456789abcdef.tmp", "x"),         // no file name
+        dir.write("options.0123456789abcdef.tmp", "x"), // not hidden
+        dir.write(".0123456789abcdef.tmp", "x"), // no file name
     };
     dir.write(".options.0123456789abcdef.tmp", "half a record");
     dir.write(".prefs.fedcba9876543210.tmp", "<plist");

@@ -20,7 +20,10 @@ namespace {
 // The usual umask of a desktop session, restored afterwards.
 class UmaskGuard final {
 public:
-    explicit UmaskGuard(mode_t mask) : mOld(::umask(mask)) {}
+    explicit UmaskGuard(mode_t mask)
+        : mOld(::umask(mask))
+    {
+    }
     ~UmaskGuard() { ::umask(mOld); }
     UmaskGuard(const UmaskGuard&) = delete;
     UmaskGuard& operator=(const UmaskGuard&) = delete;
@@ -31,7 +34,7 @@ private:
 
 mode_t permissions(const std::string& path)
 {
-    struct stat st {};
+    struct stat st { };
     EXPECT_EQ(::lstat(path.c_str(), &st), 0) << path;
     return st.st_mode & 07777;
 }
@@ -86,10 +89,8 @@ TEST(FileSystem, CreateAnswersClassicCodes)
     } cases[] = {
         {"existing file", existing, platform::kDupFNErr, platform::kDupFNErr},
         {"existing folder", dir.file("folder"), platform::kDupFNErr, platform::kDupFNErr},
-        {"missing parent", dir.file("missing/x"), platform::kParentNotFoundErr,
-         platform::kParentNotFoundErr},
-        {"parent is a file", existing + "/x", platform::kParentNotFoundErr,
-         platform::kParentNotFoundErr},
+        {"missing parent", dir.file("missing/x"), platform::kParentNotFoundErr, platform::kParentNotFoundErr},
+        {"parent is a file", existing + "/x", platform::kParentNotFoundErr, platform::kParentNotFoundErr},
         {"empty name", "", platform::kParentNotFoundErr, platform::kParentNotFoundErr},
     };
     for (const auto& c : cases) {
@@ -106,8 +107,8 @@ TEST(FileSystem, ListsOneLevelWithoutDotEntries)
     dir.write("a.txt", "1");
     dir.write("sub/inner.txt", "2");
     dir.mkdir("empty");
-    EXPECT_EQ(listing(dir.path()), (std::set<std::pair<std::string, bool>>{
-                                       {"a.txt", false}, {"sub", true}, {"empty", true}}));
+    EXPECT_EQ(listing(dir.path()),
+        (std::set<std::pair<std::string, bool>> {{"a.txt", false}, {"sub", true}, {"empty", true}}));
     EXPECT_EQ(listing(dir.file("empty")).size(), 0u);
     EXPECT_TRUE(fs::list(dir.file("empty")));
     EXPECT_FALSE(fs::list(dir.file("missing")));
@@ -159,7 +160,7 @@ TEST(FileSystem, WriteAtomicallyLeavesNoTemporaryFile)
 
     ASSERT_EQ(fs::writeFileAtomically(path, "second"), platform::kNoErr);
     EXPECT_EQ(fs::readFile(path), "second");
-    EXPECT_EQ(listing(dir.path()), (std::set<std::pair<std::string, bool>>{{"record.dat", false}}));
+    EXPECT_EQ(listing(dir.path()), (std::set<std::pair<std::string, bool>> {{"record.dat", false}}));
 }
 
 TEST(FileSystem, WriteAtomicallyKeepsTheModeOfAnExistingFile)
@@ -192,10 +193,10 @@ TEST(FileSystem, OverwriteKeepsTheFileItself)
 {
     lumtest::TempDir dir;
     const std::string path = dir.write("f", "a long original text");
-    struct stat before {};
+    struct stat before { };
     ASSERT_EQ(::stat(path.c_str(), &before), 0);
     ASSERT_EQ(fs::overwriteFile(path, "short"), platform::kNoErr);
-    struct stat after {};
+    struct stat after { };
     ASSERT_EQ(::stat(path.c_str(), &after), 0);
     EXPECT_EQ(before.st_ino, after.st_ino);
     EXPECT_EQ(lumtest::readAll(path), "short");

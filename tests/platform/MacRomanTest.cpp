@@ -15,13 +15,19 @@ TEST(MacRoman, ConvertsBothWays)
         {"", ""},
         {"plain ASCII 123 ~", "plain ASCII 123 ~"},
         {"caf\xC3\xA9", "\x63\x61\x66\x8E"},
-        {"\xC3\xBC" "ber", "\x9F" "ber"},          // ü
-        {"\xE2\x82\xAC", "\xDB"},                  // euro sign
-        {"\xE2\x80\xA6", "\xC9"},                  // ellipsis
-        {"\xEF\xAC\x81", "\xDE"},                  // fi ligature
-        {"\xCF\x80\xCE\xA9", "\xB9\xBD"},          // pi, omega
-        {"it\xE2\x80\x99s", "it\xD5s"},            // right single quote
-        {"a\xC2\xA0" "b", "a\xCA" "b"},            // no-break space
+        {"\xC3\xBC"
+         "ber",
+            "\x9F"
+            "ber"}, // ü
+        {"\xE2\x82\xAC", "\xDB"}, // euro sign
+        {"\xE2\x80\xA6", "\xC9"}, // ellipsis
+        {"\xEF\xAC\x81", "\xDE"}, // fi ligature
+        {"\xCF\x80\xCE\xA9", "\xB9\xBD"}, // pi, omega
+        {"it\xE2\x80\x99s", "it\xD5s"}, // right single quote
+        {"a\xC2\xA0"
+         "b",
+            "a\xCA"
+            "b"}, // no-break space
         {"line\rend\n", "line\rend\n"},
         {"nul\0inside"s, "nul\0inside"s},
     };
@@ -54,12 +60,27 @@ TEST(MacRoman, RefusesWhatItCannotConvert)
         {"CJK character", "\xE4\xB8\xAD", "?"},
         {"one bad character among good ones", "caf\xC3\xA9 \xE4\xB8\xAD!", "caf\x8E ?!"},
         {"two bad characters", "\xE4\xB8\xAD\xE6\x96\x87", "??"},
-        {"emoji", "a\xF0\x9F\x98\x80" "b", "a?b"},
-        {"lone continuation byte", "a\x80" "b", "a?b"},
-        {"invalid byte", "a\xFF" "b", "a?b"},
+        {"emoji",
+            "a\xF0\x9F\x98\x80"
+            "b",
+            "a?b"},
+        {"lone continuation byte",
+            "a\x80"
+            "b",
+            "a?b"},
+        {"invalid byte",
+            "a\xFF"
+            "b",
+            "a?b"},
         {"sequence cut at the end", "ab\xC3", "ab?"},
-        {"broken sequence before good text", "a\xE4" "Bcd", "a?Bcd"},
-        {"cut four-byte sequence before good text", "x\xF0\x9F" "yz", "x?yz"},
+        {"broken sequence before good text",
+            "a\xE4"
+            "Bcd",
+            "a?Bcd"},
+        {"cut four-byte sequence before good text",
+            "x\xF0\x9F"
+            "yz",
+            "x?yz"},
     };
     for (const auto& c : cases) {
         EXPECT_FALSE(platform::utf8ToMacRoman(c.utf8)) << c.what;
@@ -78,16 +99,16 @@ TEST(MacRoman, RecognisesWellFormedUtf8)
         {"\xC3\xA9", true},
         {"\xE4\xB8\xAD", true},
         {"\xF0\x9F\x98\x80", true},
-        {"\xF4\x8F\xBF\xBF", true},       // U+10FFFF, the last code point
-        {"\xC3", false},                  // cut short
-        {"\xE4\xB8", false},              // cut short
-        {"\x80", false},                  // continuation without a lead
-        {"\xC3\x28", false},              // lead without a continuation
-        {"\xC0\x80", false},              // overlong NUL
-        {"\xE0\x80\xAF", false},          // overlong slash
-        {"\xF0\x8F\xBF\xBF", false},      // overlong U+FFFF
-        {"\xED\xA0\x80", false},          // surrogate
-        {"\xF4\x90\x80\x80", false},      // beyond U+10FFFF
+        {"\xF4\x8F\xBF\xBF", true}, // U+10FFFF, the last code point
+        {"\xC3", false}, // cut short
+        {"\xE4\xB8", false}, // cut short
+        {"\x80", false}, // continuation without a lead
+        {"\xC3\x28", false}, // lead without a continuation
+        {"\xC0\x80", false}, // overlong NUL
+        {"\xE0\x80\xAF", false}, // overlong slash
+        {"\xF0\x8F\xBF\xBF", false}, // overlong U+FFFF
+        {"\xED\xA0\x80", false}, // surrogate
+        {"\xF4\x90\x80\x80", false}, // beyond U+10FFFF
         {"\xFE", false},
     };
     for (const auto& c : cases) {

@@ -29,7 +29,7 @@ TEST(NotificationCenter, DeliversSynchronouslyInRegistrationOrder)
     center.addObserver(&b, "Go", [&](const Notification& n) { calls.push_back("b-" + n.name); });
 
     center.post("Go");
-    EXPECT_EQ(calls, (std::vector<std::string>{"a", "c", "b-Go"}));
+    EXPECT_EQ(calls, (std::vector<std::string> {"a", "c", "b-Go"}));
     center.post("Nobody listens");
     EXPECT_EQ(calls.size(), 3u);
     EXPECT_EQ(center.observerCount("Go"), 3u);
@@ -48,13 +48,13 @@ TEST(NotificationCenter, RemovesByOwnerAndByName)
     center.removeObserver(&a, "Two");
     center.post("One");
     center.post("Two");
-    EXPECT_EQ(calls, (std::vector<std::string>{"a1", "b2"}));
+    EXPECT_EQ(calls, (std::vector<std::string> {"a1", "b2"}));
 
     calls.clear();
     center.removeObserver(&a);
     center.post("One");
     center.post("Two");
-    EXPECT_EQ(calls, (std::vector<std::string>{"b2"}));
+    EXPECT_EQ(calls, (std::vector<std::string> {"b2"}));
     EXPECT_EQ(center.observerCount("One"), 0u);
     EXPECT_EQ(center.observerCount("Two"), 1u);
 }
@@ -76,13 +76,13 @@ TEST(NotificationCenter, ObserversMayChangeRegistrationsDuringDelivery)
     });
 
     center.post("N");
-    EXPECT_EQ(calls, (std::vector<std::string>{"first", "self"}))
+    EXPECT_EQ(calls, (std::vector<std::string> {"first", "self"}))
         << "a removed observer is skipped at once; an added one waits for the next post";
 
     calls.clear();
     center.removeObserver(&first);
     center.post("N");
-    EXPECT_EQ(calls, (std::vector<std::string>{"late"}));
+    EXPECT_EQ(calls, (std::vector<std::string> {"late"}));
 }
 
 TEST(NotificationCenter, NestedPostsAreDeliveredInside)
@@ -101,8 +101,8 @@ TEST(NotificationCenter, NestedPostsAreDeliveredInside)
     });
     center.post("Outer");
     center.post("Outer");
-    EXPECT_EQ(calls, (std::vector<std::string>{"outer begins", "inner 3", "outer ends",
-                                               "outer begins", "outer ends"}));
+    EXPECT_EQ(
+        calls, (std::vector<std::string> {"outer begins", "inner 3", "outer ends", "outer begins", "outer ends"}));
 }
 
 TEST(NotificationCenter, CarriesEachKindOfObject)

@@ -45,7 +45,7 @@ TEST_F(PasswordHashTest, EveryHashHasItsOwnSalt)
 
 TEST_F(PasswordHashTest, BytesOutsideAsciiAndNulBytesCount)
 {
-    const std::string accented = "\xC3\xA9t\xC3\xA9";         // UTF-8 "été"
+    const std::string accented = "\xC3\xA9t\xC3\xA9"; // UTF-8 "été"
     const std::string withNul = std::string("ab\0cd", 5);
     const auto hash = platform::hashPassword(accented);
     const auto nulHash = platform::hashPassword(withNul);
@@ -64,8 +64,8 @@ TEST_F(PasswordHashTest, MalformedHashesNeverVerify)
         "",
         "$argon2id$",
         "$argon2id$v=19$m=8,t=1,p=1$garbage",
-        good->substr(0, good->size() - 1),          // cut short
-        *good + "A",                                // one character too many
+        good->substr(0, good->size() - 1), // cut short
+        *good + "A", // one character too many
         std::string(good->c_str(), 12) + std::string(1, '\0') + good->substr(13), // a NUL inside
         std::string(200, 'x'),
     };
@@ -102,11 +102,11 @@ TEST_F(PasswordHashTest, HashesAskingForFarMoreThanOurLimitsAreRefusedUnrun)
         bool acceptable;
     };
     const Case cases[] = {
-        {"m=65536,t=2,p=1", true},     // our own interactive limits
-        {"m=131072,t=4,p=1", true},    // twice them: still run
-        {"m=4194304,t=2,p=1", false},  // 4 GiB
+        {"m=65536,t=2,p=1", true}, // our own interactive limits
+        {"m=131072,t=4,p=1", true}, // twice them: still run
+        {"m=4194304,t=2,p=1", false}, // 4 GiB
         {"m=65536,t=1000,p=1", false}, // a thousand passes
-        {"m=65536,t=2,p=8", false},    // lanes the library never makes
+        {"m=65536,t=2,p=8", false}, // lanes the library never makes
         {"m=65536,t=0,p=1", false},
         {"m=99999999999999,t=2,p=1", false},
         {"m=65536,t=2", false},
@@ -115,8 +115,7 @@ TEST_F(PasswordHashTest, HashesAskingForFarMoreThanOurLimitsAreRefusedUnrun)
         const std::string hash = "$argon2id$v=19$" + std::string(c.limits) + saltAndDigest;
         EXPECT_EQ(platform::isAcceptableHash(hash), c.acceptable) << c.limits;
         if (!c.acceptable) {
-            EXPECT_EQ(platform::checkPassword(hash, kPassword), platform::PasswordCheck::Malformed)
-                << c.limits;
+            EXPECT_EQ(platform::checkPassword(hash, kPassword), platform::PasswordCheck::Malformed) << c.limits;
         }
     }
     EXPECT_EQ(platform::checkPassword(*good, kPassword), platform::PasswordCheck::Match);

@@ -18,7 +18,7 @@ namespace {
 
 PlistValue::Data bytes(std::string s)
 {
-    return PlistValue::Data{std::move(s)};
+    return PlistValue::Data {std::move(s)};
 }
 
 std::string allByteValues()
@@ -42,10 +42,9 @@ std::string nestedArrays(int depth)
 // A value holding every kind of element, including the awkward corners of each.
 PlistValue everyKind()
 {
-    PlistValue::Dict nested{{"empty array", PlistValue::Array{}},
-                            {"empty dict", PlistValue::Dict{}},
-                            {"list", PlistValue::Array{1, "two", 3.5, PlistValue::Array{false}}}};
-    return PlistValue::Dict{
+    PlistValue::Dict nested {{"empty array", PlistValue::Array {}}, {"empty dict", PlistValue::Dict {}},
+        {"list", PlistValue::Array {1, "two", 3.5, PlistValue::Array {false}}}};
+    return PlistValue::Dict {
         {"true", true},
         {"false", false},
         {"zero", 0},
@@ -67,9 +66,9 @@ PlistValue everyKind()
         {"one byte", bytes("a")},
         {"two bytes", bytes("ab")},
         {"all bytes", bytes(allByteValues())},
-        {"epoch", PlistValue::Date{0}},
-        {"before epoch", PlistValue::Date{-978307200}},
-        {"leap day", PlistValue::Date{730902896}},
+        {"epoch", PlistValue::Date {0}},
+        {"before epoch", PlistValue::Date {-978307200}},
+        {"leap day", PlistValue::Date {730902896}},
         {"nested", nested},
     };
 }
@@ -96,8 +95,8 @@ TEST(PropertyList, EveryKindSurvivesARoundTrip)
 
 TEST(PropertyList, EachKindAloneIsARootValue)
 {
-    const PlistValue roots[] = {true, 42, 1.25, "text", bytes("\x00\xff"s),
-                                PlistValue::Date{1}, PlistValue::Array{}, PlistValue::Dict{}};
+    const PlistValue roots[]
+        = {true, 42, 1.25, "text", bytes("\x00\xff"s), PlistValue::Date {1}, PlistValue::Array {}, PlistValue::Dict {}};
     for (const PlistValue& v : roots)
         EXPECT_EQ(roundTrip(v), v) << platform::serializePropertyList(v);
 }
@@ -111,42 +110,42 @@ TEST(PropertyList, NotANumberStaysARealNaN)
 
 TEST(PropertyList, WritesTheStandardLayout)
 {
-    const PlistValue v = PlistValue::Dict{
-        {"b", PlistValue::Array{1, true}},
+    const PlistValue v = PlistValue::Dict {
+        {"b", PlistValue::Array {1, true}},
         {"a", "x&y"},
-        {"c", PlistValue::Dict{{"d", 2.0}}},
+        {"c", PlistValue::Dict {{"d", 2.0}}},
         {"e", bytes("hello")},
-        {"f", PlistValue::Date{0}},
-        {"g", PlistValue::Array{}},
+        {"f", PlistValue::Date {0}},
+        {"g", PlistValue::Array {}},
     };
     EXPECT_EQ(platform::serializePropertyList(v),
-              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-              "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
-              "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
-              "<plist version=\"1.0\">\n"
-              "<dict>\n"
-              "\t<key>a</key>\n"
-              "\t<string>x&amp;y</string>\n"
-              "\t<key>b</key>\n"
-              "\t<array>\n"
-              "\t\t<integer>1</integer>\n"
-              "\t\t<true/>\n"
-              "\t</array>\n"
-              "\t<key>c</key>\n"
-              "\t<dict>\n"
-              "\t\t<key>d</key>\n"
-              "\t\t<real>2</real>\n"
-              "\t</dict>\n"
-              "\t<key>e</key>\n"
-              "\t<data>\n"
-              "\taGVsbG8=\n"
-              "\t</data>\n"
-              "\t<key>f</key>\n"
-              "\t<date>2001-01-01T00:00:00Z</date>\n"
-              "\t<key>g</key>\n"
-              "\t<array/>\n"
-              "</dict>\n"
-              "</plist>\n");
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
+        "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
+        "<plist version=\"1.0\">\n"
+        "<dict>\n"
+        "\t<key>a</key>\n"
+        "\t<string>x&amp;y</string>\n"
+        "\t<key>b</key>\n"
+        "\t<array>\n"
+        "\t\t<integer>1</integer>\n"
+        "\t\t<true/>\n"
+        "\t</array>\n"
+        "\t<key>c</key>\n"
+        "\t<dict>\n"
+        "\t\t<key>d</key>\n"
+        "\t\t<real>2</real>\n"
+        "\t</dict>\n"
+        "\t<key>e</key>\n"
+        "\t<data>\n"
+        "\taGVsbG8=\n"
+        "\t</data>\n"
+        "\t<key>f</key>\n"
+        "\t<date>2001-01-01T00:00:00Z</date>\n"
+        "\t<key>g</key>\n"
+        "\t<array/>\n"
+        "</dict>\n"
+        "</plist>\n");
 }
 
 TEST(PropertyList, LongDataIsWrappedAndReadsBack)
@@ -184,9 +183,8 @@ TEST(PropertyList, DatesAreGmtCalendarTimes)
         {-63113904000, "0001-01-01T00:00:00Z"},
     };
     for (const auto& c : cases) {
-        const std::string xml = platform::serializePropertyList(PlistValue::Date{c.seconds});
-        EXPECT_NE(xml.find(std::string("<date>") + c.text + "</date>"), std::string::npos)
-            << c.text << "\n" << xml;
+        const std::string xml = platform::serializePropertyList(PlistValue::Date {c.seconds});
+        EXPECT_NE(xml.find(std::string("<date>") + c.text + "</date>"), std::string::npos) << c.text << "\n" << xml;
         auto back = platform::parsePropertyList(xml);
         ASSERT_TRUE(back.ok()) << back.message;
         ASSERT_TRUE(back.value.isDate());
@@ -203,8 +201,7 @@ TEST(PropertyList, ReadsWhatOtherWritersProduce)
         {"<plist><integer>+5</integer></plist>", 5},
         {"<plist><integer> -7\n</integer></plist>", -7},
         {"<plist><integer>0x1F</integer></plist>", 31},
-        {"<plist><integer>-9223372036854775808</integer></plist>",
-         std::numeric_limits<std::int64_t>::min()},
+        {"<plist><integer>-9223372036854775808</integer></plist>", std::numeric_limits<std::int64_t>::min()},
         {"<plist><real>1e3</real></plist>", 1000.0},
         {"<plist><real>-infinity</real></plist>", -std::numeric_limits<double>::infinity()},
         {"<plist><real>7</real></plist>", 7.0},
@@ -212,12 +209,12 @@ TEST(PropertyList, ReadsWhatOtherWritersProduce)
         {"<plist><data></data></plist>", bytes("")},
         {"<plist><string/></plist>", ""},
         {"<plist><string><![CDATA[<raw & text>]]> and &#x4E2D;&#20013;&lt;</string></plist>",
-         "<raw & text> and \xE4\xB8\xAD\xE4\xB8\xAD<"},
+            "<raw & text> and \xE4\xB8\xAD\xE4\xB8\xAD<"},
         {"<plist><true></true></plist>", true},
         {"<?xml version=\"1.0\"?>\n<!-- made by hand -->\n<plist>\n"
          "<dict><!-- a note --><key>k</key>\n  <false/></dict>\n</plist>\n",
-         PlistValue::Dict{{"k", false}}},
-        {"<plist><date>2001-01-01T00:01:00Z</date></plist>", PlistValue::Date{60}},
+            PlistValue::Dict {{"k", false}}},
+        {"<plist><date>2001-01-01T00:01:00Z</date></plist>", PlistValue::Date {60}},
     };
     for (const auto& c : cases) {
         auto r = platform::parsePropertyList(c.xml);
@@ -247,8 +244,7 @@ TEST(PropertyList, RejectsEveryMalformedDocument)
         {"key without a value at the end", "<plist><dict><key>a</key></dict></plist>"},
         {"key followed by a key", "<plist><dict><key>a</key><key>b</key><true/></dict></plist>"},
         {"value without a key", "<plist><dict><string>x</string></dict></plist>"},
-        {"second value for one key",
-         "<plist><dict><key>a</key><true/><false/></dict></plist>"},
+        {"second value for one key", "<plist><dict><key>a</key><true/><false/></dict></plist>"},
         {"duplicate key", "<plist><dict><key>a</key><true/><key>a</key><false/></dict></plist>"},
         {"key outside a dictionary", "<plist><array><key>a</key></array></plist>"},
         {"text in a dictionary", "<plist><dict>stray<key>a</key><true/></dict></plist>"},
@@ -313,7 +309,7 @@ TEST(PropertyList, FilesAreWrittenAtomicallyAndReadBack)
     lumtest::TempDir dir;
     const std::string path = dir.file("prefs.plist");
     ASSERT_EQ(platform::writePropertyList(path, everyKind()), platform::kNoErr);
-    ASSERT_EQ(platform::writePropertyList(path, PlistValue::Dict{{"v", 2}}), platform::kNoErr);
+    ASSERT_EQ(platform::writePropertyList(path, PlistValue::Dict {{"v", 2}}), platform::kNoErr);
 
     auto entries = platform::fs::list(dir.path());
     ASSERT_TRUE(entries);
@@ -322,7 +318,7 @@ TEST(PropertyList, FilesAreWrittenAtomicallyAndReadBack)
 
     auto r = platform::readPropertyList(path);
     ASSERT_TRUE(r.ok()) << r.message;
-    EXPECT_EQ(r.value, (PlistValue::Dict{{"v", 2}}));
+    EXPECT_EQ(r.value, (PlistValue::Dict {{"v", 2}}));
 
     EXPECT_NE(platform::writePropertyList(dir.file("missing/prefs.plist"), true), platform::kNoErr);
 }
@@ -351,12 +347,13 @@ TEST(PropertyList, ReadsAHandWrittenFixture)
 {
     auto r = platform::readPropertyList(lumtest::fixture("platform/scores.plist"));
     ASSERT_TRUE(r.ok()) << r.message;
-    const PlistValue expected = PlistValue::Dict{
+    const PlistValue expected = PlistValue::Dict {
         {"name", "Ren\xC3\xA9"},
-        {"scores", PlistValue::Array{PlistValue::Dict{{"speed", 412}, {"percent", 87.5}},
-                                     PlistValue::Dict{{"speed", 455}, {"percent", 90.0}}}},
+        {"scores",
+            PlistValue::Array {PlistValue::Dict {{"speed", 412}, {"percent", 87.5}},
+                PlistValue::Dict {{"speed", 455}, {"percent", 90.0}}}},
         {"registered", true},
-        {"since", PlistValue::Date{730902896}},
+        {"since", PlistValue::Date {730902896}},
         {"mark", bytes("\x01\x02\x03\x04")},
     };
     EXPECT_EQ(r.value, expected);
@@ -381,9 +378,9 @@ TEST(PlistValue, LooseReadersConvertNumbersAndFlags)
         {1e300, true, std::numeric_limits<std::int64_t>::max(), 1e300, "fb"},
         {"12", true, -99, -9.5, "12"},
         {bytes("1"), true, -99, -9.5, "fb"},
-        {PlistValue::Date{5}, true, -99, -9.5, "fb"},
-        {PlistValue::Array{1}, true, -99, -9.5, "fb"},
-        {PlistValue::Dict{}, true, -99, -9.5, "fb"},
+        {PlistValue::Date {5}, true, -99, -9.5, "fb"},
+        {PlistValue::Array {1}, true, -99, -9.5, "fb"},
+        {PlistValue::Dict {}, true, -99, -9.5, "fb"},
     };
     for (const auto& c : cases) {
         const std::string label = platform::serializePropertyList(c.value);
@@ -399,11 +396,11 @@ TEST(PlistValue, LooseReadersConvertNumbersAndFlags)
 
 TEST(PlistValue, FindLooksOnlyInDictionaries)
 {
-    const PlistValue d = PlistValue::Dict{{"a", 1}};
+    const PlistValue d = PlistValue::Dict {{"a", 1}};
     ASSERT_NE(d.find("a"), nullptr);
     EXPECT_EQ(*d.find("a"), PlistValue(1));
     EXPECT_EQ(d.find("b"), nullptr);
-    EXPECT_EQ(PlistValue(PlistValue::Array{PlistValue("a")}).find("a"), nullptr);
+    EXPECT_EQ(PlistValue(PlistValue::Array {PlistValue("a")}).find("a"), nullptr);
     EXPECT_EQ(PlistValue("a").find("a"), nullptr);
 }
 
@@ -412,8 +409,8 @@ TEST(PlistValue, EqualityDistinguishesKinds)
     EXPECT_NE(PlistValue(1), PlistValue(1.0));
     EXPECT_NE(PlistValue(1), PlistValue(true));
     EXPECT_NE(PlistValue("a"), PlistValue(bytes("a")));
-    EXPECT_NE(PlistValue(PlistValue::Date{1}), PlistValue(1.0));
-    EXPECT_NE(PlistValue(PlistValue::Array{}), PlistValue(PlistValue::Dict{}));
-    EXPECT_NE(PlistValue(PlistValue::Dict{{"a", 1}}), PlistValue(PlistValue::Dict{{"a", 2}}));
-    EXPECT_EQ(PlistValue(PlistValue::Array{1, "x"}), PlistValue(PlistValue::Array{1, "x"}));
+    EXPECT_NE(PlistValue(PlistValue::Date {1}), PlistValue(1.0));
+    EXPECT_NE(PlistValue(PlistValue::Array {}), PlistValue(PlistValue::Dict {}));
+    EXPECT_NE(PlistValue(PlistValue::Dict {{"a", 1}}), PlistValue(PlistValue::Dict {{"a", 2}}));
+    EXPECT_EQ(PlistValue(PlistValue::Array {1, "x"}), PlistValue(PlistValue::Array {1, "x"}));
 }

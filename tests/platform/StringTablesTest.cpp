@@ -27,9 +27,8 @@ TEST(StringTables, ParsesEntriesEscapesAndComments)
         {"spaces and tabs around", "  \t\"a\"  =\t \"b\" ;  \n", {{"a", "b"}}},
         {"escapes", R"("q\"k" = "say \"hi\"\\ \n\tnext";)", {{"q\"k", "say \"hi\"\\ \n\tnext"}}},
         {"UTF-8 text", "\"Caf\xC3\xA9\" = \"\xE4\xB8\xAD\";", {{"Caf\xC3\xA9", "\xE4\xB8\xAD"}}},
-        {"blank and comment lines",
-         "// header\n\n   \n  // indented comment\n\"a\" = \"1\";\n// \"b\" = \"2\";\n",
-         {{"a", "1"}}},
+        {"blank and comment lines", "// header\n\n   \n  // indented comment\n\"a\" = \"1\";\n// \"b\" = \"2\";\n",
+            {{"a", "1"}}},
         {"comment after an entry", "\"a\" = \"1\"; // why\n", {{"a", "1"}}},
         {"CRLF line ends", "\"a\" = \"1\";\r\n\"b\" = \"2\";\r\n", {{"a", "1"}, {"b", "2"}}},
         {"byte order mark", "\xEF\xBB\xBF\"a\" = \"1\";\n", {{"a", "1"}}},
@@ -47,21 +46,21 @@ TEST(StringTables, ParsesEntriesEscapesAndComments)
 TEST(StringTables, MalformedLinesFailButTheRestIsKept)
 {
     const char* badLines[] = {
-        "\"k\" = \"v\"",         // no semicolon
-        "\"k\" \"v\";",          // no equals sign
-        "\"k\" = \"v;",          // text not closed
-        "\"k = \"v\";",          // key not closed
-        "k = \"v\";",            // key not quoted
-        "\"k\" = v;",            // text not quoted
-        "\"k\" = \"a\\qb\";",    // unknown escape
-        "\"k\" = \"v\"; junk",   // something after the entry
-        "\"k\" = \"v\\",         // escape at the end of the line
+        "\"k\" = \"v\"", // no semicolon
+        "\"k\" \"v\";", // no equals sign
+        "\"k\" = \"v;", // text not closed
+        "\"k = \"v\";", // key not closed
+        "k = \"v\";", // key not quoted
+        "\"k\" = v;", // text not quoted
+        "\"k\" = \"a\\qb\";", // unknown escape
+        "\"k\" = \"v\"; junk", // something after the entry
+        "\"k\" = \"v\\", // escape at the end of the line
     };
     for (const char* bad : badLines) {
         Table out;
         const std::string source = std::string("\"before\" = \"1\";\n") + bad + "\n\"after\" = \"2\";\n";
         EXPECT_FALSE(StringTables::parse(source, out)) << bad;
-        EXPECT_EQ(out, (Table{{"before", "1"}, {"after", "2"}})) << bad;
+        EXPECT_EQ(out, (Table {{"before", "1"}, {"after", "2"}})) << bad;
     }
 }
 
@@ -113,8 +112,7 @@ TEST(StringTables, WithoutAFolderReadsTheBundleResources)
     EXPECT_EQ(tables.text("Tooltips", "Go"), "elsewhere");
 
     lumtest::TempDataFolder data;
-    data.root().write("Lumivarro/Lumivarro.app/Contents/Resources/Tooltips.strings",
-                      "\"Go\" = \"Start reading\";\n");
+    data.root().write("Lumivarro/Lumivarro.app/Contents/Resources/Tooltips.strings", "\"Go\" = \"Start reading\";\n");
     tables.setFolder("");
     EXPECT_EQ(tables.text("Tooltips", "Go"), "Start reading");
 }

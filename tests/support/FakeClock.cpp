@@ -21,7 +21,7 @@ void FakeClock::advanceMicroseconds(std::int64_t us)
 void FakeClock::advanceTicks(std::uint32_t ticks)
 {
     // Land exactly on the tick boundary so that tickCount() moves by the given amount.
-    std::int64_t target = std::int64_t{tickCount()} + ticks;
+    std::int64_t target = std::int64_t {tickCount()} + ticks;
     advanceMicroseconds((target * 1000000 + 59) / 60 - mMicros);
 }
 

@@ -16,7 +16,11 @@ public:
     /// Queues the index of the button the next alert answers with.
     void answerNext(int buttonIndex) { mScript.push_back(buttonIndex); }
     const std::vector<AlertRequest>& shown() const { return mShown; }
-    void clear() { mShown.clear(); mScript.clear(); }
+    void clear()
+    {
+        mShown.clear();
+        mScript.clear();
+    }
 
 private:
     std::deque<int> mScript;

@@ -3,8 +3,8 @@
 // courses and filters rely on (story names by level).
 #include "tools/ContentSources.h"
 
-#include "core/users/NameCheck.h"
 #include "core/packages/TestPackageUnpacker.h"
+#include "core/users/NameCheck.h"
 #include "platform/FileSystem.h"
 #include "platform/MacRoman.h"
 #include "support/TempDir.h"
@@ -25,8 +25,12 @@ struct SetRule {
     int perLevel;
 };
 const SetRule kSets[] = {
-    {"# 1 - General", 3}, {"# 2 - American History", 1}, {"# 3 - Earth & Space Science", 1},
-    {"# 4 - Famous People", 1}, {"# 5 - Fun Facts", 1}, {"# 6 - SAT-ACT Prep", 1},
+    {"# 1 - General", 3},
+    {"# 2 - American History", 1},
+    {"# 3 - Earth & Space Science", 1},
+    {"# 4 - Famous People", 1},
+    {"# 5 - Fun Facts", 1},
+    {"# 6 - SAT-ACT Prep", 1},
 };
 
 bool isWordByte(unsigned char c)
@@ -168,7 +172,8 @@ TEST(BuiltInContent, TestSetsHaveTheirStoriesAndQuizzes)
     for (const auto& rule : kSets) {
         const std::string folder = kContent + "/tests/" + rule.name;
         auto sources = loadTestSetSources(folder);
-        EXPECT_TRUE(sources.problems.empty()) << rule.name << ": " << (sources.problems.empty() ? "" : sources.problems[0]);
+        EXPECT_TRUE(sources.problems.empty())
+            << rule.name << ": " << (sources.problems.empty() ? "" : sources.problems[0]);
         std::map<int, int> perLevel;
         for (const auto& e : sources.entries) {
             const std::string name = platform::macRomanToUtf8(e.name);
@@ -247,7 +252,8 @@ TEST(BuiltInContent, PackagesUnpackToExactlyTheSources)
         ASSERT_TRUE(written);
         EXPECT_EQ(written->size(), sources.entries.size());
         for (const auto& e : sources.entries)
-            EXPECT_EQ(lumtest::readAll(data.dataFolder() + "Tests/" + rule.name + "/" + platform::macRomanToUtf8(e.name)),
-                      e.content);
+            EXPECT_EQ(
+                lumtest::readAll(data.dataFolder() + "Tests/" + rule.name + "/" + platform::macRomanToUtf8(e.name)),
+                e.content);
     }
 }

@@ -1,8 +1,8 @@
 #include "tools/ContentSources.h"
 
+#include "core/files/StoryScramble.h"
 #include "core/packages/EBookPackageUnpacker.h"
 #include "core/packages/TestPackageUnpacker.h"
-#include "core/files/StoryScramble.h"
 #include "platform/FileSystem.h"
 #include "platform/MacRoman.h"
 #include "support/TempDir.h"
@@ -11,7 +11,10 @@
 
 TEST(ContentSources, StoredTextIsMacRomanWithCrLineEnds)
 {
-    struct Case { std::string source; std::string stored; };
+    struct Case {
+        std::string source;
+        std::string stored;
+    };
     const Case cases[] = {
         {"One.\n\nTwo.\n", "One.\r\rTwo.\r"},
         {"One.\r\nTwo.", "One.\rTwo.\r"},
@@ -84,8 +87,9 @@ TEST(ContentSources, BuiltPackagesUnpackToTheSources)
     ASSERT_TRUE(written);
     EXPECT_EQ(written->size(), tests.entries.size());
     for (const auto& e : tests.entries)
-        EXPECT_EQ(lumtest::readAll(data.dataFolder() + "Tests/# 1 - General/" + platform::macRomanToUtf8(e.name)),
-                  e.content) << e.name;
+        EXPECT_EQ(
+            lumtest::readAll(data.dataFolder() + "Tests/# 1 - General/" + platform::macRomanToUtf8(e.name)), e.content)
+            << e.name;
 
     auto books = loadEBookSources(LUM_CONTENT_SOURCES_DIR "/ebooks");
     ASSERT_TRUE(books.problems.empty());

@@ -24,10 +24,10 @@ TEST_F(TestStoreTest, ListsStoriesThatHaveAQuiz)
     put("Set/Alpha.sty", "a");
     put("Set/Alpha.tst", "a");
     put("Set/beta.sty", "b");
-    put("Set/BETA.TST", "b");      // suffix case counts: not a quiz
+    put("Set/BETA.TST", "b"); // suffix case counts: not a quiz
     put("Set/Gamma.sty", "g");
-    put("Set/gamma.tst", "g");      // names compared without case
-    put("Set/Delta.tst", "d");      // a quiz without a story
+    put("Set/gamma.tst", "g"); // names compared without case
+    put("Set/Delta.tst", "d"); // a quiz without a story
     put("Set/.Hidden.sty", "h");
     put("Set/.Hidden.tst", "h");
     TestFilesList list("Set");
@@ -48,15 +48,17 @@ TEST_F(TestStoreTest, ReadsStoredStoriesThroughTheCleaner)
     for (int b = 32; b < 256; ++b)
         if (b != 127)
             every.push_back(static_cast<char>(b));
-    struct Case { std::string stored; bool editor, keep; std::string expected; };
+    struct Case {
+        std::string stored;
+        bool editor, keep;
+        std::string expected;
+    };
     const Case cases[] = {
         {scrambleStory("Line one\rLine two.\r\n"), true, true, "Line one\rLine two."},
         {scrambleStory("Line one\r@Line two.\r\n"), false, true, "Line one\rLine two."},
         {scrambleStory("Line one\r  Line   two.\r\n"), false, false, "Line one Line two."},
-        {scrambleStory(""), false, false, ""},
-        {"plain text, no marker", true, true, "plain text, no marker"},
-        {"short", true, true, "short"},
-        {scrambleStory(every), true, true, every},  // the scramble loses no byte value
+        {scrambleStory(""), false, false, ""}, {"plain text, no marker", true, true, "plain text, no marker"},
+        {"short", true, true, "short"}, {scrambleStory(every), true, true, every}, // the scramble loses no byte value
     };
     for (const auto& c : cases) {
         const std::string path = put("Set/story.sty", c.stored);

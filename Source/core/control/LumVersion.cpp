@@ -23,10 +23,14 @@ std::string LumVersion::lumEditionString()
 std::string LumVersion::lumVersionString(int edition)
 {
     switch (edition) {
-    case 1: return "Lumivarro Vesk";
-    case 2: return "Lumivarro Vesk Tolvane";
-    case 4: return "Lumivarro Quarn Corvale";
-    default: return "Lumivarro Quarn";
+    case 1:
+        return "Lumivarro Vesk";
+    case 2:
+        return "Lumivarro Vesk Tolvane";
+    case 4:
+        return "Lumivarro Quarn Corvale";
+    default:
+        return "Lumivarro Quarn";
     }
 }
 
@@ -34,9 +38,12 @@ std::string LumVersion::lumEditionString(int edition)
 {
     switch (edition) {
     case 1:
-    case 2: return "Not Used";
-    case 4: return "Quarn Corvale Edition";
-    default: return "Quarn Edition";
+    case 2:
+        return "Not Used";
+    case 4:
+        return "Quarn Corvale Edition";
+    default:
+        return "Quarn Edition";
     }
 }
 

@@ -13,8 +13,7 @@ bool TaskDispatch::isKnownMenuTask(int code)
 
 bool TaskDispatch::isKnownAdminTask(int code)
 {
-    return (code >= 1019 && code <= 1034) || (code >= 1351 && code <= 1353)
-           || (code >= 1420 && code <= 1484);
+    return (code >= 1019 && code <= 1034) || (code >= 1351 && code <= 1353) || (code >= 1420 && code <= 1484);
 }
 
 bool TaskDispatch::registerHandler(Kind kind, int code, Handler handler)

@@ -10,7 +10,7 @@
 class TaskDispatch final {
 public:
     enum class Kind {
-        Menu,  // 100 to 115: tests, results, drills and games
+        Menu, // 100 to 115: tests, results, drills and games
         Admin, // 1019 to 1034, 1351 to 1353, 1420 to 1484: administrator commands
     };
     using Handler = std::function<void()>;

@@ -84,8 +84,7 @@ std::string DataFolder::userFolderPath(const std::string& userName)
     return usersPath() + userName + "/";
 }
 
-std::string DataFolder::setPath(const std::string& folder, const std::string& setName,
-                                const std::string& suffix)
+std::string DataFolder::setPath(const std::string& folder, const std::string& setName, const std::string& suffix)
 {
     if (!isValidPathName(setName, kMaxSetNameBytes))
         return {};

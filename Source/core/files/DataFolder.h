@@ -16,7 +16,7 @@ public:
     static std::string externalPath();
     static std::string internalPath(); // bundle + "/Contents/Resources/"
     static std::string sharedSupport(); // bundle + "/Contents/SharedSupport/"
-    static std::string usersPath();     // data folder + "Users/"
+    static std::string usersPath(); // data folder + "Users/"
 
     /// True when the data folder's path can be handed on as a Mac Roman path of at most 1022
     /// bytes (so that a trailing name still fits the 1023 bytes of a path).
@@ -36,6 +36,5 @@ public:
     static std::string userFolderPath(const std::string& userName);
     /// Data folder + folder + "/" + set name + "/" (or + suffix for a one-file set) for a name
     /// that passes the set-name check; empty otherwise.
-    static std::string setPath(const std::string& folder, const std::string& setName,
-                               const std::string& suffix = "/");
+    static std::string setPath(const std::string& folder, const std::string& setName, const std::string& suffix = "/");
 };

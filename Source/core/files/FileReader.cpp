@@ -26,7 +26,7 @@ bool FileReader::readBytes(void* buffer, std::int32_t length)
 
 void FileReader::setRelPosition(std::int32_t offset)
 {
-    std::int64_t p = std::int64_t{mPosition} + offset;
+    std::int64_t p = std::int64_t {mPosition} + offset;
     if (p < 0)
         p = 0;
     if (p > size())

@@ -1,9 +1,9 @@
 #include "core/files/LumFile.h"
 
-#include "core/messages/ErrorKeys.h"
-#include "core/messages/LumAlert.h"
 #include "core/files/ObjUtils.h"
 #include "core/files/StoryScramble.h"
+#include "core/messages/ErrorKeys.h"
+#include "core/messages/LumAlert.h"
 #include "platform/FileErrors.h"
 #include "platform/FileSystem.h"
 #include "platform/MacRoman.h"
@@ -38,15 +38,14 @@ bool isContinuationByte(unsigned char c)
 struct CleanOutput {
     char* data;
     std::size_t count; // bytes written
-    std::size_t run;   // bytes of the run being written
+    std::size_t run; // bytes of the run being written
 };
 
 // Inserts a blank that breaks the run of bytes written last before `next` (the input's byte
 // at readIndex) makes it too long. A break that would fall before a UTF-8 continuation byte
 // moves back before the start of its character (at most three bytes; bytes that cannot be
 // UTF-8 are broken where the limit falls). The run afterwards holds the bytes moved.
-CleanOutput breakRun(CleanOutput out, unsigned char next, std::size_t readIndex, std::string& text,
-                     std::string& spill)
+CleanOutput breakRun(CleanOutput out, unsigned char next, std::size_t readIndex, std::string& text, std::string& spill)
 {
     std::size_t moved = 0;
     unsigned char at = next;
@@ -98,7 +97,7 @@ enum ByteClass : unsigned char { kDrop, kPlain, kBlank, kTab, kCR, kLF };
 
 constexpr std::array<unsigned char, 256> makeCleanClasses()
 {
-    std::array<unsigned char, 256> classes{};
+    std::array<unsigned char, 256> classes {};
     for (int c = 0; c < 256; ++c)
         classes[c] = (c >= 33 && c <= 254) ? kPlain : kDrop;
     classes[' '] = kBlank;
@@ -112,7 +111,7 @@ constexpr std::array<unsigned char, 256> kCleanClasses = makeCleanClasses();
 // Word counting: bit 0 marks a separator (CR, blank), bit 1 a letter that is a word alone.
 constexpr std::array<unsigned char, 256> makeWordClasses()
 {
-    std::array<unsigned char, 256> classes{};
+    std::array<unsigned char, 256> classes {};
     classes['\r'] = 1;
     classes[' '] = 1;
     for (char c : {'A', 'I', 'a', 'i'})
@@ -234,10 +233,10 @@ std::int32_t LumFile::cleanData(std::string& text, bool removeAtSign)
     const char* in = text.data();
     std::string spill;
     char* o = text.data();
-    std::size_t n = 0;      // bytes kept
-    std::size_t run = 0;    // bytes kept since the last tab, CR or blank
+    std::size_t n = 0; // bytes kept
+    std::size_t run = 0; // bytes kept since the last tab, CR or blank
     std::size_t blanks = 0; // blanks read right before this byte (kept so far)
-    bool afterCR = false;   // the byte before this one was a CR (an LF right after it goes)
+    bool afterCR = false; // the byte before this one was a CR (an LF right after it goes)
     std::size_t i = 0;
     while (i < size) {
         auto c = static_cast<unsigned char>(in[i]);
@@ -245,7 +244,7 @@ std::int32_t LumFile::cleanData(std::string& text, bool removeAtSign)
         if (cls == kPlain) {
             do {
                 if (run == static_cast<std::size_t>(kMaxRun)) [[unlikely]] {
-                    const CleanOutput out = breakRun(CleanOutput{o, n, run}, c, i, text, spill);
+                    const CleanOutput out = breakRun(CleanOutput {o, n, run}, c, i, text, spill);
                     o = out.data;
                     n = out.count;
                     run = out.run;
@@ -282,7 +281,7 @@ std::int32_t LumFile::cleanData(std::string& text, bool removeAtSign)
     }
     while (n > 0 && isTabCRBlank(static_cast<unsigned char>(o[n - 1])))
         --n;
-    finishCleaning(CleanOutput{o, n, run}, text, spill);
+    finishCleaning(CleanOutput {o, n, run}, text, spill);
     if (removeAtSign)
         removeAtSigns(text);
     return lengthOf(text);
@@ -302,7 +301,8 @@ std::int32_t LumFile::removeAtSigns(std::string& text)
         if (at < size) {
             const auto before = at > 0 ? static_cast<unsigned char>(p[at - 1]) : '\0';
             const bool wordStart = at == 0 || isTabCRBlank(before) || before == '"';
-            marks = wordStart && at + 1 < size && ObjUtils::validAlphaNumericChar(static_cast<unsigned char>(p[at + 1]));
+            marks
+                = wordStart && at + 1 < size && ObjUtils::validAlphaNumericChar(static_cast<unsigned char>(p[at + 1]));
         }
         const std::size_t keep = (at < size && !marks) ? at + 1 : at;
         if (out != from)
@@ -332,9 +332,9 @@ std::int32_t LumFile::cleanTestData(std::string& text, bool removeAtSign)
     const char* in = text.data();
     std::string spill;
     char* o = text.data();
-    std::size_t n = 0;    // bytes kept
-    std::size_t run = 0;  // bytes kept since the last blank
-    bool gap = false;     // bytes of 32 or below after a word, to become one blank
+    std::size_t n = 0; // bytes kept
+    std::size_t run = 0; // bytes kept since the last blank
+    bool gap = false; // bytes of 32 or below after a word, to become one blank
     bool started = false; // a word has been written
     for (std::size_t i = 0; i < size; ++i) {
         const auto c = static_cast<unsigned char>(in[i]);
@@ -348,7 +348,7 @@ std::int32_t LumFile::cleanTestData(std::string& text, bool removeAtSign)
             gap = false;
         }
         if (run == static_cast<std::size_t>(kMaxTestRun)) [[unlikely]] {
-            const CleanOutput out = breakRun(CleanOutput{o, n, run}, c, i, text, spill);
+            const CleanOutput out = breakRun(CleanOutput {o, n, run}, c, i, text, spill);
             o = out.data;
             n = out.count;
             run = out.run;
@@ -359,7 +359,7 @@ std::int32_t LumFile::cleanTestData(std::string& text, bool removeAtSign)
     }
     if (gap)
         o[n++] = ' ';
-    finishCleaning(CleanOutput{o, n, run}, text, spill);
+    finishCleaning(CleanOutput {o, n, run}, text, spill);
     if (removeAtSign)
         removeAtSigns(text);
     return lengthOf(text);
@@ -398,8 +398,7 @@ std::int32_t LumFile::stripTrailingBlanksCRLF(std::string& text)
 
 std::int32_t LumFile::removeMultipleSpaces(std::string& text)
 {
-    text.erase(std::unique(text.begin(), text.end(), [](char a, char b) { return a == ' ' && b == ' '; }),
-               text.end());
+    text.erase(std::unique(text.begin(), text.end(), [](char a, char b) { return a == ' ' && b == ' '; }), text.end());
     return lengthOf(text);
 }
 

@@ -31,7 +31,7 @@ std::tm localCalendar(std::uint32_t seconds)
 {
     constexpr std::time_t k2001 = 978307200; // 2001-01-01 00:00:00 UTC as Unix time
     std::time_t t = k2001 + static_cast<std::time_t>(seconds);
-    std::tm tm{};
+    std::tm tm {};
     localtime_r(&t, &tm);
     return tm;
 }
@@ -64,8 +64,8 @@ bool ObjUtils::fileOrDirExists(const std::string& path)
     return platform::fs::exists(path);
 }
 
-std::int32_t ObjUtils::createFileUsingCFURL(const std::string& path, std::uint32_t, std::uint32_t,
-                                            std::string* resultFSRef)
+std::int32_t ObjUtils::createFileUsingCFURL(
+    const std::string& path, std::uint32_t, std::uint32_t, std::string* resultFSRef)
 {
     std::int32_t rc = platform::fs::createFile(path);
     if (resultFSRef && (rc == platform::kNoErr || rc == platform::kDupFNErr))
@@ -73,8 +73,8 @@ std::int32_t ObjUtils::createFileUsingCFURL(const std::string& path, std::uint32
     return rc;
 }
 
-std::int32_t ObjUtils::createFolderUsingCFURL(const std::string& parent, const std::string& dirName,
-                                              std::string* resultFSRef)
+std::int32_t ObjUtils::createFolderUsingCFURL(
+    const std::string& parent, const std::string& dirName, std::string* resultFSRef)
 {
     if (!platform::fs::isDirectory(parent) || dirName.empty())
         return platform::kParentNotFoundErr;
@@ -258,9 +258,12 @@ std::int32_t ObjUtils::speedConversion(std::int32_t value, std::int32_t from, st
     if (from == to)
         return value;
     switch (from) {
-    case 0: return to == 1 ? value / 12 : value * 5;
-    case 1: return to == 0 ? value * 12 : value * 60;
-    default: return to == 0 ? value / 5 : value / 60;
+    case 0:
+        return to == 1 ? value / 12 : value * 5;
+    case 1:
+        return to == 0 ? value * 12 : value * 60;
+    default:
+        return to == 0 ? value / 5 : value / 60;
     }
 }
 
@@ -269,8 +272,8 @@ std::int32_t ObjUtils::roundDivNom(std::int32_t nom, std::int32_t denom)
     if (denom == 0)
         return 0; // callers never divide by zero; answer something harmless if one does
     std::int32_t q = nom / denom;
-    std::int64_t t = std::int64_t{nom} * 10 / denom;
-    return (t - std::int64_t{q} * 10 >= 5) ? q + 1 : q;
+    std::int64_t t = std::int64_t {nom} * 10 / denom;
+    return (t - std::int64_t {q} * 10 >= 5) ? q + 1 : q;
 }
 
 std::int32_t ObjUtils::colorFloatToInt(float component)
@@ -344,7 +347,7 @@ bool ObjUtils::isGraphicsFileFromSet(const std::string& setName, const std::stri
         return false;
     char line[301];
     bool isImageList = forkGetS(line, 300, file) && forkGetS(line, 300, file)
-                       && std::strstr(line, "LUMIVARRO IMAGE FILE") != nullptr;
+        && std::strstr(line, "LUMIVARRO IMAGE FILE") != nullptr;
     std::fclose(file);
     return isImageList;
 }

@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <string>
 
-
 /// Class-level utilities: the data and resource folders, file and folder creation, copying and
 /// removal, character tests, C-string trimming, speed conversion, rounding, colours, dates.
 /// C-string paths are Mac Roman; std::string paths are the host's UTF-8.
@@ -16,20 +15,16 @@ public:
     ObjUtils() = delete;
 
     // Folders (kept in DataFolder). The data folder is the folder that holds the bundle.
-    static bool getExternalDir(char* buffer);       // Mac Roman, ends in "/"; 1024 bytes
-    static bool getInternalDir(char* buffer);       // bundle + "/Contents/Resources/"
+    static bool getExternalDir(char* buffer); // Mac Roman, ends in "/"; 1024 bytes
+    static bool getInternalDir(char* buffer); // bundle + "/Contents/Resources/"
     static bool hasExternalDir() { return DataFolder::hasExternalDir(); }
     static bool hasInternalDir() { return DataFolder::hasInternalDir(); }
     static std::string externalPath() { return DataFolder::externalPath(); }
     static std::string internalPath() { return DataFolder::internalPath(); }
     static std::string sharedSupport() { return DataFolder::sharedSupport(); }
     static std::string usersPath() { return DataFolder::usersPath(); }
-    static std::string userFolderPath(const std::string& userName)
-    {
-        return DataFolder::userFolderPath(userName);
-    }
-    static std::string setPath(const std::string& folder, const std::string& setName,
-                               const std::string& suffix = "/")
+    static std::string userFolderPath(const std::string& userName) { return DataFolder::userFolderPath(userName); }
+    static std::string setPath(const std::string& folder, const std::string& setName, const std::string& suffix = "/")
     {
         return DataFolder::setPath(folder, setName, suffix);
     }
@@ -43,11 +38,11 @@ public:
     /// 0 for a new file (0666), -48 when it exists (resultFSRef then names it), -4960 when
     /// the parent folder is missing or the name is empty, else the file system's code.
     /// The creator and signature codes are not applied.
-    static std::int32_t createFileUsingCFURL(const std::string& path, std::uint32_t creator,
-                                             std::uint32_t signature, std::string* resultFSRef);
+    static std::int32_t createFileUsingCFURL(
+        const std::string& path, std::uint32_t creator, std::uint32_t signature, std::string* resultFSRef);
     /// A folder (0777) named dirName inside parent; codes as for files.
-    static std::int32_t createFolderUsingCFURL(const std::string& parent, const std::string& dirName,
-                                               std::string* resultFSRef);
+    static std::int32_t createFolderUsingCFURL(
+        const std::string& parent, const std::string& dirName, std::string* resultFSRef);
     static bool createFileAtPath(const std::string& path);
 
     static bool copyFileDatesFrom(const std::string& from, const std::string& to);

@@ -1,7 +1,7 @@
 #include "core/lists/LumCat.h"
 
-#include "core/lists/LumStringList.h"
 #include "core/lists/ListSupport.h"
+#include "core/lists/LumStringList.h"
 #include "platform/FileSystem.h"
 #include "platform/MacRoman.h"
 
@@ -26,8 +26,7 @@ std::string childPath(const std::string& folder, const std::string& name)
 
 LumCat::~LumCat() = default;
 
-bool LumCat::generateFileList(const std::string& folder, const std::optional<std::string>& suffix,
-                              bool removeSuffix)
+bool LumCat::generateFileList(const std::string& folder, const std::optional<std::string>& suffix, bool removeSuffix)
 {
     m_pStringArray.clear();
     m_pFSRefArray.clear();
@@ -83,7 +82,7 @@ void LumCat::setSorted(std::vector<std::string> names, std::vector<std::string> 
     // The host yields folder entries in no defined order; the choosers expect ascending
     // names ignoring case.
     std::vector<std::size_t> order(names.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::iota(order.begin(), order.end(), std::size_t {0});
     std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
         if (names[a] != names[b])
             return LumStringList::lessIgnoringCase(names[a], names[b]);
@@ -104,9 +103,7 @@ int LumCat::count() const
 
 const std::string& LumCat::getStringAtIndex(int index) const
 {
-    return validIndex(index, m_pStringArray.size())
-               ? m_pStringArray[static_cast<std::size_t>(index)]
-               : emptyText();
+    return validIndex(index, m_pStringArray.size()) ? m_pStringArray[static_cast<std::size_t>(index)] : emptyText();
 }
 
 bool LumCat::getCString(char* buffer, std::size_t maxLength, int index) const
@@ -116,8 +113,7 @@ bool LumCat::getCString(char* buffer, std::size_t maxLength, int index) const
     buffer[0] = '\0';
     if (!validIndex(index, m_pStringArray.size()))
         return false;
-    const auto macRoman =
-        platform::utf8ToMacRoman(m_pStringArray[static_cast<std::size_t>(index)]);
+    const auto macRoman = platform::utf8ToMacRoman(m_pStringArray[static_cast<std::size_t>(index)]);
     if (!macRoman || macRoman->size() >= maxLength)
         return false;
     std::memcpy(buffer, macRoman->data(), macRoman->size());
@@ -127,8 +123,7 @@ bool LumCat::getCString(char* buffer, std::size_t maxLength, int index) const
 
 const std::string& LumCat::getFSRefAtIndex(int index) const
 {
-    return validIndex(index, m_pFSRefArray.size()) ? m_pFSRefArray[static_cast<std::size_t>(index)]
-                                                   : emptyText();
+    return validIndex(index, m_pFSRefArray.size()) ? m_pFSRefArray[static_cast<std::size_t>(index)] : emptyText();
 }
 
 bool LumCat::isDuplicate(const std::string& name) const
@@ -148,10 +143,8 @@ bool LumCat::isDuplicateCString(const char* cString) const
 
 int LumCat::indexOfEqualString(const std::string& name) const
 {
-    const auto found =
-        std::find_if(m_pStringArray.begin(), m_pStringArray.end(), [&](const std::string& s) {
-            return LumStringList::equalIgnoringCase(s, name);
-        });
+    const auto found = std::find_if(m_pStringArray.begin(), m_pStringArray.end(),
+        [&](const std::string& s) { return LumStringList::equalIgnoringCase(s, name); });
     return found == m_pStringArray.end() ? -1 : static_cast<int>(found - m_pStringArray.begin());
 }
 

@@ -23,8 +23,7 @@ public:
     /// every name when there is no suffix or it is empty), leaving out names that begin with
     /// "."; with removeSuffix and a suffix the listed name drops ".suffix". Replaces the
     /// earlier list; false with an empty catalog when the folder cannot be read.
-    bool generateFileList(const std::string& folder, const std::optional<std::string>& suffix,
-                          bool removeSuffix);
+    bool generateFileList(const std::string& folder, const std::optional<std::string>& suffix, bool removeSuffix);
     /// Lists the folder's subfolders under their whole names (names beginning with "." too);
     /// false with an empty catalog when the folder cannot be read.
     bool generateDirectoryList(const std::string& folder);

@@ -1,7 +1,7 @@
 #include "core/lists/LumFileList.h"
 
-#include "core/lists/LumStringList.h"
 #include "core/lists/ListSupport.h"
+#include "core/lists/LumStringList.h"
 #include "platform/FileSystem.h"
 
 #include <algorithm>
@@ -22,16 +22,14 @@ std::string withoutExtension(const std::string& name)
 
 } // namespace
 
-bool LumFileList::generateListWithPath(const std::string& folderPath,
-                                       const std::optional<std::string>& suffix,
-                                       bool removeSuffix)
+bool LumFileList::generateListWithPath(
+    const std::string& folderPath, const std::optional<std::string>& suffix, bool removeSuffix)
 {
     const auto entries = platform::fs::list(folderPath);
     if (!entries || entries->empty())
         return false;
 
-    const std::string folder =
-        !folderPath.empty() && folderPath.back() == '/' ? folderPath : folderPath + "/";
+    const std::string folder = !folderPath.empty() && folderPath.back() == '/' ? folderPath : folderPath + "/";
     const bool hasSuffix = suffix && !suffix->empty();
     std::vector<Entry> listed;
     for (const auto& entry : *entries) {
@@ -40,7 +38,7 @@ bool LumFileList::generateListWithPath(const std::string& folderPath,
             continue;
         if (hasSuffix && !endsWith(name, *suffix))
             continue;
-        listed.push_back(Entry{removeSuffix ? withoutExtension(name) : name, folder + name});
+        listed.push_back(Entry {removeSuffix ? withoutExtension(name) : name, folder + name});
     }
     // The host yields folder entries in no defined order; the choosers expect ascending
     // names ignoring case.
@@ -65,21 +63,18 @@ int LumFileList::count() const
 
 const std::string& LumFileList::fileNameAtIndex(int index) const
 {
-    return validIndex(index, mFileList.size()) ? mFileList[static_cast<std::size_t>(index)].name
-                                               : emptyText();
+    return validIndex(index, mFileList.size()) ? mFileList[static_cast<std::size_t>(index)].name : emptyText();
 }
 
 const std::string& LumFileList::filePathAtIndex(int index) const
 {
-    return validIndex(index, mFileList.size()) ? mFileList[static_cast<std::size_t>(index)].path
-                                               : emptyText();
+    return validIndex(index, mFileList.size()) ? mFileList[static_cast<std::size_t>(index)].path : emptyText();
 }
 
 int LumFileList::indexOfEqualString(const std::string& name) const
 {
-    const auto found = std::find_if(mFileList.begin(), mFileList.end(), [&](const Entry& e) {
-        return LumStringList::equalIgnoringCase(e.name, name);
-    });
+    const auto found = std::find_if(mFileList.begin(), mFileList.end(),
+        [&](const Entry& e) { return LumStringList::equalIgnoringCase(e.name, name); });
     return found == mFileList.end() ? -1 : static_cast<int>(found - mFileList.begin());
 }
 
@@ -96,9 +91,8 @@ void LumFileList::removeItemWithName(const std::string& name)
 
 void LumFileList::onlyKeep(const std::vector<std::string>& names)
 {
-    std::erase_if(mFileList, [&](const Entry& e) {
-        return std::find(names.begin(), names.end(), e.name) == names.end();
-    });
+    std::erase_if(
+        mFileList, [&](const Entry& e) { return std::find(names.begin(), names.end(), e.name) == names.end(); });
 }
 
 void LumFileList::sortWithArray(const std::vector<std::string>& names)

@@ -20,8 +20,8 @@ public:
     /// there is no suffix or it is empty). With removeSuffix the displayed name drops
     /// everything from its last "." (a name that would become empty stays whole).
     /// False, with the list left as it was, when the folder cannot be read or holds nothing.
-    bool generateListWithPath(const std::string& folderPath,
-                              const std::optional<std::string>& suffix, bool removeSuffix);
+    bool generateListWithPath(
+        const std::string& folderPath, const std::optional<std::string>& suffix, bool removeSuffix);
     /// Every entry whose name does not begin with ".", under its whole name.
     bool generateDirectoryListAtPath(const std::string& folderPath);
 

@@ -100,8 +100,7 @@ void LumStringList::deleteStringAtIndex(int index)
 
 const std::string& LumStringList::getStringAtIndex(int index) const
 {
-    return validIndex(index, m_pArray.size()) ? m_pArray[static_cast<std::size_t>(index)]
-                                              : emptyText();
+    return validIndex(index, m_pArray.size()) ? m_pArray[static_cast<std::size_t>(index)] : emptyText();
 }
 
 char* LumStringList::getCString(char* buffer, int index, std::size_t size) const
@@ -130,7 +129,7 @@ bool LumStringList::isDuplicateCString(const char* cString) const
 int LumStringList::indexOfEqualString(const std::string& text) const
 {
     const std::string folded = foldCase(text);
-    const auto found = std::find_if(m_pArray.begin(), m_pArray.end(),
-                                    [&](const std::string& s) { return foldCase(s) == folded; });
+    const auto found
+        = std::find_if(m_pArray.begin(), m_pArray.end(), [&](const std::string& s) { return foldCase(s) == folded; });
     return found == m_pArray.end() ? -1 : static_cast<int>(found - m_pArray.begin());
 }

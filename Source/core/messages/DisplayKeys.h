@@ -6,6 +6,8 @@
 /// Each entry becomes a constant kKey whose value is the key's own name, and an entry of kAll.
 /// The names of the built-in reading presets are a numbered family of their own (see
 /// kPresetNameFormat).
+// The list keeps its groups one to a line, which the formatter would run together.
+// clang-format off
 #define LUM_DISPLAY_KEYS(X)                                                                        \
     /* End-user agreement */                                                                       \
     X(LicenseAgreement, 0)                                                                         \
@@ -16,6 +18,7 @@
     X(RemoveTheSet, 1) X(SelectSetToRemove, 1) X(SetThatWillBeRemoved, 1) X(RemoveSetProceed, 2)   \
     X(RemoveGameText, 0) X(RemoveTheGameText, 1) X(SelectGameTextToBeRemoved, 0)                   \
     X(RemoveGameTextProceed, 1)
+// clang-format on
 
 namespace DisplayKeys {
 

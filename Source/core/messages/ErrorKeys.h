@@ -5,6 +5,8 @@
 /// LUM_ERROR_KEYS lists every key once, with the number of "%@" its text must hold (the
 /// values the caller fills in). Each entry becomes a constant kKey whose value is the key's
 /// own name, and an entry of kAll, so a test can walk the whole group.
+// The list keeps its groups one to a line, which the formatter would run together.
+// clang-format off
 #define LUM_ERROR_KEYS(X)                                                                          \
     /* Alert buttons */                                                                            \
     X(OK, 0) X(Yes, 0) X(No, 0) X(Cancel, 0) X(Replace, 0) X(DoNotReplace, 0) X(ReplaceAll, 0)     \
@@ -43,6 +45,7 @@
     /* Files and the system */                                                                     \
     X(AccessDenied, 1) X(FileNotFoundErr, 0) X(DuplicateFileErr, 0) X(FolderNotFoundErr, 0)        \
     X(MemoryErr, 0) X(SystemErr, 1) X(UnknownErr, 1)
+// clang-format on
 
 namespace ErrorKeys {
 

@@ -14,10 +14,14 @@ namespace {
 std::vector<std::string> buttonKeys(int type)
 {
     switch (type) {
-    case 1: return {ErrorKeys::kYes, ErrorKeys::kNo};
-    case 2: return {ErrorKeys::kYes, ErrorKeys::kNo, ErrorKeys::kCancel};
-    case 3: return {ErrorKeys::kReplace, ErrorKeys::kDoNotReplace, ErrorKeys::kReplaceAll};
-    default: return {ErrorKeys::kOK};
+    case 1:
+        return {ErrorKeys::kYes, ErrorKeys::kNo};
+    case 2:
+        return {ErrorKeys::kYes, ErrorKeys::kNo, ErrorKeys::kCancel};
+    case 3:
+        return {ErrorKeys::kReplace, ErrorKeys::kDoNotReplace, ErrorKeys::kReplaceAll};
+    default:
+        return {ErrorKeys::kOK};
     }
 }
 
@@ -25,10 +29,14 @@ std::vector<std::string> buttonKeys(int type)
 int escapeButton(int type)
 {
     switch (type) {
-    case 1: return 1;
-    case 2: return 2;
-    case 3: return 1;
-    default: return 0;
+    case 1:
+        return 1;
+    case 2:
+        return 2;
+    case 3:
+        return 1;
+    default:
+        return 0;
     }
 }
 
@@ -71,9 +79,9 @@ int LumAlert::present(const std::string& text, int type, int severity, int defau
     request.text = text;
     for (const auto& key : buttonKeys(type))
         request.buttons.push_back(platform::StringTables::instance().text(ErrorKeys::kTable, key));
-    request.style = severity == 0   ? platform::AlertStyle::Warning
-                    : severity == 2 ? platform::AlertStyle::Critical
-                                    : platform::AlertStyle::Informational;
+    request.style = severity == 0 ? platform::AlertStyle::Warning
+        : severity == 2           ? platform::AlertStyle::Critical
+                                  : platform::AlertStyle::Informational;
     request.escapeButton = escapeButton(type);
     if (defaultAnswer >= 1 && defaultAnswer <= static_cast<int>(request.buttons.size()))
         request.defaultButton = defaultAnswer - 1;
@@ -102,12 +110,17 @@ std::string LumAlert::textForErrorCode(std::int32_t code)
 {
     // Our own descriptions of the codes the file system layer answers.
     switch (code) {
-    case platform::kFnfErr: return errorText(ErrorKeys::kFileNotFoundErr);
-    case platform::kDupFNErr: return errorText(ErrorKeys::kDuplicateFileErr);
-    case platform::kMemFullErr: return errorText(ErrorKeys::kMemoryErr);
+    case platform::kFnfErr:
+        return errorText(ErrorKeys::kFileNotFoundErr);
+    case platform::kDupFNErr:
+        return errorText(ErrorKeys::kDuplicateFileErr);
+    case platform::kMemFullErr:
+        return errorText(ErrorKeys::kMemoryErr);
     case platform::kDirNotFoundErr:
-    case platform::kParentNotFoundErr: return errorText(ErrorKeys::kFolderNotFoundErr);
-    default: break;
+    case platform::kParentNotFoundErr:
+        return errorText(ErrorKeys::kFolderNotFoundErr);
+    default:
+        break;
     }
     if (code > 0) {
         // A host errno value handed through as the alternate code.
@@ -119,21 +132,35 @@ std::string LumAlert::textForErrorCode(std::int32_t code)
 std::string LumAlert::textForOSErr(std::int16_t err, std::int32_t alternateErr)
 {
     switch (err) {
-    case -46: return "The volume is locked.";
-    case -49: return "File already open with write permission.";
-    case -61: return "Write permission error.";
-    case -5000: return formatWithStrings(errorText(ErrorKeys::kAccessDenied), {LumVersion::lumVersionString()});
-    case -5016: return "Server not responding. Please contact your System Administrator.";
-    case -5029: return "Unknown directory specified. Please contact your System Administrator.";
-    case -5031: return "The server volume is Read-Only. Please contact your System Administrator.";
-    default: return textForErrorCode(alternateErr);
+    case -46:
+        return "The volume is locked.";
+    case -49:
+        return "File already open with write permission.";
+    case -61:
+        return "Write permission error.";
+    case -5000:
+        return formatWithStrings(errorText(ErrorKeys::kAccessDenied), {LumVersion::lumVersionString()});
+    case -5016:
+        return "Server not responding. Please contact your System Administrator.";
+    case -5029:
+        return "Unknown directory specified. Please contact your System Administrator.";
+    case -5031:
+        return "The server volume is Read-Only. Please contact your System Administrator.";
+    default:
+        return textForErrorCode(alternateErr);
     }
 }
 
 void LumAlert::displayOSErr(std::int16_t err, std::int32_t alternateErr)
 {
     switch (err) {
-    case -46: case -49: case -61: case -5000: case -5016: case -5029: case -5031:
+    case -46:
+    case -49:
+    case -61:
+    case -5000:
+    case -5016:
+    case -5029:
+    case -5031:
         message(textForOSErr(err, alternateErr), 0, 0);
         break;
     default:

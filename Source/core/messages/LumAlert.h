@@ -28,8 +28,8 @@ public:
     static std::string textForErrorCode(std::int32_t code);
 
     // Hooks for places worth reporting while debugging; they show nothing.
-    static void debugAlertCode(std::int32_t, std::int16_t) {}
-    static void debugMessage(const std::string&) {}
+    static void debugAlertCode(std::int32_t, std::int16_t) { }
+    static void debugMessage(const std::string&) { }
 
     /// Convenience: the text of a key of the "Error" table.
     static std::string errorText(const std::string& key);

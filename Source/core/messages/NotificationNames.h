@@ -5,6 +5,8 @@
 ///
 /// LUM_NOTIFICATION_NAMES lists every name once; each entry becomes a constant kName whose
 /// value is the name itself, and an entry of kAll.
+// The list keeps its groups one to a line, which the formatter would run together.
+// clang-format off
 #define LUM_NOTIFICATION_NAMES(X)                                                                  \
     /* A user's settings were loaded or changed */                                                 \
     X(OptionsUpdateNotification) X(UserChangedNotification) X(SetReadTimerNotification)           \
@@ -13,6 +15,7 @@
     X(LaunchWizardPanelNotification) X(LaunchStartupPanelNotification) X(SelectGamePanel)          \
     /* Task codes of the menus and the administration area */                                      \
     X(PerformMenuTaskNotification) X(PerformAdminTaskNotification)
+// clang-format on
 
 namespace NotificationNames {
 

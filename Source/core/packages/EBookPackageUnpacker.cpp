@@ -1,9 +1,9 @@
 #include "core/packages/EBookPackageUnpacker.h"
 
+#include "core/files/ObjUtils.h"
 #include "core/messages/ErrorKeys.h"
 #include "core/messages/LumAlert.h"
 #include "core/users/NameCheck.h"
-#include "core/files/ObjUtils.h"
 #include "platform/FileErrors.h"
 #include "platform/FileSystem.h"
 #include "platform/MacRoman.h"

@@ -1,10 +1,10 @@
 #include "core/packages/PackageUnpacker.h"
 
 #include "core/files/DataFolder.h"
+#include "core/files/ObjUtils.h"
 #include "core/messages/ErrorKeys.h"
 #include "core/messages/LumAlert.h"
 #include "core/users/NameCheck.h"
-#include "core/files/ObjUtils.h"
 #include "platform/FileErrors.h"
 #include "platform/FileSystem.h"
 #include "platform/MacRoman.h"
@@ -41,8 +41,8 @@ bool PackageUnpacker::targetStaysInside(const std::string& folder)
         return true;
     mPackage.clear();
     LumAlert::message(formatWithStrings(LumAlert::errorText(ErrorKeys::kFolderLeadsOutsideErr),
-                                        {platform::fs::lastComponent(folder)}),
-                      0, 2);
+                          {platform::fs::lastComponent(folder)}),
+        0, 2);
     return false;
 }
 
@@ -67,9 +67,14 @@ void PackageUnpacker::beginUnpacking(const std::string& windowTitle, std::uint32
 void PackageUnpacker::myTimer()
 {
     switch (m_nAction) {
-    case 1: openFile(); break;
-    case 2: readFiles(); break;
-    default: break;
+    case 1:
+        openFile();
+        break;
+    case 2:
+        readFiles();
+        break;
+    default:
+        break;
     }
 }
 

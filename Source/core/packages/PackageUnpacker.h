@@ -15,7 +15,10 @@ inline constexpr std::size_t kMaxPackageEntryName = 250;
 /// message, and the files already written stay.
 class PackageUnpacker {
 public:
-    explicit PackageUnpacker(UnpackProgressView* view) : mView(view) {}
+    explicit PackageUnpacker(UnpackProgressView* view)
+        : mView(view)
+    {
+    }
     virtual ~PackageUnpacker() = default;
     PackageUnpacker(const PackageUnpacker&) = delete;
     PackageUnpacker& operator=(const PackageUnpacker&) = delete;
@@ -51,9 +54,9 @@ protected:
     /// On a damaged entry, calls fail() and answers false.
     virtual bool nextEntry(std::string& name, std::size_t& contentStart, std::size_t& contentEnd) = 0;
 
-    std::string mPackage;         // the whole package
-    std::size_t mPosition = 0;    // read position in mPackage
-    std::string m_extPath;        // target folder, ending in "/"
+    std::string mPackage; // the whole package
+    std::size_t mPosition = 0; // read position in mPackage
+    std::string m_extPath; // target folder, ending in "/"
 
 private:
     void openFile();

@@ -1,8 +1,8 @@
 #include "core/packages/PackageWriter.h"
 
-#include "core/users/NameCheck.h"
 #include "core/packages/EBookPackageUnpacker.h"
 #include "core/packages/TestPackageUnpacker.h"
+#include "core/users/NameCheck.h"
 #include "platform/MacRoman.h"
 
 namespace {
@@ -59,8 +59,7 @@ std::optional<std::string> buildTestSetPackage(const std::vector<PackageEntry>& 
     appendLittleEndian32(out, static_cast<std::uint32_t>(entries.size()));
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const auto& e = entries[i];
-        if (!nameAllowed(e.name, kMaxPackageEntryName, problem)
-            || e.name.find('\r') != std::string::npos
+        if (!nameAllowed(e.name, kMaxPackageEntryName, problem) || e.name.find('\r') != std::string::npos
             || !contentLinesAllowed(e, i + 1 == entries.size(), problem)) {
             if (problem && problem->empty())
                 *problem = "a name holds a line end";

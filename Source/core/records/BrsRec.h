@@ -15,7 +15,7 @@ struct BrsRec {
     std::uint32_t bExcludeLowSpeed = 0;
     std::uint32_t bExcludeHighSpeed = 0;
     std::uint32_t bRequirePercent = 0;
-    std::uint32_t lowSpeed = 0;  // words per minute
+    std::uint32_t lowSpeed = 0; // words per minute
     std::uint32_t highSpeed = 0; // words per minute
     std::uint32_t requiredPercent = 0;
     std::uint32_t reserved[10] = {};
@@ -24,8 +24,7 @@ struct BrsRec {
 };
 
 /// The stored image, field by field (see FieldList.h).
-template <class Visitor, MaybeConst<BrsRec> R>
-constexpr void fields(Visitor& v, R& rec)
+template<class Visitor, MaybeConst<BrsRec> R> constexpr void fields(Visitor& v, R& rec)
 {
     v.number(rec.bExcludeRepeatCancelled);
     v.number(rec.bExcludeLowSpeed);

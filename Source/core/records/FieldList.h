@@ -31,11 +31,11 @@
 // A sub-record is listed by calling its own list: fields(v, rec.font).
 
 /// R is Rec or const Rec: the writer walks a record it must not change, the reader one it fills.
-template <class R, class Rec>
+template<class R, class Rec>
 concept MaybeConst = std::same_as<std::remove_const_t<R>, Rec>;
 
 /// A number stored in its own width: an integer (not bool, whose width is the compiler's
 /// choice) or an IEEE single or double.
-template <class T>
+template<class T>
 concept StoredNumber = (std::integral<T> && !std::same_as<T, bool> && sizeof(T) <= 8)
     || (std::floating_point<T> && std::numeric_limits<T>::is_iec559 && (sizeof(T) == 4 || sizeof(T) == 8));

@@ -23,8 +23,7 @@ struct FilterRec {
 
 /// The stored image, field by field (see FieldList.h). The names travel byte for byte, what
 /// follows their terminator included.
-template <class Visitor, MaybeConst<FilterRec> R>
-constexpr void fields(Visitor& v, R& rec)
+template<class Visitor, MaybeConst<FilterRec> R> constexpr void fields(Visitor& v, R& rec)
 {
     v.number(rec.viewOption);
     v.number(rec.excludeRepeatedCanceledFS);

@@ -15,8 +15,7 @@ struct ColorRec {
 };
 
 /// The stored image of a colour (16 bytes), field by field (see FieldList.h).
-template <class Visitor, MaybeConst<ColorRec> R>
-constexpr void fields(Visitor& v, R& rec)
+template<class Visitor, MaybeConst<ColorRec> R> constexpr void fields(Visitor& v, R& rec)
 {
     v.number(rec.r);
     v.number(rec.g);
@@ -32,15 +31,14 @@ struct FontRec {
     ColorRec highlightFontColor;
     std::int32_t margin = 0;
     std::int32_t style = 0; // font-trait bits, 1 = bold
-    std::int32_t size = 0;  // points
+    std::int32_t size = 0; // points
     char fontName[256] = {}; // PostScript name, zero-terminated, Mac Roman
 
     bool operator==(const FontRec&) const = default;
 };
 
 /// The stored image of the font part (332 bytes), field by field (see FieldList.h).
-template <class Visitor, MaybeConst<FontRec> R>
-constexpr void fields(Visitor& v, R& rec)
+template<class Visitor, MaybeConst<FontRec> R> constexpr void fields(Visitor& v, R& rec)
 {
     fields(v, rec.fontColor);
     fields(v, rec.backgroundColor);

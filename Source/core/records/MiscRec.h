@@ -30,8 +30,7 @@ struct MiscRec {
 };
 
 /// The stored image, field by field (see FieldList.h).
-template <class Visitor, MaybeConst<MiscRec> R>
-constexpr void fields(Visitor& v, R& rec)
+template<class Visitor, MaybeConst<MiscRec> R> constexpr void fields(Visitor& v, R& rec)
 {
     v.number(rec.lockoutCompStories);
     v.number(rec.lockoutWizardScreen);

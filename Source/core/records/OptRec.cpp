@@ -51,21 +51,43 @@ bool displayModeOffersOption(std::int32_t mode, std::int32_t modeOpt)
 {
     switch (mode) {
     case 0:
-    case 1: return modeOpt == 0 || (modeOpt >= 2 && modeOpt <= 5);
-    case 2: return modeOpt >= 0 && modeOpt <= 2;
+    case 1:
+        return modeOpt == 0 || (modeOpt >= 2 && modeOpt <= 5);
+    case 2:
+        return modeOpt >= 0 && modeOpt <= 2;
     case 3:
-    case 4: return modeOpt >= 6 && modeOpt <= 9;
-    default: return false;
+    case 4:
+        return modeOpt >= 6 && modeOpt <= 9;
+    default:
+        return false;
     }
 }
 
 void modeOptionCountLimits(std::int32_t modeOpt, std::int32_t& minimum, std::int32_t& maximum)
 {
     switch (modeOpt) {
-    case 0: case 2: case 7: case 9: minimum = 1; maximum = 20; break;
-    case 1: case 8: minimum = 2; maximum = 4; break;
-    case 3: case 4: case 5: minimum = 1; maximum = 5; break;
-    default: minimum = 0; maximum = 100; break;
+    case 0:
+    case 2:
+    case 7:
+    case 9:
+        minimum = 1;
+        maximum = 20;
+        break;
+    case 1:
+    case 8:
+        minimum = 2;
+        maximum = 4;
+        break;
+    case 3:
+    case 4:
+    case 5:
+        minimum = 1;
+        maximum = 5;
+        break;
+    default:
+        minimum = 0;
+        maximum = 100;
+        break;
     }
 }
 
@@ -90,17 +112,16 @@ void clampOptRec(OptRec& rec)
     rec.burst.burstNum = clampTo(rec.burst.burstNum, kMinBurstNum, kMaxBurstNum);
 
     DelayRec& d = rec.delay;
-    for (std::int32_t* delay : {&d.longWordDelay, &d.sentenceDelay, &d.punctuationDelay,
-                                &d.beginningOfLineDelay, &d.beginningOfPageDelay, &d.minimumDelay})
+    for (std::int32_t* delay : {&d.longWordDelay, &d.sentenceDelay, &d.punctuationDelay, &d.beginningOfLineDelay,
+             &d.beginningOfPageDelay, &d.minimumDelay})
         *delay = clampTo(*delay, kMinDelay, kMaxDelay);
     d.wordLength = clampTo(d.wordLength, kMinWordLength, kMaxWordLength);
     for (std::uint8_t* flag : {&d.bFixed, &d.bLongWordDelay, &d.bSentenceDelay, &d.bPuctuationDelay,
-                               &d.bBeginningOfLineDelay, &d.bBeginningOfPageDelay, &d.bMinimumDelay})
+             &d.bBeginningOfLineDelay, &d.bBeginningOfPageDelay, &d.bMinimumDelay})
         *flag = oneOrZero(*flag);
 
     FontRec& f = rec.font;
-    for (ColorRec* color : {&f.fontColor, &f.backgroundColor, &f.highlightBackgroundColor,
-                            &f.highlightFontColor})
+    for (ColorRec* color : {&f.fontColor, &f.backgroundColor, &f.highlightBackgroundColor, &f.highlightFontColor})
         clampColor(*color);
     f.margin = clampTo(f.margin, kMinMargin, kMaxMargin);
     f.size = clampTo(f.size, kMinFontSize, kMaxFontSize);

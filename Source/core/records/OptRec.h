@@ -18,8 +18,7 @@ struct BurstRec {
 };
 
 /// The stored image of the burst rule (8 bytes), field by field (see FieldList.h).
-template <class Visitor, MaybeConst<BurstRec> R>
-constexpr void fields(Visitor& v, R& rec)
+template<class Visitor, MaybeConst<BurstRec> R> constexpr void fields(Visitor& v, R& rec)
 {
     v.number(rec.burstType);
     v.number(rec.burstNum);
@@ -47,8 +46,7 @@ struct DelayRec {
 };
 
 /// The stored image of the delays (36 bytes), field by field (see FieldList.h).
-template <class Visitor, MaybeConst<DelayRec> R>
-constexpr void fields(Visitor& v, R& rec)
+template<class Visitor, MaybeConst<DelayRec> R> constexpr void fields(Visitor& v, R& rec)
 {
     v.number(rec.longWordDelay);
     v.number(rec.wordLength);
@@ -79,8 +77,7 @@ struct DisplayModeRec {
 };
 
 /// The stored image of the display mode (16 bytes), field by field (see FieldList.h).
-template <class Visitor, MaybeConst<DisplayModeRec> R>
-constexpr void fields(Visitor& v, R& rec)
+template<class Visitor, MaybeConst<DisplayModeRec> R> constexpr void fields(Visitor& v, R& rec)
 {
     v.number(rec.mode);
     v.number(rec.modeOpt);
@@ -114,8 +111,7 @@ struct OptRec {
 
 /// The stored image, field by field (see FieldList.h). Reserved bytes and the bytes after the
 /// font name's terminator are written as zero and ignored on reading.
-template <class Visitor, MaybeConst<OptRec> R>
-constexpr void fields(Visitor& v, R& rec)
+template<class Visitor, MaybeConst<OptRec> R> constexpr void fields(Visitor& v, R& rec)
 {
     v.number(rec.lowSpeed);
     v.number(rec.highSpeed);

@@ -2,9 +2,13 @@
 
 #include <algorithm>
 
-RecordBytes::RecordBytes(std::size_t size) : mBytes(size, '\0') {}
+RecordBytes::RecordBytes(std::size_t size)
+    : mBytes(size, '\0')
+{
+}
 
-RecordBytes::RecordBytes(std::string_view bytes, std::size_t size) : mBytes(size, '\0')
+RecordBytes::RecordBytes(std::string_view bytes, std::size_t size)
+    : mBytes(size, '\0')
 {
     mBytes.replace(0, std::min(size, bytes.size()), bytes.substr(0, size));
 }
@@ -23,7 +27,7 @@ std::uint64_t RecordBytes::unsignedAt(std::size_t offset, std::size_t length) co
         return 0;
     std::uint64_t value = 0;
     for (std::size_t i = 0; i < length; ++i)
-        value |= std::uint64_t{static_cast<unsigned char>(mBytes[offset + i])} << (8 * i);
+        value |= std::uint64_t {static_cast<unsigned char>(mBytes[offset + i])} << (8 * i);
     return value;
 }
 

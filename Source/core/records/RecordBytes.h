@@ -23,13 +23,11 @@ public:
     const std::string& bytes() const { return mBytes; }
 
     /// Any stored number, in as many bytes as its type is wide.
-    template <StoredNumber T>
-    void putNumber(std::size_t offset, T value)
+    template<StoredNumber T> void putNumber(std::size_t offset, T value)
     {
         putUnsigned(offset, std::bit_cast<Unsigned<sizeof(T)>>(value), sizeof(T));
     }
-    template <StoredNumber T>
-    T numberAt(std::size_t offset) const
+    template<StoredNumber T> T numberAt(std::size_t offset) const
     {
         return std::bit_cast<T>(static_cast<Unsigned<sizeof(T)>>(unsignedAt(offset, sizeof(T))));
     }
@@ -57,7 +55,7 @@ public:
     void bytesAt(std::size_t offset, char* bytes, std::size_t length) const;
 
 private:
-    template <std::size_t Width>
+    template<std::size_t Width>
     using Unsigned = std::conditional_t<Width == 1, std::uint8_t,
         std::conditional_t<Width == 2, std::uint16_t, std::conditional_t<Width == 4, std::uint32_t, std::uint64_t>>>;
 

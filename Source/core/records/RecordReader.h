@@ -10,38 +10,37 @@
 /// zero, as RecordBytes does.
 class RecordReader final {
 public:
-    RecordReader(const RecordBytes& in, std::size_t offset) : mIn(in), mOffset(offset) {}
+    RecordReader(const RecordBytes& in, std::size_t offset)
+        : mIn(in)
+        , mOffset(offset)
+    {
+    }
 
     /// Where the next field comes from; after a whole list, the end of the record.
     std::size_t offset() const { return mOffset; }
 
-    template <StoredNumber T>
-    void number(T& value)
+    template<StoredNumber T> void number(T& value)
     {
         value = mIn.numberAt<T>(mOffset);
         mOffset += sizeof(T);
     }
-    template <StoredNumber T, std::size_t N>
-    void numbers(T (&values)[N])
+    template<StoredNumber T, std::size_t N> void numbers(T (&values)[N])
     {
         for (T& value : values)
             number(value);
     }
-    template <std::size_t N>
-    void text(char (&field)[N])
+    template<std::size_t N> void text(char (&field)[N])
     {
         mIn.textAt(mOffset, field, N);
         mOffset += N;
     }
-    template <std::size_t N>
-    void verbatimText(char (&field)[N])
+    template<std::size_t N> void verbatimText(char (&field)[N])
     {
         mIn.bytesAt(mOffset, field, N);
         field[N - 1] = '\0';
         mOffset += N;
     }
-    template <std::size_t N>
-    void bytes(char (&field)[N])
+    template<std::size_t N> void bytes(char (&field)[N])
     {
         mIn.bytesAt(mOffset, field, N);
         mOffset += N;
@@ -54,10 +53,9 @@ private:
 };
 
 /// A record read from its image at offset, by its field list.
-template <class Rec>
-Rec readRecord(const RecordBytes& in, std::size_t offset)
+template<class Rec> Rec readRecord(const RecordBytes& in, std::size_t offset)
 {
-    Rec rec{};
+    Rec rec {};
     RecordReader reader(in, offset);
     fields(reader, rec);
     return rec;

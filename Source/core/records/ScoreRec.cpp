@@ -28,8 +28,7 @@ std::int32_t int32Of(const platform::PlistValue* value)
     return static_cast<std::int32_t>(v);
 }
 
-void readName(const platform::PlistValue& dictionary, const char* key,
-              char (&field)[kScoreNameFieldSize])
+void readName(const platform::PlistValue& dictionary, const char* key, char (&field)[kScoreNameFieldSize])
 {
     const platform::PlistValue* value = dictionary.find(key);
     ScoreRec::setField(field, value && value->isString() ? value->toString() : std::string());
@@ -63,8 +62,8 @@ std::string ScoreRec::fieldText(const char (&field)[kScoreNameFieldSize])
 platform::PlistValue ScoreRec::toDictionary() const
 {
     platform::PlistValue::Dict d;
-    d[kSpeedValue] = platform::PlistValue(std::int64_t{speedValue});
-    d[kPercentComp] = platform::PlistValue(std::int64_t{percentComp});
+    d[kSpeedValue] = platform::PlistValue(std::int64_t {speedValue});
+    d[kPercentComp] = platform::PlistValue(std::int64_t {percentComp});
     d[kSeconds] = platform::PlistValue(static_cast<double>(seconds));
     d[kName] = platform::PlistValue(fieldText(name));
     d[kSetName] = platform::PlistValue(fieldText(setName));
@@ -79,8 +78,7 @@ ScoreRec ScoreRec::fromDictionary(const platform::PlistValue& dictionary)
     ScoreRec rec;
     rec.speedValue = int32Of(dictionary.find(kSpeedValue));
     rec.percentComp = int32Of(dictionary.find(kPercentComp));
-    if (const platform::PlistValue* s = dictionary.find(kSeconds);
-        s && (s->isReal() || s->isInteger()))
+    if (const platform::PlistValue* s = dictionary.find(kSeconds); s && (s->isReal() || s->isInteger()))
         rec.seconds = static_cast<float>(s->toReal());
     readName(dictionary, kName, rec.name);
     readName(dictionary, kSetName, rec.setName);

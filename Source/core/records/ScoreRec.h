@@ -15,14 +15,14 @@ inline constexpr std::size_t kMaxScoreNameBytes = kScoreNameFieldSize - 1;
 /// One comprehension test result. Kept in the user's score file as a dictionary (see
 /// toDictionary); names are Mac Roman in memory and UTF-8 in the file.
 struct ScoreRec {
-    std::int32_t speedValue = 0;  // words per minute
+    std::int32_t speedValue = 0; // words per minute
     std::int32_t percentComp = 0; // 0 to 100; -1 when the quiz was cancelled
-    float seconds = 0;            // when it was logged: seconds since 2001-01-01 00:00 GMT
-    char name[kScoreNameFieldSize] = {};            // story
-    char setName[kScoreNameFieldSize] = {};         // comprehension test set
+    float seconds = 0; // when it was logged: seconds since 2001-01-01 00:00 GMT
+    char name[kScoreNameFieldSize] = {}; // story
+    char setName[kScoreNameFieldSize] = {}; // comprehension test set
     char preSetOptionSet[kScoreNameFieldSize] = {}; // forced-speed only: option set that paced it
-    char preSetOption[kScoreNameFieldSize] = {};    // forced-speed only: option that paced it
-    std::uint8_t normalMode = 0;                    // 1 self-paced, 0 forced-speed
+    char preSetOption[kScoreNameFieldSize] = {}; // forced-speed only: option that paced it
+    std::uint8_t normalMode = 0; // 1 self-paced, 0 forced-speed
 
     bool operator==(const ScoreRec&) const = default;
 

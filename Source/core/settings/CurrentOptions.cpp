@@ -14,7 +14,7 @@ using Rules = StoredFileRules;
 // A new user's file is made with the defaults at the first load, and saves only ever replace
 // it. A short file reads zero-filled (its record was never filled past its end); one that
 // cannot be read at all is kept aside.
-constexpr StoredFileRules kOptionsFileRules{
+constexpr StoredFileRules kOptionsFileRules {
     .whenAbsent = Rules::WhenAbsent::WriteDefaults,
     .whenEmpty = Rules::WhenEmpty::Decode,
     .recordSize = kOptRecSize,
@@ -51,12 +51,13 @@ StoredFile<OptRec>::Format optionsFormat()
 CurrentOptions& CurrentOptions::instance()
 {
     static auto* options = new CurrentOptions([] { return LumAdmin::instance().userFolder(); },
-                                              AlertStoreReporter::instance()); // lives for the whole run
+        AlertStoreReporter::instance()); // lives for the whole run
     return *options;
 }
 
 CurrentOptions::CurrentOptions(FolderSource userFolder, StoreReporter& reporter)
-    : mUserFolder(std::move(userFolder)), mFile(optionsFormat(), kOptionsFileRules, reporter)
+    : mUserFolder(std::move(userFolder))
+    , mFile(optionsFormat(), kOptionsFileRules, reporter)
 {
 }
 

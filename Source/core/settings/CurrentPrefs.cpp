@@ -33,20 +33,19 @@ PlistValue::Dict makeDefaultTable()
     d[PrefKeys::kLastAdminMode] = 0;
     // The last choices of the editors, choosers and the six drill programs.
     for (const char* key :
-         {PrefKeys::kLastTestSetSavedInEditor, PrefKeys::kLastTestSavedInEditor,
-          PrefKeys::kLastDrillTextInEditor, PrefKeys::kLastDrillSetInEditor, PrefKeys::kLastDrillInEditor,
-          PrefKeys::kLastDrillTextSet, PrefKeys::kLastDrillText, PrefKeys::kLastDrillTextSetForLoading,
-          PrefKeys::kLastDrillTextForLoading, PrefKeys::kLastDrillSet, PrefKeys::kLastDrill,
-          PrefKeys::kLastWarmupDrill, PrefKeys::kLastMinimizeSubvocalDrillSet,
-          PrefKeys::kLastEliminateRereadingDrillSet, PrefKeys::kLastExpandEyeFixationDrillSet,
-          PrefKeys::kLastReduceEyeFixationDrillSet, PrefKeys::kLastIncreaseRefixationDrillSet,
-          PrefKeys::kLastPerformMoreDrillsDrillSet, PrefKeys::kLastMinimizeSubvocalDrill,
-          PrefKeys::kLastEliminateRereadingDrill, PrefKeys::kLastExpandEyeFixationDrill,
-          PrefKeys::kLastReduceEyeFixationDrill, PrefKeys::kLastIncreaseRefixationDrill,
-          PrefKeys::kLastPerformMoreDrillsDrill, PrefKeys::kLastCompTestSet, PrefKeys::kLastCompTest,
-          PrefKeys::kLastCompTestSetForLoading, PrefKeys::kLastCompTestForLoading, PrefKeys::kLastCustOptSet,
-          PrefKeys::kLastCustOption, PrefKeys::kLastForcedOptionSet, PrefKeys::kLastCourseTheme,
-          PrefKeys::kLastCourseSet, PrefKeys::kLastCourse})
+        {PrefKeys::kLastTestSetSavedInEditor, PrefKeys::kLastTestSavedInEditor, PrefKeys::kLastDrillTextInEditor,
+            PrefKeys::kLastDrillSetInEditor, PrefKeys::kLastDrillInEditor, PrefKeys::kLastDrillTextSet,
+            PrefKeys::kLastDrillText, PrefKeys::kLastDrillTextSetForLoading, PrefKeys::kLastDrillTextForLoading,
+            PrefKeys::kLastDrillSet, PrefKeys::kLastDrill, PrefKeys::kLastWarmupDrill,
+            PrefKeys::kLastMinimizeSubvocalDrillSet, PrefKeys::kLastEliminateRereadingDrillSet,
+            PrefKeys::kLastExpandEyeFixationDrillSet, PrefKeys::kLastReduceEyeFixationDrillSet,
+            PrefKeys::kLastIncreaseRefixationDrillSet, PrefKeys::kLastPerformMoreDrillsDrillSet,
+            PrefKeys::kLastMinimizeSubvocalDrill, PrefKeys::kLastEliminateRereadingDrill,
+            PrefKeys::kLastExpandEyeFixationDrill, PrefKeys::kLastReduceEyeFixationDrill,
+            PrefKeys::kLastIncreaseRefixationDrill, PrefKeys::kLastPerformMoreDrillsDrill, PrefKeys::kLastCompTestSet,
+            PrefKeys::kLastCompTest, PrefKeys::kLastCompTestSetForLoading, PrefKeys::kLastCompTestForLoading,
+            PrefKeys::kLastCustOptSet, PrefKeys::kLastCustOption, PrefKeys::kLastForcedOptionSet,
+            PrefKeys::kLastCourseTheme, PrefKeys::kLastCourseSet, PrefKeys::kLastCourse})
         d[key] = "";
     d[PrefKeys::kCurActivity] = 0;
     d[PrefKeys::kLastCompSpeed] = 400;
@@ -83,7 +82,7 @@ using Rules = StoredFileRules;
 // A user without a file gets one with the default table at the first load. Anything that is
 // not a property list holding a dictionary (an empty file too) is damaged and kept aside; one
 // that cannot be moved stays until the next change of a preference replaces it.
-constexpr StoredFileRules kPrefsFileRules{
+constexpr StoredFileRules kPrefsFileRules {
     .whenAbsent = Rules::WhenAbsent::WriteDefaults,
     .whenEmpty = Rules::WhenEmpty::Decode,
     .recordSize = 0,
@@ -117,12 +116,13 @@ StoredFile<PlistValue::Dict>::Format prefsFormat()
 CurrentPrefs& CurrentPrefs::instance()
 {
     static auto* prefs = new CurrentPrefs(ObjUtils::userFolderPath,
-                                          AlertStoreReporter::instance()); // lives for the whole run
+        AlertStoreReporter::instance()); // lives for the whole run
     return *prefs;
 }
 
 CurrentPrefs::CurrentPrefs(UserFolderOf userFolder, StoreReporter& reporter)
-    : mUserFolder(std::move(userFolder)), mFile(prefsFormat(), kPrefsFileRules, reporter)
+    : mUserFolder(std::move(userFolder))
+    , mFile(prefsFormat(), kPrefsFileRules, reporter)
 {
 }
 
@@ -210,9 +210,8 @@ std::int32_t CurrentPrefs::intValue(const std::string& key) const
             return 0;
         return static_cast<std::int32_t>(std::clamp(d, -2147483648.0, 2147483647.0));
     }
-    return static_cast<std::int32_t>(
-        std::clamp<std::int64_t>(v->toInteger(), std::numeric_limits<std::int32_t>::min(),
-                                 std::numeric_limits<std::int32_t>::max()));
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        v->toInteger(), std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
 bool CurrentPrefs::boolValue(const std::string& key) const

@@ -1,10 +1,10 @@
 #include "core/settings/FilterOptions.h"
 #include "core/messages/ErrorKeys.h"
 
+#include "core/records/RecordBytes.h"
 #include "core/settings/AlertStoreReporter.h"
 #include "core/settings/GlobalOptions.h"
 #include "core/users/LumAdmin.h"
-#include "core/records/RecordBytes.h"
 
 #include <cstring>
 #include <utility>
@@ -18,7 +18,7 @@ constexpr std::size_t kExportFilter = kExportRule + kBrsRecSize;
 
 void defaultFilter(FilterRec& rec)
 {
-    rec = FilterRec{};
+    rec = FilterRec {};
     rec.viewOption = 2; // self-paced tests
     rec.excludeRepeatedCanceledFS = 1;
     rec.alwaysMatchBRS = 1;
@@ -31,7 +31,7 @@ using Rules = StoredFileRules;
 // A new user's file is made with the defaults at the first load. A file shorter than its four
 // records is damaged (what it holds cannot be told apart from the start of something else) and
 // kept aside like an unreadable one; one that cannot be moved stays until the next save.
-constexpr StoredFileRules kFilterFileRules{
+constexpr StoredFileRules kFilterFileRules {
     .whenAbsent = Rules::WhenAbsent::WriteDefaults,
     .whenEmpty = Rules::WhenEmpty::Decode,
     .recordSize = FilterOptions::kFileSize,
@@ -51,12 +51,13 @@ constexpr StoredFileRules kFilterFileRules{
 FilterOptions& FilterOptions::instance()
 {
     static auto* options = new FilterOptions([] { return LumAdmin::instance().userFolder(); },
-                                             AlertStoreReporter::instance()); // lives for the whole run
+        AlertStoreReporter::instance()); // lives for the whole run
     return *options;
 }
 
 FilterOptions::FilterOptions(FolderSource userFolder, StoreReporter& reporter)
-    : mUserFolder(std::move(userFolder)), mFile(fileFormat(), kFilterFileRules, reporter)
+    : mUserFolder(std::move(userFolder))
+    , mFile(fileFormat(), kFilterFileRules, reporter)
 {
 }
 
@@ -65,8 +66,8 @@ StoredFile<FilterOptions::Records>::Format FilterOptions::fileFormat()
     return {
         [](const std::string& bytes) -> std::optional<Records> {
             const RecordBytes in(bytes, kFileSize); // bytes past the four records are ignored
-            return Records{readBrsRec(in, kViewRule), readFilterRec(in, kViewFilter),
-                           readBrsRec(in, kExportRule), readFilterRec(in, kExportFilter)};
+            return Records {readBrsRec(in, kViewRule), readFilterRec(in, kViewFilter), readBrsRec(in, kExportRule),
+                readFilterRec(in, kExportFilter)};
         },
         [](const Records& records) {
             RecordBytes out(kFileSize);
@@ -137,8 +138,8 @@ bool FilterOptions::saveOptionsFile()
     const std::string path = filterFilePath();
     if (path.empty())
         return false;
-    return mFile.save(path, Records{m_viewBrsRec, m_viewFilterRec, m_exportBrsRec, m_exportFilterRec})
-           == StoredFileSave::Saved;
+    return mFile.save(path, Records {m_viewBrsRec, m_viewFilterRec, m_exportBrsRec, m_exportFilterRec})
+        == StoredFileSave::Saved;
 }
 
 void FilterOptions::getViewSelfPacedValues(BrsRec& rec)

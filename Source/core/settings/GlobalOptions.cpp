@@ -18,7 +18,7 @@ namespace {
 constexpr char kFontNameKey[] = "FontNameKey";
 
 // The number keys of the file with their fields; the spelling of the keys is the file's.
-template <typename Rec> struct NumberKey {
+template<typename Rec> struct NumberKey {
     const char* key;
     std::uint32_t Rec::*field;
 };
@@ -79,7 +79,7 @@ using Rules = StoredFileRules;
 // The first read of a site without the file writes it with the defaults. Anything that is not
 // a property list holding a dictionary is damaged and kept aside; one that cannot be moved
 // stays until the next save of a site option replaces it.
-constexpr StoredFileRules kConfigFileRules{
+constexpr StoredFileRules kConfigFileRules {
     .whenAbsent = Rules::WhenAbsent::WriteDefaults,
     .whenEmpty = Rules::WhenEmpty::Decode,
     .recordSize = 0,
@@ -99,12 +99,13 @@ constexpr StoredFileRules kConfigFileRules{
 GlobalOptions& GlobalOptions::instance()
 {
     static auto* options = new GlobalOptions([] { return ObjUtils::externalPath(); },
-                                             AlertStoreReporter::instance()); // lives for the whole run
+        AlertStoreReporter::instance()); // lives for the whole run
     return *options;
 }
 
 GlobalOptions::GlobalOptions(FolderSource dataFolder, StoreReporter& reporter)
-    : mDataFolder(std::move(dataFolder)), mFile(configFormat(), kConfigFileRules, reporter)
+    : mDataFolder(std::move(dataFolder))
+    , mFile(configFormat(), kConfigFileRules, reporter)
 {
 }
 
@@ -127,7 +128,7 @@ StoredFile<GlobalOptions::Records>::Format GlobalOptions::configFormat()
             getBRSDefaults(brsDefaults);
             MiscRec miscDefaults;
             getMiscDefaults(miscDefaults);
-            Records records{m_brsRec, m_miscRec};
+            Records records {m_brsRec, m_miscRec};
             for (const auto& k : kBrsKeys)
                 records.brs.*k.field = unsignedOf(dict, k.key, brsDefaults.*k.field);
             for (const auto& k : kMiscKeys)
@@ -143,8 +144,7 @@ StoredFile<GlobalOptions::Records>::Format GlobalOptions::configFormat()
                 dict[k.key] = static_cast<std::int64_t>(records.brs.*k.field);
             for (const auto& k : kMiscKeys)
                 dict[k.key] = static_cast<std::int64_t>(records.misc.*k.field);
-            dict[kFontSizeKey] =
-                static_cast<std::int64_t>(static_cast<std::uint32_t>(records.misc.fontSize));
+            dict[kFontSizeKey] = static_cast<std::int64_t>(static_cast<std::uint32_t>(records.misc.fontSize));
             char name[sizeof records.misc.fontName] = {};
             std::memcpy(name, records.misc.fontName, sizeof name - 1);
             dict[kFontNameKey] = platform::macRomanToUtf8(name);
@@ -163,7 +163,7 @@ StoredFile<GlobalOptions::Records>::Format GlobalOptions::configFormat()
 
 void GlobalOptions::getBRSDefaults(BrsRec& rec)
 {
-    rec = BrsRec{};
+    rec = BrsRec {};
     rec.bExcludeRepeatCancelled = 1;
     rec.bExcludeLowSpeed = 1;
     rec.bExcludeHighSpeed = 1;
@@ -250,5 +250,5 @@ void GlobalOptions::loadOptionsPlist()
 
 bool GlobalOptions::saveOptionsPlist()
 {
-    return mFile.save(globalConfigPath(), Records{m_brsRec, m_miscRec}) == StoredFileSave::Saved;
+    return mFile.save(globalConfigPath(), Records {m_brsRec, m_miscRec}) == StoredFileSave::Saved;
 }

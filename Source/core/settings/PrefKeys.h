@@ -8,6 +8,8 @@
 /// text until their writers first set them.
 #define LUM_PREF_KEYS(X) LUM_PREF_KEYS_WITH_DEFAULTS(X) LUM_PREF_KEYS_WITHOUT_DEFAULT(X)
 
+// The list keeps its groups one to a line, which the formatter would run together.
+// clang-format off
 #define LUM_PREF_KEYS_WITH_DEFAULTS(X)                                                             \
     /* Tips, tool tips, sounds and the home window */                                              \
     X(TipNumber) X(TipStartup) X(Tooltips) X(MenuSound) X(WizardScreen) X(TabLabel)                \
@@ -36,6 +38,7 @@
     /* Forced-speed rules */                                                                       \
     X(ForcedSpeedRelativeType) X(ForcedSpeedSpeedFactor) X(ForcedSpeedForceToChar)                 \
     X(ForcedSpeedCustomSpeed) X(ForcedSpeedSpeedType) X(ForcedSpeedIgnoreFineTune)
+// clang-format on
 
 // The forced-speed test's own keys
 #define LUM_PREF_KEYS_WITHOUT_DEFAULT(X) X(ForcedSpeedGoalFactor) X(ForcedSpeedPercentBetween)
@@ -50,8 +53,7 @@ LUM_PREF_KEYS(LUM_PREF_KEY_CONSTANT)
 /// The keys that have a value in the default table.
 inline constexpr const char* kWithDefaults[] = {LUM_PREF_KEYS_WITH_DEFAULTS(LUM_PREF_KEY_ENTRY)};
 /// The keys outside the default table.
-inline constexpr const char* kWithoutDefault[] = {
-    LUM_PREF_KEYS_WITHOUT_DEFAULT(LUM_PREF_KEY_ENTRY)};
+inline constexpr const char* kWithoutDefault[] = {LUM_PREF_KEYS_WITHOUT_DEFAULT(LUM_PREF_KEY_ENTRY)};
 #undef LUM_PREF_KEY_ENTRY
 
 } // namespace PrefKeys

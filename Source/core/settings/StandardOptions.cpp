@@ -10,23 +10,23 @@
 
 namespace {
 
-constexpr ColorRec kBlack{0, 0, 0, 65535};
-constexpr ColorRec kWhite{65535, 65535, 65535, 65535};
-constexpr ColorRec kYellow{65535, 65535, 0, 65535};
-constexpr ColorRec kOlive{32768, 32768, 0, 65535};
-constexpr ColorRec kGrey{32768, 32768, 32768, 65535};
-constexpr ColorRec kLightGrey{57671, 57671, 57671, 65535};
-constexpr ColorRec kBlue{0, 0, 65535, 65535};
+constexpr ColorRec kBlack {0, 0, 0, 65535};
+constexpr ColorRec kWhite {65535, 65535, 65535, 65535};
+constexpr ColorRec kYellow {65535, 65535, 0, 65535};
+constexpr ColorRec kOlive {32768, 32768, 0, 65535};
+constexpr ColorRec kGrey {32768, 32768, 32768, 65535};
+constexpr ColorRec kLightGrey {57671, 57671, 57671, 65535};
+constexpr ColorRec kBlue {0, 0, 65535, 65535};
 
 // Text, background, highlight background, highlight text.
 struct Scheme {
     ColorRec font, background, highlightBackground, highlightFont;
 };
-constexpr Scheme kS1{kGrey, kBlack, kBlack, kYellow};
-constexpr Scheme kS2{kLightGrey, kWhite, kWhite, kBlue};
-constexpr Scheme kS3{kLightGrey, kWhite, kYellow, kBlack};
-constexpr Scheme kS4{kLightGrey, kWhite, kWhite, kBlack};
-constexpr Scheme kS5{kBlack, kWhite, kOlive, kYellow};
+constexpr Scheme kS1 {kGrey, kBlack, kBlack, kYellow};
+constexpr Scheme kS2 {kLightGrey, kWhite, kWhite, kBlue};
+constexpr Scheme kS3 {kLightGrey, kWhite, kYellow, kBlack};
+constexpr Scheme kS4 {kLightGrey, kWhite, kWhite, kBlack};
+constexpr Scheme kS5 {kBlack, kWhite, kOlive, kYellow};
 
 constexpr char kArialBold[] = "Arial-BoldMT";
 constexpr char kTimesBold[] = "TimesNewRomanPS-BoldMT";
@@ -47,8 +47,7 @@ void setMode(OptRec& rec, std::int32_t mode, std::int32_t option, std::int32_t c
 }
 
 // The bold page looks shared by several presets: size, bold, scheme, font, margin, height.
-void boldLook(OptRec& rec, std::int32_t size, const Scheme& scheme, const char* fontName,
-              std::int32_t margin)
+void boldLook(OptRec& rec, std::int32_t size, const Scheme& scheme, const char* fontName, std::int32_t margin)
 {
     rec.font.size = size;
     rec.font.style |= 1;
@@ -138,13 +137,36 @@ void StandardOptions::getStandardOption(OptRec& rec, int code)
 {
     defaultWindowOptions(rec);
     switch (code) {
-    case 4001: setMode(rec, 0, 0, 1); rec.speed = 400; break;
-    case 4002: setMode(rec, 0, 3, 1); productivityText(rec, 416); break;
-    case 4003: setMode(rec, 0, 5, 1); productivityText(rec, 300); break;
-    case 4004: setMode(rec, 1, 3, 1); productivityText(rec, 416); break;
-    case 4005: setMode(rec, 1, 5, 1); productivityText(rec, 300); break;
-    case 4006: setMode(rec, 0, 2, 2); rec.speed = 250; rec.font.margin = 200; break;
-    case 4007: setMode(rec, 0, 2, 2); rec.font.size = 36; rec.font.margin = 200; break;
+    case 4001:
+        setMode(rec, 0, 0, 1);
+        rec.speed = 400;
+        break;
+    case 4002:
+        setMode(rec, 0, 3, 1);
+        productivityText(rec, 416);
+        break;
+    case 4003:
+        setMode(rec, 0, 5, 1);
+        productivityText(rec, 300);
+        break;
+    case 4004:
+        setMode(rec, 1, 3, 1);
+        productivityText(rec, 416);
+        break;
+    case 4005:
+        setMode(rec, 1, 5, 1);
+        productivityText(rec, 300);
+        break;
+    case 4006:
+        setMode(rec, 0, 2, 2);
+        rec.speed = 250;
+        rec.font.margin = 200;
+        break;
+    case 4007:
+        setMode(rec, 0, 2, 2);
+        rec.font.size = 36;
+        rec.font.margin = 200;
+        break;
     case 4008:
         setMode(rec, 0, 2, 4);
         rec.font.size = 72;
@@ -153,18 +175,54 @@ void StandardOptions::getStandardOption(OptRec& rec, int code)
         rec.windowWidth = 1024;
         rec.windowHeight = 738;
         break;
-    case 4009: setMode(rec, 3, 8, 2); unformattedHighlight(rec, kS1); break;
-    case 4010: setMode(rec, 3, 8, 2); unformattedHighlight(rec, kS2); break;
-    case 4011: setMode(rec, 3, 8, 2); unformattedHighlight(rec, kS3); break;
-    case 4012: setMode(rec, 4, 8, 3); formattedHighlight(rec); break;
-    case 4013: setMode(rec, 3, 9, 1); boldLook(rec, 16, kS4, kTimesBold, 253); break;
-    case 4014: setMode(rec, 3, 9, 2); boldLook(rec, 16, kS4, kTimesBold, 253); break;
-    case 4015: setMode(rec, 3, 9, 3); boldLook(rec, 16, kS4, kTimesBold, 253); break;
-    case 4016: setMode(rec, 3, 9, 1); boldLook(rec, 14, kS4, kTimesBold, 360); break;
-    case 4017: setMode(rec, 3, 9, 2); boldLook(rec, 14, kS4, kTimesBold, 360); break;
-    case 4018: setMode(rec, 3, 9, 3); boldLook(rec, 14, kS4, kTimesBold, 253); break;
-    case 4019: setMode(rec, 2, 0, 2); wideEyeTrainer(rec); break;
-    case 4020: setMode(rec, 2, 0, 3); wideEyeTrainer(rec); break;
+    case 4009:
+        setMode(rec, 3, 8, 2);
+        unformattedHighlight(rec, kS1);
+        break;
+    case 4010:
+        setMode(rec, 3, 8, 2);
+        unformattedHighlight(rec, kS2);
+        break;
+    case 4011:
+        setMode(rec, 3, 8, 2);
+        unformattedHighlight(rec, kS3);
+        break;
+    case 4012:
+        setMode(rec, 4, 8, 3);
+        formattedHighlight(rec);
+        break;
+    case 4013:
+        setMode(rec, 3, 9, 1);
+        boldLook(rec, 16, kS4, kTimesBold, 253);
+        break;
+    case 4014:
+        setMode(rec, 3, 9, 2);
+        boldLook(rec, 16, kS4, kTimesBold, 253);
+        break;
+    case 4015:
+        setMode(rec, 3, 9, 3);
+        boldLook(rec, 16, kS4, kTimesBold, 253);
+        break;
+    case 4016:
+        setMode(rec, 3, 9, 1);
+        boldLook(rec, 14, kS4, kTimesBold, 360);
+        break;
+    case 4017:
+        setMode(rec, 3, 9, 2);
+        boldLook(rec, 14, kS4, kTimesBold, 360);
+        break;
+    case 4018:
+        setMode(rec, 3, 9, 3);
+        boldLook(rec, 14, kS4, kTimesBold, 253);
+        break;
+    case 4019:
+        setMode(rec, 2, 0, 2);
+        wideEyeTrainer(rec);
+        break;
+    case 4020:
+        setMode(rec, 2, 0, 3);
+        wideEyeTrainer(rec);
+        break;
     case 4021:
     case 4022:
         setMode(rec, 2, 1, code == 4021 ? 2 : 3);
@@ -178,15 +236,40 @@ void StandardOptions::getStandardOption(OptRec& rec, int code)
         rec.font.margin = 110;
         rec.windowHeight = 738;
         break;
-    case 4024: setMode(rec, 2, 0, 3); boldLook(rec, 16, kS5, kTimesBold, 253); break;
-    case 4025: setMode(rec, 2, 0, 2); boldLook(rec, 16, kS5, kTimesBold, 253); break;
-    case 4026: setMode(rec, 2, 0, 3); boldLook(rec, 16, kS5, kTimesBold, 253); break;
-    case 4027: setMode(rec, 2, 2, 1); boldLook(rec, 14, kS5, kTimesBold, 360); break;
-    case 4028: setMode(rec, 2, 2, 2); boldLook(rec, 14, kS5, kTimesBold, 360); break;
-    case 4029: setMode(rec, 2, 2, 3); boldLook(rec, 14, kS5, kTimesBold, 360); break;
-    case 4030: setMode(rec, 4, 7, 1); formattedHighlight(rec); break;
-    case 4031: setMode(rec, 2, 0, 1); wideEyeTrainer(rec); break;
-    default: break; // 4000 and unknown codes: the defaults
+    case 4024:
+        setMode(rec, 2, 0, 3);
+        boldLook(rec, 16, kS5, kTimesBold, 253);
+        break;
+    case 4025:
+        setMode(rec, 2, 0, 2);
+        boldLook(rec, 16, kS5, kTimesBold, 253);
+        break;
+    case 4026:
+        setMode(rec, 2, 0, 3);
+        boldLook(rec, 16, kS5, kTimesBold, 253);
+        break;
+    case 4027:
+        setMode(rec, 2, 2, 1);
+        boldLook(rec, 14, kS5, kTimesBold, 360);
+        break;
+    case 4028:
+        setMode(rec, 2, 2, 2);
+        boldLook(rec, 14, kS5, kTimesBold, 360);
+        break;
+    case 4029:
+        setMode(rec, 2, 2, 3);
+        boldLook(rec, 14, kS5, kTimesBold, 360);
+        break;
+    case 4030:
+        setMode(rec, 4, 7, 1);
+        formattedHighlight(rec);
+        break;
+    case 4031:
+        setMode(rec, 2, 0, 1);
+        wideEyeTrainer(rec);
+        break;
+    default:
+        break; // 4000 and unknown codes: the defaults
     }
 }
 
@@ -196,8 +279,8 @@ void StandardOptions::getStandardOptionName(std::string& name, std::string& setN
     const int index = code >= kFirstPreset && code <= kLastPreset ? code - kFirstPreset : 0;
     char key[16];
     std::snprintf(key, sizeof key, DisplayKeys::kPresetNameFormat, index);
-    std::string macRoman = platform::utf8ToMacRomanLossy(
-        platform::StringTables::instance().text(DisplayKeys::kTable, key));
+    std::string macRoman
+        = platform::utf8ToMacRomanLossy(platform::StringTables::instance().text(DisplayKeys::kTable, key));
     if (macRoman.size() > 127)
         macRoman.resize(127);
     name = platform::macRomanToUtf8(macRoman);

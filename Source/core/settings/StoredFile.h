@@ -18,7 +18,7 @@ class StoreReporter;
 /// renamed over the old one; a failed save is reported (once until a save succeeds, unless the
 /// store's rules say otherwise). The store supplies the decoder, the encoder, the defaults and
 /// its rules; the path is given with each call, so that a store may follow its user.
-template <typename Value> class StoredFile final {
+template<typename Value> class StoredFile final {
 public:
     struct Format {
         /// The value a file's bytes hold; nothing when they do not make one (a damaged file).
@@ -28,7 +28,8 @@ public:
     };
 
     StoredFile(Format format, const StoredFileRules& rules, StoreReporter& reporter, std::string owner = {})
-        : mFormat(std::move(format)), mPolicy(rules, reporter, std::move(owner))
+        : mFormat(std::move(format))
+        , mPolicy(rules, reporter, std::move(owner))
     {
     }
 
@@ -91,10 +92,9 @@ private:
     // No file in the path's place (any more): the defaults, written when the rules say so.
     StoredFileLoad<Value> absent(const std::string& path, StoredFileFound found)
     {
-        StoredFileLoad<Value> load{mFormat.defaults(), found};
+        StoredFileLoad<Value> load {mFormat.defaults(), found};
         if (mPolicy.rules().whenAbsent == StoredFileRules::WhenAbsent::WriteDefaults)
-            load.defaultsWritten =
-                mPolicy.write(path, mFormat.encode(load.value), true) == StoredFileSave::Saved;
+            load.defaultsWritten = mPolicy.write(path, mFormat.encode(load.value), true) == StoredFileSave::Saved;
         return load;
     }
 

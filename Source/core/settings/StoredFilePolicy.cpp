@@ -14,7 +14,9 @@ constexpr int kLastCorruptNumber = 99;
 } // namespace
 
 StoredFilePolicy::StoredFilePolicy(const StoredFileRules& rules, StoreReporter& reporter, std::string owner)
-    : mRules(rules), mReporter(reporter), mOwner(std::move(owner))
+    : mRules(rules)
+    , mReporter(reporter)
+    , mOwner(std::move(owner))
 {
 }
 
@@ -94,9 +96,14 @@ void StoredFilePolicy::tell(const char* key, const std::string& path, const std:
         return;
     std::vector<std::string> arguments;
     switch (mRules.naming) {
-    case StoredFileRules::Naming::ByPath: arguments.push_back(path); break;
-    case StoredFileRules::Naming::ByOwner: arguments.push_back(mOwner); break;
-    case StoredFileRules::Naming::Unnamed: break;
+    case StoredFileRules::Naming::ByPath:
+        arguments.push_back(path);
+        break;
+    case StoredFileRules::Naming::ByOwner:
+        arguments.push_back(mOwner);
+        break;
+    case StoredFileRules::Naming::Unnamed:
+        break;
     }
     if (!keptAs.empty())
         arguments.push_back(keptAs);

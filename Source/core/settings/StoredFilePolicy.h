@@ -17,10 +17,10 @@ public:
     StoredFilePolicy(const StoredFileRules& rules, StoreReporter& reporter, std::string owner = {});
 
     enum class Contents {
-        Bytes,    // bytes for the decoder (a short record already zero-filled)
+        Bytes, // bytes for the decoder (a short record already zero-filled)
         Defaults, // an empty file that holds the defaults
         NoFile,
-        Damaged,  // it exists but cannot be read, or is too short to be a record
+        Damaged, // it exists but cannot be read, or is too short to be a record
     };
     struct Reading {
         Contents contents = Contents::NoFile;
@@ -60,5 +60,5 @@ private:
     StoreReporter& mReporter;
     std::string mOwner;
     std::set<std::string> mHeldBack; // damaged files left in place that saves must not replace
-    std::set<std::string> mFailing;  // files whose failed save has been told
+    std::set<std::string> mFailing; // files whose failed save has been told
 };

@@ -8,28 +8,28 @@
 struct StoredFileRules {
     /// A load that finds no file (never written, or a damaged one just set aside).
     enum class WhenAbsent {
-        KeepAbsent,    // the defaults are held; the next save writes the file
+        KeepAbsent, // the defaults are held; the next save writes the file
         WriteDefaults, // the defaults are held and written at once
     };
     /// A file of no bytes at all.
     enum class WhenEmpty {
-        Decode,        // handed to the decoder like any other content
+        Decode, // handed to the decoder like any other content
         HoldsDefaults, // read as the defaults, without a word
     };
     /// A file of fixed-size records that is shorter than recordSize.
     enum class WhenShort {
         ZeroFilled, // the missing bytes read as zero
-        Damaged,    // the file counts as damaged
+        Damaged, // the file counts as damaged
     };
     /// A file that exists but cannot be read or decoded.
     enum class WhenDamaged {
-        SetAside,  // moved to ".corrupt" (".corrupt2" and on when taken) and reported
+        SetAside, // moved to ".corrupt" (".corrupt2" and on when taken) and reported
         StartOver, // read as the defaults, without a word; the next save replaces it
     };
     /// A damaged file that could not be set aside. It is never replaced by the defaults.
     enum class WhenNotMovable {
         ReplacedByTheNextSave, // a save of the store's own changes replaces it
-        NeverReplaced,         // every save is refused (and reported as failed)
+        NeverReplaced, // every save is refused (and reported as failed)
     };
     /// Whether a save may bring the file into being.
     enum class Saving {
@@ -45,7 +45,7 @@ struct StoredFileRules {
     /// What the first arguments of the store's messages name; a damaged file's message then
     /// has the name it was kept under.
     enum class Naming {
-        ByPath,  // the file's full path
+        ByPath, // the file's full path
         ByOwner, // the owner given to the store's helper (a user's name)
         Unnamed, // nothing
     };
@@ -62,7 +62,7 @@ struct StoredFileRules {
     Naming naming = Naming::ByPath;
 
     // Keys of the "Error" table; nullptr where the store never says it.
-    const char* damagedKeptKey = nullptr;    // arguments: the name, then the kept file's name
+    const char* damagedKeptKey = nullptr; // arguments: the name, then the kept file's name
     const char* damagedNotKeptKey = nullptr; // arguments: the name
-    const char* saveFailedKey = nullptr;     // arguments: the name
+    const char* saveFailedKey = nullptr; // arguments: the name
 };

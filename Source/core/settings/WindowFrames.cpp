@@ -13,7 +13,7 @@ using Frames = platform::PlistValue::Dict;
 
 // A damaged frame file only costs the windows their places: it is read as no frames, without a
 // word, and the next save starts it over. A failed save is not worth a message either.
-constexpr StoredFileRules kFramesFileRules{
+constexpr StoredFileRules kFramesFileRules {
     .whenAbsent = Rules::WhenAbsent::KeepAbsent,
     .whenEmpty = Rules::WhenEmpty::Decode,
     .recordSize = 0,
@@ -47,12 +47,13 @@ StoredFile<Frames>::Format framesFormat()
 WindowFrames& WindowFrames::instance()
 {
     static auto* frames = new WindowFrames([] { return ObjUtils::externalPath(); },
-                                           AlertStoreReporter::instance()); // lives for the whole run
+        AlertStoreReporter::instance()); // lives for the whole run
     return *frames;
 }
 
 WindowFrames::WindowFrames(FolderSource dataFolder, StoreReporter& reporter)
-    : mDataFolder(std::move(dataFolder)), mFile(framesFormat(), kFramesFileRules, reporter)
+    : mDataFolder(std::move(dataFolder))
+    , mFile(framesFormat(), kFramesFileRules, reporter)
 {
 }
 
@@ -68,8 +69,8 @@ std::optional<SavedFrame> WindowFrames::frame(const std::string& name)
     if (it == frames.end() || !it->second.isString())
         return std::nullopt;
     SavedFrame f;
-    if (std::sscanf(it->second.toString().c_str(), "%d %d %d %d", &f.x, &f.y, &f.width, &f.height) != 4
-        || f.width <= 0 || f.height <= 0)
+    if (std::sscanf(it->second.toString().c_str(), "%d %d %d %d", &f.x, &f.y, &f.width, &f.height) != 4 || f.width <= 0
+        || f.height <= 0)
         return std::nullopt;
     return f;
 }
@@ -78,7 +79,7 @@ bool WindowFrames::saveFrame(const std::string& name, const SavedFrame& f)
 {
     const std::string file = path();
     Frames frames = mFile.load(file).value; // the other windows' frames stay
-    frames[name] = platform::PlistValue(std::to_string(f.x) + " " + std::to_string(f.y) + " "
-                                        + std::to_string(f.width) + " " + std::to_string(f.height));
+    frames[name] = platform::PlistValue(std::to_string(f.x) + " " + std::to_string(f.y) + " " + std::to_string(f.width)
+        + " " + std::to_string(f.height));
     return mFile.save(file, frames) == StoredFileSave::Saved;
 }

@@ -1,8 +1,8 @@
 #include "core/ui/ObjUtilsQt.h"
 
+#include "core/files/ObjUtils.h"
 #include "core/messages/ErrorKeys.h"
 #include "core/messages/LumAlert.h"
-#include "core/files/ObjUtils.h"
 #include "platform/FileSystem.h"
 
 #include <QClipboard>

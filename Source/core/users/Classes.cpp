@@ -1,10 +1,10 @@
 #include "core/users/Classes.h"
 #include "core/messages/ErrorKeys.h"
 
-#include "core/users/LumAdmin.h"
-#include "core/lists/LumStringList.h"
 #include "core/files/ObjUtils.h"
+#include "core/lists/LumStringList.h"
 #include "core/settings/AlertStoreReporter.h"
+#include "core/users/LumAdmin.h"
 #include "core/users/UsersUtils.h"
 #include "platform/PropertyList.h"
 
@@ -33,7 +33,7 @@ bool classesOf(const platform::PlistValue& root, std::vector<Classes::ClassEntry
         const platform::PlistValue* users = entry.find(kUsersKey);
         if (!name || !name->isString())
             return false;
-        Classes::ClassEntry item{name->toString(), {}};
+        Classes::ClassEntry item {name->toString(), {}};
         if (users) {
             if (!users->isArray())
                 return false;
@@ -69,7 +69,7 @@ using Rules = StoredFileRules;
 // No file means no classes; the clean-up at creation writes one. A file that is not laid out
 // as a class list (an empty one too) is damaged and kept aside; one that cannot be moved is
 // never written over, and every save says so.
-constexpr StoredFileRules kClassesFileRules{
+constexpr StoredFileRules kClassesFileRules {
     .whenAbsent = Rules::WhenAbsent::KeepAbsent,
     .whenEmpty = Rules::WhenEmpty::Decode,
     .recordSize = 0,
@@ -101,12 +101,14 @@ StoredFile<std::vector<Classes::ClassEntry>>::Format classesFormat()
 
 } // namespace
 
-Classes::Classes() : Classes(ObjUtils::externalPath(), AlertStoreReporter::instance())
+Classes::Classes()
+    : Classes(ObjUtils::externalPath(), AlertStoreReporter::instance())
 {
 }
 
 Classes::Classes(const std::string& dataFolder, StoreReporter& reporter)
-    : mPath(dataFolder + "classes"), mFile(classesFormat(), kClassesFileRules, reporter)
+    : mPath(dataFolder + "classes")
+    , mFile(classesFormat(), kClassesFileRules, reporter)
 {
     cleanDB();
     if (!mFile.heldBack(mPath)) // else the damaged file was reported once and is left alone
@@ -120,15 +122,13 @@ int Classes::count() const
 
 std::string Classes::getClassNameAtIndex(int index) const
 {
-    return index >= 0 && index < count() ? m_pClassList[static_cast<std::size_t>(index)].name
-                                         : std::string();
+    return index >= 0 && index < count() ? m_pClassList[static_cast<std::size_t>(index)].name : std::string();
 }
 
 int Classes::userCountAtClassIndex(int index) const
 {
-    return index >= 0 && index < count()
-               ? static_cast<int>(m_pClassList[static_cast<std::size_t>(index)].users.size())
-               : 0;
+    return index >= 0 && index < count() ? static_cast<int>(m_pClassList[static_cast<std::size_t>(index)].users.size())
+                                         : 0;
 }
 
 std::string Classes::getUserAtIndex(int userIndex, int classIndex) const
@@ -176,9 +176,8 @@ bool Classes::addUserToClassAtIndex(const std::string& userName, int classIndex)
     if (classIndex < 0 || classIndex >= count())
         return false;
     const auto& members = m_pClassList[static_cast<std::size_t>(classIndex)].users;
-    const bool member = std::any_of(members.begin(), members.end(), [&](const std::string& m) {
-        return LumStringList::equalIgnoringCase(m, userName);
-    });
+    const bool member = std::any_of(members.begin(), members.end(),
+        [&](const std::string& m) { return LumStringList::equalIgnoringCase(m, userName); });
     if (member)
         return false;
     removeUser(userName);
@@ -189,9 +188,8 @@ bool Classes::addUserToClassAtIndex(const std::string& userName, int classIndex)
 bool Classes::removeUser(const std::string& userName)
 {
     for (auto& entry : m_pClassList) {
-        auto it = std::find_if(entry.users.begin(), entry.users.end(), [&](const std::string& m) {
-            return LumStringList::equalIgnoringCase(m, userName);
-        });
+        auto it = std::find_if(entry.users.begin(), entry.users.end(),
+            [&](const std::string& m) { return LumStringList::equalIgnoringCase(m, userName); });
         if (it != entry.users.end()) {
             entry.users.erase(it);
             return true;

@@ -17,8 +17,8 @@ bool containsPart(const ScoreRec& rec, const char (&part)[256])
 
 bool alreadyListed(const std::vector<ScoreRec>& list, const ScoreRec& rec)
 {
-    return std::any_of(list.begin(), list.end(),
-                       [&](const ScoreRec& listed) { return ScoresList::compTest(listed, rec); });
+    return std::any_of(
+        list.begin(), list.end(), [&](const ScoreRec& listed) { return ScoresList::compTest(listed, rec); });
 }
 
 } // namespace
@@ -63,14 +63,12 @@ bool FilteredScoresList::isValidStory(const std::string& storyName, const std::s
 {
     const std::string story = ScoreRec::fieldForm(storyName);
     const std::string set = ScoreRec::fieldForm(setName);
-    return std::any_of(m_pList.begin(), m_pList.end(), [&](const ScoreRec& rec) {
-        return story == rec.name && set == rec.setName;
-    });
+    return std::any_of(
+        m_pList.begin(), m_pList.end(), [&](const ScoreRec& rec) { return story == rec.name && set == rec.setName; });
 }
 
-std::vector<ScoreRec> FilteredScoresList::applyFilter(const std::vector<ScoreRec>& scores,
-                                                      std::int32_t filterType, const BrsRec& rule,
-                                                      const FilterRec& filter)
+std::vector<ScoreRec> FilteredScoresList::applyFilter(
+    const std::vector<ScoreRec>& scores, std::int32_t filterType, const BrsRec& rule, const FilterRec& filter)
 {
     const bool known = filterType == kViewFilter || filterType == kExportFilter || filterType == kGraphFilter;
     std::vector<ScoreRec> out;
@@ -95,9 +93,8 @@ std::vector<ScoreRec> FilteredScoresList::applyFilter(const std::vector<ScoreRec
     return out;
 }
 
-std::vector<ScoreRec> FilteredScoresList::createSelfPacedResults(const std::vector<ScoreRec>& scores,
-                                                                 const BrsRec& rule,
-                                                                 const FilterRec& filter)
+std::vector<ScoreRec> FilteredScoresList::createSelfPacedResults(
+    const std::vector<ScoreRec>& scores, const BrsRec& rule, const FilterRec& filter)
 {
     std::vector<ScoreRec> out;
     for (const ScoreRec& rec : scores) {
@@ -112,15 +109,15 @@ std::vector<ScoreRec> FilteredScoresList::createSelfPacedResults(const std::vect
         const auto speed = static_cast<std::uint32_t>(rec.speedValue);
         const auto percent = static_cast<std::uint32_t>(rec.percentComp);
         return (rule.bExcludeLowSpeed != 0 && speed < rule.lowSpeed)
-               || (rule.bExcludeHighSpeed != 0 && speed > rule.highSpeed)
-               || (rule.bRequirePercent != 0 && percent < rule.requiredPercent)
-               || (rule.bExcludeRepeatCancelled != 0 && rec.percentComp == -1) || rec.normalMode == 0;
+            || (rule.bExcludeHighSpeed != 0 && speed > rule.highSpeed)
+            || (rule.bRequirePercent != 0 && percent < rule.requiredPercent)
+            || (rule.bExcludeRepeatCancelled != 0 && rec.percentComp == -1) || rec.normalMode == 0;
     });
     return out;
 }
 
-std::vector<ScoreRec> FilteredScoresList::createForcedSpeedResults(const std::vector<ScoreRec>& scores,
-                                                                   const FilterRec& filter)
+std::vector<ScoreRec> FilteredScoresList::createForcedSpeedResults(
+    const std::vector<ScoreRec>& scores, const FilterRec& filter)
 {
     std::vector<ScoreRec> out;
     for (const ScoreRec& rec : scores) {

@@ -13,9 +13,9 @@
 class FilteredScoresList final {
 public:
     enum FilterType : std::int32_t {
-        kViewFilter = 1,   // results views: the view filter
+        kViewFilter = 1, // results views: the view filter
         kExportFilter = 2, // results exports: the export filter
-        kGraphFilter = 4,  // result graphs: the view filter, completed quizzes only (any view option)
+        kGraphFilter = 4, // result graphs: the view filter, completed quizzes only (any view option)
         // any other type: every result
     };
 
@@ -36,17 +36,16 @@ public:
     /// 3 the forced-speed ones that pass createForcedSpeedResults, any other nothing. A type
     /// other than 1, 2 and 4 lists every result; type 4 never lists a cancelled quiz, under
     /// any view option.
-    static std::vector<ScoreRec> applyFilter(const std::vector<ScoreRec>& scores, std::int32_t filterType,
-                                             const BrsRec& rule, const FilterRec& filter);
+    static std::vector<ScoreRec> applyFilter(
+        const std::vector<ScoreRec>& scores, std::int32_t filterType, const BrsRec& rule, const FilterRec& filter);
     /// Self-paced results under the filter's rule: with the repeat switch on, only the first
     /// take of each story of a set (among those whose name passes the partial name, of any
     /// kind) and no cancelled quiz; always within each limit whose switch is on.
-    static std::vector<ScoreRec> createSelfPacedResults(const std::vector<ScoreRec>& scores,
-                                                        const BrsRec& rule, const FilterRec& filter);
+    static std::vector<ScoreRec> createSelfPacedResults(
+        const std::vector<ScoreRec>& scores, const BrsRec& rule, const FilterRec& filter);
     /// Forced-speed results whose names pass the partial name; with excludeRepeatedCanceledFS
     /// on, only the first take of each story of a set. Cancelled quizzes stay.
-    static std::vector<ScoreRec> createForcedSpeedResults(const std::vector<ScoreRec>& scores,
-                                                          const FilterRec& filter);
+    static std::vector<ScoreRec> createForcedSpeedResults(const std::vector<ScoreRec>& scores, const FilterRec& filter);
 
 private:
     std::vector<ScoreRec> m_pList;

@@ -1,17 +1,17 @@
 #include "core/users/LumAdmin.h"
 
-#include "core/settings/AlertStoreReporter.h"
-#include "core/settings/CurrentPrefs.h"
-#include "core/settings/PrefKeys.h"
-#include "core/settings/GlobalOptions.h"
-#include "core/messages/ErrorKeys.h"
-#include "core/messages/LumAlert.h"
-#include "core/users/LumEncryption.h"
-#include "core/lists/LumStringList.h"
 #include "core/control/Edition.h"
 #include "core/control/LumVersion.h"
 #include "core/files/ObjUtils.h"
+#include "core/lists/LumStringList.h"
+#include "core/messages/ErrorKeys.h"
+#include "core/messages/LumAlert.h"
 #include "core/records/ScoreRec.h"
+#include "core/settings/AlertStoreReporter.h"
+#include "core/settings/CurrentPrefs.h"
+#include "core/settings/GlobalOptions.h"
+#include "core/settings/PrefKeys.h"
+#include "core/users/LumEncryption.h"
 #include "core/users/ScoresList.h"
 #include "platform/Clock.h"
 #include "platform/FileErrors.h"
@@ -186,15 +186,13 @@ bool LumAdmin::doesFileExist(const std::string& fileName, const std::string& use
 bool LumAdmin::setPassword(const std::string& storedForm, const std::string& userName)
 {
     const std::string path = userFilePath(kPasswordFile, userName);
-    if (path.empty() || storedForm.size() > kMaxStoredPasswordBytes
-        || storedForm.find('\0') != std::string::npos)
+    if (path.empty() || storedForm.size() > kMaxStoredPasswordBytes || storedForm.find('\0') != std::string::npos)
         return false;
     std::string bytes = storedForm;
     bytes.push_back('\0');
     if (platform::fs::writeFileAtomically(path, bytes) != platform::kNoErr) {
-        LumAlert::message(formatWithStrings(LumAlert::errorText(ErrorKeys::kPasswordSaveErr),
-                                            {storedUserName(userName)}),
-                          0, 2);
+        LumAlert::message(
+            formatWithStrings(LumAlert::errorText(ErrorKeys::kPasswordSaveErr), {storedUserName(userName)}), 0, 2);
         return false;
     }
     return true;
@@ -206,9 +204,8 @@ bool LumAdmin::savePassword(const std::string& typedPassword, const std::string&
         return false;
     const auto stored = LumEncryption::encryptPassword(typedPassword);
     if (!stored) {
-        LumAlert::message(formatWithStrings(LumAlert::errorText(ErrorKeys::kPasswordSaveErr),
-                                            {storedUserName(userName)}),
-                          0, 2);
+        LumAlert::message(
+            formatWithStrings(LumAlert::errorText(ErrorKeys::kPasswordSaveErr), {storedUserName(userName)}), 0, 2);
         return false;
     }
     return setPassword(*stored, userName);
@@ -327,8 +324,7 @@ bool LumAdmin::logScore(const ScoreRec& score)
 }
 
 ScoreRec LumAdmin::makeScore(std::int32_t percent, std::int32_t speed, const std::string& setName,
-                             const std::string& storyName, const std::string& optionSet,
-                             const std::string& option, bool selfPaced) const
+    const std::string& storyName, const std::string& optionSet, const std::string& option, bool selfPaced) const
 {
     ScoreRec score;
     score.speedValue = speed;
@@ -342,15 +338,14 @@ ScoreRec LumAdmin::makeScore(std::int32_t percent, std::int32_t speed, const std
     return score;
 }
 
-bool LumAdmin::logSelfScorePercent(std::int32_t percent, std::int32_t speed, const std::string& setName,
-                                   const std::string& storyName)
+bool LumAdmin::logSelfScorePercent(
+    std::int32_t percent, std::int32_t speed, const std::string& setName, const std::string& storyName)
 {
     return logScore(makeScore(percent, speed, setName, storyName, {}, {}, true));
 }
 
-bool LumAdmin::logForcedScorePercent(std::int32_t percent, std::int32_t speed,
-                                     const std::string& setName, const std::string& storyName,
-                                     const std::string& optionSet, const std::string& option)
+bool LumAdmin::logForcedScorePercent(std::int32_t percent, std::int32_t speed, const std::string& setName,
+    const std::string& storyName, const std::string& optionSet, const std::string& option)
 {
     return logScore(makeScore(percent, speed, setName, storyName, optionSet, option, false));
 }

@@ -73,10 +73,7 @@ public:
 
     // --- Names and folders ---
 
-    static std::string storedUserName(const std::string& name)
-    {
-        return UserFolders::storedUserName(name);
-    }
+    static std::string storedUserName(const std::string& name) { return UserFolders::storedUserName(name); }
     static std::string folderForUser(const std::string& name) { return UserFolders::folderForUser(name); }
     static bool isValidUserName(const std::string& name) { return UserFolders::isValidUserName(name); }
 
@@ -133,12 +130,11 @@ public:
 
     /// Appends a self-paced result to the current user's score file; false when there is no
     /// current user or the file could not be saved (the user is told of that).
-    bool logSelfScorePercent(std::int32_t percent, std::int32_t speed, const std::string& setName,
-                             const std::string& storyName);
+    bool logSelfScorePercent(
+        std::int32_t percent, std::int32_t speed, const std::string& setName, const std::string& storyName);
     /// Appends a forced-speed result paced by the given option of the option set.
     bool logForcedScorePercent(std::int32_t percent, std::int32_t speed, const std::string& setName,
-                               const std::string& storyName, const std::string& optionSet,
-                               const std::string& option);
+        const std::string& storyName, const std::string& optionSet, const std::string& option);
     /// True when the current user has a result of exactly this story of this set.
     bool testTaken(const std::string& storyName, const std::string& setName) const;
     /// True when a result of the set whose story name contains the partial name counts for
@@ -159,8 +155,7 @@ public:
 private:
     bool logScore(const ScoreRec& score);
     ScoreRec makeScore(std::int32_t percent, std::int32_t speed, const std::string& setName,
-                       const std::string& storyName, const std::string& optionSet,
-                       const std::string& option, bool selfPaced) const;
+        const std::string& storyName, const std::string& optionSet, const std::string& option, bool selfPaced) const;
 
     const platform::Clock& mClock;
     Report mReport;

@@ -13,9 +13,9 @@ enum class NameProblem {
     None,
     Empty,
     LeadingBlank,
-    Separator,   // "/" (or a backslash, which other systems treat as one)
+    Separator, // "/" (or a backslash, which other systems treat as one)
     ControlByte, // NUL, other bytes below 0x20, or DEL
-    DotName,     // "." or ".."
+    DotName, // "." or ".."
     NotMacRoman,
     TooLong,
 };

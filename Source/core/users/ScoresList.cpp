@@ -37,7 +37,7 @@ using Scores = std::vector<platform::PlistValue>;
 // write), holds no results yet, and the next save writes it. A file not laid out as a score
 // list is damaged and kept aside; one that cannot be moved is never written over, so that no
 // new result replaces the old ones, and every save says so.
-constexpr StoredFileRules kScoreFileRules{
+constexpr StoredFileRules kScoreFileRules {
     .whenAbsent = Rules::WhenAbsent::KeepAbsent,
     .whenEmpty = Rules::WhenEmpty::HoldsDefaults,
     .recordSize = 0,
@@ -74,14 +74,15 @@ StoredFile<Scores>::Format scoresFormat()
 } // namespace
 
 ScoresList::ScoresList(const std::string& userName)
-    : ScoresList(UserFolders::storedUserName(userName), UserFolders::folderForUser(userName),
-                 AlertStoreReporter::instance())
+    : ScoresList(
+        UserFolders::storedUserName(userName), UserFolders::folderForUser(userName), AlertStoreReporter::instance())
 {
 }
 
 ScoresList::ScoresList(const std::string& userName, const std::string& userFolder, StoreReporter& reporter)
-    : mUsername(userName), mPath(scoreFileIn(userFolder)),
-      mFile(scoresFormat(), kScoreFileRules, reporter, mUsername)
+    : mUsername(userName)
+    , mPath(scoreFileIn(userFolder))
+    , mFile(scoresFormat(), kScoreFileRules, reporter, mUsername)
 {
     loadFile();
 }

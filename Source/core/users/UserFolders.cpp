@@ -19,8 +19,7 @@ std::string UserFolders::storedUserName(const std::string& name)
             continue;
         if (entry.name == name)
             return name;
-        if (!sameButCase && LumStringList::equalIgnoringCase(entry.name, name)
-            && isValidUserName(entry.name))
+        if (!sameButCase && LumStringList::equalIgnoringCase(entry.name, name) && isValidUserName(entry.name))
             sameButCase = &entry.name;
     }
     return sameButCase ? *sameButCase : name;

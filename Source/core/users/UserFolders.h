@@ -19,10 +19,7 @@ public:
     static constexpr const char* kAdminName = "Admin";
 
     /// True when the name may be used as a user name (the shared name check).
-    static bool isValidUserName(const std::string& name)
-    {
-        return isValidPathName(name, kMaxUserNameBytes);
-    }
+    static bool isValidUserName(const std::string& name) { return isValidPathName(name, kMaxUserNameBytes); }
 
     /// The stored name a typed name stands for: the name of the user folder that matches it
     /// exactly, else of one that matches ignoring case, else the name itself; "Admin" for

@@ -1,8 +1,8 @@
 #include "core/users/UsersUtils.h"
 
-#include "core/users/UserFolders.h"
-#include "core/lists/LumCat.h"
 #include "core/files/ObjUtils.h"
+#include "core/lists/LumCat.h"
+#include "core/users/UserFolders.h"
 #include "platform/FileSystem.h"
 
 std::optional<LumStringList> UsersUtils::getUserListFromType(std::uint16_t kind, bool includeAdmin)

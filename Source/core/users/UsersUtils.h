@@ -14,8 +14,8 @@ public:
     enum ListKind : std::uint16_t {
         kAllUsers = 0,
         kUsersWithPassword = 1, // ".PSWD" can be read
-        kLoggedOnUsers = 2,     // "LockFile" present
-        kUsersWithScores = 3,   // "Testres3m.db" present
+        kLoggedOnUsers = 2, // "LockFile" present
+        kUsersWithScores = 3, // "Testres3m.db" present
         // any other kind lists every user
     };
 

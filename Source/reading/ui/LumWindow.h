@@ -17,9 +17,9 @@ public:
     /// The product name, and " (User - <name>)" when a user is given.
     void setTitleLogon(const std::string& userName);
     /// Called after each logon.
-    void initForUser() {}
+    void initForUser() { }
     /// Called once at shut-down.
-    void cleanup() {}
+    void cleanup() { }
 
     /// The loaded text and where it came from.
     void loadText(std::string bytes, bool fromClipboard);
