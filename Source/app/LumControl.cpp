@@ -6,6 +6,7 @@
 #include "core/control/MenuPruning.h"
 #include "core/control/StartupRules.h"
 #include "core/control/TaskDispatch.h"
+#include "core/files/LeftoverFiles.h"
 #include "core/files/LumFile.h"
 #include "core/files/ObjUtils.h"
 #include "core/lists/LumFileList.h"
@@ -156,6 +157,8 @@ bool LumControl::awakeFromNib()
         quit();
         return false;
     }
+    // Before any store reads: what a save cut short by a crash left behind goes.
+    LeftoverFiles::removeStaleTemporaryFiles();
     createStandardFolders();
     mWindow->setMinimumSize(640, 460);
     registerObservers();

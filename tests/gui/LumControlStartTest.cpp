@@ -57,6 +57,26 @@ TEST_F(LumControlStart, StageOnePreparesAFreshDataFolder)
         platform::NotificationCenter::instance().observerCount(NotificationNames::kPerformMenuTaskNotification), 1u);
 }
 
+TEST_F(LumControlStart, StartingRemovesTheLeftoversOfAnInterruptedSaveAndNothingElse)
+{
+    const auto& root = mData.root();
+    const std::string stale[] = {
+        root.write("Lumivarro/.classes.0123456789abcdef.tmp", "<plist"),
+        root.write("Lumivarro/Users/Ada/.PSWD.00000000deadbeef.tmp", "$argon2id$v=19$"),
+    };
+    const std::string kept[] = {
+        root.write("Lumivarro/Users/Ada/prefs", "<plist/>"),
+        root.write("Lumivarro/Users/Ada/.PSWD", "$argon2id$"),
+        root.write("Lumivarro/Users/Ada/notes.tmp", "the user's own"),
+    };
+    LumControl control;
+    ASSERT_TRUE(control.awakeFromNib());
+    for (const std::string& path : stale)
+        EXPECT_FALSE(platform::fs::exists(path)) << path;
+    for (const std::string& path : kept)
+        EXPECT_TRUE(platform::fs::exists(path)) << path;
+}
+
 TEST_F(LumControlStart, UnwritableDataFolderIsReportedAndQuits)
 {
     // A data folder that cannot take the probe file (gone, or read-only for this user).
