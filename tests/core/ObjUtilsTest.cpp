@@ -208,6 +208,31 @@ TEST(ObjUtilsFiles, CopyFolderKeepsFilesAlreadyThere)
     EXPECT_FALSE(ObjUtils::copyFolderFrom(dir.file("empty"), dir.file("to")));
 }
 
+TEST(ObjUtilsFiles, FolderCopiesAndRemovalsNeverReachThroughLinks)
+{
+    TempDir dir;
+    TempDir outside;
+    const std::string secret = outside.write("private/key.txt", "not for the data folder");
+    outside.write("target/keep.txt", "outside");
+    dir.write("from/a.txt", "a");
+    ASSERT_EQ(::symlink(secret.c_str(), dir.file("from/planted.txt").c_str()), 0);
+    dir.mkdir("to");
+    ASSERT_EQ(::symlink(outside.file("target").c_str(), dir.file("linked").c_str()), 0);
+
+    EXPECT_TRUE(ObjUtils::copyFolderFrom(dir.file("from"), dir.file("to")));
+    EXPECT_EQ(readAll(dir.file("to/a.txt")), "a");
+    EXPECT_FALSE(platform::fs::exists(dir.file("to/planted.txt")));
+    EXPECT_FALSE(ObjUtils::copyFolderFrom(dir.file("from"), dir.file("linked")));
+    EXPECT_FALSE(platform::fs::exists(outside.file("target/a.txt")));
+
+    EXPECT_TRUE(ObjUtils::removeFolderWithFSRef(dir.file("linked"), true));
+    EXPECT_TRUE(platform::fs::isSymbolicLink(dir.file("linked")));
+    EXPECT_TRUE(ObjUtils::removeFolderWithFSRef(dir.file("linked"), false));
+    EXPECT_FALSE(platform::fs::isSymbolicLink(dir.file("linked")));
+    EXPECT_EQ(readAll(outside.file("target/keep.txt")), "outside");
+    EXPECT_EQ(readAll(secret), "not for the data folder");
+}
+
 TEST(ObjUtilsFiles, CopyFileAnswersNoWhenNothingWasCopied)
 {
     TempDir dir;

@@ -110,6 +110,9 @@ bool ObjUtils::copyFileFrom(const std::string& from, const std::string& to)
 
 bool ObjUtils::copyFolderFrom(const std::string& from, const std::string& to)
 {
+    // A destination that is a link would carry the copies wherever it points.
+    if (platform::fs::isSymbolicLink(to))
+        return false;
     copyFileDatesFrom(from, to);
     LumCat catalog;
     if (!catalog.generateFileList(from, std::nullopt, false) || catalog.count() == 0)
@@ -120,6 +123,10 @@ bool ObjUtils::copyFolderFrom(const std::string& from, const std::string& to)
     for (int i = 0; i < catalog.count(); ++i) {
         const std::string name = catalog.getStringAtIndex(i);
         const std::string destination = target + name;
+        // A link planted among a set's files could hand anything readable to the shared data
+        // folder: only real files are copied.
+        if (platform::fs::isSymbolicLink(catalog.getFSRefAtIndex(i)))
+            continue;
         if (createFileUsingCFURL(destination, 0, 0, nullptr) == platform::kNoErr)
             copyFileFrom(catalog.getFSRefAtIndex(i), destination);
     }
@@ -128,6 +135,13 @@ bool ObjUtils::copyFolderFrom(const std::string& from, const std::string& to)
 
 bool ObjUtils::removeFolderWithFSRef(const std::string& folder, bool keepFolder)
 {
+    // A folder that is a link: its entries belong to wherever it points, so only the link
+    // itself may go.
+    if (platform::fs::isSymbolicLink(folder)) {
+        if (!keepFolder)
+            platform::fs::removeFile(folder);
+        return true;
+    }
     // The entries of the folder's catalog: hidden names are not listed, so they stay (and
     // then so does the folder).
     LumCat catalog;

@@ -50,9 +50,11 @@ public:
     /// false when the data was not copied.
     static bool copyFileFrom(const std::string& from, const std::string& to);
     /// Copies one level of entries; entries already in the destination are left as they are.
+    /// Links among the entries are not copied, and a destination that is a link is refused.
     static bool copyFolderFrom(const std::string& from, const std::string& to);
     /// Removes the entries of the folder's catalog (one level; hidden names and non-empty
-    /// subfolders stay), then the folder unless kept; always true.
+    /// subfolders stay), then the folder unless kept; always true. A folder that is a link
+    /// loses only the link (unless kept), never what it points at.
     static bool removeFolderWithFSRef(const std::string& folder, bool keepFolder);
     static void removeFileWithPath(const char* macRomanPath);
     static void removeFolderWithPath(const char* macRomanPath);
