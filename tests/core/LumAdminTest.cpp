@@ -12,6 +12,7 @@
 #include "core/users/ScoresList.h"
 #include "core/users/UsersUtils.h"
 #include "platform/FileSystem.h"
+#include "platform/PasswordHash.h"
 
 #include <gtest/gtest.h>
 
@@ -251,11 +252,12 @@ TEST_F(LumAdminTest, DamagedPasswordFilesAreToldApartFromAWrongPassword)
         SCOPED_TRACE(c.what);
         platform::fs::removeTree(pswd);
         c.plant();
+        const auto hashesBefore = platform::passwordHashesRunForTesting();
         const auto start = std::chrono::steady_clock::now();
         EXPECT_EQ(LumAdmin::checkPasswordForUser(kAnnPassword, "Ann"), PasswordCheckResult::Damaged);
-        // A hash that asked for its limits would have run for seconds (or failed for want of
-        // memory and answered Wrong): Damaged at once means it was never handed to argon2.
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(250));
+        // Nothing was handed to argon2: a planted hash cannot choose what a logon costs.
+        EXPECT_EQ(platform::passwordHashesRunForTesting(), hashesBefore);
         EXPECT_FALSE(LumAdmin::isPasswordCorrect(kAnnPassword, "Ann"));
         // Still a user with a password: nobody may choose a new one for Ann at logon.
         EXPECT_TRUE(LumAdmin::doesPasswordExistForUser("Ann"));
@@ -271,7 +273,9 @@ TEST_F(LumAdminTest, ThePasswordCheckAnswersEachOfItsFourResults)
     EXPECT_FALSE(LumAdmin::doesPasswordExistForUser("Ann"));
     ASSERT_TRUE(LumAdmin::savePassword(kAnnPassword, "Ann"));
     EXPECT_EQ(LumAdmin::checkPasswordForUser(kAnnPassword, "Ann"), PasswordCheckResult::Correct);
+    const auto hashesBefore = platform::passwordHashesRunForTesting();
     EXPECT_EQ(LumAdmin::checkPasswordForUser(kOtherPassword, "Ann"), PasswordCheckResult::Wrong);
+    EXPECT_EQ(platform::passwordHashesRunForTesting(), hashesBefore + 1); // the counter sees real checks
     // The old transform still counts (and is rewritten on success).
     mData.root().write("Lumivarro/Users/Ann/.PSWD", readAll(fixture("core/users/legacy-abc.PSWD")));
     EXPECT_EQ(LumAdmin::checkPasswordForUser(kOldWrongPassword, "Ann"), PasswordCheckResult::Wrong);

@@ -1,6 +1,7 @@
 #include "core/users/LumEncryption.h"
 
 #include "HashTestSupport.h"
+#include "platform/PasswordHash.h"
 #include "support/TestSeams.h"
 
 #include <gtest/gtest.h>
@@ -90,6 +91,10 @@ TEST_F(LumEncryptionTest, ChecksTypedPasswordsAgainstEveryStoredForm)
         {"text the old transform cannot give is damaged", "garbage", "garbage", M::Damaged},
         {"old form with a changed first byte is damaged", "\x02" + oldAbc.substr(1), "abc", M::Damaged},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
+        const auto hashesBefore = platform::passwordHashesRunForTesting();
         EXPECT_EQ(LumEncryption::checkPassword(c.stored, c.typed), c.expected) << c.what;
+        if (c.expected == M::Damaged) // refused before the library sees it
+            EXPECT_EQ(platform::passwordHashesRunForTesting(), hashesBefore) << c.what;
+    }
 }
