@@ -287,7 +287,7 @@ bool LumAdmin::setLockForUser(const std::string& userName)
     if (path.empty())
         return false;
     // A link planted in the lock file's place is taken away, not followed: the lock is made
-    // beside it, in the user's folder, and nothing outside is created or truncated.
+    // in its place, inside the user's folder, and nothing outside is created or truncated.
     if (platform::fs::isSymbolicLink(path))
         platform::fs::removeFile(path);
     platform::fs::createFile(path); // exclusive: never opens what stands there
