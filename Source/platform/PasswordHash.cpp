@@ -14,6 +14,12 @@ std::optional<PasswordStrength>& forcedStrength()
     return strength;
 }
 
+unsigned long long& hashesRun()
+{
+    static unsigned long long count = 0;
+    return count;
+}
+
 bool sodiumReady()
 {
     // sodium_init answers 1 when it had already been done; only -1 is a failure.
@@ -86,6 +92,7 @@ std::optional<std::string> hashPassword(std::string_view password, PasswordStren
     const std::size_t memLimit = minimum ? crypto_pwhash_MEMLIMIT_MIN : crypto_pwhash_MEMLIMIT_INTERACTIVE;
 
     std::array<char, crypto_pwhash_STRBYTES> out {};
+    ++hashesRun();
     if (crypto_pwhash_str(out.data(), password.data(), password.size(), opsLimit, memLimit) != 0)
         return std::nullopt;
     std::string hash(out.data()); // the library terminates it within the buffer
@@ -117,6 +124,7 @@ PasswordCheck checkPassword(std::string_view hash, std::string_view password)
     // The library may read the whole buffer size, so hand it a full, terminated one.
     std::array<char, crypto_pwhash_STRBYTES> stored {};
     hash.copy(stored.data(), hash.size());
+    ++hashesRun();
     return crypto_pwhash_str_verify(stored.data(), password.data(), password.size()) == 0 ? PasswordCheck::Match
                                                                                           : PasswordCheck::Mismatch;
 }
@@ -129,6 +137,11 @@ bool verifyPassword(std::string_view hash, std::string_view password)
 void setPasswordHashStrengthForTesting(std::optional<PasswordStrength> strength)
 {
     forcedStrength() = strength;
+}
+
+unsigned long long passwordHashesRunForTesting()
+{
+    return hashesRun();
 }
 
 } // namespace platform

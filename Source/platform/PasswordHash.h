@@ -44,4 +44,8 @@ bool isAcceptableHash(std::string_view hash);
 /// restores the callers' choice. Tests use the minimum strength so that they run fast.
 void setPasswordHashStrengthForTesting(std::optional<PasswordStrength> strength);
 
+/// How many hashes the library has computed so far (made or checked): tests read it to see
+/// that a refused hash string never reached the library.
+unsigned long long passwordHashesRunForTesting();
+
 } // namespace platform

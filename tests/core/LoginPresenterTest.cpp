@@ -17,7 +17,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+
+#include <unistd.h>
 
 namespace {
 
@@ -270,6 +273,61 @@ TEST_F(LoginPresenterTest, APasswordNeverCarriesOverToAnotherName)
     EXPECT_EQ(mPresenter->chosenName(), "Dora");
 }
 
+TEST_F(LoginPresenterTest, ADamagedPasswordFileIsToldAndNeverLetsANewPasswordBeChosen)
+{
+    mUsers.addDamaged("Finn");
+    for (const bool typed : {true, false}) {
+        SCOPED_TRACE(typed ? "typed name" : "chosen from the list");
+        mSite = FakeLoginSiteOptions {typed, true};
+        LoginPresenter& p = presenter();
+        if (typed)
+            EXPECT_EQ(enterName("finn").kind, Kind::Stay);
+        else
+            EXPECT_EQ(p.userNameMenu(1).kind, Kind::Stay);
+        EXPECT_FALSE(p.fields().confirmationShown); // Finn has a password: none is asked for
+
+        // Whatever is typed, and however often Start is pressed, Finn is not logged on and
+        // no password is stored for him.
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            typePasswords("taken over", "taken over");
+            expectMessage(p.startButton(), ErrorKeys::kPasswordFileDamaged, 0);
+            EXPECT_FALSE(p.fields().confirmationShown);
+            EXPECT_TRUE(p.fields().password.empty());
+            EXPECT_TRUE(p.fields().passwordAgain.empty());
+        }
+        EXPECT_TRUE(mUsers.loggedOn.empty());
+        EXPECT_TRUE(mUsers.find("Finn")->damaged);
+        EXPECT_FALSE(mUsers.find("Finn")->password);
+    }
+}
+
+TEST_F(LoginPresenterTest, TheAdministratorsDamagedFileHasItsOwnMessage)
+{
+    mUsers.find("Admin")->damaged = true;
+    LoginPresenter& p = presenter();
+    EXPECT_FALSE(p.creatingAdministrator()); // its folder is there: no first start
+    enterName("Admin");
+    typePasswords("root", "root");
+    expectMessage(p.startButton(), ErrorKeys::kAdminPasswordFileDamaged, 0);
+    EXPECT_TRUE(mUsers.loggedOn.empty());
+}
+
+TEST_F(LoginPresenterTest, APasswordFileRemovedSinceTheNameWasEnteredIsChosenAnew)
+{
+    mUsers.add("Gus", std::string("g"));
+    LoginPresenter& p = presenter();
+    enterName("Gus");
+    ASSERT_FALSE(p.fields().confirmationShown);
+    // The administrator resets Gus's password while the dialog is open.
+    lumtest::FakeLoginUsers::User* gus = mUsers.find("Gus");
+    gus->password.reset();
+    EXPECT_EQ(p.startButton().kind, Kind::Stay);
+    EXPECT_TRUE(p.fields().confirmationShown);
+    typePasswords("new", "new");
+    EXPECT_EQ(p.startButton().kind, Kind::LoggedOn);
+    EXPECT_EQ(mUsers.find("Gus")->password, "new");
+}
+
 TEST_F(LoginPresenterTest, TheLockQuestionNamesTheUserAsTyped)
 {
     mUsers.add("Bob", std::string("b"), true);
@@ -495,6 +553,45 @@ TEST_F(LoginPresenterOnDisk, LockQuestionAnswersWorkOnTheLockFile)
     EXPECT_EQ(LumAdmin::instance().userName(), "Admin");
 }
 
+TEST_F(LoginPresenterOnDisk, ADamagedPasswordFileOnDiskKeepsTheUserOut)
+{
+    makeUser("Admin");
+    ASSERT_TRUE(LumAdmin::savePassword("root", "Admin"));
+    makeUser("Finn");
+    const std::string outside = mData.root().write("outside/elsewhere", "keep me");
+    LumAdminLoginUsers users;
+    GlobalOptions options(lumtest::dataFolder, lumtest::alerts());
+    GlobalLoginSiteOptions site(options);
+    site.allowTypedNamesAndNewUsers();
+    LoginPresenter p(3, users, site);
+    struct Case {
+        const char* what;
+        std::function<void()> plant;
+    };
+    const Case cases[] = {
+        {"garbage", [&] { mData.root().write("Lumivarro/Users/Finn/.PSWD", "garbage"); }},
+        {"a dangling link",
+            [&] { ASSERT_EQ(::symlink((outside + ".gone").c_str(), userFile("Finn", ".PSWD").c_str()), 0); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform::fs::removeFile(userFile("Finn", ".PSWD"));
+        c.plant();
+        p.initialize();
+        p.typeName("Finn");
+        EXPECT_EQ(p.userNameEdit().kind, Kind::Stay);
+        EXPECT_FALSE(p.fields().confirmationShown);
+        p.typePassword("taken over");
+        p.typePasswordAgain("taken over");
+        expectMessage(p.startButton(), ErrorKeys::kPasswordFileDamaged, 0);
+        EXPECT_FALSE(LumAdmin::instance().validUser());
+        EXPECT_FALSE(platform::fs::exists(userFile("Finn", "LockFile")));
+        EXPECT_EQ(LumAdmin::checkPasswordForUser("taken over", "Finn"), PasswordCheckResult::Damaged);
+    }
+    EXPECT_FALSE(platform::fs::exists(outside + ".gone"));
+    EXPECT_EQ(lumtest::readAll(outside), "keep me");
+}
+
 TEST(LoginPresenterTexts, EveryMessageKeyHasAText)
 {
     auto& tables = platform::StringTables::instance();
@@ -502,10 +599,10 @@ TEST(LoginPresenterTexts, EveryMessageKeyHasAText)
     for (const char* key : {DisplayKeys::kLogonMessageFirstStart, DisplayKeys::kLogonMessageNewUser,
              DisplayKeys::kLogonMessageNoNewUserForce, DisplayKeys::kLogonMessageNoNewUser})
         EXPECT_NE(tables.text(DisplayKeys::kTable, key), key) << key;
-    for (const char* key :
-        {ErrorKeys::kUserNameBlank, ErrorKeys::kUserNameSpace, ErrorKeys::kUserNameNotAllowed, ErrorKeys::kFiveUsersAdd,
-            ErrorKeys::kUserDoesNotExist, ErrorKeys::kIncorrectPassword, ErrorKeys::kPasswordsSame,
-            ErrorKeys::kPasswordEmptyQuestion, ErrorKeys::kUserLogonErr, ErrorKeys::kLogonUndone})
+    for (const char* key : {ErrorKeys::kUserNameBlank, ErrorKeys::kUserNameSpace, ErrorKeys::kUserNameNotAllowed,
+             ErrorKeys::kFiveUsersAdd, ErrorKeys::kUserDoesNotExist, ErrorKeys::kIncorrectPassword,
+             ErrorKeys::kPasswordsSame, ErrorKeys::kPasswordEmptyQuestion, ErrorKeys::kUserLogonErr,
+             ErrorKeys::kLogonUndone, ErrorKeys::kPasswordFileDamaged, ErrorKeys::kAdminPasswordFileDamaged})
         EXPECT_NE(tables.text(ErrorKeys::kTable, key), key) << key;
     EXPECT_NE(tables.text(DisplayKeys::kTable, DisplayKeys::kLogonMessageFirstStart).find("administrator's password"),
         std::string::npos);

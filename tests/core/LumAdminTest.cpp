@@ -1,5 +1,6 @@
 #include "core/users/LumAdmin.h"
 
+#include "HashTestSupport.h"
 #include "UsersTestFixture.h"
 #include "core/control/Edition.h"
 #include "core/messages/ErrorKeys.h"
@@ -11,11 +12,17 @@
 #include "core/users/ScoresList.h"
 #include "core/users/UsersUtils.h"
 #include "platform/FileSystem.h"
+#include "platform/PasswordHash.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
+#include <functional>
 #include <string>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using lumtest::fixture;
 using lumtest::readAll;
@@ -209,6 +216,97 @@ TEST_F(LumAdminTest, PasswordFilesThatAreNotWellFormedAreRefused)
     EXPECT_EQ(readAll(userFile("Ann", ".PSWD")), oldCut);
 }
 
+TEST_F(LumAdminTest, DamagedPasswordFilesAreToldApartFromAWrongPassword)
+{
+    makeUser("Ann");
+    const std::string pswd = userFile("Ann", ".PSWD");
+    const std::string hash = *LumEncryption::encryptPassword(kAnnPassword);
+    const std::string nul(1, '\0');
+    // A whole, correct file elsewhere: a link to it must still not let Ann in.
+    const std::string outside = mData.root().write("outside/copied.PSWD", hash + nul);
+    struct Case {
+        const char* what;
+        std::function<void()> plant;
+    };
+    const auto write
+        = [&](std::string bytes) { return [&, bytes] { mData.root().write("Lumivarro/Users/Ann/.PSWD", bytes); }; };
+    const Case cases[] = {
+        {"empty file", write("")},
+        {"cut inside its hash", write(hash.substr(0, hash.size() - 10))},
+        {"cut inside its hash, NUL kept", write(hash.substr(0, hash.size() - 10) + nul)},
+        {"garbage", write("not a password file" + nul)},
+        {"the NUL missing", write(hash)},
+        {"a hash naming 4 GiB", write(lumtest::withHashLimits(hash, "m=4194304,t=2,p=1") + nul)},
+        {"a hash naming a million passes", write(lumtest::withHashLimits(hash, "m=8,t=1000000,p=1") + nul)},
+        {"a 64 GiB sparse file",
+            [&] {
+                write(hash + nul)();
+                ASSERT_EQ(::truncate(pswd.c_str(), 64LL << 30), 0);
+            }},
+        {"a named pipe", [&] { ASSERT_EQ(::mkfifo(pswd.c_str(), 0666), 0); }},
+        {"a folder", [&] { mData.root().mkdir("Lumivarro/Users/Ann/.PSWD"); }},
+        {"a link to a good file outside", [&] { ASSERT_EQ(::symlink(outside.c_str(), pswd.c_str()), 0); }},
+        {"a dangling link", [&] { ASSERT_EQ(::symlink((outside + ".gone").c_str(), pswd.c_str()), 0); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform::fs::removeTree(pswd);
+        c.plant();
+        const auto hashesBefore = platform::passwordHashesRunForTesting();
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(LumAdmin::checkPasswordForUser(kAnnPassword, "Ann"), PasswordCheckResult::Damaged);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(250));
+        // Nothing was handed to argon2: a planted hash cannot choose what a logon costs.
+        EXPECT_EQ(platform::passwordHashesRunForTesting(), hashesBefore);
+        EXPECT_FALSE(LumAdmin::isPasswordCorrect(kAnnPassword, "Ann"));
+        // Still a user with a password: nobody may choose a new one for Ann at logon.
+        EXPECT_TRUE(LumAdmin::doesPasswordExistForUser("Ann"));
+    }
+    EXPECT_EQ(readAll(outside), hash + nul);
+    EXPECT_TRUE(mAlerts.shown().empty());
+}
+
+TEST_F(LumAdminTest, ThePasswordCheckAnswersEachOfItsFourResults)
+{
+    makeUser("Ann");
+    EXPECT_EQ(LumAdmin::checkPasswordForUser(kAnnPassword, "Ann"), PasswordCheckResult::NoPasswordFile);
+    EXPECT_FALSE(LumAdmin::doesPasswordExistForUser("Ann"));
+    ASSERT_TRUE(LumAdmin::savePassword(kAnnPassword, "Ann"));
+    EXPECT_EQ(LumAdmin::checkPasswordForUser(kAnnPassword, "Ann"), PasswordCheckResult::Correct);
+    const auto hashesBefore = platform::passwordHashesRunForTesting();
+    EXPECT_EQ(LumAdmin::checkPasswordForUser(kOtherPassword, "Ann"), PasswordCheckResult::Wrong);
+    EXPECT_EQ(platform::passwordHashesRunForTesting(), hashesBefore + 1); // the counter sees real checks
+    // The old transform still counts (and is rewritten on success).
+    mData.root().write("Lumivarro/Users/Ann/.PSWD", readAll(fixture("core/users/legacy-abc.PSWD")));
+    EXPECT_EQ(LumAdmin::checkPasswordForUser(kOldWrongPassword, "Ann"), PasswordCheckResult::Wrong);
+    EXPECT_EQ(LumAdmin::checkPasswordForUser(kOldPassword, "Ann"), PasswordCheckResult::Correct);
+    EXPECT_TRUE(LumEncryption::isHashedForm(readAll(userFile("Ann", ".PSWD"))));
+}
+
+TEST_F(LumAdminTest, AHugePasswordFileIsNeitherReadNorListedAsReadable)
+{
+    makeUser("Ann");
+    const std::string pswd = mData.root().write("Lumivarro/Users/Ann/.PSWD", std::string(1, '\0'));
+    ASSERT_EQ(::truncate(pswd.c_str(), 64LL << 30), 0);
+    std::string stored = "left over";
+    EXPECT_FALSE(LumAdmin::getPassword(stored, "Ann"));
+    EXPECT_EQ(stored, "");
+    const auto readable = UsersUtils::getUserListFromType(UsersUtils::kUsersWithPassword, true);
+    ASSERT_TRUE(readable);
+    EXPECT_EQ(readable->count(), 0);
+}
+
+TEST_F(LumAdminTest, SavingAPasswordReplacesAPlantedLinkAndLeavesItsTargetAlone)
+{
+    makeUser("Ann");
+    const std::string outside = mData.root().write("outside/target", "untouched");
+    ASSERT_EQ(::symlink(outside.c_str(), userFile("Ann", ".PSWD").c_str()), 0);
+    ASSERT_TRUE(LumAdmin::savePassword(kAnnPassword, "Ann"));
+    EXPECT_FALSE(platform::fs::isSymbolicLink(userFile("Ann", ".PSWD")));
+    EXPECT_EQ(LumAdmin::checkPasswordForUser(kAnnPassword, "Ann"), PasswordCheckResult::Correct);
+    EXPECT_EQ(readAll(outside), "untouched");
+}
+
 TEST_F(LumAdminTest, AFailedPasswordWriteIsReportedWithoutThePassword)
 {
     makeUser("Ann");
@@ -278,6 +376,54 @@ TEST_F(LumAdminTest, AFolderThatCannotBeCreatedIsReported)
     ASSERT_EQ(mAlerts.shown().size(), 1u);
     EXPECT_EQ(mAlerts.shown()[0].text, LumAlert::errorText(ErrorKeys::kUserNameNotAllowed));
     EXPECT_NE(mAlerts.shown()[0].text, ErrorKeys::kUserNameNotAllowed);
+}
+
+TEST_F(LumAdminTest, APlantedLockFileLinkIsReplacedAndNothingOutsideIsMade)
+{
+    makeUser("Ann");
+    const std::string lock = userFile("Ann", "LockFile");
+    const std::string outside = mData.root().write("outside/kept", "keep me");
+    const std::string nowhere = mData.root().file("outside/never-made");
+    for (const std::string& target : {outside, nowhere}) {
+        SCOPED_TRACE(target);
+        platform::fs::removeFile(lock);
+        ASSERT_EQ(::symlink(target.c_str(), lock.c_str()), 0);
+        ASSERT_TRUE(LumAdmin::setLockForUser("Ann"));
+        EXPECT_FALSE(platform::fs::isSymbolicLink(lock));
+        EXPECT_TRUE(platform::fs::isRegularFile(lock));
+        EXPECT_TRUE(LumAdmin::isLockedUser("Ann"));
+    }
+    EXPECT_EQ(readAll(outside), "keep me");
+    EXPECT_FALSE(platform::fs::exists(nowhere));
+
+    // Logging on over a planted link works the same, and logging off removes the lock.
+    platform::fs::removeFile(lock);
+    ASSERT_EQ(::symlink(outside.c_str(), lock.c_str()), 0);
+    ASSERT_TRUE(admin().setTheUser("Ann"));
+    EXPECT_TRUE(platform::fs::isRegularFile(lock) && !platform::fs::isSymbolicLink(lock));
+    admin().logoff();
+    EXPECT_FALSE(LumAdmin::isLockedUser("Ann"));
+    EXPECT_EQ(readAll(outside), "keep me");
+}
+
+TEST_F(LumAdminTest, DeletingAUsersFilesRemovesLinksNotWhatTheyPointAt)
+{
+    makeUser("Ann");
+    const std::string outsideFile = mData.root().write("outside/file", "keep me");
+    const std::string outsideFolder = mData.root().mkdir("outside/folder");
+    mData.root().write("outside/folder/inside", "keep me too");
+    ASSERT_EQ(::symlink(outsideFile.c_str(), userFile("Ann", ".PSWD").c_str()), 0);
+    ASSERT_EQ(::symlink(outsideFolder.c_str(), userFile("Ann", "LockFile").c_str()), 0);
+    ASSERT_EQ(::symlink(outsideFile.c_str(), userFile("Ann", "prefs").c_str()), 0);
+    LumAdmin::deleteUserFiles("Ann");
+    EXPECT_EQ(entriesOf(usersDir() + "Ann"), std::vector<std::string> {});
+    EXPECT_EQ(readAll(outsideFile), "keep me");
+    EXPECT_EQ(readAll(outsideFolder + "/inside"), "keep me too");
+
+    ASSERT_EQ(::symlink(outsideFolder.c_str(), userFile("Ann", "Testres3m.db").c_str()), 0);
+    EXPECT_TRUE(LumAdmin::deleteTheUser("Ann"));
+    EXPECT_FALSE(LumAdmin::doesUserExist("Ann"));
+    EXPECT_EQ(readAll(outsideFolder + "/inside"), "keep me too");
 }
 
 // --- Deleting ---

@@ -1,5 +1,7 @@
 #include "core/users/LumEncryption.h"
 
+#include "HashTestSupport.h"
+#include "platform/PasswordHash.h"
 #include "support/TestSeams.h"
 
 #include <gtest/gtest.h>
@@ -79,8 +81,20 @@ TEST_F(LumEncryptionTest, ChecksTypedPasswordsAgainstEveryStoredForm)
         {"old form refuses a longer one", oldAbc, "abcd", M::No},
         {"old form refuses empty", oldAbc, "", M::No},
         {"old form of Mac Roman bytes matches typed UTF-8", oldAccented, "\xC3\xA9tude", M::YesInOldForm},
-        {"a damaged hash matches nothing", "$argon2id$broken", "$argon2id$broken", M::No},
+        {"a broken hash string is damaged", "$argon2id$broken", "$argon2id$broken", M::Damaged},
+        {"a hash cut inside its hash is damaged", hash.substr(0, hash.size() - 5), kPassword, M::Damaged},
+        {"a hash cut inside its salt is damaged", hash.substr(0, hash.rfind('$') - 3), kPassword, M::Damaged},
+        {"a hash naming 4 GiB is damaged", lumtest::withHashLimits(hash, "m=4194304,t=2,p=1"), kPassword, M::Damaged},
+        {"a hash naming a million passes is damaged", lumtest::withHashLimits(hash, "m=8,t=1000000,p=1"), kPassword,
+            M::Damaged},
+        {"a hash within our limits is run", lumtest::withHashLimits(hash, "m=16,t=1,p=1"), kPassword, M::No},
+        {"text the old transform cannot give is damaged", "garbage", "garbage", M::Damaged},
+        {"old form with a changed first byte is damaged", "\x02" + oldAbc.substr(1), "abc", M::Damaged},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
+        const auto hashesBefore = platform::passwordHashesRunForTesting();
         EXPECT_EQ(LumEncryption::checkPassword(c.stored, c.typed), c.expected) << c.what;
+        if (c.expected == M::Damaged) // refused before the library sees it
+            EXPECT_EQ(platform::passwordHashesRunForTesting(), hashesBefore) << c.what;
+    }
 }

@@ -198,6 +198,34 @@ TEST_F(LoginPanelTest, AWrongPasswordIsClearedAndNeverCarriesOver)
     EXPECT_EQ(mUsers.loggedOn, "Dora");
 }
 
+TEST_F(LoginPanelTest, ADamagedPasswordFileIsShownAndNoNewPasswordIsOffered)
+{
+    mUsers.addDamaged("Finn");
+    LoginPanel& panel = open();
+    typeInto(panel.userNameText(), QStringLiteral("Finn"));
+    QTest::keyClick(panel.userNameText(), Qt::Key_Tab);
+    EXPECT_FALSE(rowShown(panel.passwordAgainEdit()));
+    typeInto(panel.passwordText(), QStringLiteral("taken over"));
+    QTest::mouseClick(panel.startButton(), Qt::LeftButton);
+    ASSERT_EQ(mAlerts.shown().size(), 1u);
+    EXPECT_EQ(lastAlertText(), errorText(ErrorKeys::kPasswordFileDamaged));
+    EXPECT_NE(lastAlertText(), ErrorKeys::kPasswordFileDamaged); // the text, not its key
+    EXPECT_EQ(mAlerts.shown().back().style, platform::AlertStyle::Warning);
+    EXPECT_FALSE(rowShown(panel.passwordAgainEdit()));
+    EXPECT_TRUE(panel.passwordText()->text().isEmpty());
+    EXPECT_TRUE(panel.isVisible());
+    EXPECT_TRUE(mUsers.loggedOn.empty());
+    EXPECT_FALSE(mUsers.find("Finn")->password);
+
+    mUsers.find("Admin")->damaged = true;
+    typeInto(panel.userNameText(), QStringLiteral("Admin"));
+    typeInto(panel.passwordText(), QStringLiteral("root"));
+    QTest::mouseClick(panel.startButton(), Qt::LeftButton);
+    EXPECT_EQ(lastAlertText(), errorText(ErrorKeys::kAdminPasswordFileDamaged));
+    EXPECT_TRUE(mUsers.loggedOn.empty());
+    EXPECT_TRUE(panel.isVisible());
+}
+
 TEST_F(LoginPanelTest, GoingOnWithoutAPasswordDefaultsToNo)
 {
     LoginPanel& panel = open();

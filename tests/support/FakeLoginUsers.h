@@ -20,6 +20,7 @@ public:
         std::string name;
         std::optional<std::string> password; // none: no password chosen yet
         bool locked = false;
+        bool damaged = false; // the password file cannot be checked
     };
 
     void add(const std::string& name, std::optional<std::string> password = std::nullopt, bool locked = false)
@@ -34,6 +35,12 @@ public:
         return it == mUsers.end() ? nullptr : &*it;
     }
     User* find(const std::string& name) { return const_cast<User*>(std::as_const(*this).find(name)); }
+    /// A user whose password file is there but damaged.
+    void addDamaged(const std::string& name)
+    {
+        add(name);
+        find(name)->damaged = true;
+    }
 
     std::vector<std::string> allUsers() const override
     {
@@ -46,12 +53,16 @@ public:
     bool hasPassword(const std::string& name) const override
     {
         const User* u = find(name);
-        return u && u->password;
+        return u && (u->password || u->damaged);
     }
-    bool isPasswordCorrect(const std::string& typed, const std::string& name) const override
+    PasswordCheckResult checkPassword(const std::string& typed, const std::string& name) const override
     {
         const User* u = find(name);
-        return u && u->password && *u->password == typed;
+        if (u && u->damaged)
+            return PasswordCheckResult::Damaged;
+        if (!u || !u->password)
+            return PasswordCheckResult::NoPasswordFile;
+        return *u->password == typed ? PasswordCheckResult::Correct : PasswordCheckResult::Wrong;
     }
     bool isLockedUser(const std::string& name) const override
     {
@@ -80,6 +91,7 @@ public:
         if (failPasswordSave)
             return false;
         find(name)->password = typed;
+        find(name)->damaged = false;
         return true;
     }
     void undoLogon() override

@@ -19,6 +19,7 @@
     X(UserDoesNotExist, 0) X(IncorrectPassword, 0) X(PasswordsSame, 0)                             \
     X(PasswordEmptyQuestion, 0) X(UserLogonErr, 0) X(LogonUndone, 0) X(UserFolderCreateErr, 1)     \
     X(PasswordSaveErr, 1) X(AdminOnly, 0) X(AdminOnlyAccess, 0) X(AdminLockedAccess, 0)            \
+    X(PasswordFileDamaged, 0) X(AdminPasswordFileDamaged, 0)                                       \
     /* Stored files: settings, scores, classes */                                                  \
     X(SettingsFileDamaged, 2) X(SettingsFileDamagedNotKept, 1) X(SettingsSaveErr, 1)               \
     X(ScoresFileDamaged, 2) X(ScoresFileDamagedNotKept, 1) X(ScoresSaveErr, 1)                     \

@@ -148,10 +148,23 @@ LoginOutcome LoginPresenter::startButton()
 
 LoginOutcome LoginPresenter::logOnWithPassword(const std::string& name)
 {
-    if (!mUsers.isPasswordCorrect(mFields.password, name)) {
+    switch (mUsers.checkPassword(mFields.password, name)) {
+    case PasswordCheckResult::Correct:
+        break;
+    case PasswordCheckResult::Wrong:
         // A wrong password is not left to be corrected in place: it is typed anew.
         clearPasswords();
         return LoginOutcome::message(ErrorKeys::kIncorrectPassword, 1, Focus::Password);
+    case PasswordCheckResult::Damaged:
+        // The password cannot be checked, and choosing a new one here would hand the account
+        // to whoever typed the name: only the administrator (or, for the administrator, the
+        // computer's owner) can replace the file.
+        clearPasswords();
+        return LoginOutcome::message(
+            isAdministrator(name) ? ErrorKeys::kAdminPasswordFileDamaged : ErrorKeys::kPasswordFileDamaged, 0);
+    case PasswordCheckResult::NoPasswordFile:
+        // Removed since the dialog looked: the user has no password to check now.
+        return logOnChoosingPassword(name);
     }
     if (mUsers.isLockedUser(name)) {
         mPending = Pending::LockedUser;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/users/PasswordCheckResult.h"
+
 #include <string>
 #include <vector>
 
@@ -13,9 +15,11 @@ public:
     virtual std::vector<std::string> allUsers() const = 0;
     /// True when the user's folder exists (names compare ignoring case).
     virtual bool doesUserExist(const std::string& name) const = 0;
-    /// True when the user has chosen a password (even an empty one).
+    /// True when the user has chosen a password (even an empty one), and also when the
+    /// password file is damaged: such a user may not choose a new one at logon.
     virtual bool hasPassword(const std::string& name) const = 0;
-    virtual bool isPasswordCorrect(const std::string& typed, const std::string& name) const = 0;
+    /// Checks the typed password against the user's stored one.
+    virtual PasswordCheckResult checkPassword(const std::string& typed, const std::string& name) const = 0;
     /// True while the user's lock file says the user is logged on.
     virtual bool isLockedUser(const std::string& name) const = 0;
     virtual void deleteLockFile(const std::string& name) = 0;

@@ -22,9 +22,9 @@ bool LumAdminLoginUsers::hasPassword(const std::string& name) const
     return LumAdmin::doesPasswordExistForUser(name);
 }
 
-bool LumAdminLoginUsers::isPasswordCorrect(const std::string& typed, const std::string& name) const
+PasswordCheckResult LumAdminLoginUsers::checkPassword(const std::string& typed, const std::string& name) const
 {
-    return LumAdmin::isPasswordCorrect(typed, name);
+    return LumAdmin::checkPasswordForUser(typed, name);
 }
 
 bool LumAdminLoginUsers::isLockedUser(const std::string& name) const

@@ -8,7 +8,7 @@ public:
     std::vector<std::string> allUsers() const override;
     bool doesUserExist(const std::string& name) const override;
     bool hasPassword(const std::string& name) const override;
-    bool isPasswordCorrect(const std::string& typed, const std::string& name) const override;
+    PasswordCheckResult checkPassword(const std::string& typed, const std::string& name) const override;
     bool isLockedUser(const std::string& name) const override;
     void deleteLockFile(const std::string& name) override;
     [[nodiscard]] bool setTheUser(const std::string& name) override;

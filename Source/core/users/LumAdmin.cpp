@@ -215,43 +215,63 @@ bool LumAdmin::getPassword(std::string& stored, const std::string& userName)
 {
     stored.clear();
     const std::string path = userFilePath(kPasswordFile, userName);
-    if (path.empty() || !platform::fs::isRegularFile(path))
+    if (path.empty())
         return false;
-    auto bytes = platform::fs::readFile(path);
-    if (!bytes)
+    auto file = platform::fs::readStoredFile(path, kMaxPasswordFileBytes);
+    if (file.status != platform::fs::ReadStatus::Read)
         return false;
-    if (bytes->size() > kMaxStoredPasswordBytes + 1)
-        bytes->resize(kMaxStoredPasswordBytes + 1);
-    stored = std::move(*bytes);
+    stored = std::move(file.bytes);
     return true;
+}
+
+PasswordCheckResult LumAdmin::checkPasswordForUser(const std::string& typedPassword, const std::string& userName)
+{
+    const std::string path = userFilePath(kPasswordFile, userName);
+    if (path.empty())
+        return PasswordCheckResult::NoPasswordFile;
+    // Anybody may write to the data folder: a huge file, a pipe or a link here is damage,
+    // never read whole, waited on or followed.
+    const auto file = platform::fs::readStoredFile(path, kMaxPasswordFileBytes);
+    switch (file.status) {
+    case platform::fs::ReadStatus::Missing:
+        return PasswordCheckResult::NoPasswordFile;
+    case platform::fs::ReadStatus::NotRegular:
+    case platform::fs::ReadStatus::TooLarge:
+    case platform::fs::ReadStatus::Unreadable:
+        return PasswordCheckResult::Damaged;
+    case platform::fs::ReadStatus::Read:
+        break;
+    }
+    const std::string& bytes = file.bytes;
+    // Well-formed: ending in its only NUL.
+    if (bytes.empty() || bytes.find('\0') != bytes.size() - 1)
+        return PasswordCheckResult::Damaged;
+    const std::string_view stored(bytes.data(), bytes.size() - 1);
+    switch (LumEncryption::checkPassword(stored, typedPassword)) {
+    case LumEncryption::Match::Yes:
+        return PasswordCheckResult::Correct;
+    case LumEncryption::Match::YesInOldForm:
+        savePassword(typedPassword, userName); // a failure is reported; the logon still holds
+        return PasswordCheckResult::Correct;
+    case LumEncryption::Match::No:
+        return PasswordCheckResult::Wrong;
+    case LumEncryption::Match::Damaged:
+        break;
+    }
+    return PasswordCheckResult::Damaged;
 }
 
 bool LumAdmin::isPasswordCorrect(const std::string& typedPassword, const std::string& userName)
 {
-    const std::string path = userFilePath(kPasswordFile, userName);
-    if (path.empty() || !platform::fs::isRegularFile(path))
-        return false;
-    const auto bytes = platform::fs::readFile(path);
-    // Well-formed: at most 128 bytes, ending in its only NUL.
-    if (!bytes || bytes->empty() || bytes->size() > kMaxStoredPasswordBytes + 1
-        || bytes->find('\0') != bytes->size() - 1)
-        return false;
-    const std::string_view stored(bytes->data(), bytes->size() - 1);
-    switch (LumEncryption::checkPassword(stored, typedPassword)) {
-    case LumEncryption::Match::Yes:
-        return true;
-    case LumEncryption::Match::YesInOldForm:
-        savePassword(typedPassword, userName); // a failure is reported; the logon still holds
-        return true;
-    case LumEncryption::Match::No:
-        break;
-    }
-    return false;
+    return checkPasswordForUser(typedPassword, userName) == PasswordCheckResult::Correct;
 }
 
 bool LumAdmin::doesPasswordExistForUser(const std::string& userName)
 {
-    return doesFileExist(kPasswordFile, userName);
+    // Whatever stands there, even a dangling link, is a password that has been chosen: only
+    // a missing file lets a new one be chosen at logon.
+    const std::string path = userFilePath(kPasswordFile, userName);
+    return !path.empty() && (platform::fs::exists(path) || platform::fs::isSymbolicLink(path));
 }
 
 void LumAdmin::deletePasswordFile(const std::string& userName)
@@ -266,8 +286,12 @@ bool LumAdmin::setLockForUser(const std::string& userName)
     const std::string path = userFilePath(kLockFile, userName);
     if (path.empty())
         return false;
-    platform::fs::createFile(path);
-    return platform::fs::isRegularFile(path);
+    // A link planted in the lock file's place is taken away, not followed: the lock is made
+    // in its place, inside the user's folder, and nothing outside is created or truncated.
+    if (platform::fs::isSymbolicLink(path))
+        platform::fs::removeFile(path);
+    platform::fs::createFile(path); // exclusive: never opens what stands there
+    return !platform::fs::isSymbolicLink(path) && platform::fs::isRegularFile(path);
 }
 
 bool LumAdmin::isLockedUser(const std::string& userName)
@@ -285,7 +309,8 @@ void LumAdmin::deleteLockFile(const std::string& userName)
 void LumAdmin::deleteFile(const std::string& fileName, const std::string& userName)
 {
     const std::string path = userFilePath(fileName, userName);
-    if (!path.empty() && !platform::fs::isDirectory(path))
+    // A link is removed itself, whatever it points at; a real folder is left alone.
+    if (!path.empty() && !platform::fs::isRealDirectory(path))
         platform::fs::removeFile(path);
 }
 

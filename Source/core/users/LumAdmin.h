@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/users/LumEncryption.h"
+#include "core/users/PasswordCheckResult.h"
 #include "core/users/UserFolders.h"
 
 #include <cstdint>
@@ -98,26 +100,36 @@ public:
     static bool setPassword(const std::string& storedForm, const std::string& userName);
     /// Hashes the typed password and stores it; false (the user told) when that failed.
     static bool savePassword(const std::string& typedPassword, const std::string& userName);
-    /// True when the user's ".PSWD" could be read; stored then holds its bytes (at most 128).
+    /// Largest ".PSWD" that is read at all: 127 bytes and the NUL.
+    static constexpr std::uint64_t kMaxPasswordFileBytes = kMaxStoredPasswordBytes + 1;
+
+    /// True when the user's ".PSWD" is a regular file of at most 128 bytes that could be read;
+    /// stored then holds its bytes. A link, pipe or folder in its place is never read.
     static bool getPassword(std::string& stored, const std::string& userName);
-    /// True when the typed password matches the user's ".PSWD". False when the user has no
-    /// password file, or the file is not a well-formed one (more than 128 bytes, or not
-    /// ending in its only NUL byte). A file in the old form that matches is rewritten as a
-    /// hash at once.
+    /// Checks the typed password against the user's ".PSWD". Damaged when the file is not a
+    /// well-formed one (not a regular file, more than 128 bytes, not ending in its only NUL,
+    /// or a stored form that cannot be checked; a hash naming limits far above ours is never
+    /// run). A file in the old form that matches is rewritten as a hash at once.
+    static PasswordCheckResult checkPasswordForUser(const std::string& typedPassword, const std::string& userName);
+    /// True when checkPasswordForUser answers Correct.
     static bool isPasswordCorrect(const std::string& typedPassword, const std::string& userName);
+    /// True when anything stands at the place of the user's ".PSWD", damaged or not (even a
+    /// dangling link): only a user without one may choose a new password at logon.
     static bool doesPasswordExistForUser(const std::string& userName);
     static void deletePasswordFile(const std::string& userName);
 
     // --- Lock files ---
 
-    /// True when the user's empty "LockFile" exists afterwards.
+    /// True when the user's empty "LockFile" exists afterwards. A link in its place is
+    /// replaced by the lock file; what it pointed at is left alone.
     static bool setLockForUser(const std::string& userName);
     static bool isLockedUser(const std::string& userName);
     static void deleteLockFile(const std::string& userName);
 
     // --- Deleting ---
 
-    /// Deletes one file of the user's folder; a missing file is no error.
+    /// Deletes one file of the user's folder; a missing file is no error. A link is removed
+    /// itself, never what it points at.
     static void deleteFile(const std::string& fileName, const std::string& userName);
     static void deleteScoreFile(const std::string& userName);
     /// Deletes ".PSWD", "prefs", "Testres3m.db" and "LockFile".

@@ -20,6 +20,7 @@ public:
         No,
         Yes,
         YesInOldForm, // correct, but the stored form is the old transform: store a hash now
+        Damaged, // the stored form is neither a hash we run nor the old transform: never matches
     };
 
     /// The stored form of a typed password: empty for an empty password, else a fresh hash.
@@ -27,6 +28,8 @@ public:
     static std::optional<std::string> encryptPassword(std::string_view typedPassword);
 
     /// Checks a typed password against a stored form (the content of ".PSWD" without its NUL).
+    /// A hash string that is cut short or names limits far above ours is Damaged and never
+    /// run; so is a text that the old transform cannot have given (its first byte is always 1).
     static Match checkPassword(std::string_view stored, std::string_view typedPassword);
 
     /// True when the stored form is a hash (rather than empty or the old transform).
