@@ -94,7 +94,8 @@ TEST_F(LumEncryptionTest, ChecksTypedPasswordsAgainstEveryStoredForm)
     for (const auto& c : cases) {
         const auto hashesBefore = platform::passwordHashesRunForTesting();
         EXPECT_EQ(LumEncryption::checkPassword(c.stored, c.typed), c.expected) << c.what;
-        if (c.expected == M::Damaged) // refused before the library sees it
+        if (c.expected == M::Damaged) { // refused before the library sees it
             EXPECT_EQ(platform::passwordHashesRunForTesting(), hashesBefore) << c.what;
+        }
     }
 }
