@@ -168,6 +168,28 @@ TEST(ObjUtilsFolders, PathBuildersRefuseBadNames)
     EXPECT_EQ(ObjUtils::setPath("Tests", ".."), "");
 }
 
+TEST(ObjUtilsFolders, PlantedLinksLeadingOutsideNameNoFolder)
+{
+    TempDataFolder data;
+    TempDir outside;
+    outside.mkdir("home");
+    data.root().mkdir("Lumivarro/Users/Real");
+    data.root().mkdir("Lumivarro/Tests/Real");
+    const auto plant = [&](const std::string& target, const std::string& link) {
+        ASSERT_EQ(::symlink(target.c_str(), (data.dataFolder() + link).c_str()), 0) << link;
+    };
+    plant(outside.file("home"), "Users/Mallory");
+    plant(data.dataFolder() + "Users/Real", "Users/Alias"); // stays inside: an ordinary folder
+    plant(outside.file("home"), "Tests/Elsewhere");
+    plant(outside.file("home") + "/Set.db", "Drills3");
+
+    EXPECT_EQ(ObjUtils::userFolderPath("Mallory"), "");
+    EXPECT_EQ(ObjUtils::userFolderPath("Alias"), data.dataFolder() + "Users/Alias/");
+    EXPECT_EQ(ObjUtils::userFolderPath("Real"), data.dataFolder() + "Users/Real/");
+    EXPECT_EQ(ObjUtils::setPath("Tests", "Elsewhere"), "");
+    EXPECT_EQ(ObjUtils::setPath("Tests", "Real"), data.dataFolder() + "Tests/Real/");
+}
+
 TEST(ObjUtilsFiles, CreatingAnExistingFileAnswersDuplicateAndKeepsIt)
 {
     TempDir dir;

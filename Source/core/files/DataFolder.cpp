@@ -21,6 +21,11 @@ std::optional<std::size_t> macRomanLength(const std::string& utf8Path)
 
 } // namespace
 
+bool DataFolder::plantedOutside(const std::string& path)
+{
+    return platform::fs::isSymbolicLink(path) && leadsOutside(path);
+}
+
 std::string DataFolder::externalPath()
 {
     std::string parent = platform::fs::parentPath(platform::bundlePath());
@@ -81,7 +86,10 @@ std::string DataFolder::userFolderPath(const std::string& userName)
 {
     if (!isValidPathName(userName, kMaxUserNameBytes))
         return {};
-    return usersPath() + userName + "/";
+    const std::string folder = usersPath() + userName;
+    if (plantedOutside(folder))
+        return {};
+    return folder + "/";
 }
 
 std::string DataFolder::setPath(const std::string& folder, const std::string& setName, const std::string& suffix)
@@ -89,7 +97,7 @@ std::string DataFolder::setPath(const std::string& folder, const std::string& se
     if (!isValidPathName(setName, kMaxSetNameBytes))
         return {};
     std::string path = externalPath() + folder + "/" + setName + suffix;
-    if (path.size() > kPathBufferSize - 1)
+    if (path.size() > kPathBufferSize - 1 || plantedOutside(externalPath() + folder + "/" + setName))
         return {};
     return path;
 }

@@ -31,10 +31,16 @@ public:
     /// to a folder elsewhere); a path that cannot be resolved counts as outside.
     static bool leadsOutside(const std::string& path);
 
+    /// True when the path is a symbolic link that leads out of the data folder: what a local
+    /// account may plant in the shared folder to have the program work on its files.
+    static bool plantedOutside(const std::string& path);
+
     /// Data folder + "Users/" + name + "/" for a name that passes the user-name check;
-    /// empty for any other name.
+    /// empty for any other name, and for a user folder that is a link leading out of the data
+    /// folder (no file of such a "user" is ever read or written).
     static std::string userFolderPath(const std::string& userName);
     /// Data folder + folder + "/" + set name + "/" (or + suffix for a one-file set) for a name
-    /// that passes the set-name check; empty otherwise.
+    /// that passes the set-name check and is not a link leading out of the data folder; empty
+    /// otherwise.
     static std::string setPath(const std::string& folder, const std::string& setName, const std::string& suffix = "/");
 };
