@@ -108,6 +108,12 @@ bool exists(const std::string& path)
     return ::stat(path.c_str(), &st) == 0;
 }
 
+bool existsNoFollow(const std::string& path)
+{
+    struct stat st;
+    return ::lstat(stripTrailingSlashes(path).c_str(), &st) == 0;
+}
+
 bool isDirectory(const std::string& path)
 {
     struct stat st;

@@ -15,7 +15,10 @@ struct Entry {
     bool isDirectory = false;
 };
 
+/// True when the path leads to something; a symbolic link counts by what it points at.
 bool exists(const std::string& path);
+/// True when anything at all stands at the path itself: a dangling symbolic link counts.
+bool existsNoFollow(const std::string& path);
 bool isDirectory(const std::string& path);
 bool isRegularFile(const std::string& path);
 /// True when the path itself is a symbolic link (whatever it points at, if anything).

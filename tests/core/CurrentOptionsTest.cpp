@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 
 #include <unistd.h>
 
@@ -102,10 +103,8 @@ TEST_F(CurrentOptionsTest, LoadedFieldsAreBroughtWithinLimits)
     wild.highSpeed = wild.lowSpeed; // the speed bar would divide by zero
     wild.burst.burstNum = 0;
     wild.displayMode = {2, 7, 0, 0};
-    std::memset(wild.font.fontName, 'Q', sizeof wild.font.fontName);
-    std::string image = encodeOptRec(wild);
-    image.replace(160, 256, std::string(256, 'Q')); // the encoder would have terminated it
-    mData.root().write("Lumivarro/Users/Ada/options", image);
+    wild.font.size = 100000;
+    mData.root().write("Lumivarro/Users/Ada/options", encodeOptRec(wild));
 
     ASSERT_TRUE(mOptions.loadOptionsFile());
     OptRec held;
@@ -114,20 +113,49 @@ TEST_F(CurrentOptionsTest, LoadedFieldsAreBroughtWithinLimits)
     EXPECT_EQ(held.burst.burstNum, 1);
     EXPECT_EQ(held.displayMode.modeOpt, 0);
     EXPECT_EQ(held.displayMode.modeOptNum, 1);
-    EXPECT_EQ(std::strlen(held.font.fontName), 255u);
+    EXPECT_EQ(held.font.size, 512);
+    EXPECT_TRUE(mAlerts.shown().empty());
 }
 
-TEST_F(CurrentOptionsTest, ALongerFileIsReadAndRewrittenAtItsSize)
+TEST_F(CurrentOptionsTest, ARecordThatIsPlainlyNotOursIsKeptAsideNotClamped)
 {
-    OptRec rec = defaults();
-    rec.speed = 333;
-    mData.root().write("Lumivarro/Users/Ada/options", encodeOptRec(rec) + std::string(64, 'x'));
-    ASSERT_TRUE(mOptions.loadOptionsFile());
-    OptRec held;
-    mOptions.getOptions(held);
-    EXPECT_EQ(held.speed, 333);
-    mOptions.setOptions(held);
-    EXPECT_EQ(readAll(optionsFile()).size(), 436u);
+    struct Case {
+        const char* what;
+        std::function<void(std::string&)> spoil; // applied to the image of a good record
+    };
+    const Case cases[] = {
+        {"display mode 5", [](std::string& i) { i[416] = 5; }},
+        {"mode option 10", [](std::string& i) { i[420] = 10; }},
+        {"unit 3", [](std::string& i) { i[20] = 3; }},
+        {"burst type -1", [](std::string& i) { i.replace(40, 4, "\xff\xff\xff\xff"); }},
+        {"a delay flag 2", [](std::string& i) { i[78] = 2; }},
+        {"remainder switch 9", [](std::string& i) { i[428] = 9; }},
+        {"bar switch 0x80", [](std::string& i) { i[433] = '\x80'; }},
+        {"a font name that never ends", [](std::string& i) { i.replace(160, 256, std::string(256, 'Q')); }},
+        {"a control byte in the font name", [](std::string& i) { i[162] = '\x07'; }},
+        {"a record one byte too long", [](std::string& i) { i += '\0'; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform::fs::removeTree(userFolder("Ada"));
+        logOn("Ada");
+        mAlerts.clear();
+        OptRec mine = defaults();
+        mine.speed = 612; // so that reading it could not pass for the defaults
+        std::string image = encodeOptRec(mine);
+        c.spoil(image);
+        mData.root().write("Lumivarro/Users/Ada/options", image);
+
+        CurrentOptions options(lumtest::loggedOnUserFolder, lumtest::alerts());
+        ASSERT_TRUE(options.loadOptionsFile());
+        OptRec held;
+        options.getOptions(held);
+        EXPECT_EQ(optRecText(held), optRecText(defaults()));
+        EXPECT_EQ(toHex(readAll(optionsFile() + ".corrupt")), toHex(image)); // kept whole
+        ASSERT_EQ(mAlerts.shown().size(), 1u);
+        EXPECT_EQ(
+            mAlerts.shown()[0].text, alertText(ErrorKeys::kSettingsFileDamaged, {optionsFile(), "options.corrupt"}));
+    }
 }
 
 TEST_F(CurrentOptionsTest, AFileThatCannotBeReadIsKeptAsideAndReported)

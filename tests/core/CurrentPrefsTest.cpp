@@ -335,3 +335,37 @@ TEST(CurrentPrefsVoice, TheDefaultVoiceIsMeow201)
     EXPECT_EQ(creator, ('m' << 24) | ('e' << 16) | ('o' << 8) | 'w');
     EXPECT_EQ(id, 201);
 }
+
+TEST_F(CurrentPrefsTest, AValueOfAKindTheSettersNeverWriteMakesTheFileDamaged)
+{
+    const struct {
+        const char* what;
+        PlistValue::Dict prefs;
+        bool damaged;
+    } cases[] = {
+        {"a flag or a real for a number key", {{PrefKeys::kReadTime, true}, {PrefKeys::kGoalSpeed, 2.5}}, false},
+        {"a number for a flag key", {{PrefKeys::kTooltips, 0}}, false},
+        {"a text for a number key", {{PrefKeys::kReadTime, "ten"}}, true},
+        {"a text for a flag key", {{PrefKeys::kSpeakingOn, "YES"}}, true},
+        {"a number for a text key", {{PrefKeys::kTabLabel, 3}}, true},
+        {"a list", {{PrefKeys::kLastCourse, PlistValue::Array {"a"}}}, true},
+        {"data under a key of its writer's", {{"ForcedSpeedGoalFactor", PlistValue::Data {"\x01"}}}, true},
+        {"a date under a key of its writer's", {{"ForcedSpeedPercentBetween", PlistValue::Date {1.0}}}, true},
+        {"a dictionary under a key of its writer's", {{"Anything", PlistValue::Dict {}}}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform::fs::removeFile(prefsFile() + ".corrupt");
+        mAlerts.clear();
+        writePrefs("Ada", c.prefs);
+        const std::string written = readAll(prefsFile());
+        EXPECT_TRUE(mPrefs.loadPrefsFileForUser("Ada"));
+        EXPECT_EQ(mAlerts.shown().size(), c.damaged ? 1u : 0u);
+        if (c.damaged) {
+            EXPECT_EQ(readAll(prefsFile() + ".corrupt"), written);
+            EXPECT_EQ(fileContents(), kDefaultPrefs);
+        } else {
+            EXPECT_EQ(readAll(prefsFile()), written); // read as it is
+        }
+    }
+}

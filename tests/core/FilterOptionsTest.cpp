@@ -271,3 +271,33 @@ TEST_F(FilterOptionsTest, WithoutAUserTheDefaultsAreHeldAndNothingIsWritten)
     EXPECT_TRUE(namesIn(userFolder("Ada")).empty());
     EXPECT_TRUE(mAlerts.shown().empty());
 }
+
+TEST_F(FilterOptionsTest, AFileWhoseFiltersListNoViewIsKeptAside)
+{
+    const struct {
+        std::size_t at; // the viewOption of one filter
+        std::int32_t view;
+        bool damaged;
+    } cases[] = {
+        {68, 1, false},
+        {668, 3, false},
+        {68, 0, true},
+        {68, 4, true},
+        {668, -1, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.at) + ": " + std::to_string(c.view));
+        platform::fs::removeFile(filterFile() + ".corrupt");
+        mAlerts.clear();
+        RecordBytes image(customExportImage(), FilterOptions::kFileSize);
+        image.putInt32(c.at, c.view);
+        mData.root().write("Lumivarro/Users/Ada/filter", image.bytes());
+        FilterOptions filters(lumtest::loggedOnUserFolder, lumtest::alerts());
+        filters.loadOptionsFile();
+        FilterRec exported;
+        filters.getExportFilterValues(exported);
+        EXPECT_EQ(exported.viewOption, c.damaged ? 2 : (c.at == 668 ? c.view : 3));
+        EXPECT_EQ(mAlerts.shown().size(), c.damaged ? 1u : 0u);
+        EXPECT_EQ(readAll(filterFile() + ".corrupt"), c.damaged ? image.bytes() : "");
+    }
+}

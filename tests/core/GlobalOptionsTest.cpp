@@ -297,3 +297,32 @@ TEST_F(GlobalOptionsTest, AFailedSaveIsReported)
     mSite.getBRSValues(held);
     EXPECT_EQ(held.lowSpeed, 33u);
 }
+
+TEST_F(GlobalOptionsTest, AKeyHoldingAKindOfValueNeverWrittenThereMakesTheFileDamaged)
+{
+    const struct {
+        const char* what;
+        PlistValue::Dict config;
+        bool damaged;
+    } cases[] = {
+        {"flags and reals for numbers", {{"LowSpeedKey", 30.0}, {"ForceUsersToLogonKey", false}}, false},
+        {"a key of no meaning, of any kind", {{"SomethingElse", PlistValue::Array {}}}, false},
+        {"a text for a number", {{"HighSpeedKey", "1500"}}, true},
+        {"data for the font size", {{"FontSizeKey", PlistValue::Data {"\x12"}}}, true},
+        {"a list for a lockout", {{"LockoutMenuModeKey", PlistValue::Array {1}}}, true},
+        {"a number for the font name", {{"FontNameKey", 7}}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform::fs::removeFile(configFile() + ".corrupt");
+        mAlerts.clear();
+        writeConfig(c.config);
+        const std::string written = readAll(configFile());
+        GlobalOptions site(lumtest::dataFolder, lumtest::alerts());
+        MiscRec misc;
+        site.getMiscValues(misc);
+        EXPECT_EQ(mAlerts.shown().size(), c.damaged ? 1u : 0u);
+        EXPECT_EQ(readAll(configFile() + ".corrupt"), c.damaged ? written : "");
+        EXPECT_STREQ(misc.fontName, "ArialMT"); // the default, or the held name where the key is absent
+    }
+}

@@ -357,3 +357,86 @@ TEST(OptRecModes, OffersTheOptionsOfEachMode)
             EXPECT_EQ(displayModeOffersOption(mode, option), expected) << mode << "/" << option;
         }
 }
+
+TEST(OptRecPlausible, EveryRecordTheProgramWritesPasses)
+{
+    for (int code = StandardOptions::kFirstPreset; code <= StandardOptions::kLastPreset; ++code) {
+        OptRec preset;
+        StandardOptions::getStandardOption(preset, code);
+        EXPECT_TRUE(isPlausibleOptRec(encodeOptRec(preset))) << code;
+        // Read as a user's file holds it (the remainder switch set, as the dialog may leave it).
+        preset.displayMode.modeOptCombineRes = 1;
+        EXPECT_TRUE(isPlausibleOptRec(encodeOptRec(preset))) << code;
+    }
+    EXPECT_TRUE(isPlausibleOptRec(encodeOptRec(sampleRecord())));
+    // A record never filled, and the short files of one, which read zero-filled.
+    const std::string image = encodeOptRec(defaults());
+    for (std::size_t length : {0u, 1u, 24u, 161u, 300u, 435u, 436u}) {
+        EXPECT_TRUE(isPlausibleOptRec(std::string(length, '\0'))) << length;
+        EXPECT_TRUE(isPlausibleOptRec(image.substr(0, length))) << length;
+    }
+}
+
+TEST(OptRecPlausible, EveryClampedRecordPasses)
+{
+    // Whatever a record held, clamping makes one that a later load takes as ours.
+    std::uint32_t state = 12345;
+    auto next = [&state] {
+        state = state * 1103515245u + 12345u;
+        return static_cast<char>(state >> 16);
+    };
+    for (int round = 0; round < 200; ++round) {
+        std::string image(kOptRecSize, '\0');
+        for (char& c : image)
+            c = next();
+        OptRec rec = decodeOptRec(image);
+        rec.speed = 250; // a filled record
+        clampOptRec(rec);
+        EXPECT_TRUE(isPlausibleOptRec(encodeOptRec(rec))) << round;
+    }
+    OptRec controlName = defaults();
+    std::strcpy(controlName.font.fontName, "Arial\tMT");
+    clampOptRec(controlName);
+    EXPECT_STREQ(controlName.font.fontName, "ArialMT");
+}
+
+TEST(OptRecPlausible, EachKindSwitchAndNameIsCheckedAtItsLimit)
+{
+    struct Case {
+        const char* what;
+        std::function<void(std::string&)> edit; // applied to the image of the defaults
+        bool plausible;
+    };
+    const Case cases[] = {
+        {"unit 2", [](std::string& i) { i[20] = 2; }, true},
+        {"unit 3", [](std::string& i) { i[20] = 3; }, false},
+        {"unit 256", [](std::string& i) { i[21] = 1; }, false},
+        {"burst type 4", [](std::string& i) { i[40] = 4; }, true},
+        {"burst type 5", [](std::string& i) { i[40] = 5; }, false},
+        {"burst type negative", [](std::string& i) { i[43] = '\x80'; }, false},
+        {"display mode 4", [](std::string& i) { i[416] = 4; }, true},
+        {"display mode 5", [](std::string& i) { i[416] = 5; }, false},
+        {"display mode negative", [](std::string& i) { i[419] = '\xff'; }, false},
+        {"mode option 9", [](std::string& i) { i[420] = 9; }, true}, // not offered: clamping's to mend
+        {"mode option 10", [](std::string& i) { i[420] = 10; }, false},
+        {"mode option negative", [](std::string& i) { i[423] = '\xff'; }, false},
+        {"every delay flag 1", [](std::string& i) { i.replace(76, 7, std::string(7, '\1')); }, true},
+        {"fixed-rate flag 2", [](std::string& i) { i[76] = 2; }, false},
+        {"minimum-delay flag 255", [](std::string& i) { i[82] = '\xff'; }, false},
+        {"remainder switch 2", [](std::string& i) { i[428] = 2; }, false},
+        {"progress bar switch 2", [](std::string& i) { i[432] = 2; }, false},
+        {"control bar switch 2", [](std::string& i) { i[433] = 2; }, false},
+        {"a name filling its field", [](std::string& i) { i.replace(160, 255, std::string(255, 'N')); }, true},
+        {"a name without an end", [](std::string& i) { i.replace(160, 256, std::string(256, 'N')); }, false},
+        {"Mac Roman letters", [](std::string& i) { i.replace(160, 3, "\x80\xe9\xff"); }, true},
+        {"a control byte", [](std::string& i) { i[161] = '\x1f'; }, false},
+        {"a delete byte", [](std::string& i) { i[161] = '\x7f'; }, false},
+        {"bytes after the name's end", [](std::string& i) { i[160 + 100] = '\x01'; }, true},
+        {"out-of-range numbers", [](std::string& i) { i.replace(0, 20, std::string(20, '\xee')); }, true},
+    };
+    for (const auto& c : cases) {
+        std::string image = encodeOptRec(defaults());
+        c.edit(image);
+        EXPECT_EQ(isPlausibleOptRec(image), c.plausible) << c.what;
+    }
+}

@@ -12,8 +12,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <new>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using lumtest::readAll;
 
@@ -113,6 +118,26 @@ TEST(StoredFilePolicy, SetsADamagedFileAsideUnderTheNextFreeName)
     EXPECT_EQ(readAll(path + ".corrupt5"), "five");
     EXPECT_FALSE(platform::fs::exists(path));
     EXPECT_EQ(StoredFilePolicy::setAsideDamaged(path), ""); // nothing there to move
+}
+
+TEST(StoredFilePolicy, ANameIsTakenByWhateverStandsThereADanglingLinkToo)
+{
+    const lumtest::TempDir dir;
+    const lumtest::TempDir outside;
+    const std::string secret = outside.write("secret", "outside bytes");
+    // An earlier damaged copy that was a link, whose target has gone since.
+    ASSERT_EQ(::symlink(outside.file("gone").c_str(), dir.file("options.corrupt").c_str()), 0);
+    ASSERT_EQ(::mkfifo(dir.file("options.corrupt2").c_str(), 0666), 0);
+    // The damaged thing itself: a link to a file outside.
+    const std::string path = dir.file("options");
+    ASSERT_EQ(::symlink(secret.c_str(), path.c_str()), 0);
+
+    EXPECT_EQ(StoredFilePolicy::setAsideDamaged(path), "options.corrupt3");
+    EXPECT_TRUE(platform::fs::isSymbolicLink(dir.file("options.corrupt"))); // still there
+    EXPECT_TRUE(platform::fs::isSymbolicLink(dir.file("options.corrupt3"))); // moved as a link
+    EXPECT_EQ(platform::fs::canonical(dir.file("options.corrupt3")), platform::fs::canonical(secret));
+    EXPECT_FALSE(platform::fs::existsNoFollow(path));
+    EXPECT_EQ(readAll(secret), "outside bytes");
 }
 
 TEST(StoredFilePolicy, GivesUpWhenEveryNameIsTaken)
@@ -250,6 +275,66 @@ TEST_F(StoredFileTest, AShortRecordIsZeroFilledOrDamagedAsTheRulesSay)
     EXPECT_EQ(refusing.load(path()).found, StoredFileFound::DamagedSetAside);
     EXPECT_EQ(seen, ""); // never decoded
     EXPECT_EQ(readAll(path() + ".corrupt"), "abcdefg");
+}
+
+TEST_F(StoredFileTest, AFileOverTheLimitIsDamagedWithoutBeingDecoded)
+{
+    Rules rules = kSettingsLike;
+    rules.maxBytes = 8;
+    bool decoded = false;
+    StoredFile<std::string>::Format format = textFormat();
+    format.decode = [&decoded](const std::string& bytes) -> std::optional<std::string> {
+        decoded = true;
+        return bytes;
+    };
+    StoredFile<std::string> file(format, rules, mReporter);
+
+    mDir.write("store", "12345678");
+    EXPECT_EQ(file.load(path()).value, "12345678"); // at the limit: read
+    decoded = false;
+    mDir.write("store", "123456789");
+    EXPECT_EQ(file.load(path()).found, StoredFileFound::DamagedSetAside);
+    EXPECT_FALSE(decoded);
+    EXPECT_EQ(readAll(path() + ".corrupt"), "123456789");
+}
+
+TEST_F(StoredFileTest, AnEmptyFileIsDecodedHoldsTheDefaultsOrIsDamagedAsTheRulesSay)
+{
+    const struct {
+        Rules::WhenEmpty whenEmpty;
+        StoredFileFound found;
+        std::size_t reports;
+    } cases[] = {
+        {Rules::WhenEmpty::Decode, StoredFileFound::Contents, 0}, // this decoder takes it
+        {Rules::WhenEmpty::HoldsDefaults, StoredFileFound::Contents, 0},
+        {Rules::WhenEmpty::Damaged, StoredFileFound::DamagedSetAside, 1},
+    };
+    for (const auto& c : cases) {
+        platform::fs::removeFile(path() + ".corrupt");
+        mDir.write("store", "");
+        RecordingStoreReporter reporter;
+        Rules rules = kSettingsLike;
+        rules.whenEmpty = c.whenEmpty;
+        StoredFile<std::string>::Format format = textFormat();
+        format.decode = [](const std::string& bytes) -> std::optional<std::string> { return "read:" + bytes; };
+        StoredFile<std::string> file(format, rules, reporter);
+        const auto loaded = file.load(path());
+        EXPECT_EQ(loaded.found, c.found);
+        EXPECT_EQ(loaded.value, c.whenEmpty == Rules::WhenEmpty::Decode ? "read:" : "default");
+        EXPECT_EQ(reporter.reports.size(), c.reports);
+    }
+}
+
+TEST_F(StoredFileTest, ADecoderThatRunsOutOfMemoryLeavesTheFileDamagedNotThrown)
+{
+    StoredFile<std::string>::Format format = textFormat();
+    format.decode = [](const std::string&) -> std::optional<std::string> { throw std::bad_alloc(); };
+    StoredFile<std::string> file(format, kSettingsLike, mReporter);
+    mDir.write("store", "ok:huge");
+    EXPECT_EQ(file.peek(path()), std::nullopt);
+    const auto loaded = file.load(path());
+    EXPECT_EQ(loaded.found, StoredFileFound::DamagedSetAside);
+    EXPECT_EQ(readAll(path() + ".corrupt"), "ok:huge");
 }
 
 TEST_F(StoredFileTest, ADamagedFileThatCannotBeMovedIsNeverOverwrittenByTheDefaults)

@@ -1,4 +1,5 @@
 #include "core/settings/WindowFrames.h"
+#include "core/messages/ErrorKeys.h"
 
 #include "StoreTestSupport.h"
 #include "platform/FileSystem.h"
@@ -6,6 +7,9 @@
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 using lumtest::readAll;
 
@@ -50,15 +54,40 @@ TEST_F(WindowFramesTest, FramesThatCannotBeUsedAreNotGiven)
         EXPECT_EQ(mFrames.frame(name), std::nullopt) << name;
 }
 
-TEST_F(WindowFramesTest, ADamagedFileOnlyCostsTheFramesAndIsStartedOverSilently)
+TEST_F(WindowFramesTest, ADamagedFileIsKeptAsideAndReportedOnceAndTheNextSaveStartsAfresh)
 {
-    mDir.write("windowFrames", "<plist><dict><key>WindowFrame");
+    const std::string damaged = "<plist><dict><key>WindowFrame";
+    mDir.write("windowFrames", damaged);
     EXPECT_EQ(mFrames.frame("WindowFrame"), std::nullopt);
-    EXPECT_FALSE(platform::fs::exists(framesFile() + ".corrupt"));
+    EXPECT_EQ(readAll(framesFile() + ".corrupt"), damaged);
+    EXPECT_EQ(mReporter.reports,
+        (std::vector<lumtest::StoreReport> {
+            {ErrorKeys::kSettingsFileDamaged, {framesFile(), "windowFrames.corrupt"}}}));
+
+    EXPECT_EQ(mFrames.frame("Other"), std::nullopt); // read once: told once
     ASSERT_TRUE(mFrames.saveFrame("WindowFrame", {5, 6, 700, 500}));
     EXPECT_TRUE(mFrames.frame("WindowFrame").has_value());
+    EXPECT_EQ(readAll(framesFile() + ".corrupt"), damaged);
+    EXPECT_EQ(mReporter.reports.size(), 1u);
+}
 
-    platform::fs::removeFile(framesFile());
+TEST_F(WindowFramesTest, ADamagedFileThatCannotBeMovedIsToldOnceAndReplacedByTheNextSave)
+{
+    lumtest::takeEveryCorruptName(framesFile());
+    mDir.write("windowFrames", "garbage");
+    EXPECT_EQ(mFrames.frame("WindowFrame"), std::nullopt);
+    EXPECT_EQ(mFrames.frame("WindowFrame"), std::nullopt);
+    EXPECT_EQ(readAll(framesFile()), "garbage");
+    ASSERT_TRUE(mFrames.saveFrame("WindowFrame", {5, 6, 700, 500}));
+    EXPECT_EQ(mReporter.reports,
+        (std::vector<lumtest::StoreReport> {{ErrorKeys::kSettingsFileDamagedNotKept, {framesFile()}}}));
+    WindowFrames again([this] { return mDir.path() + "/"; }, mReporter);
+    EXPECT_EQ(again.frame("WindowFrame")->width, 700);
+}
+
+TEST_F(WindowFramesTest, AFailedSaveIsNotWorthAMessage)
+{
+    EXPECT_EQ(mFrames.frame("WindowFrame"), std::nullopt);
     mDir.mkdir("windowFrames/inside"); // nothing can be written in its place
     EXPECT_FALSE(mFrames.saveFrame("WindowFrame", {5, 6, 700, 500}));
     EXPECT_TRUE(mReporter.reports.empty());

@@ -158,3 +158,19 @@ TEST(FileSystemHostile, StaleTemporaryFilesOfACrashAreRemovedAndNothingElse)
     EXPECT_TRUE(fs::isRealDirectory(dir.file(".folder.0123456789abcdef.tmp")));
     EXPECT_EQ(readAll(target), "outside bytes");
 }
+
+TEST(FileSystemHostile, ExistsNoFollowSeesWhatStandsAtThePathItself)
+{
+    TempDir dir;
+    const std::string plain = dir.write("plain", "x");
+    const std::string dangling = makeLink(dir.file("nowhere"), dir.file("dangling"));
+    const std::string toFile = makeLink(plain, dir.file("toFile"));
+    const std::string fifo = makeFifo(dir, "fifo");
+    const std::string folder = dir.mkdir("folder");
+
+    for (const std::string& path : {plain, dangling, toFile, fifo, folder, folder + "/"})
+        EXPECT_TRUE(fs::existsNoFollow(path)) << path;
+    EXPECT_FALSE(fs::existsNoFollow(dir.file("missing")));
+    EXPECT_FALSE(fs::existsNoFollow(dir.file("nowhere")));
+    EXPECT_FALSE(fs::exists(dangling)); // the following look finds nothing there
+}

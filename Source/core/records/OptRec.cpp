@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 static_assert(recordSize<ColorRec>() == 16);
 static_assert(recordSize<BurstRec>() == 8);
@@ -27,6 +28,54 @@ std::uint8_t oneOrZero(std::uint8_t v)
     return v ? 1 : 0;
 }
 
+// A byte a font name can hold: anything but the control bytes (above 0x7F are Mac Roman letters).
+bool isNameByte(char c)
+{
+    const auto byte = static_cast<unsigned char>(c);
+    return byte >= 0x20 && byte != 0x7F;
+}
+
+bool isNameText(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(), isNameByte);
+}
+
+// Walks the field list over a stored image and checks every text field in the bytes
+// themselves: the reader cuts a name that never ends, which would hide that it is garbage.
+class TextFieldCheck final {
+public:
+    explicit TextFieldCheck(std::string_view image)
+        : mImage(image)
+    {
+    }
+    bool ok() const { return mOk; }
+
+    template<StoredNumber T> void number(const T&) { mOffset += sizeof(T); }
+    template<StoredNumber T, std::size_t N> void numbers(const T (&)[N]) { mOffset += N * sizeof(T); }
+    template<std::size_t N> void text(const char (&)[N]) { check(N); }
+    template<std::size_t N> void verbatimText(const char (&)[N]) { check(N); }
+    template<std::size_t N> void bytes(const char (&)[N]) { mOffset += N; }
+    void reserved(std::size_t length) { mOffset += length; }
+
+private:
+    void check(std::size_t fieldSize)
+    {
+        const std::string_view field = mImage.substr(std::min(mOffset, mImage.size()), fieldSize);
+        const std::size_t end = field.find('\0');
+        mOk = mOk && end != std::string_view::npos && isNameText(field.substr(0, end));
+        mOffset += fieldSize;
+    }
+
+    std::string_view mImage;
+    std::size_t mOffset = 0;
+    bool mOk = true;
+};
+
+bool isSwitch(std::uint8_t v)
+{
+    return v <= 1;
+}
+
 void clampColor(ColorRec& c)
 {
     for (std::int32_t* component : {&c.r, &c.g, &c.b, &c.a})
@@ -45,6 +94,25 @@ std::string encodeOptRec(const OptRec& rec)
 OptRec decodeOptRec(std::string_view bytes)
 {
     return readRecord<OptRec>(RecordBytes(bytes, kOptRecSize), 0);
+}
+
+bool isPlausibleOptRec(std::string_view image)
+{
+    using namespace optlimits;
+    const RecordBytes in(image, kOptRecSize); // a short image reads zero-filled, as on loading
+    TextFieldCheck texts(in.bytes());
+    const OptRec layout {};
+    fields(texts, layout);
+
+    const OptRec rec = readRecord<OptRec>(in, 0);
+    const DelayRec& d = rec.delay;
+    const std::uint8_t switches[] = {d.bFixed, d.bLongWordDelay, d.bSentenceDelay, d.bPuctuationDelay,
+        d.bBeginningOfLineDelay, d.bBeginningOfPageDelay, d.bMinimumDelay, rec.displayMode.modeOptCombineRes,
+        rec.hideProgress, rec.hideControls};
+    const DisplayModeRec& m = rec.displayMode;
+    return texts.ok() && rec.unit <= kMaxUnit && rec.burst.burstType >= 0 && rec.burst.burstType <= kMaxBurstType
+        && m.mode >= 0 && m.mode <= kMaxMode && m.modeOpt >= 0 && m.modeOpt <= kMaxModeOption
+        && std::all_of(std::begin(switches), std::end(switches), isSwitch);
 }
 
 bool displayModeOffersOption(std::int32_t mode, std::int32_t modeOpt)
@@ -126,6 +194,8 @@ void clampOptRec(OptRec& rec)
     f.margin = clampTo(f.margin, kMinMargin, kMaxMargin);
     f.size = clampTo(f.size, kMinFontSize, kMaxFontSize);
     f.fontName[sizeof f.fontName - 1] = '\0';
+    if (!isNameText(f.fontName)) // no font has such a name: the record would not pass as ours
+        std::memset(f.fontName, 0, sizeof f.fontName);
     if (f.fontName[0] == '\0')
         std::strcpy(f.fontName, kDefaultOptFontName);
 

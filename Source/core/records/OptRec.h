@@ -167,6 +167,7 @@ inline constexpr std::int32_t kMaxMargin = 32000;
 inline constexpr std::int32_t kMinFontSize = 4;
 inline constexpr std::int32_t kMaxFontSize = 512;
 inline constexpr std::int32_t kMaxMode = 4;
+inline constexpr std::int32_t kMaxModeOption = 9;
 } // namespace optlimits
 
 /// Whether the display mode offers the option (modes 0 and 1: 0, 2, 3, 4, 5; mode 2: 0, 1, 2;
@@ -175,12 +176,22 @@ bool displayModeOffersOption(std::int32_t mode, std::int32_t modeOpt);
 /// The lower and upper limit of the count of an option (option 6 and unknown codes: 0 to 100).
 void modeOptionCountLimits(std::int32_t modeOpt, std::int32_t& minimum, std::int32_t& maximum);
 
+/// Whether a stored image can be a record of ours at all, before any field is brought within
+/// its limits: the kinds (unit, burst type, display mode and its option) are ones the program
+/// knows, every switch byte (the delay flags, the remainder switch and the two bar switches)
+/// is 0 or 1, and the font name ends within its field and holds no control byte. A shorter
+/// image counts as zero-filled. Every record the program writes passes: the defaults, the
+/// presets, a record never filled and every record clampOptRec has been through; a file that
+/// fails is not an options file (or not one any more), and clamping it would only dress up
+/// garbage as settings.
+bool isPlausibleOptRec(std::string_view image);
+
 /// Brings every field of a record read from a file within the limits of the option dialogs,
 /// so that no later code divides by zero or reads past a name: speeds 1 to 999999 with the
 /// upper limit at least 19 above the lower and the speed between them, speech speed 1 to 20,
 /// unit 0 to 2, the window at least its minimum size, burst kind 0 to 4 and count 1 to 999,
 /// delays 100 to 32000 ms and word length 5 to 80, colours 0 to 65535, margin and font size
-/// sane, a terminated non-empty font name, a mode with an option it offers and a count within
+/// sane, a terminated non-empty font name without control bytes, a mode with an option it offers and a count within
 /// that option's limits, and switches 0 or 1. A speed of 0 (never filled) is left as it is,
 /// for the defaults to replace.
 void clampOptRec(OptRec& rec);

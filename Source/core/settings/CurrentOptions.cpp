@@ -12,11 +12,13 @@ namespace {
 using Rules = StoredFileRules;
 
 // A new user's file is made with the defaults at the first load, and saves only ever replace
-// it. A short file reads zero-filled (its record was never filled past its end); one that
-// cannot be read at all is kept aside.
+// it. A short file reads zero-filled (its record was never filled past its end). Damaged, and
+// kept aside: an empty file (nothing of a record is in it), one longer than a record, one that
+// cannot be read, and a record that is plainly not one of ours (isPlausibleOptRec).
 constexpr StoredFileRules kOptionsFileRules {
     .whenAbsent = Rules::WhenAbsent::WriteDefaults,
-    .whenEmpty = Rules::WhenEmpty::Decode,
+    .whenEmpty = Rules::WhenEmpty::Damaged,
+    .maxBytes = kOptRecSize,
     .recordSize = kOptRecSize,
     .whenShort = Rules::WhenShort::ZeroFilled,
     .whenDamaged = Rules::WhenDamaged::SetAside,
@@ -33,7 +35,9 @@ StoredFile<OptRec>::Format optionsFormat()
 {
     return {
         [](const std::string& bytes) -> std::optional<OptRec> {
-            OptRec rec = decodeOptRec(bytes); // the first 436 bytes; any more are ignored
+            if (!isPlausibleOptRec(bytes))
+                return std::nullopt;
+            OptRec rec = decodeOptRec(bytes);
             clampOptRec(rec);
             return rec;
         },

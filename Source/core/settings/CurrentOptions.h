@@ -26,8 +26,9 @@ public:
     void setOptions(const OptRec& rec);
 
     /// Reads the current user's file, bringing every field within its limits. A missing file
-    /// is created with the defaults; a file that cannot be read is moved aside and reported,
-    /// and the defaults are used. False (the held record unchanged) when nobody is logged on
+    /// is created with the defaults; a damaged one (empty, longer than a record, not a regular
+    /// file, unreadable, or a record that is plainly not one of ours) is moved aside and
+    /// reported, and the defaults are used. False (the held record unchanged) when nobody is logged on
     /// or a new file could not be written; false with the defaults held, and the file left
     /// as it is, when an unreadable file could not be moved aside.
     bool loadOptionsFile();

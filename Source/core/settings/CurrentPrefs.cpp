@@ -77,14 +77,31 @@ PlistValue::Dict makeDefaultTable()
     return d;
 }
 
+// A value the setters can have written: a number, a flag or a text, and for a key of the default
+// table of the table's kind (text, or number and flag, which read as each other). Anything else
+// was not written by this program, and reading it would only give the key a wrong value.
+bool holdsOnlyOurValues(const PlistValue::Dict& prefs)
+{
+    const PlistValue::Dict& table = CurrentPrefs::defaultTable();
+    for (const auto& [key, value] : prefs) {
+        const bool number = value.isInteger() || value.isReal() || value.isBool();
+        if (!number && !value.isString())
+            return false;
+        if (auto known = table.find(key); known != table.end() && known->second.isString() != value.isString())
+            return false;
+    }
+    return true;
+}
+
 using Rules = StoredFileRules;
 
 // A user without a file gets one with the default table at the first load. Anything that is
-// not a property list holding a dictionary (an empty file too) is damaged and kept aside; one
-// that cannot be moved stays until the next change of a preference replaces it.
+// not a property list holding a dictionary of our values (an empty file too) is damaged and
+// kept aside; one that cannot be moved stays until the next change of a preference replaces it.
 constexpr StoredFileRules kPrefsFileRules {
     .whenAbsent = Rules::WhenAbsent::WriteDefaults,
-    .whenEmpty = Rules::WhenEmpty::Decode,
+    .whenEmpty = Rules::WhenEmpty::Damaged,
+    .maxBytes = kPropertyListMaxBytes,
     .recordSize = 0,
     .whenShort = Rules::WhenShort::Damaged,
     .whenDamaged = Rules::WhenDamaged::SetAside,
@@ -102,7 +119,7 @@ StoredFile<PlistValue::Dict>::Format prefsFormat()
     return {
         [](const std::string& bytes) -> std::optional<PlistValue::Dict> {
             platform::PlistReadResult read = platform::parsePropertyList(bytes);
-            if (!read.ok() || !read.value.isDict())
+            if (!read.ok() || !read.value.isDict() || !holdsOnlyOurValues(read.value.dict()))
                 return std::nullopt;
             return std::move(read.value.dict()); // used as it is: absent keys stay absent
         },

@@ -25,8 +25,10 @@ public:
     CurrentPrefs(UserFolderOf userFolder, StoreReporter& reporter);
 
     /// Makes the named user current and reads the user's "prefs". A missing file is created
-    /// with the default table; a damaged one is moved aside, reported, and replaced by the
-    /// defaults; one that cannot be moved is left for the next change to replace. False when
+    /// with the default table; a damaged one (empty, not a regular file, not a property list of
+    /// a dictionary, or holding a value the setters never write, such as a text for a number
+    /// key of the default table) is moved aside, reported, and replaced by the defaults; one
+    /// that cannot be moved is left for the next change to replace. False when
     /// the file could not be read or written (the defaults are held).
     bool loadPrefsFileForUser(const std::string& userName);
     /// Reads the named user's "prefs" without creating, moving or writing anything: a missing

@@ -16,10 +16,15 @@ constexpr std::size_t kViewFilter = kViewRule + kBrsRecSize;
 constexpr std::size_t kExportRule = kViewFilter + kFilterRecSize;
 constexpr std::size_t kExportFilter = kExportRule + kBrsRecSize;
 
+// The views a filter lists (FilterRec::viewOption).
+constexpr std::int32_t kAllTests = 1;
+constexpr std::int32_t kSelfPacedTests = 2;
+constexpr std::int32_t kForcedSpeedTests = 3;
+
 void defaultFilter(FilterRec& rec)
 {
     rec = FilterRec {};
-    rec.viewOption = 2; // self-paced tests
+    rec.viewOption = kSelfPacedTests;
     rec.excludeRepeatedCanceledFS = 1;
     rec.alwaysMatchBRS = 1;
     std::strcpy(rec.partialNameSP, "Level 03");
@@ -28,12 +33,29 @@ void defaultFilter(FilterRec& rec)
 
 using Rules = StoredFileRules;
 
+// Whether both filters list one of the three views. Every filter the program writes does (its
+// dialogs store 1 to 3), and garbage of the file's size all but never does.
+bool listsAView(const RecordBytes& in)
+{
+    for (std::size_t filter : {kViewFilter, kExportFilter}) {
+        const std::int32_t view = readFilterRec(in, filter).viewOption;
+        if (view < kAllTests || view > kForcedSpeedTests)
+            return false;
+    }
+    return true;
+}
+
+using Rules = StoredFileRules;
+
 // A new user's file is made with the defaults at the first load. A file shorter than its four
-// records is damaged (what it holds cannot be told apart from the start of something else) and
-// kept aside like an unreadable one; one that cannot be moved stays until the next save.
+// records (an empty one too) is damaged, since what it holds cannot be told apart from the
+// start of something else; so is a longer one, one whose filters list no view (not a filter
+// file of ours) and one that cannot be read. They are kept aside; one that cannot be moved
+// stays until the next save.
 constexpr StoredFileRules kFilterFileRules {
     .whenAbsent = Rules::WhenAbsent::WriteDefaults,
-    .whenEmpty = Rules::WhenEmpty::Decode,
+    .whenEmpty = Rules::WhenEmpty::Damaged,
+    .maxBytes = FilterOptions::kFileSize,
     .recordSize = FilterOptions::kFileSize,
     .whenShort = Rules::WhenShort::Damaged,
     .whenDamaged = Rules::WhenDamaged::SetAside,
@@ -65,7 +87,9 @@ StoredFile<FilterOptions::Records>::Format FilterOptions::fileFormat()
 {
     return {
         [](const std::string& bytes) -> std::optional<Records> {
-            const RecordBytes in(bytes, kFileSize); // bytes past the four records are ignored
+            const RecordBytes in(bytes, kFileSize);
+            if (!listsAView(in))
+                return std::nullopt;
             return Records {readBrsRec(in, kViewRule), readFilterRec(in, kViewFilter), readBrsRec(in, kExportRule),
                 readFilterRec(in, kExportFilter)};
         },

@@ -41,7 +41,8 @@ public:
     void saveExportFilterValues(const FilterRec& rec);
 
     /// Reads the current user's file. A missing file is created with the defaults; a damaged
-    /// one (unreadable or shorter than 1200 bytes) is moved aside, reported, and replaced by
+    /// one (not a regular file, unreadable, not exactly 1200 bytes, or a filter that lists no
+    /// view) is moved aside, reported, and replaced by
     /// the defaults; one that cannot be moved is left for the next save to replace. Without a
     /// user the defaults are held and nothing is marked loaded.
     void loadOptionsFile();

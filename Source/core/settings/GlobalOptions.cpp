@@ -74,14 +74,39 @@ void readFontName(const PlistValue::Dict& dict, MiscRec& rec, const MiscRec& def
     }
 }
 
+bool isNumber(const PlistValue& value)
+{
+    return value.isInteger() || value.isReal() || value.isBool();
+}
+
+// Whether each of the file's keys that is present holds the kind of value this program writes
+// there: a number (a flag or a real reads as one) for the number keys, a text for the font.
+// A text where a number belongs would read as 0, and a number as the font an empty name.
+bool keysHoldTheirKinds(const PlistValue::Dict& dict)
+{
+    auto holds = [&dict](const char* key, bool (*kind)(const PlistValue&)) {
+        auto it = dict.find(key);
+        return it == dict.end() || kind(it->second);
+    };
+    for (const auto& k : kBrsKeys)
+        if (!holds(k.key, isNumber))
+            return false;
+    for (const auto& k : kMiscKeys)
+        if (!holds(k.key, isNumber))
+            return false;
+    return holds(kFontSizeKey, isNumber) && holds(kFontNameKey, [](const PlistValue& v) { return v.isString(); });
+}
+
 using Rules = StoredFileRules;
 
 // The first read of a site without the file writes it with the defaults. Anything that is not
-// a property list holding a dictionary is damaged and kept aside; one that cannot be moved
-// stays until the next save of a site option replaces it.
+// a property list holding a dictionary whose keys hold their kinds of value (an empty file
+// too) is damaged and kept aside; one that cannot be moved stays until the next save of a site
+// option replaces it.
 constexpr StoredFileRules kConfigFileRules {
     .whenAbsent = Rules::WhenAbsent::WriteDefaults,
-    .whenEmpty = Rules::WhenEmpty::Decode,
+    .whenEmpty = Rules::WhenEmpty::Damaged,
+    .maxBytes = kPropertyListMaxBytes,
     .recordSize = 0,
     .whenShort = Rules::WhenShort::Damaged,
     .whenDamaged = Rules::WhenDamaged::SetAside,
@@ -121,7 +146,7 @@ StoredFile<GlobalOptions::Records>::Format GlobalOptions::configFormat()
         // fit, stay as they are.
         [this](const std::string& bytes) -> std::optional<Records> {
             const platform::PlistReadResult read = platform::parsePropertyList(bytes);
-            if (!read.ok() || !read.value.isDict())
+            if (!read.ok() || !read.value.isDict() || !keysHoldTheirKinds(read.value.dict()))
                 return std::nullopt;
             const PlistValue::Dict& dict = read.value.dict();
             BrsRec brsDefaults;

@@ -43,8 +43,9 @@ public:
     static void applyEditionValues(MiscRec& rec, int edition);
 
     /// Reads "globalConfig" (an absent key gives its default). A missing file is created
-    /// with the defaults; a damaged one is moved aside, reported, and replaced by the defaults;
-    /// one that cannot be moved is left for the next save to replace.
+    /// with the defaults; a damaged one (empty, not a regular file, not a property list of a
+    /// dictionary, or a key holding a kind of value never written there) is moved aside, reported, and replaced by the
+    /// defaults; one that cannot be moved is left for the next save to replace.
     void loadOptionsPlist();
     /// Writes the 20 keys from the held records; false (and the user told) when that failed.
     bool saveOptionsPlist();

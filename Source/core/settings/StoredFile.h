@@ -5,6 +5,7 @@
 #include "core/settings/StoredFileRules.h"
 
 #include <functional>
+#include <new>
 #include <optional>
 #include <string>
 #include <utility>
@@ -12,12 +13,14 @@
 class StoreReporter;
 
 /// One store's file, loaded and saved by the policy every stored file follows: the file is
-/// read whole and decoded; a damaged one is set aside as ".corrupt" (".corrupt2" and on) and
-/// reported once, and the defaults take its place; a damaged file that cannot be set aside is
-/// never replaced by the defaults; saves go to a temporary file in the same folder that is then
-/// renamed over the old one; a failed save is reported (once until a save succeeds, unless the
-/// store's rules say otherwise). The store supplies the decoder, the encoder, the defaults and
-/// its rules; the path is given with each call, so that a store may follow its user.
+/// read whole (never through a link, never past the rules' size limit) and decoded; a damaged
+/// one (a link, folder or pipe in its place, an oversized or undecodable file) is set aside as
+/// ".corrupt" (".corrupt2" and on) and reported once, and the defaults take its place; a
+/// damaged file that cannot be set aside is never replaced by the defaults; saves go to a
+/// temporary file in the same folder that is then renamed over the old one (over a planted
+/// link too, never through it); a failed save is reported (once until a save succeeds, unless
+/// the store's rules say otherwise). The store supplies the decoder, the encoder, the defaults
+/// and its rules; the path is given with each call, so that a store may follow its user.
 template<typename Value> class StoredFile final {
 public:
     struct Format {
@@ -40,7 +43,7 @@ public:
         const StoredFilePolicy::Reading reading = mPolicy.read(path);
         switch (reading.contents) {
         case StoredFilePolicy::Contents::Bytes:
-            if (auto value = mFormat.decode(reading.bytes))
+            if (auto value = decoded(reading.bytes))
                 return {std::move(*value), StoredFileFound::Contents};
             return damaged(path);
         case StoredFilePolicy::Contents::Defaults:
@@ -61,7 +64,7 @@ public:
         if (reading.contents == StoredFilePolicy::Contents::Defaults)
             return mFormat.defaults();
         if (reading.contents == StoredFilePolicy::Contents::Bytes)
-            return mFormat.decode(reading.bytes);
+            return decoded(reading.bytes);
         return std::nullopt;
     }
 
@@ -76,6 +79,17 @@ public:
     [[nodiscard]] bool heldBack(const std::string& path) const { return mPolicy.heldBack(path); }
 
 private:
+    // The file's value; nothing when its bytes make none, or when decoding them needs more
+    // memory than there is (such a file is of no more use than a damaged one).
+    std::optional<Value> decoded(const std::string& bytes) const
+    {
+        try {
+            return mFormat.decode(bytes);
+        } catch (const std::bad_alloc&) {
+            return std::nullopt;
+        }
+    }
+
     StoredFileLoad<Value> damaged(const std::string& path)
     {
         switch (mPolicy.dealWithDamaged(path)) {

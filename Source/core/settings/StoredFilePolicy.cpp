@@ -23,25 +23,43 @@ StoredFilePolicy::StoredFilePolicy(const StoredFileRules& rules, StoreReporter& 
 StoredFilePolicy::Reading StoredFilePolicy::read(const std::string& path) const
 {
     Reading reading;
-    auto bytes = platform::fs::readFile(path);
-    if (!bytes) {
-        // It may have gone between the two looks: only a file still there is damaged.
-        reading.contents = platform::fs::exists(path) ? Contents::Damaged : Contents::NoFile;
+    // Never through a link, never waiting on a pipe, never more than the store's limit: what
+    // stands in the file's place may have been left there by anybody.
+    platform::fs::StoredBytes stored = platform::fs::readStoredFile(path, mRules.maxBytes);
+    switch (stored.status) {
+    case platform::fs::ReadStatus::Read:
+        break;
+    case platform::fs::ReadStatus::Missing:
+        reading.contents = Contents::NoFile;
+        return reading;
+    case platform::fs::ReadStatus::NotRegular:
+    case platform::fs::ReadStatus::TooLarge:
+    case platform::fs::ReadStatus::Unreadable:
+        reading.contents = Contents::Damaged;
         return reading;
     }
-    if (bytes->empty() && mRules.whenEmpty == StoredFileRules::WhenEmpty::HoldsDefaults) {
-        reading.contents = Contents::Defaults;
-        return reading;
+    std::string& bytes = stored.bytes;
+    if (bytes.empty()) {
+        switch (mRules.whenEmpty) {
+        case StoredFileRules::WhenEmpty::HoldsDefaults:
+            reading.contents = Contents::Defaults;
+            return reading;
+        case StoredFileRules::WhenEmpty::Damaged:
+            reading.contents = Contents::Damaged;
+            return reading;
+        case StoredFileRules::WhenEmpty::Decode:
+            break;
+        }
     }
-    if (bytes->size() < mRules.recordSize) {
+    if (bytes.size() < mRules.recordSize) {
         if (mRules.whenShort == StoredFileRules::WhenShort::Damaged) {
             reading.contents = Contents::Damaged;
             return reading;
         }
-        bytes->resize(mRules.recordSize, '\0');
+        bytes.resize(mRules.recordSize, '\0'); // a record, so a few hundred bytes at most
     }
     reading.contents = Contents::Bytes;
-    reading.bytes = std::move(*bytes);
+    reading.bytes = std::move(bytes);
     return reading;
 }
 
@@ -67,8 +85,8 @@ StoredFileSave StoredFilePolicy::write(const std::string& path, const std::strin
         return StoredFileSave::HeldBack;
     }
     if (!creating && mRules.saving == StoredFileRules::Saving::OnlyReplacesAnExistingFile
-        && !platform::fs::exists(path))
-        return StoredFileSave::NoFile;
+        && !platform::fs::existsNoFollow(path))
+        return StoredFileSave::NoFile; // a link standing there counts: the save replaces it
     if (platform::fs::writeFileAtomically(path, bytes) != platform::kNoErr) {
         saveFailed(path);
         return StoredFileSave::Failed;
@@ -81,8 +99,11 @@ std::string StoredFilePolicy::setAsideDamaged(const std::string& path)
 {
     for (int n = 1; n <= kLastCorruptNumber; ++n) {
         const std::string candidate = path + ".corrupt" + (n == 1 ? std::string() : std::to_string(n));
-        if (platform::fs::exists(candidate))
-            continue; // an earlier damaged copy: keep that one too
+        // Whatever stands there is an earlier damaged copy, a dangling link too: keep it.
+        if (platform::fs::existsNoFollow(candidate))
+            continue;
+        // A rename moves what stands at the path itself: a link, a pipe or a folder is moved
+        // as it is, and nothing a link points at is touched.
         if (platform::fs::rename(path, candidate) != platform::kNoErr)
             return {};
         return platform::fs::lastComponent(candidate);

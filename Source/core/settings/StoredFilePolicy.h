@@ -20,13 +20,17 @@ public:
         Bytes, // bytes for the decoder (a short record already zero-filled)
         Defaults, // an empty file that holds the defaults
         NoFile,
-        Damaged, // it exists but cannot be read, or is too short to be a record
+        // Something stands there that is not a file of the store's: a link, folder, pipe,
+        // socket or device, a file larger than the rules allow, one that cannot be read, or
+        // one empty or too short where the rules call that damaged.
+        Damaged,
     };
     struct Reading {
         Contents contents = Contents::NoFile;
         std::string bytes;
     };
-    /// Reads the whole file and sorts out what it holds. Changes nothing.
+    /// Reads the whole file, never through a link, never waiting on a named pipe and never
+    /// more than the rules' maxBytes, and sorts out what it holds. Changes nothing.
     [[nodiscard]] Reading read(const std::string& path) const;
 
     enum class Damage { SetAside, InPlace, Ignored };
@@ -46,8 +50,10 @@ public:
     [[nodiscard]] StoredFileSave write(const std::string& path, const std::string& bytes, bool creating = false);
 
     /// Moves a damaged file to its name with ".corrupt" added, or ".corrupt2" to ".corrupt99"
-    /// when that is taken, so that nothing written later replaces it. Answers the name it now
-    /// has (without its folder), or empty when it could not be moved. Tells nobody.
+    /// when that is taken, so that nothing written later replaces it. A link, folder or pipe is
+    /// moved itself (never what a link points at); a name counts as taken when anything stands
+    /// there, a dangling link included. Answers the name it now has (without its folder), or
+    /// empty when it could not be moved. Tells nobody.
     static std::string setAsideDamaged(const std::string& path);
 
     const StoredFileRules& rules() const { return mRules; }

@@ -1,10 +1,17 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+
+/// The largest property list a store reads: far beyond any the program writes (a score file
+/// of ten thousand results is a few megabytes), small enough that reading one never strains
+/// memory. A larger file is damaged and is never read at all.
+inline constexpr std::uint64_t kPropertyListMaxBytes = 16 * 1024 * 1024;
 
 /// The choices that set one store's file apart from another's. Every store spells its rules
-/// out beside its own code, so that what it does with a missing, short, empty or damaged file,
-/// and with a failed save, can be read in one place.
+/// out beside its own code, so that what it does with a missing, short, empty, oversized or
+/// damaged file, and with a failed save, can be read in one place. Whatever the rules, a link,
+/// folder, named pipe, socket or device in the file's place is damaged, never followed or read.
 struct StoredFileRules {
     /// A load that finds no file (never written, or a damaged one just set aside).
     enum class WhenAbsent {
@@ -15,6 +22,7 @@ struct StoredFileRules {
     enum class WhenEmpty {
         Decode, // handed to the decoder like any other content
         HoldsDefaults, // read as the defaults, without a word
+        Damaged, // the file counts as damaged
     };
     /// A file of fixed-size records that is shorter than recordSize.
     enum class WhenShort {
@@ -52,6 +60,9 @@ struct StoredFileRules {
 
     WhenAbsent whenAbsent = WhenAbsent::KeepAbsent;
     WhenEmpty whenEmpty = WhenEmpty::Decode;
+    /// The largest file read, in bytes: a fixed record's exact size, kPropertyListMaxBytes for a
+    /// property list. A larger one is damaged, and none of it is read.
+    std::uint64_t maxBytes = kPropertyListMaxBytes;
     /// 0 for a file that is not a fixed-size record image; bytes past it are left to the decoder.
     std::size_t recordSize = 0;
     WhenShort whenShort = WhenShort::Damaged;

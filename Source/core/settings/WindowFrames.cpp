@@ -1,4 +1,5 @@
 #include "core/settings/WindowFrames.h"
+#include "core/messages/ErrorKeys.h"
 
 #include "core/files/ObjUtils.h"
 #include "core/settings/AlertStoreReporter.h"
@@ -11,20 +12,23 @@ namespace {
 using Rules = StoredFileRules;
 using Frames = platform::PlistValue::Dict;
 
-// A damaged frame file only costs the windows their places: it is read as no frames, without a
-// word, and the next save starts it over. A failed save is not worth a message either.
+// A damaged frame file (an empty one too) is kept aside and reported once, like every settings
+// file, so that nothing of it is lost unseen; the windows then take their own places, and the
+// next save starts a new file. One that cannot be moved is replaced by that save. A failed save
+// only costs the windows their places next time, which is not worth a message.
 constexpr StoredFileRules kFramesFileRules {
     .whenAbsent = Rules::WhenAbsent::KeepAbsent,
-    .whenEmpty = Rules::WhenEmpty::Decode,
+    .whenEmpty = Rules::WhenEmpty::Damaged,
+    .maxBytes = kPropertyListMaxBytes,
     .recordSize = 0,
     .whenShort = Rules::WhenShort::Damaged,
-    .whenDamaged = Rules::WhenDamaged::StartOver,
+    .whenDamaged = Rules::WhenDamaged::SetAside,
     .whenNotMovable = Rules::WhenNotMovable::ReplacedByTheNextSave,
     .saving = Rules::Saving::CreatesTheFile,
     .saveFailures = Rules::SaveFailures::NotTold,
-    .naming = Rules::Naming::Unnamed,
-    .damagedKeptKey = nullptr,
-    .damagedNotKeptKey = nullptr,
+    .naming = Rules::Naming::ByPath,
+    .damagedKeptKey = ErrorKeys::kSettingsFileDamaged,
+    .damagedNotKeptKey = ErrorKeys::kSettingsFileDamagedNotKept,
     .saveFailedKey = nullptr,
 };
 
@@ -62,9 +66,18 @@ std::string WindowFrames::path() const
     return mDataFolder() + "windowFrames";
 }
 
+const Frames& WindowFrames::held(const std::string& file)
+{
+    if (mHeldPath != file) {
+        mHeld = mFile.load(file).value; // the file's frames, or none
+        mHeldPath = file;
+    }
+    return mHeld;
+}
+
 std::optional<SavedFrame> WindowFrames::frame(const std::string& name)
 {
-    const Frames frames = mFile.load(path()).value;
+    const Frames& frames = held(path());
     auto it = frames.find(name);
     if (it == frames.end() || !it->second.isString())
         return std::nullopt;
@@ -78,8 +91,8 @@ std::optional<SavedFrame> WindowFrames::frame(const std::string& name)
 bool WindowFrames::saveFrame(const std::string& name, const SavedFrame& f)
 {
     const std::string file = path();
-    Frames frames = mFile.load(file).value; // the other windows' frames stay
-    frames[name] = platform::PlistValue(std::to_string(f.x) + " " + std::to_string(f.y) + " " + std::to_string(f.width)
+    held(file); // the other windows' frames stay
+    mHeld[name] = platform::PlistValue(std::to_string(f.x) + " " + std::to_string(f.y) + " " + std::to_string(f.width)
         + " " + std::to_string(f.height));
-    return mFile.save(file, frames) == StoredFileSave::Saved;
+    return mFile.save(file, mHeld) == StoredFileSave::Saved;
 }

@@ -10,7 +10,9 @@
 class StoreReporter;
 
 /// Window frames saved under a name (the main window's is "WindowFrame"), kept for the
-/// whole installation in the data folder's "windowFrames" property list.
+/// whole installation in the data folder's "windowFrames" property list. The file is read at
+/// the first use (a damaged one is moved aside and reported once); the frames are then held,
+/// and every save rewrites the file atomically.
 struct SavedFrame {
     int x = 0;
     int y = 0;
@@ -22,7 +24,8 @@ class WindowFrames final {
 public:
     /// The shared instance, created on first use and never freed: the program's data folder.
     static WindowFrames& instance();
-    /// The frames of the file "windowFrames" in the folder dataFolder answers.
+    /// The frames of the file "windowFrames" in the folder dataFolder answers, telling the user
+    /// of a damaged file through reporter.
     WindowFrames(FolderSource dataFolder, StoreReporter& reporter);
 
     /// The frame saved under the name; nothing when there is none or it is not a usable frame.
@@ -32,6 +35,12 @@ public:
     std::string path() const;
 
 private:
+    using Frames = platform::PlistValue::Dict;
+    /// The frames of the file, read when it is first asked for (or when the folder changed).
+    const Frames& held(const std::string& file);
+
     FolderSource mDataFolder;
-    StoredFile<platform::PlistValue::Dict> mFile;
+    StoredFile<Frames> mFile;
+    Frames mHeld;
+    std::string mHeldPath; // the file mHeld was read from; empty before the first read
 };

@@ -67,11 +67,13 @@ std::string encodeClasses(const std::vector<Classes::ClassEntry>& classes)
 using Rules = StoredFileRules;
 
 // No file means no classes; the clean-up at creation writes one. A file that is not laid out
-// as a class list (an empty one too) is damaged and kept aside; one that cannot be moved is
-// never written over, and every save says so.
+// as a class list (an empty one too, or one of another type where a list, a dictionary or a
+// name belongs) is damaged and kept aside; one that cannot be moved is never written over, and
+// every save says so.
 constexpr StoredFileRules kClassesFileRules {
     .whenAbsent = Rules::WhenAbsent::KeepAbsent,
-    .whenEmpty = Rules::WhenEmpty::Decode,
+    .whenEmpty = Rules::WhenEmpty::Damaged,
+    .maxBytes = kPropertyListMaxBytes,
     .recordSize = 0,
     .whenShort = Rules::WhenShort::Damaged,
     .whenDamaged = Rules::WhenDamaged::SetAside,

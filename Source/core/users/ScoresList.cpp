@@ -33,13 +33,17 @@ std::string scoreFileIn(const std::string& userFolder)
 using Rules = StoredFileRules;
 using Scores = std::vector<platform::PlistValue>;
 
-// No file, or an empty one (an earlier version created the file empty before its first
-// write), holds no results yet, and the next save writes it. A file not laid out as a score
-// list is damaged and kept aside; one that cannot be moved is never written over, so that no
-// new result replaces the old ones, and every save says so.
+// No file holds no results yet, and the next save writes it. An empty file holds none either,
+// without a word: an earlier version created the file empty before its first write, so an
+// empty file is what a user who never finished a test has. A file not laid out as a score list
+// (the results not a list of dictionaries) is damaged and kept aside; one that cannot be moved
+// is never written over, so that no new result replaces the old ones, and every save says so.
+// Within a result, a field of the wrong kind reads as zero or empty and is written back as it
+// was, so it costs nothing of the other results.
 constexpr StoredFileRules kScoreFileRules {
     .whenAbsent = Rules::WhenAbsent::KeepAbsent,
     .whenEmpty = Rules::WhenEmpty::HoldsDefaults,
+    .maxBytes = kPropertyListMaxBytes,
     .recordSize = 0,
     .whenShort = Rules::WhenShort::Damaged,
     .whenDamaged = Rules::WhenDamaged::SetAside,

@@ -20,7 +20,7 @@ class StoreReporter;
 /// replaces the only copy of the old ones; one that cannot be moved is never written over.
 class ScoresList final {
 public:
-    /// Reads the file of the user the name stands for (a missing one gives an empty list),
+    /// Reads the file of the user the name stands for (a missing or empty one gives an empty list),
     /// reporting through alerts.
     explicit ScoresList(const std::string& userName);
     /// Reads the score file in userFolder (ending in "/"; empty for none), of the user stored
