@@ -186,4 +186,6 @@ TEST_F(SetPanelPresentersTest, ExportAcceptsAFileOutsideTheDataFolderOrInItsExch
         EXPECT_EQ(exporter.fileName(), good);
         EXPECT_EQ(exporter.setName(), "Level 3");
     }
+    EXPECT_EQ(exporter.exportFileChosen(outside.path() + "/Level 3").kind, Kind::Done);
+    EXPECT_EQ(exporter.fileName(), outside.path() + "/Level 3.exp");
 }

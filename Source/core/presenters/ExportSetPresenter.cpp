@@ -36,11 +36,15 @@ SetPanelOutcome ExportSetPresenter::exportFileChosen(const std::optional<std::st
 {
     if (!path)
         return SetPanelOutcome::stay();
-    if (!ObjUtils::checkOutSide(*path)) {
+    std::string file = *path;
+    const std::string suffix = std::string(".") + kExportExtension;
+    if (file.size() < suffix.size() || file.compare(file.size() - suffix.size(), suffix.size(), suffix) != 0)
+        file += suffix; // every export file carries the extension
+    if (!ObjUtils::checkOutSide(file)) {
         m_bCanceled = true;
         return SetPanelOutcome::message(ErrorKeys::kInvalidExport, kWarning);
     }
-    m_ExportName = *path;
+    m_ExportName = file;
     m_bCanceled = false; // only an accepted file ends the dialog as not cancelled
     return SetPanelOutcome::done();
 }
