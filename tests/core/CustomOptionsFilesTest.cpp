@@ -317,4 +317,7 @@ TEST_F(CustomOptionsFilesTest, SetsAreCreatedDuplicatedRemovedAndListed)
     std::string folder;
     EXPECT_EQ(mFiles.getParentRef(folder), 0);
     EXPECT_EQ(folder, setsFolder());
+    // The shared instance keeps its sets in the data folder's "CustomOptions3".
+    EXPECT_EQ(CustomOptionsFiles::instance().getFilePath("level 2"), setFile("level 2"));
+    EXPECT_EQ(CustomOptionsSets().count(), 2);
 }

@@ -37,4 +37,7 @@ public:
     /// Data folder + folder + "/" + set name + "/" (or + suffix for a one-file set) for a name
     /// that passes the set-name check; empty otherwise.
     static std::string setPath(const std::string& folder, const std::string& setName, const std::string& suffix = "/");
+    /// The same inside a folder given by its whole path (ending in "/"), for stores that are
+    /// handed their folder.
+    static std::string setPathIn(const std::string& folderPath, const std::string& setName, const std::string& suffix);
 };

@@ -6,7 +6,6 @@
 #include "core/optionsets/CustomOptionsFilesList.h"
 #include "core/optionsets/PCRecConversion.h"
 #include "core/settings/CurrentOptions.h"
-#include "core/users/NameCheck.h"
 #include "platform/FileErrors.h"
 #include "platform/FileSystem.h"
 #include "platform/MacRoman.h"
@@ -56,12 +55,7 @@ CustomOptionsFiles::CustomOptionsFiles(FolderSource setsFolder, CurrentOptionsSo
 std::string CustomOptionsFiles::getFilePath(const std::string& setName) const
 {
     const std::string folder = mSetsFolder();
-    if (folder.empty() || !isValidPathName(setName, kMaxSetNameBytes))
-        return {};
-    std::string path = folder + setName + kSetFileSuffix;
-    if (path.size() > kPathBufferSize - 1)
-        return {};
-    return path;
+    return folder.empty() ? std::string() : DataFolder::setPathIn(folder, setName, kSetFileSuffix);
 }
 
 std::int32_t CustomOptionsFiles::getParentRef(std::string& folder) const
