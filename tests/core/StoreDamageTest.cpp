@@ -621,10 +621,12 @@ TEST_P(StoreDamageTest, EndsInTheDefaultsWithTheDamagedThingKeptAsideAndOneMessa
     EXPECT_TRUE(store().loadsTheDefaults());
     // Kept aside as it was: a link moved itself, a pipe or folder as they are, a file whole.
     EXPECT_EQ(whatStandsAt(path + ".corrupt"), planted);
-    if (!plantedBytes.empty())
+    if (!plantedBytes.empty()) {
         EXPECT_EQ(lumtest::readAll(path + ".corrupt"), plantedBytes);
-    if (damageCase().damage == Damage::Folder)
+    }
+    if (damageCase().damage == Damage::Folder) {
         EXPECT_EQ(lumtest::readAll(path + ".corrupt/inside"), store().goodFile());
+    }
     const std::string name = platform::fs::lastComponent(path);
     ASSERT_EQ(mAlerts.shown().size(), 1u);
     EXPECT_EQ(mAlerts.shown()[0].text, store().damagedText(name + ".corrupt"));

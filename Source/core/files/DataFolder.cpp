@@ -94,10 +94,15 @@ std::string DataFolder::userFolderPath(const std::string& userName)
 
 std::string DataFolder::setPath(const std::string& folder, const std::string& setName, const std::string& suffix)
 {
+    return setPathIn(externalPath() + folder + "/", setName, suffix);
+}
+
+std::string DataFolder::setPathIn(const std::string& folderPath, const std::string& setName, const std::string& suffix)
+{
     if (!isValidPathName(setName, kMaxSetNameBytes))
         return {};
-    std::string path = externalPath() + folder + "/" + setName + suffix;
-    if (path.size() > kPathBufferSize - 1 || plantedOutside(externalPath() + folder + "/" + setName))
+    std::string path = folderPath + setName + suffix;
+    if (path.size() > kPathBufferSize - 1 || plantedOutside(path))
         return {};
     return path;
 }

@@ -43,4 +43,7 @@ public:
     /// that passes the set-name check and is not a link leading out of the data folder; empty
     /// otherwise.
     static std::string setPath(const std::string& folder, const std::string& setName, const std::string& suffix = "/");
+    /// The same inside a folder given by its whole path (ending in "/"), for stores that are
+    /// handed their folder.
+    static std::string setPathIn(const std::string& folderPath, const std::string& setName, const std::string& suffix);
 };

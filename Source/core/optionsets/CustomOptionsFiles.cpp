@@ -1,0 +1,160 @@
+#include "core/optionsets/CustomOptionsFiles.h"
+
+#include "core/files/DataFolder.h"
+#include "core/files/ObjUtils.h"
+#include "core/messages/LumAlert.h"
+#include "core/optionsets/CustomOptionsFilesList.h"
+#include "core/optionsets/PCRecConversion.h"
+#include "core/settings/CurrentOptions.h"
+#include "platform/FileErrors.h"
+#include "platform/FileSystem.h"
+#include "platform/MacRoman.h"
+
+#include <cstring>
+#include <limits>
+#include <optional>
+#include <utility>
+
+namespace fs = platform::fs;
+
+namespace {
+
+constexpr char kSetsFolderName[] = "CustomOptions3";
+constexpr char kSetFileSuffix[] = ".db";
+// The alternate code the file-system alerts of the set files fall back to.
+constexpr std::int32_t kSetFileAlternateErr = 256;
+
+/// The name as the set file keeps it: Mac Roman, at most 62 bytes; nothing for an empty name
+/// or one without a Mac Roman form.
+std::optional<std::string> storedOptionName(const std::string& utf8Name)
+{
+    std::optional<std::string> name = platform::utf8ToMacRoman(utf8Name);
+    if (!name || name->empty() || name->find('\0') != std::string::npos)
+        return std::nullopt;
+    if (name->size() > kMaxNewOptionNameBytes)
+        name->resize(kMaxNewOptionNameBytes);
+    return name;
+}
+
+} // namespace
+
+CustomOptionsFiles& CustomOptionsFiles::instance()
+{
+    static auto* files = new CustomOptionsFiles(
+        [] { return ObjUtils::hasExternalDir() ? ObjUtils::externalPath() + kSetsFolderName + "/" : std::string(); },
+        [](OptRec& rec) { CurrentOptions::instance().getOptions(rec); }); // lives for the whole run
+    return *files;
+}
+
+CustomOptionsFiles::CustomOptionsFiles(FolderSource setsFolder, CurrentOptionsSource currentOptions)
+    : mSetsFolder(std::move(setsFolder))
+    , mCurrentOptions(std::move(currentOptions))
+{
+}
+
+std::string CustomOptionsFiles::getFilePath(const std::string& setName) const
+{
+    const std::string folder = mSetsFolder();
+    return folder.empty() ? std::string() : DataFolder::setPathIn(folder, setName, kSetFileSuffix);
+}
+
+std::int32_t CustomOptionsFiles::getParentRef(std::string& folder) const
+{
+    const std::string path = mSetsFolder();
+    if (path.empty() || !fs::isRealDirectory(path))
+        return platform::kDirNotFoundErr;
+    folder = path;
+    return platform::kNoErr;
+}
+
+bool CustomOptionsFiles::createOptionsSet(const std::string& setName) const
+{
+    const std::string path = getFilePath(setName);
+    return !path.empty() && ObjUtils::createFileUsingCFURL(path, 0, 0, nullptr) == platform::kNoErr;
+}
+
+bool CustomOptionsFiles::duplicateOptionsSet(const std::string& oldSet, const std::string& newSet) const
+{
+    const std::string from = getFilePath(oldSet);
+    const std::string to = getFilePath(newSet);
+    if (from.empty() || to.empty() || ObjUtils::createFileUsingCFURL(to, 0, 0, nullptr) != platform::kNoErr)
+        return false;
+    // Only a set file of our own is copied: a link planted in its place is never read through.
+    if (fs::isSymbolicLink(from) || !fs::isRegularFile(from))
+        return false;
+    return ObjUtils::copyFileFrom(from, to);
+}
+
+bool CustomOptionsFiles::removeOptionsSet(const std::string& setName) const
+{
+    const std::string path = getFilePath(setName);
+    if (path.empty() || !(fs::exists(path) || fs::isSymbolicLink(path)))
+        return false;
+    return fs::removeFile(path);
+}
+
+bool CustomOptionsFiles::addOption(const std::string& optionName, const std::string& setName) const
+{
+    const std::optional<std::string> name = storedOptionName(optionName);
+    if (!name)
+        return false;
+    const CustomOptionsFilesList list(*this, setName);
+    for (int i = 0; i < list.count(); ++i)
+        if (*name == list.optionFileRecFromIndex(i)->name)
+            return false;
+
+    const std::string path = getFilePath(setName);
+    if (path.empty())
+        return false;
+    const fs::StoredBytes stored = fs::readStoredFile(path, CustomOptionsFilesList::kMaxSetFileBytes);
+    if (stored.status != fs::ReadStatus::Read)
+        return false; // the list has told the user already
+
+    OptionFileRec added;
+    std::memcpy(added.name, name->data(), name->size());
+    mCurrentOptions(added.options);
+    // Whole records are kept as they are; a broken remainder would misplace every record
+    // after it, so it goes.
+    std::string bytes = stored.bytes.substr(0, stored.bytes.size() / kPCRecSize * kPCRecSize);
+    bytes += encodePCRec(convertToPCRec(added));
+    const std::int32_t err = fs::writeFileAtomically(path, bytes);
+    if (err != platform::kNoErr) {
+        LumAlert::displayOSErr(static_cast<std::int16_t>(err), kSetFileAlternateErr);
+        return false;
+    }
+    return true;
+}
+
+bool CustomOptionsFiles::removeOption(const std::string& optionName, const std::string& setName) const
+{
+    CustomOptionsFilesList list(*this, setName);
+    const int index = list.indexOfEqualString(optionName);
+    return index != -1 && list.removeOptionAtIndex(index);
+}
+
+bool CustomOptionsFiles::getOptions(OptionFileRec& out, const std::string& setName, const std::string& optionName) const
+{
+    const CustomOptionsFilesList list(*this, setName);
+    if (list.count() == 0)
+        return false;
+    const int index = list.indexOfEqualString(optionName);
+    if (!list.getOption(index == -1 ? 0 : index, out))
+        return false;
+    if (ObjUtils::readOnlyName(setName)) {
+        // The built-in sets carry no window size: the screens take the smaller of this and
+        // the visible screen, so they fill it.
+        out.options.windowWidth = std::numeric_limits<std::int32_t>::max();
+        out.options.windowHeight = std::numeric_limits<std::int32_t>::max();
+    }
+    return true;
+}
+
+OptionFileRec CustomOptionsFiles::convertFromPCRec(const PCRec& file)
+{
+    return PCRecConversion::convertFromPCRec(file);
+}
+
+PCRec CustomOptionsFiles::convertToPCRec(const OptionFileRec& options)
+{
+    return PCRecConversion::convertToPCRec(options);
+}

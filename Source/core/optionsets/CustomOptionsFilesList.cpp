@@ -1,0 +1,162 @@
+#include "core/optionsets/CustomOptionsFilesList.h"
+#include "core/messages/ErrorKeys.h"
+
+#include "core/messages/LumAlert.h"
+#include "core/optionsets/CustomOptionsFiles.h"
+#include "core/records/PCRec.h"
+#include "platform/FileErrors.h"
+#include "platform/FileSystem.h"
+#include "platform/MacRoman.h"
+
+#include <algorithm>
+#include <cstring>
+#include <optional>
+#include <utility>
+
+namespace fs = platform::fs;
+
+namespace {
+
+// The alternate code the file-system alerts of the set files fall back to.
+constexpr std::int32_t kSetFileAlternateErr = 256;
+// Longest name a search compares.
+constexpr std::size_t kMaxSearchedNameBytes = 254;
+
+void reportUnusable(std::int32_t code)
+{
+    LumAlert::displayOSErr(static_cast<std::int16_t>(code), kSetFileAlternateErr);
+}
+
+std::int32_t codeOf(fs::ReadStatus status)
+{
+    return status == fs::ReadStatus::TooLarge ? platform::kMemFullErr : platform::kIoErr;
+}
+
+} // namespace
+
+CustomOptionsFilesList::CustomOptionsFilesList(const CustomOptionsFiles& files, std::string setName)
+    : mFiles(files)
+    , m_setName(std::move(setName))
+{
+    generateList();
+}
+
+void CustomOptionsFilesList::reportMissing() const
+{
+    LumAlert::message(formatWithStrings(LumAlert::errorText(ErrorKeys::kCustomOptFileNotFound), {m_setName}), 0, 0);
+}
+
+void CustomOptionsFilesList::generateList()
+{
+    m_pOptionsArray.clear();
+    const std::string path = mFiles.getFilePath(m_setName);
+    if (path.empty()) {
+        reportMissing();
+        return;
+    }
+    const fs::StoredBytes stored = fs::readStoredFile(path, kMaxSetFileBytes);
+    if (stored.status == fs::ReadStatus::Missing) {
+        reportMissing();
+        return;
+    }
+    if (stored.status != fs::ReadStatus::Read) {
+        reportUnusable(codeOf(stored.status));
+        return;
+    }
+
+    const std::size_t records = stored.bytes.size() / kPCRecSize;
+    m_pOptionsArray.reserve(records);
+    for (std::size_t i = 0; i < records; ++i) {
+        const PCRec file = decodePCRec(std::string_view(stored.bytes).substr(i * kPCRecSize, kPCRecSize));
+        OptionFileRec option = CustomOptionsFiles::convertFromPCRec(file);
+        clampOptRec(option.options); // what the options file allows, a set's options allow
+        m_pOptionsArray.push_back(option);
+    }
+    // strcmp compares the bytes unsigned: capitals before small letters, Mac Roman letters last.
+    std::stable_sort(m_pOptionsArray.begin(), m_pOptionsArray.end(),
+        [](const OptionFileRec& a, const OptionFileRec& b) { return std::strcmp(a.name, b.name) < 0; });
+}
+
+int CustomOptionsFilesList::indexOfEqualString(const std::string& name) const
+{
+    std::optional<std::string> wanted = platform::utf8ToMacRoman(name);
+    if (!wanted)
+        return -1;
+    if (wanted->size() > kMaxSearchedNameBytes)
+        wanted->resize(kMaxSearchedNameBytes);
+    for (int i = 0; i < count(); ++i)
+        if (*wanted == m_pOptionsArray[static_cast<std::size_t>(i)].name)
+            return i;
+    return -1;
+}
+
+std::string CustomOptionsFilesList::stringAtIndex(int index) const
+{
+    const OptionFileRec* option = optionFileRecFromIndex(index);
+    return option ? platform::macRomanToUtf8(option->name) : std::string();
+}
+
+bool CustomOptionsFilesList::getCString(char* buffer, int index, std::size_t size) const
+{
+    if (size == 0)
+        return false;
+    std::memset(buffer, 0, size);
+    const OptionFileRec* option = optionFileRecFromIndex(index);
+    if (!option)
+        return false;
+    std::memcpy(buffer, option->name, std::min(std::strlen(option->name), size - 1));
+    return true;
+}
+
+const OptionFileRec* CustomOptionsFilesList::optionFileRecFromIndex(int index) const
+{
+    if (index < 0 || index >= count())
+        return nullptr;
+    return &m_pOptionsArray[static_cast<std::size_t>(index)];
+}
+
+bool CustomOptionsFilesList::getOption(int index, OptionFileRec& out) const
+{
+    const OptionFileRec* option = optionFileRecFromIndex(index);
+    if (!option)
+        return false;
+    out = *option;
+    return true;
+}
+
+std::string CustomOptionsFilesList::usableFilePath() const
+{
+    const std::string path = mFiles.getFilePath(m_setName);
+    if (path.empty() || !(fs::exists(path) || fs::isSymbolicLink(path))) {
+        reportMissing();
+        return {};
+    }
+    if (fs::isSymbolicLink(path) || !fs::isRegularFile(path)) {
+        reportUnusable(platform::kIoErr);
+        return {};
+    }
+    return path;
+}
+
+bool CustomOptionsFilesList::removeOptionAtIndex(int index)
+{
+    if (!optionFileRecFromIndex(index))
+        return false;
+    const std::string path = usableFilePath();
+    if (path.empty())
+        return false;
+
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(count() - 1) * kPCRecSize);
+    for (int i = 0; i < count(); ++i)
+        if (i != index)
+            bytes += encodePCRec(CustomOptionsFiles::convertToPCRec(m_pOptionsArray[static_cast<std::size_t>(i)]));
+    // A new file renamed over the old one: a failed write leaves the old file whole.
+    const std::int32_t err = fs::writeFileAtomically(path, bytes);
+    if (err != platform::kNoErr) {
+        reportUnusable(err);
+        return false;
+    }
+    m_pOptionsArray.erase(m_pOptionsArray.begin() + index);
+    return true;
+}

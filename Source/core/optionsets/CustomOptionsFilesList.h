@@ -1,0 +1,57 @@
+#pragma once
+
+#include "core/records/OptionFileRec.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class CustomOptionsFiles;
+
+/// The options of one custom option set, read from its file when the list is made and kept
+/// in ascending name order (byte by byte, so capitals come first). It changes only through
+/// removeOptionAtIndex, which also rewrites the file. Indexes are 0-based.
+class CustomOptionsFilesList final {
+public:
+    /// Reads the set's file at once (see generateList).
+    CustomOptionsFilesList(const CustomOptionsFiles& files, std::string setName);
+
+    const std::string& getSetName() const { return m_setName; }
+    int count() const { return static_cast<int>(m_pOptionsArray.size()); }
+    /// The first index whose name equals the text exactly (in Mac Roman, at most 254
+    /// characters; case counts); -1 when none.
+    int indexOfEqualString(const std::string& name) const;
+    bool isDuplicate(const std::string& name) const { return indexOfEqualString(name) != -1; }
+    /// The option's name as UTF-8 text; empty for an index outside the list.
+    std::string stringAtIndex(int index) const;
+    /// Fills size bytes of the buffer with zeros and copies the option's Mac Roman name into
+    /// it, cut so that it stays terminated; false for an index outside the list.
+    bool getCString(char* buffer, int index, std::size_t size) const;
+    /// The stored option itself; nullptr for an index outside the list.
+    const OptionFileRec* optionFileRecFromIndex(int index) const;
+    /// Copies the option out; false, with out unchanged, for an index outside the list.
+    [[nodiscard]] bool getOption(int index, OptionFileRec& out) const;
+    /// Removes the option and rewrites the set file (to a new file renamed over the old one).
+    /// False, with the list and the file unchanged, for an index outside the list, a set file
+    /// that is missing or cannot be used, or a write that failed; the last two are reported.
+    bool removeOptionAtIndex(int index);
+
+    /// Reads the set file: every whole 692-byte record, in file order (a shorter remainder
+    /// is ignored), each option brought within the limits of the options file, then sorted
+    /// by name. A missing file, or one that is a link, a pipe, too large or unreadable, is
+    /// reported and leaves the list empty.
+    void generateList();
+
+    /// Largest set file read: far more options than anyone keeps.
+    static constexpr std::uint64_t kMaxSetFileBytes = std::uint64_t {692} * 20000;
+
+private:
+    /// The set's file, if it can be used now; reports why not otherwise.
+    std::string usableFilePath() const;
+    void reportMissing() const;
+
+    const CustomOptionsFiles& mFiles;
+    std::string m_setName;
+    std::vector<OptionFileRec> m_pOptionsArray;
+};

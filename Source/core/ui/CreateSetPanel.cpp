@@ -1,0 +1,69 @@
+#include "core/ui/CreateSetPanel.h"
+
+#include "core/ui/SetPanelSupport.h"
+
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using SetPanelSupport::toQString;
+
+CreateSetPanel::CreateSetPanel(QWidget* parent)
+    : QDialog(parent)
+    , mDescriptionText(new QLabel(this))
+    , mSetText(new QLabel(this))
+    , mSetNameEdit(new QLineEdit(this))
+    , mOkButton(new QPushButton(tr("OK"), this))
+    , mCancelButton(new QPushButton(tr("Cancel"), this))
+{
+    setObjectName(QStringLiteral("CreateSetPanel"));
+    setModal(true);
+    mSetNameEdit->setObjectName(QStringLiteral("mSetNameEdit"));
+    mSetNameEdit->setMinimumWidth(260);
+    auto* form = new QFormLayout;
+    form->addRow(mSetText, mSetNameEdit);
+    SetPanelSupport::frameDialog(this, mDescriptionText, form, mCancelButton, mOkButton);
+
+    connect(mSetNameEdit, &QLineEdit::textChanged, this,
+        [this](const QString& text) { mPresenter.typeName(text.toStdString()); });
+    connect(mOkButton, &QPushButton::clicked, this, &CreateSetPanel::OKButton);
+    connect(mCancelButton, &QPushButton::clicked, this, &CreateSetPanel::CancelButton);
+}
+
+void CreateSetPanel::initializeName(const std::string& kind)
+{
+    mPresenter.initializeName(kind);
+    const SetPanelTexts& texts = mPresenter.texts();
+    setWindowTitle(toQString(texts.title));
+    mDescriptionText->setText(toQString(texts.description));
+    mSetText->setText(toQString(texts.setText));
+    mSetNameEdit->clear();
+    mSetNameEdit->setFocus();
+}
+
+void CreateSetPanel::OKButton()
+{
+    perform(mPresenter.okButton());
+}
+
+void CreateSetPanel::CancelButton()
+{
+    perform(mPresenter.cancelButton());
+}
+
+void CreateSetPanel::perform(const SetPanelOutcome& outcome)
+{
+    switch (outcome.kind) {
+    case SetPanelOutcome::Kind::Message:
+        SetPanelSupport::showMessage(outcome);
+        mSetNameEdit->setFocus();
+        mSetNameEdit->selectAll();
+        return;
+    case SetPanelOutcome::Kind::Done:
+        done(canceled() ? QDialog::Rejected : QDialog::Accepted);
+        return;
+    default:
+        return;
+    }
+}

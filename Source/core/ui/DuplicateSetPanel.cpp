@@ -1,0 +1,84 @@
+#include "core/ui/DuplicateSetPanel.h"
+
+#include "core/lists/LumCat.h"
+#include "core/ui/SetPanelSupport.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using SetPanelSupport::toQString;
+
+DuplicateSetPanel::DuplicateSetPanel(QWidget* parent)
+    : QDialog(parent)
+    , mDescriptionText(new QLabel(this))
+    , mSetText(new QLabel(this))
+    , mNewSetText(new QLabel(this))
+    , mSetNameMenu(new QComboBox(this))
+    , mNewSetNameEdit(new QLineEdit(this))
+    , mOkButton(new QPushButton(tr("OK"), this))
+    , mCancelButton(new QPushButton(tr("Cancel"), this))
+{
+    setObjectName(QStringLiteral("DuplicateSetPanel"));
+    setModal(true);
+    mSetNameMenu->setObjectName(QStringLiteral("mSetNameMenu"));
+    mNewSetNameEdit->setObjectName(QStringLiteral("mNewSetNameEdit"));
+    mNewSetNameEdit->setMinimumWidth(260);
+    mSetNameMenu->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    mSetNameMenu->setMinimumContentsLength(24);
+    auto* form = new QFormLayout;
+    form->addRow(mSetText, mSetNameMenu);
+    form->addRow(mNewSetText, mNewSetNameEdit);
+    SetPanelSupport::frameDialog(this, mDescriptionText, form, mCancelButton, mOkButton);
+
+    connect(mSetNameMenu, &QComboBox::currentIndexChanged, this, [this](int index) {
+        mPresenter.chooseSet(index);
+        mOkButton->setEnabled(mPresenter.okEnabled());
+    });
+    connect(mNewSetNameEdit, &QLineEdit::textChanged, this,
+        [this](const QString& text) { mPresenter.typeNewName(text.toStdString()); });
+    connect(mOkButton, &QPushButton::clicked, this, &DuplicateSetPanel::OKButton);
+    connect(mCancelButton, &QPushButton::clicked, this, &DuplicateSetPanel::CancelButton);
+}
+
+void DuplicateSetPanel::initializeList(const LumCat& list, const std::string& kind)
+{
+    mPresenter.initializeList(SetPanelSupport::namesOf(list), kind);
+    const SetPanelTexts& texts = mPresenter.texts();
+    setWindowTitle(toQString(texts.title));
+    mDescriptionText->setText(toQString(texts.description));
+    mSetText->setText(toQString(texts.setText));
+    mNewSetText->setText(toQString(texts.newSetText));
+    SetPanelSupport::fillMenu(mSetNameMenu, mPresenter.setNames(), mPresenter.chosenIndex());
+    mNewSetNameEdit->clear();
+    mOkButton->setEnabled(mPresenter.okEnabled());
+    mNewSetNameEdit->setFocus();
+}
+
+void DuplicateSetPanel::OKButton()
+{
+    perform(mPresenter.okButton());
+}
+
+void DuplicateSetPanel::CancelButton()
+{
+    perform(mPresenter.cancelButton());
+}
+
+void DuplicateSetPanel::perform(const SetPanelOutcome& outcome)
+{
+    switch (outcome.kind) {
+    case SetPanelOutcome::Kind::Message:
+        SetPanelSupport::showMessage(outcome);
+        mNewSetNameEdit->setFocus();
+        mNewSetNameEdit->selectAll();
+        return;
+    case SetPanelOutcome::Kind::Done:
+        done(canceled() ? QDialog::Rejected : QDialog::Accepted);
+        return;
+    default:
+        return;
+    }
+}

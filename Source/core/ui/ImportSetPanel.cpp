@@ -1,0 +1,70 @@
+#include "core/ui/ImportSetPanel.h"
+
+#include "core/ui/SetPanelSupport.h"
+
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using SetPanelSupport::toQString;
+
+ImportSetPanel::ImportSetPanel(QWidget* parent)
+    : QDialog(parent)
+    , mDescriptionText(new QLabel(this))
+    , mSetText(new QLabel(this))
+    , mSetNameEdit(new QLineEdit(this))
+    , mOkButton(new QPushButton(tr("OK"), this))
+    , mCancelButton(new QPushButton(tr("Cancel"), this))
+{
+    setObjectName(QStringLiteral("ImportSetPanel"));
+    setModal(true);
+    mSetNameEdit->setObjectName(QStringLiteral("mSetNameEdit"));
+    mSetNameEdit->setMinimumWidth(260);
+    auto* form = new QFormLayout;
+    form->addRow(mSetText, mSetNameEdit);
+    SetPanelSupport::frameDialog(this, mDescriptionText, form, mCancelButton, mOkButton);
+
+    connect(mSetNameEdit, &QLineEdit::textChanged, this,
+        [this](const QString& text) { mPresenter.typeName(text.toStdString()); });
+    connect(mOkButton, &QPushButton::clicked, this, &ImportSetPanel::OKButton);
+    connect(mCancelButton, &QPushButton::clicked, this, &ImportSetPanel::CancelButton);
+}
+
+void ImportSetPanel::initialize(const std::string& kind, const std::string& proposedName, bool isSet)
+{
+    mPresenter.initialize(kind, proposedName, isSet);
+    const SetPanelTexts& texts = mPresenter.texts();
+    setWindowTitle(toQString(texts.title));
+    mDescriptionText->setText(toQString(texts.description));
+    mSetText->setText(toQString(texts.setText));
+    mSetNameEdit->setText(toQString(mPresenter.name()));
+    mSetNameEdit->setFocus();
+    mSetNameEdit->selectAll();
+}
+
+void ImportSetPanel::OKButton()
+{
+    perform(mPresenter.okButton());
+}
+
+void ImportSetPanel::CancelButton()
+{
+    perform(mPresenter.cancelButton());
+}
+
+void ImportSetPanel::perform(const SetPanelOutcome& outcome)
+{
+    switch (outcome.kind) {
+    case SetPanelOutcome::Kind::Message:
+        SetPanelSupport::showMessage(outcome);
+        mSetNameEdit->setFocus();
+        mSetNameEdit->selectAll();
+        return;
+    case SetPanelOutcome::Kind::Done:
+        done(canceled() ? QDialog::Rejected : QDialog::Accepted);
+        return;
+    default:
+        return;
+    }
+}

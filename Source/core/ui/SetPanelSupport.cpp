@@ -1,0 +1,72 @@
+#include "core/ui/SetPanelSupport.h"
+
+#include "core/lists/LumCat.h"
+#include "core/messages/LumAlert.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+namespace SetPanelSupport {
+
+std::vector<std::string> namesOf(const LumCat& list)
+{
+    std::vector<std::string> names;
+    names.reserve(static_cast<std::size_t>(list.count()));
+    for (int i = 0; i < list.count(); ++i)
+        names.push_back(list.getStringAtIndex(i));
+    return names;
+}
+
+QString toQString(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+void fillMenu(QComboBox* menu, const std::vector<std::string>& names, int index)
+{
+    const QSignalBlocker quiet(menu); // filling is not the user choosing
+    menu->clear();
+    for (const std::string& name : names)
+        menu->addItem(toQString(name));
+    menu->setCurrentIndex(index);
+}
+
+void frameDialog(QWidget* dialog, QLabel* description, QFormLayout* form, QPushButton* cancel, QPushButton* ok)
+{
+    auto* layout = new QVBoxLayout(dialog);
+    layout->setContentsMargins(20, 16, 20, 16);
+    layout->setSpacing(10);
+    description->setWordWrap(true);
+    description->setMinimumWidth(380);
+    layout->addWidget(description);
+    form->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
+    layout->addLayout(form);
+    layout->addSpacing(4);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(cancel);
+    buttons->addWidget(ok);
+    ok->setDefault(true);
+    ok->setAutoDefault(true);
+    cancel->setAutoDefault(false);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetMinimumSize);
+}
+
+void showMessage(const SetPanelOutcome& outcome)
+{
+    LumAlert::errorMessage(outcome.key, 0, outcome.severity);
+}
+
+bool ask(const SetPanelOutcome& outcome)
+{
+    return LumAlert::question(outcome.text, 1) == 1;
+}
+
+} // namespace SetPanelSupport

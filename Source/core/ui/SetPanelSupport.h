@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/presenters/SetPanelOutcome.h"
+
+#include <QString>
+
+#include <string>
+#include <vector>
+
+class LumCat;
+class QComboBox;
+class QFormLayout;
+class QLabel;
+class QPushButton;
+class QWidget;
+
+/// What the five set dialogs share: the names of a list, filling a pop-up menu, the shape of
+/// the dialog, and showing an outcome's message.
+namespace SetPanelSupport {
+
+/// The list's names, in list order.
+std::vector<std::string> namesOf(const LumCat& list);
+QString toQString(const std::string& text);
+/// Replaces the menu's items with the names, choosing the item at index (-1: none).
+void fillMenu(QComboBox* menu, const std::vector<std::string>& names, int index);
+/// The dialog's layout: the description above, the form's rows, then Cancel and OK (the
+/// default button) at the bottom right.
+void frameDialog(QWidget* dialog, QLabel* description, QFormLayout* form, QPushButton* cancel, QPushButton* ok);
+/// Shows the "Error" table's text of a Message outcome (OK only).
+void showMessage(const SetPanelOutcome& outcome);
+/// Asks a Question outcome with Yes and No; true for Yes.
+bool ask(const SetPanelOutcome& outcome);
+
+} // namespace SetPanelSupport
