@@ -11,7 +11,8 @@ target_compile_definitions(lum_common_cfg INTERFACE
     LUM_EDITION=${LUM_EDITION})
 # Every fault the sanitizers find stops the program, so a test run cannot pass over one.
 if(LUM_SANITIZE)
-    set(lum_sanitize_flags -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    set(lum_sanitize_flags -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all
+        -fno-omit-frame-pointer)
     target_compile_options(lum_common_cfg INTERFACE ${lum_sanitize_flags})
     target_link_options(lum_common_cfg INTERFACE ${lum_sanitize_flags})
 endif()

@@ -406,7 +406,8 @@ std::int32_t MainViewModel::calculateNewXY(bool reset, bool& didResetToTopLeft, 
             y = 0.0f;
             didResetToTopLeft = true;
         }
-        while (atLineEnd()) {
+        // A line end that is the text's last byte cannot be stepped over: the loop ends there.
+        while (atLineEnd() && text->current() + 1 < text->size()) {
             text->forwardChars(1);
             x = marginStart();
             y = y + line;

@@ -367,6 +367,20 @@ TEST_F(HighlightStep, FormattedPageEmptyLineMovesTwoLinesDown)
     EXPECT_EQ(mModel.current(), 4);
 }
 
+TEST_F(HighlightStep, FormattedPageLineEndsThatEndTheTextAreLeftThere)
+{
+    setMode(4, 7);
+    load("ab\r\r");
+    setLines({"ab"});
+    mModel.textData()->setCurrent(2);
+    float x = 70.0f;
+    float y = 0.0f;
+    bool turned = false;
+    EXPECT_EQ(mModel.calculateNewXY(false, turned, x, y), 0);
+    EXPECT_EQ(mModel.current(), 3);
+    EXPECT_FLOAT_EQ(y, 20.0f);
+}
+
 TEST_F(HighlightStep, FormattedPageFirstLineEndOfAPageMovesNothing)
 {
     setMode(4, 7);
