@@ -111,6 +111,15 @@ TEST(DisplayView, AccentedTextMeasuresAsItsCharactersInEitherEncoding)
     larger.size = 28;
     EXPECT_GT(
         measurer.stringWidth(larger, "abc", TextEncoding::Utf8), measurer.stringWidth(font, "abc", TextEncoding::Utf8));
+    // Another face measures as that face, and the first one as before.
+    FontRec mono = font;
+    std::strcpy(mono.fontName, "DejaVuSansMono");
+    const QFontMetricsF monoMetrics(ObjUtilsQt::fontWithName("DejaVuSansMono", 14));
+    EXPECT_FLOAT_EQ(measurer.stringWidth(mono, "iiii", TextEncoding::Utf8),
+        static_cast<float>(monoMetrics.horizontalAdvance(QStringLiteral("iiii"))));
+    EXPECT_NE(
+        measurer.stringWidth(mono, "iiii", TextEncoding::Utf8), measurer.stringWidth(font, "iiii", TextEncoding::Utf8));
+    EXPECT_FLOAT_EQ(measurer.stringWidth(font, "Caf\xC3\xA9 cr\xC3\xA8me", TextEncoding::Utf8), expected);
 }
 
 TEST(DisplayView, TestScreenViewKeepsItsOwnRecordAndTellsTheFrame)

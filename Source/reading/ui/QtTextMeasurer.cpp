@@ -28,21 +28,32 @@ QString QtTextMeasurer::decode(std::string_view bytes, TextEncoding encoding)
     return QString::fromStdString(platform::macRomanToUtf8(bytes));
 }
 
+const QFont& QtTextMeasurer::fontFor(const FontRec& font) const
+{
+    const std::string_view name(font.fontName, strnlen(font.fontName, sizeof font.fontName));
+    if (mFontSize != font.size || mFontName != name) {
+        mFont = displayFont(font);
+        mFontName = name;
+        mFontSize = font.size;
+    }
+    return mFont;
+}
+
 float QtTextMeasurer::lineHeight(const FontRec& font) const
 {
-    const QFontMetricsF metrics(displayFont(font));
+    const QFontMetricsF metrics(fontFor(font));
     return static_cast<float>(metrics.size(Qt::TextSingleLine, QStringLiteral("Test")).height());
 }
 
 float QtTextMeasurer::stringWidth(const FontRec& font, std::string_view bytes, TextEncoding encoding) const
 {
-    const QFontMetricsF metrics(displayFont(font));
+    const QFontMetricsF metrics(fontFor(font));
     return static_cast<float>(metrics.horizontalAdvance(decode(bytes, encoding)));
 }
 
 TextSize QtTextMeasurer::characterSize(const FontRec& font, unsigned char c) const
 {
-    const QFontMetricsF metrics(displayFont(font));
+    const QFontMetricsF metrics(fontFor(font));
     const char byte = static_cast<char>(c);
     const QSizeF size = metrics.size(Qt::TextSingleLine, decode(std::string_view(&byte, 1), TextEncoding::MacRoman));
     return TextSize {static_cast<float>(size.width()), static_cast<float>(size.height())};

@@ -5,10 +5,14 @@
 #include <QFont>
 #include <QString>
 
+#include <cstdint>
+#include <string>
+
 class QWidget;
 
 /// Measures text with the display font through QFontMetricsF and answers the bounds of the
-/// view it serves. Nothing is cached: every answer is taken afresh.
+/// view it serves. Every measure is taken afresh; only the font looked up for the latest name
+/// and size is kept, since finding a face by name asks the font system each time.
 class QtTextMeasurer final : public TextMeasurer {
 public:
     explicit QtTextMeasurer(const QWidget& view);
@@ -24,5 +28,10 @@ public:
     static QString decode(std::string_view bytes, TextEncoding encoding);
 
 private:
+    const QFont& fontFor(const FontRec& font) const;
+
     const QWidget& mView;
+    mutable std::string mFontName;
+    mutable std::int32_t mFontSize = -1;
+    mutable QFont mFont;
 };
