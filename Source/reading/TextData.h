@@ -67,7 +67,9 @@ public:
     /// Reads the line at the cursor (up to the next CR) and moves past it and the CRs after it.
     const char* getNextFormattedLineAndLength(TextOffset& length);
     /// Reads one word, or with ignoreSeperator false a single separator byte (answered null,
-    /// the byte in seperator); see the class comment for the counts it reports.
+    /// the byte in seperator; skipped separators report a blank there). numOfSent is 1 when
+    /// the word ends in a sentence mark followed by LF, CR or blank, or reaches the end of the
+    /// text; endWithCR when only blanks lie between the word and a CR. Null at the end.
     const char* getNextWordAndLength(
         TextOffset& length, std::int32_t& numOfSent, bool ignoreSeperator, char& seperator, bool& endWithCR);
 
