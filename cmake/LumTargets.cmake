@@ -9,6 +9,13 @@ target_compile_definitions(lum_common_cfg INTERFACE
     QT_USE_QSTRINGBUILDER
     QT_DISABLE_DEPRECATED_BEFORE=0x060400
     LUM_EDITION=${LUM_EDITION})
+# Every fault the sanitizers find stops the program, so a test run cannot pass over one.
+if(LUM_SANITIZE)
+    set(lum_sanitize_flags -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all
+        -fno-omit-frame-pointer)
+    target_compile_options(lum_common_cfg INTERFACE ${lum_sanitize_flags})
+    target_link_options(lum_common_cfg INTERFACE ${lum_sanitize_flags})
+endif()
 
 # Qt's own headers use old-style casts: keep them out of our warnings.
 function(lum_use_qt target)

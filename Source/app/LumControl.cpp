@@ -273,13 +273,14 @@ void LumControl::loadDefaultFile()
     // The recent-documents list arrives with the File menu; until then the example text.
     std::string path = ObjUtils::internalPath() + "example.txt";
     const bool isPdf = path.size() >= 3 && path.compare(path.size() - 3, 3, "pdf") == 0;
-    auto text = LumFile::readBufferFromFileCF(path, isPdf);
+    TextEncoding encoding = TextEncoding::MacRoman;
+    auto text = LumFile::readBufferFromFileCF(path, isPdf, &encoding);
     if (text) {
         LumFile::cleanData(*text, true);
-        mWindow->loadText(std::move(*text), false);
+        mWindow->loadText(std::move(*text), encoding, false);
         return;
     }
-    mWindow->loadText(kFallbackText, true);
+    mWindow->loadText(kFallbackText, TextEncoding::MacRoman, true);
 }
 
 void LumControl::applicationWillTerminate()
@@ -312,9 +313,9 @@ void LumControl::offerToSaveClipboardText()
     const QString path = mSavePathChooser(QStringLiteral("Untitled.txt"));
     if (path.isEmpty())
         return;
-    // The text is UTF-8 when it came as such, else Mac Roman: it is saved as UTF-8 either way.
+    // The text is saved as UTF-8 whatever the encoding it was loaded in.
     const std::string& bytes = mWindow->bufferAndSize();
-    const std::string utf8 = platform::isValidUtf8(bytes) ? bytes : platform::macRomanToUtf8(bytes);
+    const std::string utf8 = mWindow->textEncoding() == TextEncoding::Utf8 ? bytes : platform::macRomanToUtf8(bytes);
     if (platform::fs::writeFileAtomically(path.toStdString(), utf8) != platform::kNoErr) {
         LumAlert::errorMessage(ErrorKeys::kSaveFileError, 0, 1); // the flag stays: nothing was saved
         return;

@@ -322,6 +322,31 @@ TEST_F(LumFileTest, TextFilesLoadAsTheirOwnBytes)
     EXPECT_TRUE(mPresenter.shown().empty());
 }
 
+TEST_F(LumFileTest, LoadedTextsReportTheirEncoding)
+{
+    struct Case {
+        const char* what;
+        std::string path;
+        bool isPdf;
+        TextEncoding encoding;
+    };
+    const std::string scan = mDir.write("scan \xC3\xA9.pdf", makePdf("0 0 m 100 100 l S"));
+    const Case cases[] = {
+        {"Mac Roman file", lumtest::fixture("core/text/macroman.txt"), false, TextEncoding::MacRoman},
+        {"UTF-8 file", lumtest::fixture("core/text/utf8.txt"), false, TextEncoding::Utf8},
+        {"story", lumtest::fixture("core/text/story.sty"), false, TextEncoding::Utf8},
+        {"PDF text", mDir.write("words.pdf", makePdf("BT /F1 12 Tf 20 100 Td (Words.) Tj ET")), true,
+            TextEncoding::Utf8},
+        // The stand-in message names the path in Mac Roman.
+        {"PDF without text", scan, true, TextEncoding::MacRoman},
+    };
+    for (const Case& c : cases) {
+        TextEncoding chosen = c.encoding == TextEncoding::Utf8 ? TextEncoding::MacRoman : TextEncoding::Utf8;
+        ASSERT_TRUE(LumFile::readBufferFromFileCF(c.path, c.isPdf, &chosen)) << c.what;
+        EXPECT_EQ(chosen, c.encoding) << c.what;
+    }
+}
+
 TEST_F(LumFileTest, StoryFilesLoseTheirMarkerAndAreUnscrambled)
 {
     auto stored = LumFile::readBufferFromFileCF(lumtest::fixture("core/text/story.sty"), false);

@@ -239,7 +239,7 @@ TEST_F(Startup, ClipboardTextIsOfferedForSavingAsUtf8)
         EXPECT_EQ(proposed.toStdString(), "Untitled.txt");
         return QString::fromStdString(target);
     });
-    control.window()->loadText("Caf\x8E", true); // Mac Roman bytes
+    control.window()->loadText("Caf\x8E", TextEncoding::MacRoman, true);
     mAlerts.answerNext(0); // Yes
     control.applicationWillTerminate();
     EXPECT_EQ(lumtest::readAll(target), "Caf\xC3\xA9");
@@ -253,7 +253,7 @@ TEST_F(Startup, AFailedClipboardSaveSaysSoAndKeepsTheFlag)
     ASSERT_TRUE(control.awakeFromNib());
     control.setSavePathChooser(
         [&](const QString&) { return QString::fromStdString(mData.root().file("no/such/folder/x.txt")); });
-    control.window()->loadText("words", true);
+    control.window()->loadText("words", TextEncoding::Utf8, true);
     mAlerts.answerNext(0);
     control.applicationWillTerminate();
     ASSERT_EQ(mAlerts.shown().size(), 2u);

@@ -120,11 +120,14 @@ constexpr std::array<unsigned char, 256> makeWordClasses()
 }
 constexpr std::array<unsigned char, 256> kWordClasses = makeWordClasses();
 
-std::optional<std::string> readPdfText(const std::string& path)
+// The document's text in UTF-8, or a message naming the path in Mac Roman.
+std::string readPdfText(const std::string& path, TextEncoding& encoding)
 {
     platform::PdfTextResult pdf = platform::extractPdfText(path);
+    encoding = TextEncoding::MacRoman;
     switch (pdf.status) {
     case platform::PdfStatus::Ok:
+        encoding = TextEncoding::Utf8;
         return std::move(pdf.utf8);
     case platform::PdfStatus::Locked:
         return "The following file is locked: " + platform::utf8ToMacRomanLossy(path);
@@ -175,10 +178,15 @@ std::int16_t LumFile::saveFileFromBuffer(const std::string& path, const char* by
     return static_cast<std::int16_t>(platform::fs::writeFileAtomically(path, data));
 }
 
-std::optional<std::string> LumFile::readBufferFromFileCF(const std::string& path, bool isPDF)
+std::optional<std::string> LumFile::readBufferFromFileCF(const std::string& path, bool isPDF, TextEncoding* chosen)
 {
-    if (isPDF)
-        return readPdfText(path);
+    if (isPDF) {
+        TextEncoding encoding = TextEncoding::Utf8;
+        std::string pdf = readPdfText(path, encoding);
+        if (chosen)
+            *chosen = encoding;
+        return pdf;
+    }
     // A text file is UTF-8 when its bytes are valid UTF-8, else Mac Roman. Either way its
     // bytes are already the text in that encoding (every byte is a Mac Roman character), so
     // nothing is converted and the length is the file's.
@@ -188,6 +196,9 @@ std::optional<std::string> LumFile::readBufferFromFileCF(const std::string& path
         return std::nullopt;
     }
     stripMarkerAndUnscramble(*text);
+    // Decided on the text as it is answered: a story's bytes once unscrambled.
+    if (chosen)
+        *chosen = platform::isValidUtf8(*text) ? TextEncoding::Utf8 : TextEncoding::MacRoman;
     return text;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/files/TextEncoding.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -31,8 +33,10 @@ public:
     /// The text of a text file (UTF-8 or Mac Roman bytes as stored; a story file comes back
     /// without its marker and unscrambled) or of a PDF document (UTF-8, or a message text when
     /// it has no text, cannot be opened or is locked). Nothing when a text file cannot be
-    /// read, which is reported to the user.
-    static std::optional<std::string> readBufferFromFileCF(const std::string& path, bool isPDF);
+    /// read, which is reported to the user. With chosen given, it is set to the encoding of
+    /// the bytes answered.
+    static std::optional<std::string> readBufferFromFileCF(
+        const std::string& path, bool isPDF, TextEncoding* chosen = nullptr);
     /// The file's bytes cleaned by cleanData with at-sign removal. A file that cannot be found
     /// is reported to the user; nothing on any failure.
     static std::optional<std::string> loadFileFromPath(const char* macRomanPath);

@@ -1,6 +1,7 @@
 #include "reading/ui/LumWindow.h"
 
 #include "core/control/LumVersion.h"
+#include "reading/ui/MainViewExpert.h"
 
 #include <QCloseEvent>
 
@@ -8,13 +9,8 @@ LumWindow::LumWindow(QWidget* parent)
     : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("LumWindow"));
-    auto* centre = new QWidget(this);
-    centre->setObjectName(QStringLiteral("MainView"));
-    centre->setAutoFillBackground(true);
-    QPalette pal = centre->palette();
-    pal.setColor(QPalette::Window, Qt::black);
-    centre->setPalette(pal);
-    setCentralWidget(centre);
+    mMainView = new MainViewExpert(this);
+    setCentralWidget(mMainView);
     resize(800, 600);
     setTitleLogon({});
 }
@@ -27,10 +23,12 @@ void LumWindow::setTitleLogon(const std::string& userName)
     setWindowTitle(QString::fromStdString(title));
 }
 
-void LumWindow::loadText(std::string bytes, bool fromClipboard)
+void LumWindow::loadText(std::string bytes, TextEncoding encoding, bool fromClipboard)
 {
     mText = std::move(bytes);
+    mEncoding = encoding;
     m_bClipboardData = fromClipboard;
+    mMainView->initData(mText, encoding);
 }
 
 void LumWindow::closeEvent(QCloseEvent* event)

@@ -1,12 +1,16 @@
 #pragma once
 
+#include "core/files/TextEncoding.h"
+
 #include <QMainWindow>
 
 #include <string>
 
-/// The main reading window. Its views, bars and pacing arrive with the reading window;
-/// for now it is the frame the controller shows, with the menu bar, the title naming the
-/// user, and the loaded text with its clipboard flag.
+class MainViewExpert;
+
+/// The main reading window. Its bars and pacing arrive with the reading window; for now it is
+/// the frame the controller shows, with the menu bar, the title naming the user, the display
+/// view, and the loaded text with its encoding and clipboard flag.
 class LumWindow final : public QMainWindow {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(LumWindow)
@@ -21,9 +25,11 @@ public:
     /// Called once at shut-down.
     void cleanup() { }
 
-    /// The loaded text and where it came from.
-    void loadText(std::string bytes, bool fromClipboard);
+    /// The loaded text in its encoding, and where it came from; the display view shows it.
+    void loadText(std::string bytes, TextEncoding encoding, bool fromClipboard);
     const std::string& bufferAndSize() const { return mText; }
+    TextEncoding textEncoding() const { return mEncoding; }
+    MainViewExpert* mainView() const { return mMainView; }
     bool getClipboardStatus() const { return m_bClipboardData; }
     void setClipboardStatus(bool fromClipboard) { m_bClipboardData = fromClipboard; }
 
@@ -35,6 +41,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    MainViewExpert* mMainView;
     std::string mText;
+    TextEncoding mEncoding = TextEncoding::MacRoman;
     bool m_bClipboardData = false;
 };

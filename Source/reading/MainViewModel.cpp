@@ -1,0 +1,633 @@
+#include "reading/MainViewModel.h"
+
+#include "core/files/ObjUtils.h"
+#include "reading/OptionsSource.h"
+#include "reading/TextMeasurer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+namespace {
+
+constexpr std::int32_t kCenterText = 0;
+constexpr std::int32_t kUpperLeft = 1;
+constexpr std::int32_t kEyeTrainer = 2;
+constexpr std::int32_t kUnformattedPage = 3;
+constexpr std::int32_t kFormattedPage = 4;
+
+constexpr std::int32_t kWholeLine = 2;
+constexpr std::int32_t kSentence = 3;
+constexpr std::int32_t kEyeFixations = 1;
+constexpr std::int32_t kNoHighlighting = 6;
+constexpr std::int32_t kHighlightWholeLines = 9;
+
+bool isHighlightOption(std::int32_t modeOpt)
+{
+    return modeOpt >= 7 && modeOpt <= 9;
+}
+
+/// Cuts toward zero to a whole number. A value no 32-bit count can hold (a view of no
+/// height, a line height of 0) is kept at the nearest bound instead of being undefined.
+std::int32_t trunc32(float v)
+{
+    if (std::isnan(v))
+        return 0;
+    constexpr float kLow = static_cast<float>(std::numeric_limits<std::int32_t>::min());
+    constexpr float kHigh = 2147483520.0f; // the largest float below 2^31
+    return static_cast<std::int32_t>(std::clamp(v, kLow, kHigh));
+}
+
+bool isContinuationByte(unsigned char c)
+{
+    return (c & 0xC0) == 0x80;
+}
+
+std::size_t lineLength(const LineBuffer& s)
+{
+    return strnlen(s.data(), s.size() - 1);
+}
+
+} // namespace
+
+MainViewModel::MainViewModel(const TextMeasurer& measurer, OptionsSource* options)
+    : mMeasurer(measurer)
+    , mOptionsSource(options)
+{
+    reset();
+}
+
+MainViewModel::~MainViewModel() = default;
+
+void MainViewModel::reset()
+{
+    m_cChar = ' ';
+    m_nPreviousLines = 0;
+    m_nLines = 0;
+    m_bBackGroundSet = false;
+    m_fixation = 1;
+}
+
+void MainViewModel::initData(std::string_view bytes, TextEncoding encoding)
+{
+    m_bGraphics = false;
+    if (!m_textdata)
+        m_textdata = std::make_unique<TextData>();
+    m_textdata->initData(bytes, encoding);
+}
+
+void MainViewModel::setGraphicsList(DispImg* list)
+{
+    m_pDispImg = list;
+    m_bGraphics = true;
+}
+
+void MainViewModel::displayChar(char c)
+{
+    m_cChar = c;
+    if (c == ' ') {
+        for (LineBuffer& line : m_line)
+            line.fill(0);
+        resetToTopOfPage();
+    }
+    if (mNeedsDisplay)
+        mNeedsDisplay();
+}
+
+const OptRec& MainViewModel::getOptions()
+{
+    if (mOptionsSource)
+        mOptionsSource->getOptions(m_options);
+    return m_options;
+}
+
+void MainViewModel::optionsUpdate()
+{
+    m_fixation = 1;
+    m_nPreviousLines = 0;
+    FontRec font = m_font;
+    ObjUtils::copyFontTrait(font, getOptions().font);
+    setFontAttribute(font);
+    updateMargin();
+}
+
+void MainViewModel::refreshDisplay()
+{
+    if (!m_textdata)
+        return;
+    m_textdata->useStart();
+    calculateXY(true);
+    if (mNeedsDisplay)
+        mNeedsDisplay();
+}
+
+std::int32_t MainViewModel::setOptions(const OptRec& rec)
+{
+    m_options = rec;
+    if (!m_bGraphics) {
+        FontRec font = m_font;
+        ObjUtils::copyFontTrait(font, rec.font);
+        setFontAttribute(font);
+        const std::int32_t margin = checkForMargin(rec.windowWidth - 92);
+        if (margin != 0)
+            m_options.font.margin = margin;
+    }
+    return m_options.font.margin;
+}
+
+std::int32_t MainViewModel::getPercent() const
+{
+    return m_textdata ? m_textdata->percent() : 0;
+}
+
+void MainViewModel::setPercent(std::int32_t percent)
+{
+    if (m_textdata)
+        m_textdata->setData(percent);
+}
+
+TextOffset MainViewModel::getStart() const
+{
+    return m_textdata ? m_textdata->start() : 0;
+}
+
+TextOffset MainViewModel::current() const
+{
+    return m_textdata ? m_textdata->current() : 0;
+}
+
+void MainViewModel::setPosition(TextOffset offset)
+{
+    if (!m_textdata)
+        return;
+    m_textdata->setPosition(offset);
+    refreshDisplay();
+}
+
+bool MainViewModel::endOfText() const
+{
+    return m_textdata && m_textdata->endOfText();
+}
+
+void MainViewModel::resetData()
+{
+    if (m_textdata)
+        m_textdata->resetData();
+}
+
+const char* MainViewModel::startWords() const
+{
+    return m_textdata ? m_textdata->startWords() : nullptr;
+}
+
+TextOffset MainViewModel::startLen() const
+{
+    return m_textdata ? m_textdata->startLen() : 0;
+}
+
+const char* MainViewModel::bufferAndSize(TextOffset& size) const
+{
+    size = 0;
+    return m_textdata ? m_textdata->bufferAndSize(size) : nullptr;
+}
+
+TextEncoding MainViewModel::textEncoding() const
+{
+    return m_textdata ? m_textdata->encoding() : TextEncoding::MacRoman;
+}
+
+// Geometry.
+
+float MainViewModel::getRealWidth() const
+{
+    return mMeasurer.viewBounds().width;
+}
+
+float MainViewModel::getViewWidth()
+{
+    return static_cast<float>(static_cast<double>(getOptions().font.margin) + -5.0);
+}
+
+float MainViewModel::getViewHeight() const
+{
+    return mMeasurer.viewBounds().height + -13.0f;
+}
+
+float MainViewModel::marginStart()
+{
+    const float margin = static_cast<float>(getOptions().font.margin);
+    return (mMeasurer.viewBounds().width - margin) * 0.5f;
+}
+
+float MainViewModel::lineHeight() const
+{
+    return mMeasurer.lineHeight(m_font);
+}
+
+float MainViewModel::stringWidth(const char* s) const
+{
+    return s ? stringWidth(std::string_view(s)) : 0.0f;
+}
+
+float MainViewModel::stringWidth(std::string_view bytes) const
+{
+    return mMeasurer.stringWidth(m_font, bytes, textEncoding());
+}
+
+std::int32_t MainViewModel::displayMode()
+{
+    return getOptions().displayMode.mode;
+}
+
+std::int32_t MainViewModel::displayModeOpt()
+{
+    return getOptions().displayMode.modeOpt;
+}
+
+std::int32_t MainViewModel::displayModeOptNum()
+{
+    return getOptions().displayMode.modeOptNum;
+}
+
+void MainViewModel::resetToTopOfPage()
+{
+    m_lineLen = 0.0f;
+    m_sY = 0.0f;
+    m_sX = marginStart();
+}
+
+bool MainViewModel::lineFeed(std::int32_t count)
+{
+    if (count == 0)
+        return false;
+    m_sY = m_sY + static_cast<float>(count) * lineHeight();
+    m_sX = marginStart();
+    bool wrapped = false;
+    if (m_sY > getViewHeight()) {
+        m_sY = 0.0f;
+        wrapped = true;
+    }
+    m_lineLen = 0.0f;
+    return wrapped;
+}
+
+std::int32_t MainViewModel::calculateLinesLeft(std::int32_t y)
+{
+    const std::int32_t e = std::max(y, 0);
+    const float height = getViewHeight();
+    const float line = lineHeight();
+    const std::int32_t mode = displayMode();
+    if (isHighlightOption(displayModeOpt()))
+        return trunc32((height - static_cast<float>(e)) / line);
+    float h = height;
+    if (mode == kEyeTrainer)
+        h = height - (static_cast<float>(e) + line * static_cast<float>(m_nLines));
+    const std::int32_t n = trunc32(h / line);
+    if (n != 0)
+        return n;
+    return (mode == kCenterText || mode == kUpperLeft) ? 1 : 0;
+}
+
+std::int32_t MainViewModel::linesDown() const
+{
+    const std::int32_t t = trunc32(m_sY);
+    if (t == 0)
+        return 0;
+    return trunc32(static_cast<float>(t) / lineHeight());
+}
+
+bool MainViewModel::doesXNumLinesFit(std::int32_t count) const
+{
+    return static_cast<float>(count) * lineHeight() <= getViewHeight();
+}
+
+std::int32_t MainViewModel::storedLines() const
+{
+    return std::clamp(m_nLines, 0, kMaxDisplayLines);
+}
+
+bool MainViewModel::calculateXY(bool reset)
+{
+    const std::int32_t mode = displayMode();
+    const std::int32_t modeOpt = displayModeOpt();
+    std::int32_t n = (mode == kCenterText || m_nPreviousLines == 0) ? m_nLines : m_nPreviousLines;
+    if (n == 0)
+        n = 1;
+    const std::int32_t block = trunc32(static_cast<float>(n) * lineHeight());
+
+    bool newPage = reset;
+    if (reset) {
+        resetToTopOfPage();
+        m_lineCount = m_nLines;
+    }
+
+    if (mode == kCenterText) {
+        m_sY = (getViewHeight() - static_cast<float>(block)) * 0.5f;
+        if ((modeOpt == kSentence || modeOpt == kWholeLine) && m_nLines >= 2) {
+            m_sX = marginStart();
+        } else {
+            std::int32_t widest = 0;
+            for (std::int32_t i = 0; i < storedLines(); ++i)
+                widest = std::max(widest, trunc32(stringWidth(m_line[static_cast<std::size_t>(i)].data())));
+            m_sX = (getViewWidth() - static_cast<float>(widest)) * 0.5f + marginStart();
+        }
+        return true;
+    }
+    if (mode == kUpperLeft) {
+        resetToTopOfPage();
+        m_lineCount = m_nLines;
+        if (modeOpt == kEyeFixations)
+            m_fixation = 1;
+        return true;
+    }
+    if (mode == kEyeTrainer) {
+        LineBuffer& first = m_line[0];
+        if (m_sY > getViewHeight()) {
+            resetToTopOfPage();
+            m_lineLen = stringWidth(first.data());
+            return true;
+        }
+        m_sX = m_sX + m_lineLen;
+        bool tookBlank = false;
+        if (m_sX + stringWidth(first.data()) > marginStart() + getViewWidth()) {
+            tookBlank = removeTrailingBlanks(first);
+            if (m_sX + stringWidth(first.data()) > marginStart() + getViewWidth()) {
+                m_sX = marginStart();
+                m_sY = m_sY + static_cast<float>(block);
+                if (m_sY > getViewHeight()) {
+                    resetToTopOfPage();
+                    newPage = true;
+                }
+            }
+        }
+        if (tookBlank)
+            addTrailingBlank(first);
+        m_lineLen = stringWidth(first.data());
+        return newPage;
+    }
+    if ((mode == kUnformattedPage || mode == kFormattedPage) && modeOpt == kNoHighlighting) {
+        m_sX = marginStart();
+        m_sY = 0.0f;
+        return true;
+    }
+    m_sX = marginStart();
+    m_sY = m_sY + static_cast<float>(m_lineCount) * lineHeight();
+    m_lineCount = m_nLines;
+    if (m_sY > getViewHeight()) {
+        m_sY = 0.0f;
+        newPage = true;
+    }
+    return newPage;
+}
+
+std::int32_t MainViewModel::calculateNewXY(bool reset, bool& didResetToTopLeft, float& x, float& y)
+{
+    didResetToTopLeft = reset;
+    const std::int32_t modeOpt = displayModeOpt();
+    const float line = lineHeight();
+    const float height = getViewHeight();
+    if (modeOpt == kHighlightWholeLines) {
+        x = marginStart();
+        y = reset ? 0.0f : y + static_cast<float>(m_nLines - 1) * line;
+    } else if (reset) {
+        x = marginStart();
+        y = 0.0f;
+    } else {
+        x = x + stringWidth(m_line[0].data());
+    }
+
+    TextData* text = m_textdata.get();
+    const auto atLineEnd = [text] { return text && !text->endOfText() && *text->currentWords() == '\r'; };
+    if (displayMode() == kFormattedPage && atLineEnd()) {
+        text->forwardChars(1);
+        x = marginStart();
+        if (y + line > height) {
+            y = 0.0f;
+            didResetToTopLeft = true;
+        }
+        // A line end that is the text's last byte cannot be stepped over: the loop ends there.
+        while (atLineEnd() && text->current() + 1 < text->size()) {
+            text->forwardChars(1);
+            x = marginStart();
+            y = y + line;
+            if (y > height) {
+                y = 0.0f;
+                didResetToTopLeft = true;
+            }
+        }
+        if (!reset)
+            y = y + line;
+        if (y + line > height) {
+            y = 0.0f;
+            didResetToTopLeft = true;
+        }
+        return 0;
+    }
+    if (modeOpt == kHighlightWholeLines) {
+        if (!reset)
+            y = y + line;
+        if (y + line > height) {
+            y = 0.0f;
+            didResetToTopLeft = true;
+        }
+        if (text && text->current() != 0)
+            text->pointToNextWord();
+        return 1;
+    }
+
+    LineBuffer word {};
+    std::int32_t sentences = 0;
+    bool foundCR = false;
+    float width = 0.0f;
+    if (text) {
+        const TextOffset before = text->current();
+        getNextFullWord(word, sentences, foundCR);
+        text->setCurrent(before);
+        width = stringWidth(word.data());
+    }
+    if (x + width > getViewWidth() + marginStart()) {
+        x = marginStart();
+        y = y + line;
+        if (y + line >= height) {
+            y = 0.0f;
+            didResetToTopLeft = true;
+        }
+        if (text)
+            text->pointToNextWord();
+        return 1;
+    }
+    if (didResetToTopLeft) {
+        if (text)
+            text->pointToNextWord();
+        return 1;
+    }
+    return 2;
+}
+
+std::int32_t MainViewModel::calculateWordsLeftOnLine()
+{
+    if (!m_textdata)
+        return 0;
+    const TextOffset before = m_textdata->current();
+    std::int32_t count = 0;
+    float sum = 0.0f;
+    LineBuffer word {};
+    for (;;) {
+        std::int32_t sentences = 0;
+        bool foundCR = false;
+        if (getNextFullWord(word, sentences, foundCR) || foundCR)
+            break;
+        sum = std::trunc(sum + stringWidth(word.data()));
+        if (m_sX + sum > getViewWidth() + marginStart())
+            break;
+        ++count;
+    }
+    m_textdata->setCurrent(before);
+    return count;
+}
+
+std::int32_t MainViewModel::widestFormattedLine()
+{
+    const TextOffset anchor = m_textdata->start();
+    const TextOffset cursor = m_textdata->current();
+    m_textdata->resetData();
+    std::int32_t widest = 0;
+    LineBuffer measured {};
+    for (;;) {
+        TextOffset length = 0;
+        const char* line = m_textdata->getNextFormattedLineAndLength(length);
+        if (!line || length == 0)
+            break;
+        // Measured on what one display line holds, cut where a character begins.
+        measured[0] = 0;
+        appendBytes(measured, std::string_view(line, static_cast<std::size_t>(length)), textEncoding());
+        widest = std::max(widest, trunc32(stringWidth(measured.data())));
+    }
+    m_textdata->setPosition(anchor);
+    m_textdata->setCurrent(cursor);
+    return widest;
+}
+
+std::int32_t MainViewModel::longestLine()
+{
+    TextOffset size = 0;
+    bufferAndSize(size);
+    if (size == 0)
+        return 0;
+    return widestFormattedLine() + 15;
+}
+
+std::int32_t MainViewModel::checkForMargin(std::int32_t available)
+{
+    m_nPreviousLines = 0;
+    m_fixation = 1;
+    std::int32_t margin = 0;
+    if (displayMode() == kFormattedPage) {
+        TextOffset size = 0;
+        bufferAndSize(size);
+        if (size == 0)
+            return 0;
+        const std::int32_t widest = widestFormattedLine();
+        margin = widest >= 25 ? widest + 10 : 35;
+    }
+    const std::int32_t answer = std::min(margin, available);
+    calculateXY(true);
+    return answer;
+}
+
+// Words for layout.
+
+bool MainViewModel::getNextFullWord(LineBuffer& word, std::int32_t& numOfSent, bool& foundCR)
+{
+    foundCR = false;
+    m_nLastFullPosition = current();
+    if (displayMode() == kFormattedPage)
+        return getNextWordFormated(word, numOfSent, foundCR);
+    return getNextWordUnformated(word, numOfSent, foundCR);
+}
+
+bool MainViewModel::getNextWordFormated(LineBuffer& word, std::int32_t& numOfSent, bool& foundCR)
+{
+    word[0] = 0;
+    numOfSent = 0;
+    if (!m_textdata)
+        return true;
+    const TextEncoding encoding = textEncoding();
+    for (;;) {
+        TextOffset length = 0;
+        char separator = 0;
+        bool endWithCR = false;
+        const char* token = m_textdata->getNextWordAndLength(length, numOfSent, false, separator, endWithCR);
+        if (token) {
+            appendBytes(word, std::string_view(token, static_cast<std::size_t>(length)), encoding);
+            return false;
+        }
+        if (separator == '\r') {
+            foundCR = true;
+            return false;
+        }
+        if (separator == ' ')
+            appendBytes(word, " ", encoding);
+        else if (separator != '\t')
+            return true;
+    }
+}
+
+bool MainViewModel::getNextWordUnformated(LineBuffer& word, std::int32_t& numOfSent, bool& foundCR)
+{
+    word[0] = 0;
+    numOfSent = 0;
+    foundCR = false;
+    if (!m_textdata)
+        return true;
+    TextOffset length = 0;
+    char separator = 0;
+    bool endWithCR = false;
+    const char* token = m_textdata->getNextWordAndLength(length, numOfSent, true, separator, endWithCR);
+    if (!token)
+        return true;
+    const TextEncoding encoding = textEncoding();
+    if (separator != 0)
+        appendBytes(word, " ", encoding);
+    appendBytes(word, std::string_view(token, static_cast<std::size_t>(length)), encoding);
+    return false;
+}
+
+void MainViewModel::goBackFullWord()
+{
+    if (m_textdata)
+        m_textdata->setCurrent(m_nLastFullPosition);
+}
+
+bool MainViewModel::removeTrailingBlanks(LineBuffer& s)
+{
+    const std::size_t n = lineLength(s);
+    if (n == 0 || s[n - 1] != ' ')
+        return false;
+    s[n - 1] = 0;
+    return true;
+}
+
+std::int32_t MainViewModel::addTrailingBlank(LineBuffer& s)
+{
+    const std::size_t n = lineLength(s);
+    if (n + 1 < s.size()) {
+        s[n] = ' ';
+        s[n + 1] = 0;
+    }
+    return static_cast<std::int32_t>(n);
+}
+
+void MainViewModel::appendBytes(LineBuffer& s, std::string_view bytes, TextEncoding encoding)
+{
+    const std::size_t n = lineLength(s);
+    std::size_t take = std::min(bytes.size(), s.size() - 1 - n);
+    // A cut inside a UTF-8 character would leave half of it: the whole character stays out.
+    if (encoding == TextEncoding::Utf8 && take < bytes.size()) {
+        while (take > 0 && isContinuationByte(static_cast<unsigned char>(bytes[take])))
+            --take;
+    }
+    std::memcpy(s.data() + n, bytes.data(), take);
+    s[n + take] = 0;
+}

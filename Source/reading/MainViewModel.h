@@ -1,0 +1,169 @@
+#pragma once
+
+#include "core/files/TextEncoding.h"
+#include "core/records/FontRec.h"
+#include "core/records/OptRec.h"
+#include "reading/DisplayLines.h"
+#include "reading/TextData.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string_view>
+
+class DispImg;
+class OptionsSource;
+class TextMeasurer;
+
+/// The state of a display view without its widget: the text buffer, the chunk on display as
+/// display lines, the layout position, the options the view follows, and the page geometry
+/// that places each chunk for every display mode. The reading window's view follows the
+/// user's options (read afresh at every use); the paced test screen's view holds a record of
+/// its own. Positions are in points, flipped (y downward), single precision; whole-point cuts
+/// happen exactly where the layout rules make them, since they decide where lines wrap and
+/// pages turn.
+class MainViewModel final {
+public:
+    /// A view that reads its options from options at every use, or, with none, one that keeps
+    /// the record setOptions hands it. The measurer (and the options source) outlive the model.
+    MainViewModel(const TextMeasurer& measurer, OptionsSource* options);
+    MainViewModel(const MainViewModel&) = delete;
+    MainViewModel& operator=(const MainViewModel&) = delete;
+    ~MainViewModel();
+
+    /// Called whenever the view must be drawn again.
+    void setNeedsDisplay(std::function<void()> request) { mNeedsDisplay = std::move(request); }
+
+    // Creation and state.
+
+    /// No character, no lines, no page text laid out, fixation zone 1.
+    void reset();
+    /// Text mode with these bytes in their encoding; the text buffer is created on first use
+    /// and positioned at the start. The layout state is not touched.
+    void initData(std::string_view bytes, TextEncoding encoding);
+    /// Image mode with that list (kept by the caller).
+    void setGraphicsList(DispImg* list);
+    bool graphicsMode() const { return m_bGraphics; }
+    DispImg* graphicsList() const { return m_pDispImg; }
+    /// Shows that character instead of the text; a blank clears the display lines.
+    void displayChar(char c);
+    void setFontAttribute(const FontRec& font) { m_font = font; }
+    const FontRec& font() const { return m_font; }
+    /// The options in force: the user's current ones copied in afresh, or the view's own.
+    const OptRec& getOptions();
+    /// Takes up changed options: fixation zone 1, no previous lines, the options' font, and
+    /// the chunk on display laid out again.
+    void optionsUpdate();
+    void updateMargin() { refreshDisplay(); }
+    /// Lays the chunk on display out again from its anchor.
+    void refreshDisplay();
+    /// A view with a record of its own takes this one: its font and, in Formatted Page, the
+    /// column the loaded text needs. Answers the margin for the frame around the view.
+    std::int32_t setOptions(const OptRec& rec);
+
+    // Text position; before a text arrives queries answer 0 and commands do nothing.
+
+    std::int32_t getPercent() const;
+    /// Cursor and anchor to the word at that percentage; nothing is drawn.
+    void setPercent(std::int32_t percent);
+    TextOffset getStart() const;
+    TextOffset position() const { return getStart(); }
+    TextOffset current() const;
+    /// Anchor and cursor to the offset (kept within the text), then the chunk there laid out.
+    void setPosition(TextOffset offset);
+    bool endOfText() const;
+    void resetData();
+    const char* startWords() const;
+    TextOffset startLen() const;
+    const char* bufferAndSize(TextOffset& size) const;
+    bool endOfDocument() const { return m_bEndOfDocument; }
+    /// The encoding of the loaded text (Mac Roman before any text).
+    TextEncoding textEncoding() const;
+    TextData* textData() { return m_textdata.get(); }
+
+    // Geometry.
+
+    float getRealWidth() const;
+    /// Usable width of a line: the options' margin minus 5.
+    float getViewWidth();
+    /// Usable height: the bounds' height minus 13.
+    float getViewHeight() const;
+    /// Left edge of the text column, centred in the view.
+    float marginStart();
+    float lineHeight() const;
+    /// Width of a NUL-terminated string in the display font and the text's encoding.
+    float stringWidth(const char* s) const;
+    float stringWidth(std::string_view bytes) const;
+    std::int32_t displayMode();
+    std::int32_t displayModeOpt();
+    std::int32_t displayModeOptNum();
+    void resetToTopOfPage();
+    /// Moves down count lines; true when that went past the bottom and back to the top.
+    bool lineFeed(std::int32_t count);
+    /// Whole lines that fit from y (whole points) down.
+    std::int32_t calculateLinesLeft(std::int32_t y);
+    /// Whole lines above m_sY.
+    std::int32_t linesDown() const;
+    bool doesXNumLinesFit(std::int32_t count) const;
+    /// Places the chunk in m_line; true when it begins a new page.
+    bool calculateXY(bool reset);
+    /// Highlight options: moves the highlight from one word to the next. Answers 1 for a new
+    /// line, line group or page, 2 for the same line, 0 after line ends of a Formatted Page.
+    std::int32_t calculateNewXY(bool reset, bool& didResetToTopLeft, float& x, float& y);
+    /// Whole words from the cursor that still fit on the current line; the cursor stays.
+    std::int32_t calculateWordsLeftOnLine();
+    /// Width of the text's longest Formatted Page line plus 15 (0 without a text).
+    std::int32_t longestLine();
+    /// Formatted Page: the column width the text needs, at most available; 0 in other modes.
+    std::int32_t checkForMargin(std::int32_t available);
+
+    // Words for layout, shared with the chunk builders.
+
+    /// Copies the next word, with the blank or blanks before it, into word; true when there
+    /// is no further word. In Formatted Page a line end met first sets foundCR and gives no word.
+    bool getNextFullWord(LineBuffer& word, std::int32_t& numOfSent, bool& foundCR);
+    bool getNextWordFormated(LineBuffer& word, std::int32_t& numOfSent, bool& foundCR);
+    bool getNextWordUnformated(LineBuffer& word, std::int32_t& numOfSent, bool& foundCR);
+    /// Cursor back to before the latest word getNextFullWord read.
+    void goBackFullWord();
+    /// Removes one trailing blank; true when there was one.
+    static bool removeTrailingBlanks(LineBuffer& s);
+    /// Appends one blank (when there is room); answers the length before.
+    static std::int32_t addTrailingBlank(LineBuffer& s);
+    /// Appends bytes to a NUL-terminated buffer, as many as fit and never part of a character.
+    static void appendBytes(LineBuffer& s, std::string_view bytes, TextEncoding encoding);
+
+    // Layout state, read and written by the chunk engines and the drawing.
+
+    DisplayLines m_line {};
+    DisplayLines m_backgroundLine {};
+    std::int32_t m_nPreviousLines = 0;
+    std::int32_t m_nLines = 0;
+    float m_lineLen = 0.0f;
+    std::int32_t m_lineCount = 0;
+    float m_sX = 0.0f;
+    float m_sY = 0.0f;
+    std::int32_t m_fixation = 1;
+    std::int32_t m_lastCount = 0;
+    TextOffset m_nLastFullPosition = 0;
+    bool m_bBackGroundSet = false;
+    std::int32_t m_nBackgroundLines = 0;
+    char m_cChar = ' ';
+    TextOffset m_TopPagePosition = 0;
+    bool m_bEndOfDocument = false;
+
+private:
+    /// m_nLines as an index bound: never more than the display lines hold.
+    std::int32_t storedLines() const;
+    /// The widest of the text's Formatted Page lines, cut to whole points; the position stays.
+    std::int32_t widestFormattedLine();
+
+    const TextMeasurer& mMeasurer;
+    OptionsSource* mOptionsSource;
+    std::function<void()> mNeedsDisplay;
+    FontRec m_font {};
+    std::unique_ptr<TextData> m_textdata;
+    bool m_bGraphics = false;
+    DispImg* m_pDispImg = nullptr;
+    OptRec m_options {};
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/files/TextEncoding.h"
+
+#include <QWidget>
+
+#include <memory>
+#include <string_view>
+
+class MainViewModel;
+class OptionsSource;
+class QtTextMeasurer;
+
+/// The drawing area the learner reads on. It owns the display state (text buffer, chunk on
+/// display, layout position and geometry), measures with the display font, and draws what
+/// the layout produced. Its coordinates are flipped like Qt's own: origin top-left.
+class MainView : public QWidget {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(MainView)
+
+public:
+    /// A view that reads its options from options at every use, or with none keeps a record
+    /// of its own (the paced test screen's view).
+    explicit MainView(OptionsSource* options, QWidget* parent = nullptr);
+    ~MainView() override;
+
+    MainViewModel& model() { return *mModel; }
+    const MainViewModel& model() const { return *mModel; }
+
+    /// A new text in its encoding; the view returns to text mode.
+    void initData(std::string_view bytes, TextEncoding encoding);
+    /// Takes up changed options and lays the chunk on display out again.
+    void optionsUpdate();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    // Held apart so that the meta-object compiler never reads the records' headers.
+    std::unique_ptr<QtTextMeasurer> mMeasurer;
+    std::unique_ptr<MainViewModel> mModel;
+};
