@@ -3,6 +3,8 @@
 #include "games/texts/GameTextFileList.h"
 #include "games/texts/GameTextFileUtils.h"
 
+#include "games/records/GameOptions.h"
+
 #include "GameTestSupport.h"
 #include "core/RecordHex.h"
 #include "core/messages/ErrorKeys.h"
@@ -11,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -334,3 +337,88 @@ TEST_F(GameTextFileTest, HostileImportsAreRefusedAndChangeNothing)
     }
     EXPECT_TRUE(mChecked.empty());
 }
+
+TEST_F(GameTextFileTest, ImportIntoAGameWhoseFolderIsMissingSaysSoAndWritesNothing)
+{
+    const std::string file
+        = mData.root().write("Lumivarro/ImportExport/w.exp", GameTextFileUtils::exportImage(2, "a b c d e\r\n"));
+    platform::fs::removeTree(mData.dataFolder() + "Library/Game2");
+    const auto before = everything();
+    EXPECT_FALSE(GameTextFileUtils::importGameTextFile(file, 2, "Words", mAccept));
+    EXPECT_EQ(everything(), before);
+    ASSERT_EQ(mAlerts.shown().size(), 1u);
+    EXPECT_EQ(mAlerts.shown()[0].text, alertText(ErrorKeys::kGameFolderNotFoundErr, {"Eye-Span Comprehension"}));
+}
+
+namespace {
+
+enum class PlantedText { Fifo, Folder, LinkOutside, Sparse64GiB, OneByteOver };
+
+struct PlantedTextCase {
+    PlantedText planted;
+    const char* label;
+};
+
+const PlantedTextCase kPlantedTexts[] = {
+    {PlantedText::Fifo, "fifo"},
+    {PlantedText::Folder, "folder"},
+    {PlantedText::LinkOutside, "link_outside"},
+    {PlantedText::Sparse64GiB, "sparse_64_GiB"},
+    {PlantedText::OneByteOver, "one_byte_over"},
+};
+
+class PlantedGameTextTest : public GameTextFileTest, public ::testing::WithParamInterface<PlantedTextCase> { };
+
+std::string plantedTextName(const ::testing::TestParamInfo<PlantedTextCase>& info)
+{
+    return info.param.label;
+}
+
+} // namespace
+
+// What anybody may leave in a game's folder under a text's name is never read, followed or
+// waited on: counting its words and exporting it both refuse it and say so.
+TEST_P(PlantedGameTextTest, WhatStandsUnderATextsNameIsRefusedUnread)
+{
+    const std::string path = mData.dataFolder() + "Library/Game5/Planted";
+    const std::string outside = mData.root().write("outside/secret", lumtest::gameTextOf(10, 12));
+    switch (GetParam().planted) {
+    case PlantedText::Fifo:
+        ASSERT_EQ(::mkfifo(path.c_str(), 0666), 0);
+        break;
+    case PlantedText::Folder:
+        writeGameText(5, "Planted/inside", lumtest::gameTextOf(10, 12));
+        break;
+    case PlantedText::LinkOutside:
+        ASSERT_EQ(::symlink(outside.c_str(), path.c_str()), 0);
+        break;
+    case PlantedText::Sparse64GiB:
+        writeGameText(5, "Planted", "");
+        ASSERT_EQ(::truncate(path.c_str(), off_t {64} << 30), 0);
+        break;
+    case PlantedText::OneByteOver:
+        writeGameText(5, "Planted", std::string(kGameTextMaxBytes + 1, 'w'));
+        break;
+    }
+
+    GameOptionsRec rec;
+    std::strcpy(rec.textFile, "Planted");
+    rec.gamelevel = 1;
+    std::int32_t words = -1;
+    std::int32_t lines = -1;
+    EXPECT_FALSE(GameOptions::getNumWords(words, lines, rec, textsOf(5)));
+    EXPECT_EQ(words, 0);
+    EXPECT_EQ(lines, 0);
+    GameOptions::calculateGameFiveFlashTimeFromGameOptions(rec, textsOf(5));
+    EXPECT_EQ(rec.flashTime, GameOptions::kMinSearchTime);
+
+    const std::string file = exportPath("Planted.exp");
+    EXPECT_FALSE(GameTextFileUtils::exportGameTextFile("Planted", 5, file));
+    EXPECT_FALSE(platform::fs::existsNoFollow(file));
+    ASSERT_EQ(mAlerts.shown().size(), 3u);
+    EXPECT_EQ(mAlerts.shown()[0].text, alertText(ErrorKeys::kGameWordFileErr, {"Planted"}));
+    EXPECT_EQ(mAlerts.shown()[2].text, alertText(ErrorKeys::kGameTextReadErr, {"Planted"}));
+    EXPECT_EQ(readAll(outside), lumtest::gameTextOf(10, 12));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, PlantedGameTextTest, ::testing::ValuesIn(kPlantedTexts), plantedTextName);
