@@ -41,6 +41,11 @@
     X(DrillTextImportFileErr, 0) X(CompTestFileErr, 0) X(DrillImportFileErr, 0)                    \
     X(CustomOptSetCreateErr, 0) X(CustomOptSetWriteErr, 0) X(DrillSetCreateErr, 0)                 \
     X(DrillSetWriteErr, 0) X(FileCreateErr, 0) X(DestinationWriteErr, 0)                           \
+    /* Eye-training games: game records and game texts */                                          \
+    X(GameDataBaseCreateErr, 1) X(GameDataBaseOpenErr, 1) X(GameDataBaseWriteErr, 1)               \
+    X(GameDataBaseReadErr, 1) X(GameDataBaseInvalidErr, 2) X(GameWordFileErr, 1)                   \
+    X(GameFolderNotFoundErr, 1) X(GameTextNameNotAllowed, 0) X(GameTextReadErr, 1)                 \
+    X(GameTextExportWriteErr, 1) X(GameTextImportReadErr, 1) X(GameTextImportWriteErr, 1)          \
     /* Reading, documents and help */                                                              \
     X(EndOfDocument, 0) X(TextNotLoaded, 0) X(NoBookMarks, 0) X(SaveFileError, 0) X(PDFOpenErr, 0) \
     X(Err021, 0) X(HelpNotFound, 0)                                                                \
