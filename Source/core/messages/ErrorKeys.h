@@ -41,6 +41,9 @@
     X(DrillTextImportFileErr, 0) X(CompTestFileErr, 0) X(DrillImportFileErr, 0)                    \
     X(CustomOptSetCreateErr, 0) X(CustomOptSetWriteErr, 0) X(DrillSetCreateErr, 0)                 \
     X(DrillSetWriteErr, 0) X(FileCreateErr, 0) X(DestinationWriteErr, 0)                           \
+    /* Comprehension tests, drill sets and drill texts */                                          \
+    X(ReadOnlySet, 0) X(RemoveCompTest, 1) X(RemoveTextErr, 1) X(ReplaceExistingText, 1)           \
+    X(DrillDataBaseInvalid, 0) X(DrillSessionInvalid, 0) X(DrillSetDamaged, 1)                     \
     /* Reading, documents and help */                                                              \
     X(EndOfDocument, 0) X(TextNotLoaded, 0) X(NoBookMarks, 0) X(SaveFileError, 0) X(PDFOpenErr, 0) \
     X(Err021, 0) X(HelpNotFound, 0)                                                                \
