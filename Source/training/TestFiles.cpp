@@ -6,6 +6,7 @@
 #include "core/files/StoryScramble.h"
 #include "platform/FileErrors.h"
 #include "platform/FileSystem.h"
+#include "training/TextFileRules.h"
 
 namespace fs = platform::fs;
 
@@ -59,6 +60,8 @@ std::optional<std::string> TestFiles::getURLRefFromSet(
 
 std::optional<std::string> TestFiles::getStoryFileFromURL(const std::string& path, bool fromEditor, bool keepFormat)
 {
+    if (!readableTextFile(path))
+        return std::nullopt;
     auto text = platform::fs::readFile(path);
     if (!text)
         return std::nullopt;

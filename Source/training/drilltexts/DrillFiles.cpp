@@ -6,6 +6,7 @@
 #include "platform/FileErrors.h"
 #include "platform/FileSystem.h"
 #include "platform/MacRoman.h"
+#include "training/TextFileRules.h"
 
 namespace fs = platform::fs;
 
@@ -78,6 +79,9 @@ std::optional<std::string> DrillFiles::getDrillTextBySetName(const std::string& 
     const std::string path = textPath(setName, fileName.substr(0, fileName.size() - 4));
     const std::optional<std::string> macRomanPath = platform::utf8ToMacRoman(path);
     if (path.empty() || !macRomanPath)
+        return std::nullopt;
+    // A missing file is told by the loader; what stands there instead is not read.
+    if (fs::existsNoFollow(path) && !readableTextFile(path))
         return std::nullopt;
     return LumFile::loadFileFromPath(macRomanPath->c_str());
 }
