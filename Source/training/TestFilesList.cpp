@@ -30,3 +30,17 @@ void TestFilesList::generateList()
         if (!quizzes.isDuplicate(getStringAtIndex(i)))
             deleteItemAtIndex(i);
 }
+
+std::optional<std::string> TestFilesList::getFileCount(
+    int index, std::string& testName, bool isTest, bool fromEditor, bool keepFormat) const
+{
+    testName.clear();
+    if (index < 0 || index >= count())
+        return std::nullopt;
+    testName = getStringAtIndex(index);
+    const std::string path
+        = TestFiles::filePath(m_setName, testName, isTest ? TestFiles::kQuizExtension : TestFiles::kStoryExtension);
+    if (path.empty())
+        return std::nullopt;
+    return TestFiles::getStoryFileFromURL(path, fromEditor, keepFormat);
+}

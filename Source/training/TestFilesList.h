@@ -2,6 +2,7 @@
 
 #include "core/lists/LumCat.h"
 
+#include <optional>
 #include <string>
 
 /// The stories of one comprehension test set: its ".sty" files (without the suffix) that
@@ -14,6 +15,11 @@ public:
     const std::string& getSetName() const { return m_setName; }
     /// The set folder's path, ending in "/"; empty when the name cannot be a set.
     std::string getPath() const;
+    /// Reads the quiz (isTest) or the story of the entry at index with the cleaning switches
+    /// of TestFiles::getStoryFileFromURL, and names the test in testName; nothing (and an
+    /// empty name) for an index outside the list or a file that cannot be read.
+    std::optional<std::string> getFileCount(
+        int index, std::string& testName, bool isTest, bool fromEditor, bool keepFormat) const;
 
 private:
     std::string m_setName;

@@ -46,6 +46,9 @@
     X(GameDataBaseReadErr, 1) X(GameDataBaseInvalidErr, 2) X(GameWordFileErr, 1)                   \
     X(GameFolderNotFoundErr, 1) X(GameTextNameNotAllowed, 0) X(GameTextReadErr, 1)                 \
     X(GameTextExportWriteErr, 1) X(GameTextImportReadErr, 1) X(GameTextImportWriteErr, 1)          \
+    /* Comprehension tests, drill sets and drill texts */                                          \
+    X(ReadOnlySet, 0) X(RemoveCompTest, 1) X(RemoveTextErr, 1) X(ReplaceExistingText, 1)           \
+    X(DrillDataBaseInvalid, 0) X(DrillSessionInvalid, 0) X(DrillSetDamaged, 1)                     \
     /* Reading, documents and help */                                                              \
     X(EndOfDocument, 0) X(TextNotLoaded, 0) X(NoBookMarks, 0) X(SaveFileError, 0) X(PDFOpenErr, 0) \
     X(Err021, 0) X(HelpNotFound, 0)                                                                \

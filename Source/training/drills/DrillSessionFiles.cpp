@@ -1,0 +1,55 @@
+#include "training/drills/DrillSessionFiles.h"
+
+#include "core/files/ObjUtils.h"
+#include "platform/FileErrors.h"
+#include "platform/FileSystem.h"
+
+namespace fs = platform::fs;
+
+namespace {
+
+constexpr char kDrillSetsFolderName[] = "Drills3";
+constexpr char kDrillSetSuffix[] = ".db";
+
+} // namespace
+
+std::string DrillSessionFiles::getFilePath(const std::string& setName)
+{
+    return ObjUtils::setPath(kDrillSetsFolderName, setName, kDrillSetSuffix);
+}
+
+std::int32_t DrillSessionFiles::getParentRef(std::string& folder)
+{
+    if (!ObjUtils::hasExternalDir())
+        return platform::kDirNotFoundErr;
+    const std::string path = ObjUtils::externalPath() + kDrillSetsFolderName + "/";
+    if (!fs::isRealDirectory(path))
+        return platform::kDirNotFoundErr;
+    folder = path;
+    return platform::kNoErr;
+}
+
+bool DrillSessionFiles::createDrillSessionSet(const std::string& setName)
+{
+    const std::string path = getFilePath(setName);
+    return !path.empty() && ObjUtils::createFileUsingCFURL(path, 0, 0, nullptr) == platform::kNoErr;
+}
+
+bool DrillSessionFiles::removeDrillSessionSet(const std::string& setName)
+{
+    const std::string path = getFilePath(setName);
+    if (path.empty())
+        return false;
+    return !fs::existsNoFollow(path) || fs::removeFile(path);
+}
+
+bool DrillSessionFiles::duplicateDrill(const std::string& oldSet, const std::string& newSet)
+{
+    const std::string from = getFilePath(oldSet);
+    const std::string to = getFilePath(newSet);
+    if (from.empty() || to.empty() || !fs::isRegularFile(from) || fs::isSymbolicLink(from))
+        return false;
+    if (ObjUtils::createFileUsingCFURL(to, 0, 0, nullptr) != platform::kNoErr)
+        return false;
+    return ObjUtils::copyFileFrom(from, to);
+}

@@ -1,0 +1,278 @@
+#include "training/drills/DrillSessionFilesList.h"
+#include "core/messages/ErrorKeys.h"
+
+#include "core/messages/LumAlert.h"
+#include "platform/FileErrors.h"
+#include "platform/FileSystem.h"
+#include "platform/MacRoman.h"
+#include "training/drills/DrillSessionFiles.h"
+
+#include <algorithm>
+#include <cstring>
+#include <optional>
+#include <utility>
+
+namespace fs = platform::fs;
+
+namespace {
+
+// The alternate code the file-system alerts of the drill set files fall back to.
+constexpr std::int32_t kSetFileAlternateErr = 256;
+// Longest name a search compares.
+constexpr std::size_t kMaxSearchedNameBytes = 254;
+
+void reportNotFound(const std::string& setName)
+{
+    LumAlert::message("The Drill \"" + setName + "\" was not found.", 0, 0);
+}
+
+/// True when a name field of the stored image holds its terminator.
+bool terminated(std::string_view image, std::size_t offset, std::size_t size)
+{
+    return image.substr(offset, size).find('\0') != std::string_view::npos;
+}
+
+/// The name as a drill header keeps it; nothing when it cannot be one.
+std::optional<std::string> storedDrillName(const std::string& utf8Name)
+{
+    std::optional<std::string> name = platform::utf8ToMacRoman(utf8Name);
+    if (!name || name->empty() || name->size() > kMaxDrillNameBytes || name->find('\0') != std::string::npos)
+        return std::nullopt;
+    return name;
+}
+
+unsigned char folded(unsigned char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c - 'A' + 'a') : c;
+}
+
+} // namespace
+
+DrillSessionFilesList::DrillSessionFilesList(std::string setName)
+    : m_setName(std::move(setName))
+{
+    load();
+}
+
+void DrillSessionFilesList::load()
+{
+    m_pDrillListArray.clear();
+    const std::string path = DrillSessionFiles::getFilePath(m_setName);
+    const fs::StoredBytes stored = path.empty() ? fs::StoredBytes {} : fs::readStoredFile(path, kMaxSetFileBytes);
+    if (stored.status == fs::ReadStatus::Missing) {
+        mLoadStatus = LoadStatus::Missing;
+        reportNotFound(m_setName);
+        return;
+    }
+    if (stored.status != fs::ReadStatus::Read) {
+        mLoadStatus = LoadStatus::Unreadable;
+        LumAlert::displayOSErr(
+            stored.status == fs::ReadStatus::TooLarge ? platform::kMemFullErr : platform::kIoErr, kSetFileAlternateErr);
+        return;
+    }
+    std::vector<DrillEntry> drills;
+    if (!decodeDrills(stored.bytes, drills)) {
+        mLoadStatus = LoadStatus::Damaged;
+        LumAlert::message(formatWithStrings(LumAlert::errorText(ErrorKeys::kDrillSetDamaged), {m_setName}), 0, 0);
+        return;
+    }
+    m_pDrillListArray = std::move(drills);
+    mLoadStatus = LoadStatus::Loaded;
+    sort();
+}
+
+bool DrillSessionFilesList::decodeDrills(std::string_view bytes, std::vector<DrillEntry>& drills)
+{
+    std::size_t pos = 0;
+    while (pos < bytes.size()) {
+        if (bytes.size() - pos < kDrillRecSize || !terminated(bytes, pos, sizeof(DrillRec::name)))
+            return false;
+        DrillEntry entry;
+        entry.header = decodeDrillRec(bytes.substr(pos, kDrillRecSize));
+        pos += kDrillRecSize;
+        if (entry.header.sessionCount < 0)
+            return false;
+        const auto sessions = static_cast<std::size_t>(entry.header.sessionCount);
+        if ((bytes.size() - pos) / kDrillSessionRecSize < sessions)
+            return false;
+        for (std::size_t i = 0; i < sessions; ++i, pos += kDrillSessionRecSize) {
+            for (std::size_t field = 0; field < 4; ++field)
+                if (!terminated(
+                        bytes, pos + field * sizeof(DrillSessionRec::textSet), sizeof(DrillSessionRec::textSet)))
+                    return false;
+            DrillSessionRec session = decodeDrillSessionRec(bytes.substr(pos, kDrillSessionRecSize));
+            if (session.speechSpeedMarker != kSpeechSpeedMarker)
+                session.speechSpeed = kDefaultSessionSpeechSpeed;
+            entry.sessions.push_back(session);
+        }
+        drills.push_back(std::move(entry));
+    }
+    return true;
+}
+
+std::string DrillSessionFilesList::encodeDrills(const std::vector<DrillEntry>& drills)
+{
+    std::string bytes;
+    for (const DrillEntry& drill : drills) {
+        DrillRec header = drill.header;
+        header.sessionCount = static_cast<std::int16_t>(drill.sessions.size());
+        bytes += encodeDrillRec(header);
+        for (DrillSessionRec session : drill.sessions) {
+            session.speechSpeedMarker = kSpeechSpeedMarker;
+            bytes += encodeDrillSessionRec(session);
+        }
+    }
+    return bytes;
+}
+
+bool DrillSessionFilesList::compareDrillNames(const DrillRec& a, const DrillRec& b)
+{
+    const auto* x = reinterpret_cast<const unsigned char*>(a.name);
+    const auto* y = reinterpret_cast<const unsigned char*>(b.name);
+    const std::size_t lx = strnlen(a.name, sizeof a.name);
+    const std::size_t ly = strnlen(b.name, sizeof b.name);
+    const bool less = std::lexicographical_compare(
+        x, x + lx, y, y + ly, [](unsigned char c, unsigned char d) { return folded(c) < folded(d); });
+    const bool greater = std::lexicographical_compare(
+        y, y + ly, x, x + lx, [](unsigned char c, unsigned char d) { return folded(c) < folded(d); });
+    if (less || greater)
+        return less;
+    return std::lexicographical_compare(x, x + lx, y, y + ly);
+}
+
+void DrillSessionFilesList::sort()
+{
+    std::stable_sort(m_pDrillListArray.begin(), m_pDrillListArray.end(),
+        [](const DrillEntry& a, const DrillEntry& b) { return compareDrillNames(a.header, b.header); });
+}
+
+const DrillEntry* DrillSessionFilesList::drillAtIndex(int index) const
+{
+    return validIndex(index) ? &m_pDrillListArray[static_cast<std::size_t>(index)] : nullptr;
+}
+
+const DrillEntry* DrillSessionFilesList::drillByName(const char* macRomanName) const
+{
+    if (macRomanName == nullptr)
+        return nullptr;
+    for (const DrillEntry& drill : m_pDrillListArray)
+        if (std::strncmp(drill.header.name, macRomanName, sizeof drill.header.name) == 0)
+            return &drill;
+    return nullptr;
+}
+
+int DrillSessionFilesList::indexOfEqualString(const std::string& name) const
+{
+    std::string macRoman = platform::utf8ToMacRomanLossy(name);
+    if (macRoman.size() > kMaxSearchedNameBytes)
+        macRoman.resize(kMaxSearchedNameBytes);
+    for (int i = 0; i < count(); ++i)
+        if (macRoman == m_pDrillListArray[static_cast<std::size_t>(i)].header.name)
+            return i;
+    return -1;
+}
+
+std::string DrillSessionFilesList::stringAtIndex(int index) const
+{
+    return validIndex(index) ? platform::macRomanToUtf8(m_pDrillListArray[static_cast<std::size_t>(index)].header.name)
+                             : std::string();
+}
+
+int DrillSessionFilesList::sessionCountAtIndex(int index) const
+{
+    if (m_pDrillListArray.empty()) {
+        LumAlert::errorMessage(ErrorKeys::kDrillDataBaseInvalid, 0, 1);
+        return 0;
+    }
+    if (!validIndex(index)) {
+        LumAlert::errorMessage(ErrorKeys::kDrillSessionInvalid, 0, 1);
+        index = 0;
+    }
+    return m_pDrillListArray[static_cast<std::size_t>(index)].header.sessionCount;
+}
+
+bool DrillSessionFilesList::addNewDrillFromSession(const DrillSessionRec& session, const std::string& name)
+{
+    const std::optional<std::string> stored = storedDrillName(name);
+    if (!stored)
+        return false;
+    DrillEntry drill;
+    std::memcpy(drill.header.name, stored->data(), stored->size());
+    drill.header.sessionCount = 1;
+    drill.sessions.push_back(session);
+    m_pDrillListArray.push_back(std::move(drill));
+    sort();
+    return true;
+}
+
+bool DrillSessionFilesList::duplicateDrillAtIndex(int index, const std::string& name)
+{
+    const std::optional<std::string> stored = storedDrillName(name);
+    if (!stored || !validIndex(index))
+        return false;
+    DrillEntry drill;
+    std::memcpy(drill.header.name, stored->data(), stored->size());
+    drill.sessions = m_pDrillListArray[static_cast<std::size_t>(index)].sessions;
+    drill.header.sessionCount = static_cast<std::int16_t>(drill.sessions.size());
+    m_pDrillListArray.push_back(std::move(drill));
+    sort();
+    return true;
+}
+
+bool DrillSessionFilesList::removeDrillAtIndex(int index)
+{
+    if (!validIndex(index))
+        return false;
+    m_pDrillListArray.erase(m_pDrillListArray.begin() + index);
+    return true;
+}
+
+bool DrillSessionFilesList::addSession(const DrillSessionRec& session, int drillIndex)
+{
+    if (!validIndex(drillIndex))
+        return false;
+    DrillEntry& drill = m_pDrillListArray[static_cast<std::size_t>(drillIndex)];
+    if (drill.sessions.size() >= static_cast<std::size_t>(INT16_MAX))
+        return false; // the header's count could not hold it
+    drill.sessions.push_back(session);
+    drill.header.sessionCount = static_cast<std::int16_t>(drill.sessions.size());
+    return true;
+}
+
+bool DrillSessionFilesList::updateSession(const DrillSessionRec& session, int sessionIndex, int drillIndex)
+{
+    if (!validIndex(drillIndex))
+        return false;
+    DrillEntry& drill = m_pDrillListArray[static_cast<std::size_t>(drillIndex)];
+    if (sessionIndex < 0 || static_cast<std::size_t>(sessionIndex) >= drill.sessions.size())
+        return false;
+    drill.sessions[static_cast<std::size_t>(sessionIndex)] = session;
+    return true;
+}
+
+bool DrillSessionFilesList::removeSessionIndex(int sessionIndex, int drillIndex)
+{
+    if (!validIndex(drillIndex))
+        return false;
+    DrillEntry& drill = m_pDrillListArray[static_cast<std::size_t>(drillIndex)];
+    if (sessionIndex < 0 || static_cast<std::size_t>(sessionIndex) >= drill.sessions.size())
+        return false;
+    drill.sessions.erase(drill.sessions.begin() + sessionIndex);
+    drill.header.sessionCount = static_cast<std::int16_t>(drill.sessions.size());
+    return true;
+}
+
+bool DrillSessionFilesList::saveToFile() const
+{
+    const std::string path = DrillSessionFiles::getFilePath(m_setName);
+    if (path.empty() || !fs::existsNoFollow(path)) {
+        reportNotFound(m_setName);
+        return false;
+    }
+    const std::int32_t err = fs::writeFileAtomically(path, encodeDrills(m_pDrillListArray));
+    if (err != platform::kNoErr) {
+        LumAlert::displayOSErr(static_cast<std::int16_t>(err), kSetFileAlternateErr);
+        return false;
+    }
+    return true;
+}

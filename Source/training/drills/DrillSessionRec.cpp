@@ -1,0 +1,20 @@
+#include "training/drills/DrillSessionRec.h"
+
+#include "core/records/RecordBytes.h"
+#include "core/records/RecordReader.h"
+#include "core/records/RecordSize.h"
+#include "core/records/RecordWriter.h"
+
+static_assert(recordSize<DrillSessionRec>() == kDrillSessionRecSize);
+
+std::string encodeDrillSessionRec(const DrillSessionRec& rec)
+{
+    RecordBytes out(kDrillSessionRecSize);
+    writeRecord(out, 0, rec);
+    return out.bytes();
+}
+
+DrillSessionRec decodeDrillSessionRec(std::string_view bytes)
+{
+    return readRecord<DrillSessionRec>(RecordBytes(bytes, kDrillSessionRecSize), 0);
+}

@@ -1,0 +1,11 @@
+#include "training/drills/DrillSessionSets.h"
+
+#include "platform/FileErrors.h"
+#include "training/drills/DrillSessionFiles.h"
+
+DrillSessionSets::DrillSessionSets()
+{
+    std::string folder;
+    if (DrillSessionFiles::getParentRef(folder) == platform::kNoErr)
+        generateFileList(folder, std::string("db"), true);
+}

@@ -1,0 +1,95 @@
+#include "training/drilltexts/DrillFiles.h"
+
+#include "core/files/DataFolder.h"
+#include "core/files/LumFile.h"
+#include "core/files/ObjUtils.h"
+#include "platform/FileErrors.h"
+#include "platform/FileSystem.h"
+#include "platform/MacRoman.h"
+#include "training/TextFileRules.h"
+
+namespace fs = platform::fs;
+
+namespace {
+
+constexpr char kDrillTextFolderName[] = "DrillText";
+
+} // namespace
+
+std::string DrillFiles::getFolderPath(const std::string& setName)
+{
+    return ObjUtils::setPath(kDrillTextFolderName, setName);
+}
+
+std::int32_t DrillFiles::getParentRef(std::string& folder)
+{
+    if (!ObjUtils::hasExternalDir())
+        return platform::kDirNotFoundErr;
+    const std::string path = ObjUtils::externalPath() + kDrillTextFolderName + "/";
+    if (!fs::isRealDirectory(path))
+        return platform::kDirNotFoundErr;
+    folder = path;
+    return platform::kNoErr;
+}
+
+std::string DrillFiles::textPath(const std::string& setName, const std::string& textName)
+{
+    const std::string folder = getFolderPath(setName);
+    return folder.empty() ? std::string() : DataFolder::setPathIn(folder, textName, kTextExtension);
+}
+
+bool DrillFiles::createDrillSet(const std::string& setName)
+{
+    std::string parent;
+    if (getParentRef(parent) != platform::kNoErr || getFolderPath(setName).empty())
+        return false;
+    return ObjUtils::createFolderUsingCFURL(parent, setName, nullptr) == platform::kNoErr;
+}
+
+bool DrillFiles::duplicateDrillSet(const std::string& setName, const std::string& newSet)
+{
+    const std::string from = getFolderPath(setName);
+    if (from.empty() || !createDrillSet(newSet))
+        return false;
+    return ObjUtils::copyFolderFrom(from, getFolderPath(newSet));
+}
+
+bool DrillFiles::removeDrillSet(const std::string& setName)
+{
+    std::string parent;
+    const std::string folder = getFolderPath(setName);
+    if (getParentRef(parent) != platform::kNoErr || folder.empty())
+        return false;
+    return ObjUtils::removeFolderWithFSRef(folder, false);
+}
+
+bool DrillFiles::saveDrillTextFile(const std::string& setName, const std::string& textName, const std::string& bytes)
+{
+    const std::string path = textPath(setName, textName);
+    if (path.empty() || !fs::isRealDirectory(fs::parentPath(path)))
+        return false;
+    return fs::writeFileAtomically(path, bytes) == platform::kNoErr;
+}
+
+std::optional<std::string> DrillFiles::getDrillTextBySetName(const std::string& setName, const std::string& fileName)
+{
+    const std::string folder = getFolderPath(setName);
+    if (folder.empty() || fileName.size() <= 4 || fileName.compare(fileName.size() - 4, 4, kTextExtension) != 0)
+        return std::nullopt;
+    const std::string path = textPath(setName, fileName.substr(0, fileName.size() - 4));
+    const std::optional<std::string> macRomanPath = platform::utf8ToMacRoman(path);
+    if (path.empty() || !macRomanPath)
+        return std::nullopt;
+    // A missing file is told by the loader; what stands there instead is not read.
+    if (fs::existsNoFollow(path) && !readableTextFile(path))
+        return std::nullopt;
+    return LumFile::loadFileFromPath(macRomanPath->c_str());
+}
+
+bool DrillFiles::removeDrillTextFile(const std::string& setName, const std::string& textName)
+{
+    const std::string path = textPath(setName, textName);
+    if (path.empty())
+        return false;
+    return !fs::existsNoFollow(path) || fs::removeFile(path);
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+/// The drill text store: one folder per drill text set in the data folder's "DrillText"
+/// folder, one ".txt" file per text. Every set and text name passes the shared name check
+/// before it becomes part of a path. Failures come back as results for the caller to report.
+class DrillFiles final {
+public:
+    DrillFiles() = delete;
+
+    static constexpr const char* kTextExtension = ".txt";
+
+    /// The folder of a set, ending in "/"; empty when there is no data folder or the name
+    /// cannot be a set.
+    static std::string getFolderPath(const std::string& setName);
+    /// The "DrillText" folder in folder: 0, or the code of why it cannot be used.
+    static std::int32_t getParentRef(std::string& folder);
+    /// The file of a text (name without ".txt"); empty when either name cannot be a path's.
+    static std::string textPath(const std::string& setName, const std::string& textName);
+
+    /// Creates the set's folder; true only when it was newly made.
+    [[nodiscard]] static bool createDrillSet(const std::string& setName);
+    /// Creates the new set and copies the source's files into it; false when the new set
+    /// could not be made or the source holds no file.
+    [[nodiscard]] static bool duplicateDrillSet(const std::string& setName, const std::string& newSet);
+    /// Deletes the set's files and its folder; false only when there is no "DrillText" folder
+    /// or the name cannot be a set.
+    static bool removeDrillSet(const std::string& setName);
+
+    /// Writes the text's file whole, replacing any earlier one atomically; false when the set
+    /// folder is missing, a name is refused or the write failed.
+    [[nodiscard]] static bool saveDrillTextFile(
+        const std::string& setName, const std::string& textName, const std::string& bytes);
+    /// Reads and cleans one text (fileName with its ".txt"); a missing file is told to the
+    /// user; nothing on any failure.
+    static std::optional<std::string> getDrillTextBySetName(const std::string& setName, const std::string& fileName);
+    /// Deletes one text's file; true when it is gone.
+    [[nodiscard]] static bool removeDrillTextFile(const std::string& setName, const std::string& textName);
+
+    // Exporting and importing a whole set (a drill text section of an export file) are the
+    // set exchange's (ImportExport), which uses the folders above.
+};
