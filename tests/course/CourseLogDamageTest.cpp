@@ -196,6 +196,8 @@ TEST_P(CourseLogDamageTable, IsSetAsideAndToldOnceKeepingEveryWholeSoundRecord)
     std::vector<std::string> kept;
     {
         const auto log = makeLog();
+        // What could be read is in the new file at once, before any save.
+        EXPECT_EQ(whatStandsAt(path), "file " + std::to_string(344 * damageCase().kept.size()) + " bytes");
         for (const CourseActivitiesInfo& rec : log->records())
             kept.push_back(rec.course);
         EXPECT_EQ(kept, damageCase().kept);
