@@ -1,0 +1,138 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+// One activity of a course as its course file describes it. Texts are zero-terminated Mac
+// Roman; a field of n bytes holds at most n - 1 characters.
+
+/// What an activity is: the place of its keyword in the course file's test order.
+enum ActivityType : std::int32_t {
+    READING_TIPS = 0,
+    DETERMINE_BRS = 1,
+    SELF_PACED_TEST = 2,
+    FORCE_SPEED_TEST = 3,
+    WARM_UP_DRILL = 4,
+    NORMAL_DRILL = 5,
+    GAME1 = 6, // Eye-Span
+    GAME2 = 7, // Eye-Span Comprehension
+    GAME3 = 8, // Tachistoscope Flash and Recall
+    GAME4 = 9, // Flash Card
+    GAME5 = 10, // Search/Scan
+};
+inline constexpr int kActivityTypeCount = 11;
+
+inline constexpr std::size_t kActivityTitleSize = 81;
+inline constexpr std::size_t kActivityDescriptionSize = 401;
+inline constexpr std::size_t kActivityNameSize = 81; // sets, stories, drills, texts
+inline constexpr std::size_t kTipsFileNameSize = 33;
+
+/// `FORCE_SPEED_TEST_Activity::speedMode` for "RELATIVE_SPEED"; any other mode reads as 1.
+inline constexpr std::uint32_t kRelativeSpeedMode = 0;
+/// `GameActivity::color`: dark text on white ("BLACK_ON_WHITE"), or light text on black.
+inline constexpr std::int32_t kBlackOnWhite = 1;
+inline constexpr std::int32_t kWhiteOnBlack = 2;
+
+struct READING_TIPS_Activity {
+    char title[kActivityTitleSize] = {};
+    char description[kActivityDescriptionSize] = {};
+    char tipsFile[kTipsFileNameSize] = {}; // a file in the course's set folder
+};
+
+struct DETERMINE_BRS_Activity {
+    char title[kActivityTitleSize] = {};
+    char description[kActivityDescriptionSize] = {};
+    char testSet[kActivityNameSize] = {}; // a comprehension test set
+    char storyPart[kActivityNameSize] = {}; // text the chosen story's name must contain
+};
+
+struct SELF_PACED_TEST_Activity {
+    char title[kActivityTitleSize] = {};
+    char description[kActivityDescriptionSize] = {};
+    char testSet[kActivityNameSize] = {};
+    char storyPart[kActivityNameSize] = {};
+};
+
+/// Read and kept, though course mode does not run it.
+struct FORCE_SPEED_TEST_Activity {
+    char title[kActivityTitleSize] = {};
+    char description[kActivityDescriptionSize] = {};
+    char text1[kActivityNameSize] = {};
+    char text2[kActivityNameSize] = {};
+    char text3[kActivityNameSize] = {};
+    char text4[kActivityNameSize] = {};
+    std::uint32_t speedMode = 0; // kRelativeSpeedMode or 1
+    float factor = 0;
+    char flag = 0; // 1 for "TRUE"
+    std::int32_t number1 = 0;
+    std::int32_t unit = 0; // 0 WPM, 1 CPS, 2 any other
+    std::int32_t number2 = 0;
+};
+
+struct WARM_UP_DRILL_Activity {
+    char title[kActivityTitleSize] = {};
+    char description[kActivityDescriptionSize] = {};
+    char drillName[kActivityNameSize] = {}; // a drill of the drill set "# Warm-up"
+};
+
+struct NORMAL_DRILL_Activity {
+    char title[kActivityTitleSize] = {};
+    char description[kActivityDescriptionSize] = {};
+    char drillSet[kActivityNameSize] = {};
+    char drillName[kActivityNameSize] = {};
+};
+
+/// The sub-record shared by the five games.
+struct GameActivity {
+    char title[kActivityTitleSize] = {};
+    char description[kActivityDescriptionSize] = {};
+    char textFile[kActivityNameSize] = {}; // a game text
+    std::int32_t color = 0; // kBlackOnWhite or kWhiteOnBlack
+    std::int16_t level = 0;
+};
+using GAME1_Activity = GameActivity;
+using GAME2_Activity = GameActivity;
+using GAME3_Activity = GameActivity;
+using GAME4_Activity = GameActivity;
+using GAME5_Activity = GameActivity;
+
+/// One entry of a course. Every entry holds all eleven sub-records; only the one of its type
+/// is filled by the parser.
+struct Activity {
+    std::int32_t type = READING_TIPS;
+    READING_TIPS_Activity readingTips;
+    DETERMINE_BRS_Activity determineBRS;
+    SELF_PACED_TEST_Activity selfPacedTest;
+    FORCE_SPEED_TEST_Activity forceSpeedTest;
+    WARM_UP_DRILL_Activity warmUpDrill;
+    NORMAL_DRILL_Activity normalDrill;
+    GAME1_Activity game1;
+    GAME2_Activity game2;
+    GAME3_Activity game3;
+    GAME4_Activity game4;
+    GAME5_Activity game5;
+
+    /// The title of the sub-record of the entry's type (Mac Roman); empty for a type beyond
+    /// the last.
+    std::string_view title() const;
+    /// The description of the sub-record of the entry's type (Mac Roman); empty likewise.
+    std::string_view description() const;
+    /// The game's sub-record for the types GAME1 to GAME5; nullptr for any other type.
+    const GameActivity* gameActivity() const;
+    /// 1 to 5 for the types GAME1 to GAME5, 0 for any other type.
+    int gameNumber() const;
+};
+
+/// The keyword that starts an activity of the type in a course file; nullptr for a type
+/// beyond the last.
+const char* activityKeyword(std::int32_t type);
+
+/// A text field's Mac Roman characters, up to its terminator.
+template<std::size_t N> std::string_view activityField(const char (&field)[N])
+{
+    std::size_t length = 0;
+    while (length < N && field[length] != '\0')
+        ++length;
+    return {field, length};
+}
