@@ -46,7 +46,9 @@
     X(Err021, 0) X(HelpNotFound, 0)                                                                \
     /* Files and the system */                                                                     \
     X(AccessDenied, 1) X(FileNotFoundErr, 0) X(DuplicateFileErr, 0) X(FolderNotFoundErr, 0)        \
-    X(MemoryErr, 0) X(SystemErr, 1) X(UnknownErr, 1)
+    X(MemoryErr, 0) X(SystemErr, 1) X(UnknownErr, 1)                                              \
+    /* Readability statistics */                                                                   \
+    X(MissingSupport, 0)
 // clang-format on
 
 namespace ErrorKeys {
