@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -143,8 +144,7 @@ TEST_F(ReadabilityPanelsTest, TheGraphDrawsTheDotOrSaysThePointIsOutOfRange)
 
 TEST_F(ReadabilityPanelsTest, AMissingWordFileIsReportedAndShowsZeros)
 {
-    mData.root().write("Lumivarro/Lumivarro.app/Contents/Resources/wrds", "");
-    std::filesystem::remove(mData.resources() + "wrds");
+    ASSERT_TRUE(std::filesystem::remove(mData.resources() + "wrds"));
     ReadabilityStatisticsPanel panel;
     panel.initialize(kText.data(), static_cast<std::int32_t>(kText.size()));
     ASSERT_EQ(mData.seams().alerts().shown().size(), 1u);
