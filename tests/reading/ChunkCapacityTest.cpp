@@ -85,6 +85,31 @@ TEST(ChunkCapacity, AWordLongerThanTheBufferComesInPieces)
     cutsCleanly("ab " + word + " cd");
 }
 
+TEST(ChunkCapacity, AUtf8WordLongerThanTheBufferIsNeverCutInsideACharacter)
+{
+    std::string word;
+    for (int i = 0; i < 800; ++i)
+        word += "\xC3\xA9"; // é
+    const std::string text = "ab " + word + " cd";
+    for (const Option& o : {Option {1, 2, 1}, Option {3, 7, 20}, Option {4, 9, 20}}) {
+        SCOPED_TRACE(o.modeOpt);
+        ChunkRig rig(ViewBounds {0, 0, 2000, 2000}, 3.0f, 7.0f);
+        rig.mOptions.mOptions.font.margin = 1990;
+        rig.setMode(o.mode, o.modeOpt, o.count);
+        rig.load(text, TextEncoding::Utf8);
+        std::string seen;
+        for (const ChunkResult& r : rig.all())
+            for (const std::string& line : r.lines) {
+                const std::string bytes = visibleBytes(line);
+                ASSERT_FALSE(bytes.empty());
+                EXPECT_NE(static_cast<unsigned char>(bytes.front()) & 0xC0, 0x80);
+                EXPECT_NE(static_cast<unsigned char>(bytes.back()), 0xC3);
+                seen += bytes;
+            }
+        EXPECT_EQ(seen, visibleBytes(text));
+    }
+}
+
 TEST(ChunkCapacity, EmptyLinesFillingAPageDoNotEndTheReading)
 {
     // More line ends in a row than a page has lines: the chunks made only of them are passed.

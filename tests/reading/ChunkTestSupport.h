@@ -38,9 +38,9 @@ public:
             = DisplayModeRec {mode, modeOpt, count, remainder ? std::uint8_t {1} : std::uint8_t {0}};
     }
 
-    void load(const std::string& text)
+    void load(const std::string& text, TextEncoding encoding = TextEncoding::MacRoman)
     {
-        mModel.initData(text, TextEncoding::MacRoman);
+        mModel.initData(text, encoding);
         mModel.resetToTopOfPage();
     }
 
