@@ -14,6 +14,9 @@ if(LUM_SANITIZE)
     set(lum_sanitize_flags -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all
         -fno-omit-frame-pointer)
     target_compile_options(lum_common_cfg INTERFACE ${lum_sanitize_flags})
+    # Indexing past a fixed array that lies inside an object is invisible to the address
+    # sanitizer; the library's own bounds checks catch it.
+    target_compile_definitions(lum_common_cfg INTERFACE _GLIBCXX_ASSERTIONS)
     target_link_options(lum_common_cfg INTERFACE ${lum_sanitize_flags})
 endif()
 

@@ -1,7 +1,10 @@
 #include "reading/MainViewModel.h"
 
 #include "core/files/ObjUtils.h"
+#include "reading/ChunkDelays.h"
+#include "reading/HighlightChunkEngine.h"
 #include "reading/OptionsSource.h"
+#include "reading/PlainChunkEngine.h"
 #include "reading/TextMeasurer.h"
 
 #include <algorithm>
@@ -118,8 +121,12 @@ void MainViewModel::refreshDisplay()
         return;
     m_textdata->useStart();
     calculateXY(true);
-    if (mNeedsDisplay)
-        mNeedsDisplay();
+    BurstCounts counts;
+    std::int32_t delay = 0;
+    std::int32_t letters = 0;
+    bool newPage = false;
+    // The engine builds the chunk again from the anchor and asks for the drawing.
+    (void)displayTextBurst(counts, delay, letters, true, newPage);
 }
 
 std::int32_t MainViewModel::setOptions(const OptRec& rec)
@@ -536,6 +543,88 @@ std::int32_t MainViewModel::checkForMargin(std::int32_t available)
     return answer;
 }
 
+// Chunks.
+
+std::int32_t MainViewModel::optionCount()
+{
+    const DisplayModeRec& mode = getOptions().displayMode;
+    std::int32_t low = 1;
+    std::int32_t high = 1;
+    modeOptionCountLimits(mode.modeOpt, low, high);
+    // Every option that counts needs at least one per chunk.
+    return std::clamp(mode.modeOptNum, std::max(low, 1), std::max(high, 1));
+}
+
+std::int32_t MainViewModel::displayTextBurst(
+    BurstCounts& counts, std::int32_t& delay, std::int32_t& letters, bool resetLine, bool& newPage)
+{
+    const bool highlight = isHighlightOption(displayModeOpt());
+    const auto once = [&] {
+        counts = BurstCounts {};
+        return highlight ? displayTextHighBurst(counts, delay, letters, resetLine, newPage)
+                         : displayTextOrigBurst(counts, delay, letters, resetLine, newPage);
+    };
+    std::int32_t words = once();
+    // A chunk can come out empty before the end (a page of nothing but line ends): the next
+    // one is built at once, as long as the cursor moves on; 0 is answered only at the end.
+    while (words == 0 && m_textdata && !m_textdata->endOfText()) {
+        const TextOffset before = m_textdata->current();
+        if (onlySeparatorsLeft()) {
+            m_textdata->setCurrent(m_textdata->size());
+            break;
+        }
+        const TextOffset chunkStart = m_textdata->start();
+        if (before == chunkStart)
+            break;
+        words = once();
+    }
+    return words;
+}
+
+bool MainViewModel::onlySeparatorsLeft() const
+{
+    TextOffset size = 0;
+    const char* bytes = m_textdata->bufferAndSize(size);
+    for (TextOffset i = m_textdata->current(); i < size; ++i) {
+        if (!TextData::isSeparator(static_cast<unsigned char>(bytes[i])))
+            return false;
+    }
+    return true;
+}
+
+std::int32_t MainViewModel::displayTextOrigBurst(
+    BurstCounts& counts, std::int32_t& delay, std::int32_t& letters, bool resetLine, bool& newPage)
+{
+    return PlainChunkEngine(*this).run(counts, delay, letters, resetLine, newPage);
+}
+
+std::int32_t MainViewModel::displayTextHighBurst(
+    BurstCounts& counts, std::int32_t& delay, std::int32_t& letters, bool resetLine, bool& newPage)
+{
+    return HighlightChunkEngine(*this).run(counts, delay, letters, resetLine, newPage);
+}
+
+std::int32_t MainViewModel::calculateWordsForSpace()
+{
+    return PlainChunkEngine(*this).calculateWordsForSpace();
+}
+
+std::int32_t MainViewModel::analyzeDelays(const char* line)
+{
+    const ChunkPlacement placement {displayMode(), m_sX, m_sY, marginStart()};
+    return ChunkDelays::analyzeDelays(line, getOptions().delay, placement);
+}
+
+std::int32_t MainViewModel::getCharCount(const char* line)
+{
+    return ChunkDelays::getCharCount(line);
+}
+
+std::int32_t MainViewModel::countPunctuations(const char* line)
+{
+    return ChunkDelays::countPunctuations(line);
+}
+
 // Words for layout.
 
 bool MainViewModel::getNextFullWord(LineBuffer& word, std::int32_t& numOfSent, bool& foundCR)
@@ -553,22 +642,30 @@ bool MainViewModel::getNextWordFormated(LineBuffer& word, std::int32_t& numOfSen
     numOfSent = 0;
     if (!m_textdata)
         return true;
-    const TextEncoding encoding = textEncoding();
+    std::size_t blanks = 0;
     for (;;) {
         TextOffset length = 0;
         char separator = 0;
         bool endWithCR = false;
         const char* token = m_textdata->getNextWordAndLength(length, numOfSent, false, separator, endWithCR);
         if (token) {
-            appendBytes(word, std::string_view(token, static_cast<std::size_t>(length)), encoding);
+            const std::size_t piece = takeWordPiece(token, length, numOfSent);
+            // Blanks beyond what the buffer holds beside the word are dropped, never the word.
+            const std::size_t kept = std::min(blanks, kLineBufferSize - 1 - piece);
+            std::memset(word.data(), ' ', kept);
+            word[kept] = 0;
+            appendBytes(word, std::string_view(token, piece), textEncoding());
             return false;
         }
         if (separator == '\r') {
             foundCR = true;
+            const std::size_t kept = std::min(blanks, kLineBufferSize - 1);
+            std::memset(word.data(), ' ', kept);
+            word[kept] = 0;
             return false;
         }
         if (separator == ' ')
-            appendBytes(word, " ", encoding);
+            ++blanks;
         else if (separator != '\t')
             return true;
     }
@@ -587,11 +684,24 @@ bool MainViewModel::getNextWordUnformated(LineBuffer& word, std::int32_t& numOfS
     const char* token = m_textdata->getNextWordAndLength(length, numOfSent, true, separator, endWithCR);
     if (!token)
         return true;
-    const TextEncoding encoding = textEncoding();
     if (separator != 0)
-        appendBytes(word, " ", encoding);
-    appendBytes(word, std::string_view(token, static_cast<std::size_t>(length)), encoding);
+        appendBytes(word, " ", textEncoding());
+    const std::size_t piece = takeWordPiece(token, length, numOfSent, lineLength(word));
+    appendBytes(word, std::string_view(token, piece), textEncoding());
     return false;
+}
+
+std::size_t MainViewModel::takeWordPiece(
+    const char* token, TextOffset length, std::int32_t& numOfSent, std::size_t used)
+{
+    const std::string_view bytes(token, static_cast<std::size_t>(length));
+    const std::size_t piece = fittingBytes(bytes, kLineBufferSize - 1 - used, textEncoding());
+    if (piece < bytes.size()) {
+        // The rest of an over-long word comes as the next word; its sentence end with it.
+        m_textdata->setCurrent(m_textdata->current() - static_cast<TextOffset>(bytes.size() - piece));
+        numOfSent = 0;
+    }
+    return piece;
 }
 
 void MainViewModel::goBackFullWord()
@@ -619,15 +729,21 @@ std::int32_t MainViewModel::addTrailingBlank(LineBuffer& s)
     return static_cast<std::int32_t>(n);
 }
 
-void MainViewModel::appendBytes(LineBuffer& s, std::string_view bytes, TextEncoding encoding)
+std::size_t MainViewModel::fittingBytes(std::string_view bytes, std::size_t room, TextEncoding encoding)
 {
-    const std::size_t n = lineLength(s);
-    std::size_t take = std::min(bytes.size(), s.size() - 1 - n);
+    std::size_t take = std::min(bytes.size(), room);
     // A cut inside a UTF-8 character would leave half of it: the whole character stays out.
     if (encoding == TextEncoding::Utf8 && take < bytes.size()) {
         while (take > 0 && isContinuationByte(static_cast<unsigned char>(bytes[take])))
             --take;
     }
+    return take;
+}
+
+void MainViewModel::appendBytes(LineBuffer& s, std::string_view bytes, TextEncoding encoding)
+{
+    const std::size_t n = lineLength(s);
+    const std::size_t take = fittingBytes(bytes, s.size() - 1 - n, encoding);
     std::memcpy(s.data() + n, bytes.data(), take);
     s[n + take] = 0;
 }

@@ -3,6 +3,7 @@
 #include "core/files/TextEncoding.h"
 #include "core/records/FontRec.h"
 #include "core/records/OptRec.h"
+#include "reading/BurstCounts.h"
 #include "reading/DisplayLines.h"
 #include "reading/TextData.h"
 
@@ -132,6 +133,40 @@ public:
     static std::int32_t addTrailingBlank(LineBuffer& s);
     /// Appends bytes to a NUL-terminated buffer, as many as fit and never part of a character.
     static void appendBytes(LineBuffer& s, std::string_view bytes, TextEncoding encoding);
+    /// How many of the bytes fit in room without cutting a character.
+    static std::size_t fittingBytes(std::string_view bytes, std::size_t room, TextEncoding encoding);
+    /// Of a word of length bytes just read, the bytes a word buffer already holding used bytes
+    /// takes; the cursor goes back to the rest, which comes as the next word.
+    std::size_t takeWordPiece(const char* token, TextOffset length, std::int32_t& numOfSent, std::size_t used = 0);
+
+    // Chunks: which words the learner sees next.
+
+    /// Builds the next chunk from the cursor into m_line and lays it out: the highlight
+    /// builder for the highlight options, the plain one otherwise. Answers the words placed,
+    /// 0 only at the end of the text; counts are zeroed first. delay is the chunk's extra
+    /// time in ms, letters its letters, newPage whether it began a page. resetLine lays the
+    /// chunk out afresh at the top of the view.
+    std::int32_t displayTextBurst(
+        BurstCounts& counts, std::int32_t& delay, std::int32_t& letters, bool resetLine, bool& newPage);
+    std::int32_t displayTextOrigBurst(
+        BurstCounts& counts, std::int32_t& delay, std::int32_t& letters, bool resetLine, bool& newPage);
+    std::int32_t displayTextHighBurst(
+        BurstCounts& counts, std::int32_t& delay, std::int32_t& letters, bool resetLine, bool& newPage);
+    /// Eye Trainer, words on a single line: the words that fit the rest of the line; the
+    /// cursor stays.
+    std::int32_t calculateWordsForSpace();
+    /// The extra delay one display line of the chunk now laid out deserves, in ms.
+    std::int32_t analyzeDelays(const char* line);
+    static std::int32_t getCharCount(const char* line);
+    static std::int32_t countPunctuations(const char* line);
+    /// The options' count per chunk, kept within the limits of its option.
+    std::int32_t optionCount();
+    /// Asks the widget (when there is one) to draw again.
+    void requestDisplay()
+    {
+        if (mNeedsDisplay)
+            mNeedsDisplay();
+    }
 
     // Layout state, read and written by the chunk engines and the drawing.
 
@@ -153,6 +188,8 @@ public:
     bool m_bEndOfDocument = false;
 
 private:
+    /// Whether nothing but separators lies between the cursor and the end.
+    bool onlySeparatorsLeft() const;
     /// m_nLines as an index bound: never more than the display lines hold.
     std::int32_t storedLines() const;
     /// The widest of the text's Formatted Page lines, cut to whole points; the position stays.

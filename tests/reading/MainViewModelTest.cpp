@@ -100,11 +100,14 @@ TEST_F(DisplayState, OptionsUpdateTakesTheFontAndLaysOutAgain)
     mModel.m_nPreviousLines = 2;
     mModel.optionsUpdate();
     EXPECT_EQ(mModel.m_fixation, 1);
-    EXPECT_EQ(mModel.m_nPreviousLines, 0);
+    EXPECT_EQ(mModel.m_nPreviousLines, 1); // the one line of the chunk built again
     FontRec expected = sampleFont();
     expected.margin = 0; // the geometry reads the margin from the options, never from the font
     EXPECT_EQ(mModel.font(), expected);
-    EXPECT_EQ(mModel.current(), 4); // back to the anchor of the chunk on display
+    // Built again from the anchor of the chunk on display: one word a chunk.
+    EXPECT_EQ(mModel.getStart(), 4);
+    EXPECT_EQ(mModel.current(), 7);
+    EXPECT_STREQ(mModel.m_line[0].data(), "two ");
     EXPECT_EQ(mRedraws, 1);
 }
 
@@ -118,7 +121,8 @@ TEST_F(DisplayState, PercentMovesWithoutDrawingAndPositionDrawsThere)
     mModel.setPosition(6);
     EXPECT_EQ(mModel.getStart(), 6);
     EXPECT_EQ(mModel.position(), 6);
-    EXPECT_EQ(mModel.current(), 6);
+    EXPECT_EQ(mModel.current(), 10); // after the chunk laid out there
+    EXPECT_STREQ(mModel.m_line[0].data(), "beta ");
     EXPECT_EQ(std::string(mModel.startWords(), 4), "beta");
     EXPECT_EQ(mModel.startLen(), 16);
     EXPECT_EQ(mRedraws, 1);
