@@ -56,7 +56,9 @@
     X(AccessDenied, 1) X(FileNotFoundErr, 0) X(DuplicateFileErr, 0) X(FolderNotFoundErr, 0)        \
     X(MemoryErr, 0) X(SystemErr, 1) X(UnknownErr, 1)                                               \
     /* Courses and the course log */                                                               \
-    X(CourseFileError, 0) X(CourseLogDamaged, 2) X(CourseLogDamagedNotKept, 1)
+    X(CourseFileError, 0) X(CourseLogDamaged, 2) X(CourseLogDamagedNotKept, 1)                     \
+    /* Set exchange files */                                                                       \
+    X(ExportFileNotPortable, 1)
 // clang-format on
 
 namespace ErrorKeys {
