@@ -20,6 +20,7 @@
 #include <cstring>
 #include <map>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace fs = platform::fs;
@@ -350,4 +351,29 @@ TEST_F(SetExchangeTest, AFailedReplacementKeepsTheOldSetAndLeavesNoTemporaryFold
     const std::vector<SetInstaller::SetFile> files {{"a.txt", "a"}, {"missing/b.txt", "b"}};
     EXPECT_NE(SetInstaller::installFolder(data("DrillText/"), "set", files), nullptr);
     EXPECT_EQ(tree("DrillText/"), (std::map<std::string, std::string> {{"Set/", ""}, {"Set/old.txt", "old"}}));
+}
+
+TEST_F(SetExchangeTest, SetsThatAreLinksNeverLetAnImportWriteThroughThem)
+{
+    const lumtest::TempDir outside;
+    outside.write("mine.txt", "outside");
+    put("Users/Other/options", "secret");
+    ASSERT_EQ(::symlink(outside.path().c_str(), data("DrillText/Out").c_str()), 0);
+    ASSERT_EQ(::symlink(data("Users/Other").c_str(), data("DrillText/In").c_str()), 0);
+    ASSERT_EQ(::symlink(data("Users/Other/options").c_str(), data("CustomOptions3/Opt.db").c_str()), 0);
+    const std::string record = ExportFileLayout::record("mine.txt", "overwritten");
+
+    put("ImportExport/out.exp", section(22, "D", "") + section(21, "Out", record));
+    EXPECT_FALSE(DrillSessionFiles::importDrillSessionSet("New", exportFile("out.exp")));
+    EXPECT_FALSE(fs::existsNoFollow(data("Drills3/New.db")));
+
+    // A link inside the data folder is the set it names: it is replaced, never written through.
+    put("ImportExport/in.exp", section(22, "D", "") + section(20, "Opt", "options") + section(21, "In", record));
+    EXPECT_TRUE(DrillSessionFiles::importDrillSessionSet("New", exportFile("in.exp")));
+    EXPECT_FALSE(fs::isSymbolicLink(data("DrillText/In")));
+    EXPECT_EQ(readAll(data("DrillText/In/mine.txt")), "overwritten");
+    EXPECT_EQ(readAll(data("CustomOptions3/Opt.db")), "options");
+
+    EXPECT_EQ(readAll(outside.file("mine.txt")), "outside");
+    EXPECT_EQ(tree("Users/Other/"), (std::map<std::string, std::string> {{"options", "secret"}}));
 }
