@@ -377,3 +377,23 @@ TEST_F(SetExchangeTest, SetsThatAreLinksNeverLetAnImportWriteThroughThem)
     EXPECT_EQ(readAll(outside.file("mine.txt")), "outside");
     EXPECT_EQ(tree("Users/Other/"), (std::map<std::string, std::string> {{"options", "secret"}}));
 }
+
+TEST_F(SetExchangeTest, MissingSetFoldersAreToldAndNothingIsWritten)
+{
+    fs::removeTree(data("CustomOptions3"));
+    fs::removeTree(data("DrillText"));
+    put("ImportExport/d.exp", section(22, "D", "drills") + section(20, "Fast", "f"));
+    std::string report = "old";
+    bool exists = true;
+    ASSERT_TRUE(DrillSessionFiles::checkForExistingSets(exportFile("d.exp"), report, exists));
+    EXPECT_FALSE(exists);
+    EXPECT_EQ(report, "");
+    const auto before = tree();
+    EXPECT_FALSE(DrillSessionFiles::importDrillSessionSet("New", exportFile("d.exp")));
+    EXPECT_EQ(lastAlert(), LumAlert::errorText(ErrorKeys::kCustomOptSetCreateErr));
+    put("ImportExport/t.exp", section(21, "T", ExportFileLayout::record("a.txt", "a")));
+    EXPECT_FALSE(DrillFiles::importDrillSet("New", exportFile("t.exp")));
+    EXPECT_EQ(lastAlert(), LumAlert::errorText(ErrorKeys::kFileCreateErr));
+    fs::removeFile(exportFile("t.exp"));
+    EXPECT_EQ(tree(), before);
+}

@@ -25,7 +25,7 @@ constexpr const char* kSetFileSuffix = ".db";
 constexpr const char* kOptionSetsHeading = "Custom Option Sets:\r";
 constexpr const char* kTextSetsHeading = "Drill Text Sets:\r";
 constexpr const char* kReportIndent = "   ";
-// A drill set's name field keeps room for two bytes more than the other names.
+// A drill set's name takes at most 98 bytes of its field, one less than the other names.
 constexpr std::size_t kMaxDrillSetHeaderName = 98;
 
 bool tell(const char* key, int severity = 2)
@@ -56,6 +56,8 @@ std::optional<std::string> readCarried(const std::string& path)
 
 bool writeExport(const std::string& exportPath, const std::string& image)
 {
+    if (image.size() > ImportExport::kMaxExportFileBytes)
+        return tell(ErrorKeys::kExportWriteErr); // an import would not read it back
     if (exportPath.empty() || fs::writeFileAtomically(exportPath, image) != platform::kNoErr)
         return tell(ErrorKeys::kExportCreateErr);
     return true;
@@ -98,7 +100,7 @@ std::optional<std::string> setSection(std::uint32_t sectionType, const std::stri
         tell(ErrorKeys::kUnexpectedTypeErr);
         return std::nullopt;
     }
-    if (body.size() > kExportSectionHeaderSize + ImportExport::kMaxExportFileBytes) {
+    if (body.size() > ImportExport::kMaxExportFileBytes) { // more than an import would read back
         tell(ErrorKeys::kExportWriteErr);
         return std::nullopt;
     }
@@ -320,7 +322,13 @@ bool ImportExport::importDrillSet(
     for (std::size_t i = 1; i < sections->size(); ++i) {
         const ExportSection& section = (*sections)[i];
         const std::optional<std::string> name = sectionSetName(section.header);
-        if (type::isCustomOptionSet(section.header.type) && name && !optionFolder.empty()
+        if (type::isCustomOptionSet(section.header.type)
+            && (optionFolder.empty() || !fs::isRealDirectory(optionFolder)))
+            return tell(ErrorKeys::kCustomOptSetCreateErr);
+        if (section.header.type == type::kDrillTextSet
+            && (drillTextFolder.empty() || !fs::isRealDirectory(drillTextFolder)))
+            return tell(ErrorKeys::kFileCreateErr);
+        if (type::isCustomOptionSet(section.header.type) && name
             && !DataFolder::setPathIn(optionFolder, *name, kSetFileSuffix).empty()) {
             optionSets.push_back({*name, section.body});
             continue;
@@ -359,10 +367,13 @@ bool ImportExport::checkForExistingSets(
     if (sections->empty() || !type::isDrillSet(sections->front().header.type))
         return tell(ErrorKeys::kDrillImportFileErr);
 
+    // A missing folder holds no set to replace.
     LumCat optionSets;
-    optionSets.generateFileList(optionSetsFolder(), "db", true);
+    if (const std::string folder = optionSetsFolder(); !folder.empty())
+        optionSets.generateFileList(folder, "db", true);
     LumCat textSets;
-    textSets.generateDirectoryList(drillTextFolder);
+    if (!drillTextFolder.empty())
+        textSets.generateDirectoryList(drillTextFolder);
     bool optionHeading = false;
     bool textHeading = false;
     bool full = false;

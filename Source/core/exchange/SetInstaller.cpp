@@ -23,6 +23,8 @@ std::string SetInstaller::existingSpelling(
     const std::string& parent, const std::string& setName, const std::string& suffix)
 {
     LumCat catalog;
+    if (parent.empty())
+        return setName;
     if (suffix == "/")
         catalog.generateDirectoryList(parent);
     else
@@ -34,9 +36,11 @@ std::string SetInstaller::existingSpelling(
 const char* SetInstaller::installFolder(
     const std::string& parent, const std::string& setName, const std::vector<SetFile>& files)
 {
+    if (parent.empty() || !fs::isRealDirectory(parent))
+        return ErrorKeys::kFileCreateErr;
     const std::string name = existingSpelling(parent, setName, "/");
     const std::string targetPath = DataFolder::setPathIn(parent, name, "/");
-    if (targetPath.empty() || !fs::isRealDirectory(parent))
+    if (targetPath.empty())
         return ErrorKeys::kFileCreateErr;
     const std::string target = withoutSlash(targetPath);
     const std::string fresh = parent + kNewFolderName;
@@ -71,6 +75,8 @@ const char* SetInstaller::installFolder(
 bool SetInstaller::installFile(
     const std::string& folder, const std::string& setName, const std::string& suffix, std::string_view bytes)
 {
+    if (folder.empty() || !fs::isRealDirectory(folder))
+        return false;
     const std::string path = DataFolder::setPathIn(folder, existingSpelling(folder, setName, suffix), suffix);
-    return !path.empty() && fs::isRealDirectory(folder) && fs::writeFileAtomically(path, bytes) == platform::kNoErr;
+    return !path.empty() && fs::writeFileAtomically(path, bytes) == platform::kNoErr;
 }
