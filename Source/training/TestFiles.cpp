@@ -1,5 +1,6 @@
 #include "training/TestFiles.h"
 
+#include "core/exchange/ImportExport.h"
 #include "core/files/DataFolder.h"
 #include "core/files/LumFile.h"
 #include "core/files/ObjUtils.h"
@@ -128,4 +129,17 @@ bool TestFiles::removeTestSet(const std::string& setName)
     if (getParentRef(parent) != platform::kNoErr || folder.empty())
         return false;
     return ObjUtils::removeFolderWithFSRef(folder, false);
+}
+
+bool TestFiles::exportTestSet(const std::string& setName, const std::string& exportPath)
+{
+    const std::string folder = testSetFolderPath(setName);
+    if (folder.empty() || !fs::isRealDirectory(folder))
+        return false;
+    return ImportExport::exportCompTestSet(folder, exportPath);
+}
+
+bool TestFiles::importTestSet(const std::string& setName, const std::string& exportPath)
+{
+    return ImportExport::importCompTestSet(exportPath, setName, testsFolderPath());
 }

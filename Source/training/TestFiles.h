@@ -53,8 +53,11 @@ public:
     /// or the name cannot be a set.
     static bool removeTestSet(const std::string& setName);
 
-    // The exchange of whole sets through export files is the set exchange's (ImportExport),
-    // which reads and writes the set folders above.
+    /// Writes the set's export file through the set exchange (ImportExport), which tells the
+    /// user of any failure; its result.
+    static bool exportTestSet(const std::string& setName, const std::string& exportPath);
+    /// Creates the set from an export file through the set exchange; its result.
+    static bool importTestSet(const std::string& setName, const std::string& exportPath);
 
 private:
     static std::int32_t saveFile(const std::string& text, const std::string& path);

@@ -58,7 +58,9 @@
     /* Courses and the course log */                                                               \
     X(CourseFileError, 0) X(CourseLogDamaged, 2) X(CourseLogDamagedNotKept, 1)                     \
     /* Readability statistics */                                                                   \
-    X(MissingSupport, 0)
+    X(MissingSupport, 0)                                                                           \
+    /* Set exchange files */                                                                       \
+    X(ExportFileNotPortable, 1)
 // clang-format on
 
 namespace ErrorKeys {

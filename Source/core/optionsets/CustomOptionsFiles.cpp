@@ -1,5 +1,6 @@
 #include "core/optionsets/CustomOptionsFiles.h"
 
+#include "core/exchange/ImportExport.h"
 #include "core/files/DataFolder.h"
 #include "core/files/ObjUtils.h"
 #include "core/messages/LumAlert.h"
@@ -157,4 +158,19 @@ OptionFileRec CustomOptionsFiles::convertFromPCRec(const PCRec& file)
 PCRec CustomOptionsFiles::convertToPCRec(const OptionFileRec& options)
 {
     return PCRecConversion::convertToPCRec(options);
+}
+
+bool CustomOptionsFiles::exportOptionsSet(const std::string& setName, const std::string& exportPath) const
+{
+    const std::string path = getFilePath(setName);
+    if (path.empty() || !fs::isRegularFile(path))
+        return false;
+    return ImportExport::exportCustomOptionSet(path, exportPath);
+}
+
+bool CustomOptionsFiles::importOptionsSet(const std::string& setName, const std::string& exportPath) const
+{
+    if (!fs::existsNoFollow(exportPath))
+        return false;
+    return ImportExport::importCustomOptionSet(exportPath, getFilePath(setName));
 }

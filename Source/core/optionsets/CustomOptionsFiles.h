@@ -38,6 +38,12 @@ public:
     bool duplicateOptionsSet(const std::string& oldSet, const std::string& newSet) const;
     /// Deletes the set's file; false when there is none.
     bool removeOptionsSet(const std::string& setName) const;
+    /// Writes the set's export file (ImportExport); false when the set has no file or the
+    /// export failed (the user has been told why).
+    bool exportOptionsSet(const std::string& setName, const std::string& exportPath) const;
+    /// Creates the set from an export file (ImportExport); false when the file is missing
+    /// or the import failed (the user has been told why).
+    bool importOptionsSet(const std::string& setName, const std::string& exportPath) const;
 
     /// Appends the user's current options to the set under the name (in Mac Roman, at most 62
     /// characters are kept). Nothing when the set already has an option of exactly that name,

@@ -1,8 +1,11 @@
 #include "training/drills/DrillSessionFiles.h"
 
+#include "core/exchange/ImportExport.h"
 #include "core/files/ObjUtils.h"
 #include "platform/FileErrors.h"
 #include "platform/FileSystem.h"
+#include "training/drills/DrillConflictList.h"
+#include "training/drilltexts/DrillFiles.h"
 
 namespace fs = platform::fs;
 
@@ -52,4 +55,49 @@ bool DrillSessionFiles::duplicateDrill(const std::string& oldSet, const std::str
     if (ObjUtils::createFileUsingCFURL(to, 0, 0, nullptr) != platform::kNoErr)
         return false;
     return ObjUtils::copyFileFrom(from, to);
+}
+
+namespace {
+
+std::string drillTextFolder()
+{
+    std::string folder;
+    return DrillFiles::getParentRef(folder) == platform::kNoErr ? folder : std::string();
+}
+
+std::vector<std::string> namesOf(const LumStringList& list)
+{
+    std::vector<std::string> names;
+    for (int i = 0; i < list.count(); ++i)
+        names.push_back(list.getStringAtIndex(i));
+    return names;
+}
+
+} // namespace
+
+bool DrillSessionFiles::exportDrillSessionSet(const std::string& setName, const std::string& exportPath)
+{
+    const std::string path = getFilePath(setName);
+    if (path.empty())
+        return false;
+    DrillSetUses uses;
+    int count = 0;
+    DrillConflictList optionSets;
+    optionSets.createCOSetList(setName, count);
+    DrillConflictList textSets;
+    textSets.createDTSetList(setName, count);
+    uses.optionSets = namesOf(optionSets);
+    uses.textSets = namesOf(textSets);
+    uses.drillTextFolder = drillTextFolder();
+    return ImportExport::exportDrillSet(path, setName, exportPath, uses);
+}
+
+bool DrillSessionFiles::importDrillSessionSet(const std::string& setName, const std::string& exportPath)
+{
+    return ImportExport::importDrillSet(exportPath, getFilePath(setName), drillTextFolder());
+}
+
+bool DrillSessionFiles::checkForExistingSets(const std::string& exportPath, std::string& report, bool& exists)
+{
+    return ImportExport::checkForExistingSets(exportPath, drillTextFolder(), report, exists);
 }

@@ -22,6 +22,14 @@ public:
     /// file exists already. True when the copy was made.
     static bool duplicateDrill(const std::string& oldSet, const std::string& newSet);
 
-    // Exporting a drill set with the option sets and drill text sets it uses, and importing
-    // one, are the set exchange's (ImportExport); it finds those sets with DrillConflictList.
+    /// Writes the set's export file with the option sets and drill text sets its sessions use
+    /// (DrillConflictList) through the set exchange (ImportExport), which tells the user of
+    /// any failure; its result.
+    static bool exportDrillSessionSet(const std::string& setName, const std::string& exportPath);
+    /// Creates the set from an export file, replacing the option sets and drill text sets the
+    /// file carries; its result.
+    static bool importDrillSessionSet(const std::string& setName, const std::string& exportPath);
+    /// Which option sets and drill text sets importing the file would replace, as
+    /// ImportExport::checkForExistingSets reports them.
+    static bool checkForExistingSets(const std::string& exportPath, std::string& report, bool& exists);
 };

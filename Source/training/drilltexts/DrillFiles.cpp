@@ -1,5 +1,6 @@
 #include "training/drilltexts/DrillFiles.h"
 
+#include "core/exchange/ImportExport.h"
 #include "core/files/DataFolder.h"
 #include "core/files/LumFile.h"
 #include "core/files/ObjUtils.h"
@@ -92,4 +93,20 @@ bool DrillFiles::removeDrillTextFile(const std::string& setName, const std::stri
     if (path.empty())
         return false;
     return !fs::existsNoFollow(path) || fs::removeFile(path);
+}
+
+bool DrillFiles::exportDrillSet(const std::string& setName, const std::string& exportPath)
+{
+    const std::string folder = getFolderPath(setName);
+    if (folder.empty() || !platform::fs::isRealDirectory(folder))
+        return false;
+    return ImportExport::exportDrillTextSet(folder, exportPath);
+}
+
+bool DrillFiles::importDrillSet(const std::string& setName, const std::string& exportPath)
+{
+    std::string parent;
+    if (getParentRef(parent) != platform::kNoErr)
+        parent.clear();
+    return ImportExport::importDrillTextSet(exportPath, setName, parent);
 }

@@ -40,6 +40,9 @@ public:
     /// Deletes one text's file; true when it is gone.
     [[nodiscard]] static bool removeDrillTextFile(const std::string& setName, const std::string& textName);
 
-    // Exporting and importing a whole set (a drill text section of an export file) are the
-    // set exchange's (ImportExport), which uses the folders above.
+    /// Writes the set as the drill text section of an export file through the set exchange
+    /// (ImportExport), which tells the user of any failure; its result.
+    static bool exportDrillSet(const std::string& setName, const std::string& exportPath);
+    /// Creates the set from the drill text section of an export file; its result.
+    static bool importDrillSet(const std::string& setName, const std::string& exportPath);
 };

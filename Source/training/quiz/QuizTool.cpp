@@ -31,7 +31,7 @@ const std::string kNoSentence;
 
 void QuizTool::initalize(std::string_view text)
 {
-    m_pQuiz = text;
+    m_pQuiz.assign(text);
     m_aLines.clear();
     mQuestionLines.clear();
 }

@@ -15,7 +15,7 @@ public:
     /// Lines after this many are not read.
     static constexpr int kMaxLines = 99;
 
-    /// The text to parse; it need only live until generateLines has returned.
+    /// The text to parse (a copy is kept, so the caller's text may go at once).
     void initalize(std::string_view text);
     /// Splits and parses the text; answers the number of lines (0 to kMaxLines).
     int generateLines();
@@ -34,7 +34,7 @@ public:
     int choiceCount(int question) const;
 
 private:
-    std::string_view m_pQuiz;
+    std::string m_pQuiz;
     std::vector<QuizLineRec> m_aLines;
     /// Where each question's line is, found while parsing, so that a question's choices are
     /// always its own whatever the others hold.
