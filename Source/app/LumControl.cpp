@@ -1,5 +1,6 @@
 #include "app/LumControl.h"
 
+#include "admin/tasks/AdminCheck.h"
 #include "app/MenuLayout.h"
 #include "core/control/Edition.h"
 #include "core/control/LumVersion.h"
@@ -443,10 +444,7 @@ bool LumControl::validateMenuItem(const QAction* item) const
 
 bool LumControl::adminCheckOK()
 {
-    if (LumAdmin::instance().isAdmin())
-        return true;
-    LumAlert::errorMessage(ErrorKeys::kAdminOnly, 0, 1);
-    return false;
+    return AdminCheck::adminCheckOK();
 }
 
 void LumControl::registerObservers()
