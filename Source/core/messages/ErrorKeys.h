@@ -46,6 +46,9 @@
     X(GameDataBaseReadErr, 1) X(GameDataBaseInvalidErr, 2) X(GameWordFileErr, 1)                   \
     X(GameFolderNotFoundErr, 1) X(GameTextNameNotAllowed, 0) X(GameTextReadErr, 1)                 \
     X(GameTextExportWriteErr, 1) X(GameTextImportReadErr, 1) X(GameTextImportWriteErr, 1)          \
+    /* Eye-training games: the game text editor */                                                 \
+    X(NoText, 0) X(BlankTextSetErr, 0) X(ReadOnlyGameText, 0) X(GameTextCharacterErr, 1)          \
+    X(GameTextSaveErr, 1) X(GameTextOpenErr, 1)                                                    \
     /* Reading, documents and help */                                                              \
     X(EndOfDocument, 0) X(TextNotLoaded, 0) X(NoBookMarks, 0) X(SaveFileError, 0) X(PDFOpenErr, 0) \
     X(Err021, 0) X(HelpNotFound, 0)                                                                \
