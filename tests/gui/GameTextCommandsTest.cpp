@@ -14,6 +14,7 @@
 #include "core/messages/ErrorKeys.h"
 #include "core/messages/LumAlert.h"
 #include "core/ui/DeleteSetPanel.h"
+#include "core/ui/ExportSetPanel.h"
 #include "core/ui/ImportSetPanel.h"
 #include "core/users/LumAdmin.h"
 #include "games/texts/GameTextFileUtils.h"
@@ -267,6 +268,29 @@ TEST_F(GameTextCommandsTest, TheEditorSavesATypedTextUnderANewNameAndOpensItAgai
     openNames.sort();
     EXPECT_EQ(openNames, (QStringList {QStringLiteral("# Built In"), QStringLiteral("Colours")}));
     EXPECT_EQ(reopened, QStringLiteral("red green blue gold"));
+    EXPECT_TRUE(shown().empty());
+}
+
+TEST_F(GameTextCommandsTest, ExportWritesTheChosenTextOfTheCodesGameAndACancelChangesNothing)
+{
+    GameTextCommands commands(nullptr, [] { return true; });
+    platform::fs::writeFileAtomically(gameFile(4, "Capitals"), "\"a\" \"\" \"c\" \"d\" \"e\" \"f\"\r\n");
+    const std::string target = mData.dataFolder() + "ImportExport/Capitals.exp";
+    commands.exportSetPanel()->setExportFileChooser(
+        [&](QWidget*, const QString&, const QString&) { return std::optional<std::string>(target); });
+    ModalScript cancel;
+    cancel.then<ExportSetPanel>([](ExportSetPanel* d) { d->CancelButton(); });
+    cancel.start();
+    commands.runTaskCode(1435);
+    EXPECT_TRUE(cancel.finished());
+    EXPECT_FALSE(platform::fs::exists(target));
+
+    ModalScript ok;
+    ok.then<ExportSetPanel>([](ExportSetPanel* d) { d->OKButton(); });
+    ok.start();
+    commands.runTaskCode(1435);
+    EXPECT_TRUE(ok.finished());
+    EXPECT_EQ(lumtest::readAll(target), GameTextFileUtils::exportImage(4, lumtest::readAll(gameFile(4, "Capitals"))));
     EXPECT_TRUE(shown().empty());
 }
 
