@@ -294,6 +294,23 @@ TEST_F(GameTextCommandsTest, ExportWritesTheChosenTextOfTheCodesGameAndACancelCh
     EXPECT_TRUE(shown().empty());
 }
 
+TEST_F(GameTextCommandsTest, AFaultySaveSelectsTheOffendingLineInTheEditorAndWritesNothing)
+{
+    EditGameTextPanel editor;
+    editor.setGameNameFromNumber(2, "five words");
+    editor.initialize();
+    editor.show();
+    QTest::keyClicks(editor.textView(), QStringLiteral("a b c d e   "));
+    QTest::keyClick(editor.textView(), Qt::Key_Return);
+    QTest::keyClicks(editor.textView(), QStringLiteral("f g h i"));
+    editor.SaveButton(); // fails its check before any dialog opens
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(shown()[0].text, "Line contains less than 5 words:\n\nf g h i");
+    EXPECT_EQ(editor.textView()->textCursor().selectedText(), QStringLiteral("f g h i"));
+    EXPECT_TRUE(editor.presenter().isTextChanged());
+    grab(&editor, "editor-fault");
+}
+
 TEST_F(GameTextCommandsTest, TheSaveDialogRefusesABuiltInNameAndStays)
 {
     platform::fs::writeFileAtomically(gameFile(3, "# Built In"), "x\r\n");
