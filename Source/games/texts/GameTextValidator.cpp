@@ -245,7 +245,7 @@ Fault inSource(Fault fault, const CleanedGameText& cleaned, std::size_t sourceLe
 std::optional<GameTextFault> GameTextValidator::validateCleaned(std::int32_t game, std::string_view cleaned)
 {
     if (!GameTextFileUtils::isGameNumber(game))
-        return faultOf(LumAlert::errorText(ErrorKeys::kNoText), 0, 0);
+        return faultOf(LumAlert::errorText(ErrorKeys::kNoText), 0, 0); // no game, no format a text could meet
     if (cleaned.empty())
         return faultOf(LumAlert::errorText(ErrorKeys::kNoText), 0, 0, game == 1 ? 1 : 2);
     switch (game) {
