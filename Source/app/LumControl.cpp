@@ -1,5 +1,6 @@
 #include "app/LumControl.h"
 
+#include "admin/tasks/AdminCheck.h"
 #include "app/MenuLayout.h"
 #include "core/control/Edition.h"
 #include "core/control/LumVersion.h"
@@ -27,6 +28,7 @@
 #include "core/ui/UnpackEBooks.h"
 #include "core/ui/UnpackTests.h"
 #include "core/users/LumAdmin.h"
+#include "games/ui/GameTextCommands.h"
 #include "platform/FileErrors.h"
 #include "platform/FileSystem.h"
 #include "platform/MacRoman.h"
@@ -125,8 +127,11 @@ LumControl::LumControl(int edition, QObject* parent)
     , mAboutPanel(new LumAbout)
     , mLicenseAgreementPanel(new LicenseAgreementPanel(mWindow))
     , mLoginPanel(new LoginPanel(mWindow))
+    , mGameTextCommands(new GameTextCommands(
+          mWindow, [] { return AdminCheck::adminCheckOK(); }, this))
     , mEdition(edition)
 {
+    mGameTextCommands->registerTasks();
     MenuLayout::build(mMenu);
     connectMenuCommands();
     connect(mWindow, &LumWindow::closeRequested, this, &LumControl::quit);
@@ -138,6 +143,7 @@ LumControl::LumControl(int edition, QObject* parent)
 LumControl::~LumControl()
 {
     platform::NotificationCenter::instance().removeObserver(this);
+    delete mGameTextCommands; // its dialogs go with the window below
     delete mAboutPanel;
     delete mWindow;
 }
@@ -443,10 +449,7 @@ bool LumControl::validateMenuItem(const QAction* item) const
 
 bool LumControl::adminCheckOK()
 {
-    if (LumAdmin::instance().isAdmin())
-        return true;
-    LumAlert::errorMessage(ErrorKeys::kAdminOnly, 0, 1);
-    return false;
+    return AdminCheck::adminCheckOK();
 }
 
 void LumControl::registerObservers()

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+class GameTextCommands;
 class LicenseAgreementPanel;
 class LoginPanel;
 class LumAbout;
@@ -87,6 +88,8 @@ public:
     LumAbout* aboutPanel() const { return mAboutPanel; }
     LicenseAgreementPanel* licenseAgreementPanel() const { return mLicenseAgreementPanel; }
     LoginPanel* loginPanel() const { return mLoginPanel; }
+    /// The administrator's game-text commands (task codes 1420 to 1439).
+    GameTextCommands* gameTextCommands() const { return mGameTextCommands; }
     bool quitRequested() const { return mQuitRequested; }
     /// Where the save at shut-down asks for a file name (tests answer it themselves).
     void setSavePathChooser(std::function<QString(const QString& proposed)> chooser);
@@ -110,6 +113,7 @@ private:
     LumAbout* mAboutPanel;
     LicenseAgreementPanel* mLicenseAgreementPanel;
     LoginPanel* mLoginPanel;
+    GameTextCommands* mGameTextCommands;
     const int mEdition; // every edition rule of start-up and the menus is asked about it
     QAction* mShowSliderMenu = nullptr;
     QAction* mHideSliderMenu = nullptr;

@@ -1,4 +1,5 @@
 // Lumivarro: a speed-reading trainer.
+#include "admin/tasks/AdminTaskTables.h"
 #include "app/LumControl.h"
 #include "core/files/ObjUtils.h"
 #include "platform/StringTables.h"
@@ -10,6 +11,7 @@
 
 int main(int argc, char* argv[])
 {
+    AdminTaskTables::initAdminTaskTables(); // constant data, ready before any window
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lumivarro"));
     QApplication::setQuitOnLastWindowClosed(false);

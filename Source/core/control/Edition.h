@@ -26,4 +26,7 @@ public:
     static constexpr bool importsUserLists(int edition) { return edition == 4; }
     /// The built-in test sets unpacked at the first start: only the first in edition 1.
     static constexpr int builtInTestSets(int edition) { return isSingleUser(edition) ? 1 : 6; }
+    /// True when the Admin tab lists every administrator task (editions 2 to 4); any other
+    /// edition number gets the single-user list.
+    static constexpr bool hasFullAdminTaskList(int edition) { return edition >= 2 && edition <= 4; }
 };

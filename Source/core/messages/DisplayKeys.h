@@ -17,7 +17,16 @@
     /* Removing a set or a game text */                                                            \
     X(RemoveTheSet, 1) X(SelectSetToRemove, 1) X(SetThatWillBeRemoved, 1) X(RemoveSetProceed, 2)   \
     X(RemoveGameText, 0) X(RemoveTheGameText, 1) X(SelectGameTextToBeRemoved, 0)                   \
-    X(RemoveGameTextProceed, 1)
+    X(RemoveGameTextProceed, 1)                                                                    \
+    /* Editors of texts: the question before unsaved changes are lost */                           \
+    X(SaveChanges, 0)
+
+// Keys that are not names: each entry gives the constant's name and the key itself.
+#define LUM_DISPLAY_SPACED_KEYS(Y)                                                                 \
+    /* The line format of each game's texts, shown in the game text editor */                      \
+    Y(EyeSpanDescript, "Eye-Span Descript", 0) Y(EyeSpanCompDescript, "Eye-Span Comp Descript", 0) \
+    Y(TachistoscopeDescript, "Tachistoscope Descript", 0) Y(FlashCardDescript, "Flash Card Descript", 0) \
+    Y(SearchScanDescript, "Search/Scan Descript", 0)
 // clang-format on
 
 namespace DisplayKeys {
@@ -28,6 +37,9 @@ inline constexpr const char* kTable = "Display";
 #define LUM_DISPLAY_KEY_CONSTANT(name, placeholders) inline constexpr const char* k##name = #name;
 LUM_DISPLAY_KEYS(LUM_DISPLAY_KEY_CONSTANT)
 #undef LUM_DISPLAY_KEY_CONSTANT
+#define LUM_DISPLAY_SPACED_KEY_CONSTANT(name, key, placeholders) inline constexpr const char* k##name = key;
+LUM_DISPLAY_SPACED_KEYS(LUM_DISPLAY_SPACED_KEY_CONSTANT)
+#undef LUM_DISPLAY_SPACED_KEY_CONSTANT
 
 struct Entry {
     const char* key;
@@ -39,6 +51,9 @@ inline constexpr Entry kAll[] = {
 #define LUM_DISPLAY_KEY_ENTRY(name, placeholders) {k##name, placeholders},
     LUM_DISPLAY_KEYS(LUM_DISPLAY_KEY_ENTRY)
 #undef LUM_DISPLAY_KEY_ENTRY
+#define LUM_DISPLAY_SPACED_KEY_ENTRY(name, key, placeholders) {k##name, placeholders},
+        LUM_DISPLAY_SPACED_KEYS(LUM_DISPLAY_SPACED_KEY_ENTRY)
+#undef LUM_DISPLAY_SPACED_KEY_ENTRY
 };
 
 /// The key of a built-in preset's name, from its index (0, the defaults, to 31): "opt00" to

@@ -49,6 +49,9 @@
     /* Comprehension tests, drill sets and drill texts */                                          \
     X(ReadOnlySet, 0) X(RemoveCompTest, 1) X(RemoveTextErr, 1) X(ReplaceExistingText, 1)           \
     X(DrillDataBaseInvalid, 0) X(DrillSessionInvalid, 0) X(DrillSetDamaged, 1)                     \
+    /* Eye-training games: the game text editor */                                                 \
+    X(NoText, 0) X(BlankTextSetErr, 0) X(ReadOnlyGameText, 0) X(GameTextCharacterErr, 1)          \
+    X(GameTextSaveErr, 1) X(GameTextOpenErr, 1)                                                    \
     /* Reading, documents and help */                                                              \
     X(EndOfDocument, 0) X(TextNotLoaded, 0) X(NoBookMarks, 0) X(SaveFileError, 0) X(PDFOpenErr, 0) \
     X(Err021, 0) X(HelpNotFound, 0)                                                                \
