@@ -2,6 +2,19 @@
 
 #include "core/settings/CurrentPrefs.h"
 
+#include <algorithm>
+
+namespace {
+
+// The synthesiser writes its names with underscores for blanks.
+std::string displayName(std::string name)
+{
+    std::replace(name.begin(), name.end(), '_', ' ');
+    return name;
+}
+
+} // namespace
+
 std::vector<VoiceEntry> VoiceCatalog::build(
     const std::vector<platform::SpeechVoice>& voices, const std::string& defaultIdentifier)
 {
@@ -11,7 +24,7 @@ std::vector<VoiceEntry> VoiceCatalog::build(
     std::vector<VoiceEntry> entries;
     entries.reserve(voices.size());
     for (const platform::SpeechVoice& voice : voices) {
-        VoiceEntry entry {voice.name, voice.identifier, kCreator, voiceIdOf(voice.identifier)};
+        VoiceEntry entry {displayName(voice.name), voice.identifier, kCreator, voiceIdOf(voice.identifier)};
         if (voice.identifier == defaultIdentifier) {
             entry.creator = static_cast<std::uint32_t>(defaultCreator);
             entry.voiceId = static_cast<std::uint32_t>(defaultId);
