@@ -32,7 +32,8 @@ int synthCallback(short* wav, int sampleCount, espeak_EVENT* events)
     if (context == nullptr)
         return 0;
     for (const espeak_EVENT* event = events; event->type != espeakEVENT_LIST_TERMINATED; ++event) {
-        if (event->type != espeakEVENT_WORD)
+        // A word without a place in the text is none of ours (left from a stopped run).
+        if (event->type != espeakEVENT_WORD || event->text_position < 1)
             continue;
         const std::int64_t sample = static_cast<std::int64_t>(event->audio_position) * gSampleRate / 1000;
         context->receiver->receiveWord({sample, event->text_position});
@@ -135,6 +136,10 @@ bool EspeakSynthesizer::synthesize(std::string_view utf8, SpeechReceiver& receiv
     // Plain characters only: no SSML, no phoneme input, so the text is never taken as markup.
     const espeak_ERROR error = espeak_Synth(
         text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8 | espeakENDPAUSE, nullptr, &context);
+    if (context.stopped) {
+        // A synthesis cut short leaves espeak mid-text; clear it so the next run starts clean.
+        espeak_Cancel();
+    }
     return error == EE_OK && !context.stopped;
 }
 

@@ -13,6 +13,8 @@ public:
     [[nodiscard]] virtual bool start(int sampleRate) = 0;
     /// Queues samples behind those already queued; callable from any thread.
     virtual void write(const std::int16_t* samples, std::size_t count) = 0;
+    /// How many written samples still wait to be played; callable from any thread.
+    virtual std::int64_t queuedSamples() = 0;
     /// How many samples the device has played since start; main thread.
     virtual std::int64_t playedSamples() = 0;
     /// Silences the device at once and drops what is queued; main thread.

@@ -22,10 +22,11 @@ public:
         if (mTts.mPlayback)
             mTts.mPlayback->write(samples, count);
         mTts.mSynthesizedSamples += static_cast<std::int64_t>(count);
-        // Wait while far ahead of the sound; the pollers move the played count on.
+        // Wait while far ahead of the sound: the device drains its queue by itself; without
+        // one, the pollers move the played count on.
         const std::int64_t lead = kLeadSeconds * mTts.mSampleRate;
         std::unique_lock lock(mTts.mMutex);
-        while (!mTts.mCancel.load() && mTts.mSynthesizedSamples.load() - mTts.mPlayedSamples.load() > lead)
+        while (!mTts.mCancel.load() && aheadOfTheSound() > lead)
             mTts.mWake.wait_for(lock, std::chrono::milliseconds(20));
         return !mTts.mCancel.load();
     }
@@ -38,6 +39,13 @@ public:
     }
 
 private:
+    std::int64_t aheadOfTheSound() const
+    {
+        if (mTts.mPlayback)
+            return mTts.mPlayback->queuedSamples();
+        return mTts.mSynthesizedSamples.load() - mTts.mPlayedSamples.load();
+    }
+
     TTS& mTts;
 };
 

@@ -77,6 +77,14 @@ TEST(EspeakSynthesizer, ReceiverStopsTheSynthesis)
     EXPECT_FALSE(
         speech.synthesize("a long sentence that keeps going on and on for quite a while, and more", collector));
     EXPECT_LT(collector.samples, static_cast<std::size_t>(speech.sampleRate()));
+    // The next text starts clean: none of the stopped text's words or sound come with it.
+    Collector next;
+    ASSERT_TRUE(speech.synthesize("one two", next));
+    std::vector<std::int32_t> positions;
+    for (const auto& word : next.words)
+        positions.push_back(word.characterPosition);
+    EXPECT_EQ(positions, (std::vector<std::int32_t> {1, 5}));
+    EXPECT_LT(next.samples, static_cast<std::size_t>(speech.sampleRate()) * 2);
 }
 
 TEST(EspeakSynthesizer, ListsVoicesWithTheDefaultEnglishAmongThem)

@@ -57,18 +57,19 @@ public:
 
 class FakePlayback final : public platform::SpeechPlayback {
 public:
-    explicit FakePlayback(std::int64_t* played)
+    explicit FakePlayback(std::atomic<std::int64_t>* played)
         : mPlayed(played)
     {
     }
     bool start(int) override { return true; }
     void write(const std::int16_t*, std::size_t count) override { written += static_cast<std::int64_t>(count); }
+    std::int64_t queuedSamples() override { return written.load() - *mPlayed; }
     std::int64_t playedSamples() override { return *mPlayed; }
     void stop() override { }
     std::atomic<std::int64_t> written {0};
 
 private:
-    std::int64_t* mPlayed;
+    std::atomic<std::int64_t>* mPlayed;
 };
 
 class TTSTest : public testing::Test {
@@ -143,7 +144,7 @@ TEST_F(TTSTest, WordsAreReleasedAgainstTheClockAtTheirBytes)
 
 TEST_F(TTSTest, DoneOnlyAfterTheLastSampleHasPlayed)
 {
-    std::int64_t played = 0;
+    std::atomic<std::int64_t> played {0};
     FakePlayback* device = nullptr;
     tts.setPlaybackFactory([&] {
         auto playback = std::make_unique<FakePlayback>(&played);
@@ -162,6 +163,19 @@ TEST_F(TTSTest, DoneOnlyAfterTheLastSampleHasPlayed)
     played = 4;
     EXPECT_FALSE(tts.getSpeechDone());
     played = 5;
+    EXPECT_TRUE(tts.getSpeechDone());
+}
+
+TEST_F(TTSTest, ADeviceDrainingItsQueueKeepsSynthesisGoingWithoutPolls)
+{
+    std::atomic<std::int64_t> played {0};
+    tts.setPlaybackFactory([&] { return std::make_unique<FakePlayback>(&played); });
+    const std::string text(20'000, 'a');
+    tts.startSpeakingWithBuffer(text.data(), static_cast<std::int32_t>(text.size()), TextEncoding::Utf8);
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    EXPECT_FALSE(tts.synthesisFinished()); // held three seconds of sound ahead
+    played = 20'000; // the device plays on by itself; nobody polls
+    waitForSynthesis();
     EXPECT_TRUE(tts.getSpeechDone());
 }
 

@@ -50,6 +50,11 @@ void SpeechOutput::write(const std::int16_t* samples, std::size_t count)
     mSource->append(samples, count);
 }
 
+std::int64_t SpeechOutput::queuedSamples()
+{
+    return mSource->bytesAvailable() / 2;
+}
+
 std::int64_t SpeechOutput::playedSamples()
 {
     if (!mSink)

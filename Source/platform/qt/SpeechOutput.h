@@ -24,6 +24,7 @@ public:
 
     [[nodiscard]] bool start(int sampleRate) override;
     void write(const std::int16_t* samples, std::size_t count) override;
+    std::int64_t queuedSamples() override;
     std::int64_t playedSamples() override;
     void stop() override;
 
