@@ -32,7 +32,14 @@
 #include "platform/FileErrors.h"
 #include "platform/FileSystem.h"
 #include "platform/MacRoman.h"
+#include "platform/qt/SpeechOutput.h"
+#include "reading/CurrentOptionsStore.h"
+#include "reading/CurrentSpeechPreferences.h"
+#include "reading/SpeechSwitch.h"
+#include "reading/TTS.h"
 #include "reading/ui/LumWindow.h"
+#include "reading/ui/TextToSpeechSpeedPanel.h"
+#include "reading/ui/TextToSpeechVoicePanel.h"
 #include "training/TestFilesList.h"
 
 #include <QAction>
@@ -58,6 +65,19 @@ constexpr const char* kFallbackText = "This is a test and only a test";
 // "Library" come with the installed program and their absence means a broken install.
 constexpr const char* kCreatedFolders[] = {"eBooks", "ImportExport", "DrillText", "Drills3", "Courses"};
 constexpr const char* kRequiredFolders[] = {"Tests", "CustomOptions3", "Library"};
+
+// The logged-on user's speech preferences and options, as the speech switch reads them.
+CurrentSpeechPreferences& speechPreferences()
+{
+    static auto* prefs = new CurrentSpeechPreferences;
+    return *prefs;
+}
+
+CurrentOptionsStore& optionsStore()
+{
+    static auto* options = new CurrentOptionsStore;
+    return *options;
+}
 
 // The administrator menu: each item runs the task of the same code as the Admin tab's list.
 struct AdminItem {
@@ -130,11 +150,15 @@ LumControl::LumControl(int edition, QObject* parent)
     , mGameTextCommands(new GameTextCommands(
           mWindow, [] { return AdminCheck::adminCheckOK(); }, this))
     , mEdition(edition)
+    , mSpeechSwitch(
+          std::make_unique<SpeechSwitch>(speechPreferences(), optionsStore(), platform::NotificationCenter::instance()))
 {
     mGameTextCommands->registerTasks();
     MenuLayout::build(mMenu);
     connectMenuCommands();
     connect(mWindow, &LumWindow::closeRequested, this, &LumControl::quit);
+    // Speech plays on the sound output when the host has one, else it is timed by the clock.
+    TTS::instance().setPlaybackFactory(&platform::SpeechOutput::create);
     mSavePathChooser = [this](const QString& proposed) {
         return QFileDialog::getSaveFileName(mWindow, tr("Save the Clipboard Text"), proposed, tr("Text files (*.txt)"));
     };
@@ -210,6 +234,11 @@ void LumControl::initUserPrefs(const std::string& userName)
     speechAvailable();
     const bool speaking = prefs.boolValue(PrefKeys::kSpeakingOn);
     (speaking ? mTextToSpeechOnMenu : mTextToSpeechOffMenu)->setChecked(true);
+    mSpeechSwitch->showPreference();
+    // A fresh speech channel for the user, speaking with the user's voice.
+    TTS::instance().initSpeech();
+    TTS::instance().setVoiceCreator(static_cast<std::uint32_t>(prefs.intValue(PrefKeys::kVoiceCreator)),
+        static_cast<std::uint32_t>(prefs.intValue(PrefKeys::kVoiceID)));
 
     center.post(NotificationNames::kSetReadTimerNotification,
         platform::NotificationObject::integer(prefs.intValue(PrefKeys::kReadTime)));
@@ -294,6 +323,7 @@ void LumControl::applicationWillTerminate()
     if (mTerminated)
         return;
     mTerminated = true;
+    TTS::instance().stopSpeaking();
     offerToSaveClipboardText();
     if (LumAdmin::instance().validUser())
         LumAdmin::deleteLockFile(LumAdmin::instance().userName());
@@ -602,6 +632,33 @@ void LumControl::connectMenuCommands()
     pair(306, 307, mShowSliderMenu, mHideSliderMenu);
     pair(308, 309, mShowControlMenu, mHideControlMenu);
     pair(312, 313, mTextToSpeechOnMenu, mTextToSpeechOffMenu);
+    auto showSpeechSwitch = [this] {
+        mTextToSpeechOnMenu->setChecked(mSpeechSwitch->onChecked());
+        mTextToSpeechOffMenu->setChecked(mSpeechSwitch->offChecked());
+    };
+    connect(mTextToSpeechOnMenu, &QAction::triggered, this, [this, showSpeechSwitch] {
+        mSpeechSwitch->turnOnTextToSpeech();
+        showSpeechSwitch();
+    });
+    connect(mTextToSpeechOffMenu, &QAction::triggered, this, [this, showSpeechSwitch] {
+        mSpeechSwitch->turnOffTextToSpeech();
+        showSpeechSwitch();
+    });
+    // The speech dialogs live for the whole run: initialise, run modally, order out.
+    on({300}, 314, [this] {
+        if (mSpeechSpeedPanel == nullptr)
+            mSpeechSpeedPanel = new TextToSpeechSpeedPanel(mWindow);
+        mSpeechSpeedPanel->initialize();
+        mSpeechSpeedPanel->exec();
+        mSpeechSpeedPanel->hide();
+    });
+    on({300}, 315, [this] {
+        if (mSpeechVoicePanel == nullptr)
+            mSpeechVoicePanel = new TextToSpeechVoicePanel(mWindow);
+        mSpeechVoicePanel->initialize();
+        mSpeechVoicePanel->exec();
+        mSpeechVoicePanel->hide();
+    });
 
     // Activities reached by task code: each item runs the code the home window would post.
     struct TaskItem {

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 class GameTextCommands;
@@ -15,6 +16,9 @@ class LumAbout;
 class LumWindow;
 class QAction;
 class QMenuBar;
+class SpeechSwitch;
+class TextToSpeechSpeedPanel;
+class TextToSpeechVoicePanel;
 
 /// The application controller: start-up, logging users on, the menus, the task codes of
 /// the activities, and shut-down.
@@ -121,6 +125,9 @@ private:
     QAction* mHideControlMenu = nullptr;
     QAction* mTextToSpeechOnMenu = nullptr;
     QAction* mTextToSpeechOffMenu = nullptr;
+    TextToSpeechSpeedPanel* mSpeechSpeedPanel = nullptr;
+    TextToSpeechVoicePanel* mSpeechVoicePanel = nullptr;
+    std::unique_ptr<SpeechSwitch> mSpeechSwitch;
     std::function<QString(const QString&)> mSavePathChooser;
     bool mQuitRequested = false;
     bool mTerminated = false;

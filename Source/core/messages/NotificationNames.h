@@ -11,6 +11,9 @@
     /* A user's settings were loaded or changed */                                                 \
     X(OptionsUpdateNotification) X(UserChangedNotification) X(SetReadTimerNotification)           \
     X(TurnOnToolTipsNotification)                                                                  \
+    /* The speech switch and the speech speed change the target speed */                         \
+    X(UpdateTargetSpeedNotification) X(TargetSpeedUnitNotification)                               \
+    X(TargetSpeedLimitsNotification)                                                               \
     /* Screens the controller brings up for the parts that cannot reach it */                      \
     X(LaunchWizardPanelNotification) X(LaunchStartupPanelNotification) X(SelectGamePanel)          \
     /* Task codes of the menus and the administration area */                                      \

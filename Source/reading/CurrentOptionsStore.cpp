@@ -1,0 +1,13 @@
+#include "reading/CurrentOptionsStore.h"
+
+#include "core/settings/CurrentOptions.h"
+
+void CurrentOptionsStore::getOptions(OptRec& rec)
+{
+    CurrentOptions::instance().getOptions(rec);
+}
+
+void CurrentOptionsStore::setOptions(const OptRec& rec)
+{
+    CurrentOptions::instance().setOptions(rec);
+}
