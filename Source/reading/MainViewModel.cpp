@@ -216,6 +216,16 @@ float MainViewModel::getRealWidth() const
     return mMeasurer.viewBounds().width;
 }
 
+ViewBounds MainViewModel::viewBounds() const
+{
+    return mMeasurer.viewBounds();
+}
+
+TextSize MainViewModel::characterSize(unsigned char c) const
+{
+    return mMeasurer.characterSize(m_font, c);
+}
+
 float MainViewModel::getViewWidth()
 {
     return static_cast<float>(static_cast<double>(getOptions().font.margin) + -5.0);
@@ -339,9 +349,13 @@ bool MainViewModel::calculateXY(bool reset)
         if ((modeOpt == kSentence || modeOpt == kWholeLine) && m_nLines >= 2) {
             m_sX = marginStart();
         } else {
+            // Measured as drawn, without the one trailing blank, so the words stand centred.
             std::int32_t widest = 0;
-            for (std::int32_t i = 0; i < storedLines(); ++i)
-                widest = std::max(widest, trunc32(stringWidth(m_line[static_cast<std::size_t>(i)].data())));
+            for (std::int32_t i = 0; i < storedLines(); ++i) {
+                LineBuffer drawn = m_line[static_cast<std::size_t>(i)];
+                removeTrailingBlanks(drawn);
+                widest = std::max(widest, trunc32(stringWidth(drawn.data())));
+            }
             m_sX = (getViewWidth() - static_cast<float>(widest)) * 0.5f + marginStart();
         }
         return true;

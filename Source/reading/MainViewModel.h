@@ -16,6 +16,8 @@
 class DispImg;
 class OptionsSource;
 class TextMeasurer;
+struct TextSize;
+struct ViewBounds;
 
 /// The state of a display view without its widget: the text buffer, the chunk on display as
 /// display lines, the layout position, the options the view follows, and the page geometry
@@ -86,6 +88,10 @@ public:
     // Geometry.
 
     float getRealWidth() const;
+    /// The view's bounds, as the widget has them now.
+    ViewBounds viewBounds() const;
+    /// Size of the one byte c, read as Mac Roman, in the display font.
+    TextSize characterSize(unsigned char c) const;
     /// Usable width of a line: the options' margin minus 5.
     float getViewWidth();
     /// Usable height: the bounds' height minus 13.
