@@ -32,11 +32,12 @@ DisplayPicture DisplayPicture::of(MainViewModel& view)
     const bool highlight = isHighlightOption(view.displayModeOpt());
     const float line = view.lineHeight();
     const TextEncoding encoding = view.textEncoding();
-    const auto add = [&](std::string bytes, TextEncoding enc, float x, float y, bool lit, float height) {
+    const auto add = [&](std::vector<PictureText>& to, std::string bytes, TextEncoding enc, float x, float y, bool lit,
+                         float height) {
         PictureText t {std::move(bytes), enc, x, y, 0.0f, height, lit};
         if (lit)
             t.width = view.stringWidth(t.bytes); // measured as the text's own bytes
-        picture.texts.push_back(std::move(t));
+        to.push_back(std::move(t));
     };
 
     if (view.m_cChar != ' ') {
@@ -59,16 +60,8 @@ DisplayPicture DisplayPicture::of(MainViewModel& view)
     if (lines == 0)
         return picture;
 
-    if (highlight) {
-        const float margin = view.marginStart();
-        const std::int32_t page = std::clamp(view.m_nBackgroundLines, 0, kMaxDisplayLines);
-        for (std::int32_t i = 0; i < page; ++i) {
-            std::string text = lineText(view.m_backgroundLine[static_cast<std::size_t>(i)]);
-            if (!text.empty())
-                add(std::move(text), encoding, margin, static_cast<float>(i) * line, false, line);
-        }
-    }
     const float blank = view.stringWidth(" ");
+    std::vector<PictureText> chunk;
     for (std::int32_t i = 0; i < lines; ++i) {
         std::string text = lineText(view.m_line[static_cast<std::size_t>(i)]);
         if (!text.empty() && text.back() == ' ')
@@ -81,7 +74,21 @@ DisplayPicture DisplayPicture::of(MainViewModel& view)
             x += static_cast<float>(k) * blank;
         }
         if (!text.empty())
-            add(std::move(text), encoding, x, view.m_sY + static_cast<float>(i) * line, highlight, line);
+            add(chunk, std::move(text), encoding, x, view.m_sY + static_cast<float>(i) * line, highlight, line);
     }
+    // Display lines emptied (after a character was cleared) show only the background.
+    if (chunk.empty())
+        return picture;
+    if (highlight) {
+        const float margin = view.marginStart();
+        const std::int32_t page = std::clamp(view.m_nBackgroundLines, 0, kMaxDisplayLines);
+        for (std::int32_t i = 0; i < page; ++i) {
+            std::string text = lineText(view.m_backgroundLine[static_cast<std::size_t>(i)]);
+            if (!text.empty())
+                add(picture.texts, std::move(text), encoding, margin, static_cast<float>(i) * line, false, line);
+        }
+    }
+    for (PictureText& t : chunk)
+        picture.texts.push_back(std::move(t));
     return picture;
 }
