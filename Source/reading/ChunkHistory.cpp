@@ -49,6 +49,8 @@ void ChunkHistory::recordPage(const PageStart& page)
     while (!mPages.empty() && mPages.back().anchor >= page.anchor)
         mPages.pop_back();
     mPages.push_back(page);
+    if (mPages.size() > kMaxPages)
+        mPages.pop_front();
 }
 
 const PageStart* ChunkHistory::pageBefore(TextOffset offset, bool orAt) const

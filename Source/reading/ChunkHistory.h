@@ -8,7 +8,6 @@
 #include <deque>
 #include <optional>
 #include <string>
-#include <vector>
 
 /// The layout fields a chunk builder reads before it builds: with them and the cursor at the
 /// chunk's start, the builder makes the same chunk again, in the same place.
@@ -61,6 +60,8 @@ class ChunkHistory final {
 public:
     /// The most chunks kept; older ones fall back to walking the text backwards.
     static constexpr std::size_t kMaxChunks = 1u << 17;
+    /// The most page starts kept, for the same reason.
+    static constexpr std::size_t kMaxPages = 1u << 14;
 
     void clear();
     /// Forgets everything when the layout is no longer the one the records were made under.
@@ -87,6 +88,6 @@ public:
 private:
     std::optional<LayoutKey> mKey;
     std::deque<ShownChunk> mChunks;
-    std::vector<PageStart> mPages;
+    std::deque<PageStart> mPages;
     std::optional<ShownChunk> mPending;
 };
