@@ -2,8 +2,8 @@
 // as the reading window does at each tick; prints "chunk mode=M option=O us_per_chunk=...
 // mb_per_s=..." for each beside the benchmark table.
 #include "BenchMeasurer.h"
+#include "BenchText.h"
 
-#include "core/files/LumFile.h"
 #include "core/records/OptRec.h"
 #include "reading/MainViewModel.h"
 #include "reading/OptionsSource.h"
@@ -12,47 +12,10 @@
 
 #include <chrono>
 #include <cstdio>
-#include <random>
 #include <string>
 #include <vector>
 
 namespace {
-
-constexpr std::size_t kTextSize = 5u << 20;
-
-// Prose as a book holds it: words of mixed length with punctuation, line ends every 50 to
-// 80 bytes, empty lines between paragraphs, the odd TAB; cleaned as the loader cleans.
-const std::string& sampleText()
-{
-    static const std::string text = [] {
-        static const char* const words[] = {"the", "reader", "moves", "along", "each", "line", "while", "eyes",
-            "fixate", "on", "groups", "of", "words", "rather", "than", "single", "letters", "a", "I", "comprehension",
-            "improves", "with", "steady", "practice", "and", "patience"};
-        std::mt19937 random(42);
-        std::string t;
-        t.reserve(kTextSize + 128);
-        std::size_t lineStart = 0;
-        while (t.size() < kTextSize) {
-            t += words[random() % std::size(words)];
-            const unsigned roll = random() % 30;
-            if (roll == 0)
-                t += '.';
-            else if (roll == 1)
-                t += ',';
-            if (t.size() - lineStart > 50 + random() % 30) {
-                t += random() % 8 == 0 ? "\r\n\r\n" : "\r\n";
-                lineStart = t.size();
-                if (random() % 12 == 0)
-                    t += '\t';
-            } else {
-                t += ' ';
-            }
-        }
-        LumFile::cleanData(t, true);
-        return t;
-    }();
-    return text;
-}
 
 class FixedOptions final : public OptionsSource {
 public:

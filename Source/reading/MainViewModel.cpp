@@ -2,6 +2,7 @@
 
 #include "core/files/ObjUtils.h"
 #include "reading/ChunkDelays.h"
+#include "reading/ChunkStepBack.h"
 #include "reading/HighlightChunkEngine.h"
 #include "reading/OptionsSource.h"
 #include "reading/PlainChunkEngine.h"
@@ -78,6 +79,7 @@ void MainViewModel::initData(std::string_view bytes, TextEncoding encoding)
     if (!m_textdata)
         m_textdata = std::make_unique<TextData>();
     m_textdata->initData(bytes, encoding);
+    mHistory.clear();
 }
 
 void MainViewModel::setGraphicsList(DispImg* list)
@@ -152,6 +154,7 @@ void MainViewModel::setPercent(std::int32_t percent)
 {
     if (m_textdata)
         m_textdata->setData(percent);
+    mHistory.clear();
 }
 
 TextOffset MainViewModel::getStart() const
@@ -168,6 +171,7 @@ void MainViewModel::setPosition(TextOffset offset)
 {
     if (!m_textdata)
         return;
+    mHistory.clear();
     m_textdata->setPosition(offset);
     refreshDisplay();
 }
@@ -181,6 +185,7 @@ void MainViewModel::resetData()
 {
     if (m_textdata)
         m_textdata->resetData();
+    mHistory.clear();
 }
 
 const char* MainViewModel::startWords() const
@@ -209,6 +214,16 @@ TextEncoding MainViewModel::textEncoding() const
 float MainViewModel::getRealWidth() const
 {
     return mMeasurer.viewBounds().width;
+}
+
+ViewBounds MainViewModel::viewBounds() const
+{
+    return mMeasurer.viewBounds();
+}
+
+TextSize MainViewModel::characterSize(unsigned char c) const
+{
+    return mMeasurer.characterSize(m_font, c);
 }
 
 float MainViewModel::getViewWidth()
@@ -334,9 +349,13 @@ bool MainViewModel::calculateXY(bool reset)
         if ((modeOpt == kSentence || modeOpt == kWholeLine) && m_nLines >= 2) {
             m_sX = marginStart();
         } else {
+            // Measured as drawn, without the one trailing blank, so the words stand centred.
             std::int32_t widest = 0;
-            for (std::int32_t i = 0; i < storedLines(); ++i)
-                widest = std::max(widest, trunc32(stringWidth(m_line[static_cast<std::size_t>(i)].data())));
+            for (std::int32_t i = 0; i < storedLines(); ++i) {
+                LineBuffer drawn = m_line[static_cast<std::size_t>(i)];
+                removeTrailingBlanks(drawn);
+                widest = std::max(widest, trunc32(stringWidth(drawn.data())));
+            }
             m_sX = (getViewWidth() - static_cast<float>(widest)) * 0.5f + marginStart();
         }
         return true;
@@ -559,8 +578,23 @@ std::int32_t MainViewModel::displayTextBurst(
     BurstCounts& counts, std::int32_t& delay, std::int32_t& letters, bool resetLine, bool& newPage)
 {
     const bool highlight = isHighlightOption(displayModeOpt());
+    if (m_textdata) {
+        mHistory.keepFor(layoutKey());
+        // A chunk stepped back to is built again from the layout it was first built in.
+        if (const auto pending = mHistory.takePending(m_textdata->current())) {
+            restore(pending->before);
+            resetLine = pending->resetLine;
+        }
+    }
+    LayoutSnapshot before;
+    LineBuffer previousFirstLine {};
+    bool backgroundSet = false;
     const auto once = [&] {
         counts = BurstCounts {};
+        before = snapshot();
+        backgroundSet = m_bBackGroundSet;
+        if (highlight)
+            previousFirstLine = m_line[0];
         return highlight ? displayTextHighBurst(counts, delay, letters, resetLine, newPage)
                          : displayTextOrigBurst(counts, delay, letters, resetLine, newPage);
     };
@@ -577,6 +611,13 @@ std::int32_t MainViewModel::displayTextBurst(
         if (before == chunkStart)
             break;
         words = once();
+    }
+    if (words > 0) {
+        const TextOffset anchor = m_textdata->start();
+        if (!highlight)
+            mHistory.recordChunk(ShownChunk {anchor, firstWordFrom(anchor), before, resetLine});
+        else if (resetLine || newPage || !backgroundSet)
+            mHistory.recordPage(PageStart {anchor, before, previousFirstLine, backgroundSet, resetLine});
     }
     return words;
 }
@@ -746,4 +787,293 @@ void MainViewModel::appendBytes(LineBuffer& s, std::string_view bytes, TextEncod
     const std::size_t take = fittingBytes(bytes, s.size() - 1 - n, encoding);
     std::memcpy(s.data() + n, bytes.data(), take);
     s[n + take] = 0;
+}
+
+// Stepping back.
+
+LayoutKey MainViewModel::layoutKey()
+{
+    const OptRec& options = getOptions();
+    const ViewBounds bounds = mMeasurer.viewBounds();
+    return LayoutKey {options.displayMode, options.font.margin, m_font.size,
+        std::string(m_font.fontName, strnlen(m_font.fontName, sizeof m_font.fontName)), bounds.width, bounds.height};
+}
+
+LayoutSnapshot MainViewModel::snapshot() const
+{
+    return LayoutSnapshot {m_nPreviousLines, m_nLines, m_lineLen, m_lineCount, m_sX, m_sY, m_fixation};
+}
+
+void MainViewModel::restore(const LayoutSnapshot& state)
+{
+    m_nPreviousLines = state.previousLines;
+    m_nLines = state.lines;
+    m_lineLen = state.lineLen;
+    m_lineCount = state.lineCount;
+    m_sX = state.x;
+    m_sY = state.y;
+    m_fixation = state.fixation;
+}
+
+TextOffset MainViewModel::firstWordFrom(TextOffset anchor) const
+{
+    TextOffset size = 0;
+    const char* bytes = m_textdata->bufferAndSize(size);
+    TextOffset pos = std::clamp<TextOffset>(anchor, 0, size);
+    while (pos < size && TextData::isSeparator(static_cast<unsigned char>(bytes[pos])))
+        ++pos;
+    return pos;
+}
+
+bool MainViewModel::wordBefore(TextOffset anchor) const
+{
+    TextOffset size = 0;
+    const char* bytes = m_textdata->bufferAndSize(size);
+    TextOffset pos = firstWordFrom(anchor);
+    while (pos > 0 && TextData::isSeparator(static_cast<unsigned char>(bytes[pos - 1])))
+        --pos;
+    return pos > 0;
+}
+
+void MainViewModel::forwardOneWord()
+{
+    if (!m_textdata)
+        return;
+    // From the chunk's first word: an anchor on the blank before it is no word of its own.
+    m_textdata->useStart();
+    m_textdata->pointToNextWord();
+    m_textdata->forwardWords(1);
+    calculateXY(true);
+}
+
+void MainViewModel::backwardOneWord()
+{
+    if (!m_textdata)
+        return;
+    m_textdata->useStart();
+    m_textdata->backWords(1, false);
+    calculateXY(true);
+}
+
+bool MainViewModel::backBlock(bool& highlight)
+{
+    highlight = false;
+    if (!m_textdata)
+        return false;
+    mHistory.keepFor(layoutKey());
+    const TextOffset shown = mHistory.pending() ? mHistory.pending()->anchor : m_textdata->start();
+    if (!wordBefore(shown))
+        return false;
+    const std::int32_t mode = displayMode();
+    const std::int32_t modeOpt = displayModeOpt();
+    const bool pageMode = mode == kUnformattedPage || mode == kFormattedPage;
+    if (pageMode && isHighlightOption(modeOpt)) {
+        highlight = true;
+        calculateWordsForHighlight(-1);
+        return true;
+    }
+    if (const auto previous = mHistory.stepBack(shown)) {
+        mHistory.setPending(*previous);
+        m_textdata->setCurrent(previous->anchor);
+        return true;
+    }
+    // Nothing shown before since the last jump: the text is walked back by the option's rule,
+    // and the layout starts afresh from there.
+    mHistory.clear();
+    if (pageMode) {
+        calculateWordsForFullPage();
+        return true;
+    }
+    switch (modeOpt) {
+    case 0:
+        calculateWordsForSingleLine();
+        break;
+    case 1:
+        calculateWordsForFixation();
+        break;
+    case 2:
+        calculateWordsForWholeLines();
+        break;
+    case 3:
+        calculateWordsForSentences();
+        break;
+    case 4:
+        calculateWordsForPhrasesNL();
+        break;
+    case 5:
+        calculateWordsForPhrasesPunct();
+        break;
+    default:
+        break;
+    }
+    calculateXY(true);
+    return true;
+}
+
+bool MainViewModel::backToPos(TextOffset offset, bool& highlight)
+{
+    highlight = false;
+    if (!m_textdata)
+        return false;
+    mHistory.keepFor(layoutKey());
+    const std::int32_t mode = displayMode();
+    const std::int32_t modeOpt = displayModeOpt();
+    if ((mode == kUnformattedPage || mode == kFormattedPage) && isHighlightOption(modeOpt)) {
+        calculateWordsForHighlight(std::max<TextOffset>(offset, 0));
+        highlight = true;
+        return true;
+    }
+    if (const auto chunk = mHistory.backTo(offset)) {
+        mHistory.setPending(*chunk);
+        m_textdata->setCurrent(offset);
+        return true;
+    }
+    mHistory.clear();
+    if (modeOpt == kEyeFixations)
+        calculateWordsForFixation();
+    else
+        m_textdata->setPosition(offset);
+    calculateXY(true);
+    return true;
+}
+
+bool MainViewModel::buildChunk(bool resetLine, std::int32_t& words)
+{
+    BurstCounts counts;
+    std::int32_t delay = 0;
+    std::int32_t letters = 0;
+    bool newPage = false;
+    words = displayTextBurst(counts, delay, letters, resetLine, newPage);
+    return newPage;
+}
+
+bool MainViewModel::replayPage(PageStart page)
+{
+    restore(page.before);
+    m_line[0] = page.previousFirstLine;
+    m_bBackGroundSet = page.backgroundSet;
+    m_textdata->setCurrent(page.anchor);
+    std::int32_t words = 0;
+    return buildChunk(page.resetLine, words);
+}
+
+bool MainViewModel::buildFreshPage(TextOffset offset)
+{
+    reset();
+    m_textdata->setPosition(offset);
+    std::int32_t words = 0;
+    return buildChunk(true, words);
+}
+
+bool MainViewModel::calculateWordsForHighlight(TextOffset target)
+{
+    if (!m_textdata)
+        return false;
+    mHistory.keepFor(layoutKey());
+    const bool chunkBefore = target < 0;
+    if (chunkBefore)
+        target = m_textdata->start();
+    bool newPage = false;
+    if (const PageStart* page = mHistory.pageBefore(target, !chunkBefore)) {
+        newPage = replayPage(*page);
+    } else if (chunkBefore) {
+        // No page remembered before the chunk: a page is laid out afresh, a page's worth of
+        // lines back from it.
+        ChunkStepBack walk(*this);
+        walk.toFirstWordOfChunk();
+        m_textdata->setCurrent(std::min(m_textdata->current(), target));
+        walk.walkBackLines(calculateLinesLeft(0));
+        newPage = buildFreshPage(m_textdata->current());
+    } else {
+        newPage = buildFreshPage(target);
+    }
+    // Forward to the chunk wanted: the last one before the target, or the first whose start
+    // reaches it.
+    for (;;) {
+        const TextOffset next = m_textdata->current();
+        if (m_textdata->endOfText() || (chunkBefore ? next >= target : m_textdata->start() >= target))
+            break;
+        std::int32_t words = 0;
+        const bool turned = buildChunk(false, words);
+        if (words == 0 || m_textdata->current() <= next)
+            break;
+        newPage = turned;
+    }
+    return newPage;
+}
+
+void MainViewModel::lastPage()
+{
+    if (!m_textdata || m_TopPagePosition == 0)
+        return;
+    mHistory.keepFor(layoutKey());
+    const PageStart* shown = mHistory.pageBefore(m_textdata->start(), true);
+    if (const PageStart* previous = shown ? mHistory.pageBefore(shown->anchor) : nullptr) {
+        replayPage(*previous);
+        return;
+    }
+    // No page remembered before this one: a page laid out afresh, a page's worth of lines
+    // back from where this one begins.
+    m_textdata->setCurrent(m_TopPagePosition);
+    ChunkStepBack(*this).walkBackLines(calculateLinesLeft(0));
+    buildFreshPage(m_textdata->current());
+}
+
+bool MainViewModel::searchString(std::string_view utf8)
+{
+    if (!m_textdata)
+        return false;
+    const std::optional<std::string> text = m_textdata->searchTextFromUtf8(utf8);
+    if (!text || !m_textdata->searchForSentence(*text))
+        return false;
+    setPosition(m_textdata->current());
+    return true;
+}
+
+void MainViewModel::gobackLines()
+{
+    if (m_textdata)
+        ChunkStepBack(*this).gobackLines();
+}
+
+void MainViewModel::calculateWordsForSingleLine()
+{
+    if (m_textdata)
+        ChunkStepBack(*this).calculateWordsForSingleLine();
+}
+
+void MainViewModel::calculateWordsForFixation()
+{
+    if (m_textdata)
+        ChunkStepBack(*this).calculateWordsForFixation();
+}
+
+void MainViewModel::calculateWordsForWholeLines()
+{
+    if (m_textdata)
+        ChunkStepBack(*this).calculateWordsForWholeLines();
+}
+
+void MainViewModel::calculateWordsForSentences()
+{
+    if (m_textdata)
+        ChunkStepBack(*this).calculateWordsForSentences();
+}
+
+void MainViewModel::calculateWordsForPhrasesNL()
+{
+    if (m_textdata)
+        ChunkStepBack(*this).calculateWordsForPhrasesNL();
+}
+
+void MainViewModel::calculateWordsForPhrasesPunct()
+{
+    if (m_textdata)
+        ChunkStepBack(*this).calculateWordsForPhrasesPunct();
+}
+
+void MainViewModel::calculateWordsForFullPage()
+{
+    if (m_textdata)
+        ChunkStepBack(*this).calculateWordsForFullPage();
 }

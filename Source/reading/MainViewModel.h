@@ -4,6 +4,7 @@
 #include "core/records/FontRec.h"
 #include "core/records/OptRec.h"
 #include "reading/BurstCounts.h"
+#include "reading/ChunkHistory.h"
 #include "reading/DisplayLines.h"
 #include "reading/TextData.h"
 
@@ -15,6 +16,8 @@
 class DispImg;
 class OptionsSource;
 class TextMeasurer;
+struct TextSize;
+struct ViewBounds;
 
 /// The state of a display view without its widget: the text buffer, the chunk on display as
 /// display lines, the layout position, the options the view follows, and the page geometry
@@ -85,6 +88,10 @@ public:
     // Geometry.
 
     float getRealWidth() const;
+    /// The view's bounds, as the widget has them now.
+    ViewBounds viewBounds() const;
+    /// Size of the one byte c, read as Mac Roman, in the display font.
+    TextSize characterSize(unsigned char c) const;
     /// Usable width of a line: the options' margin minus 5.
     float getViewWidth();
     /// Usable height: the bounds' height minus 13.
@@ -168,6 +175,43 @@ public:
             mNeedsDisplay();
     }
 
+    // Stepping back. The chunks shown since the last jump (a new text, percent, position or
+    // search, or a change of layout) are remembered, so a step back lands on the chunk shown
+    // before, built from the layout it was first built in; only right after a jump is the
+    // text walked backwards by the option's rule. In the highlight options the page that
+    // holds the chunk wanted is replayed from its remembered start.
+
+    /// The next chunk read starts one word after the chunk on display.
+    void forwardOneWord();
+    /// The next chunk read starts one word before the chunk on display.
+    void backwardOneWord();
+    /// Moves back to the chunk before the one on display; false when none lies before it.
+    /// With highlight set, that chunk is on display already; otherwise the next chunk built
+    /// is that chunk, laid out where it was first shown whatever resetLine the build is given.
+    bool backBlock(bool& highlight);
+    /// Back to the chunk that began at offset (a burst's start), as backBlock does.
+    bool backToPos(TextOffset offset, bool& highlight);
+    /// Highlight options: shows the first chunk of the page before the one on display.
+    void lastPage();
+    /// Finds the text (UTF-8) from the cursor on and shows the chunk that begins the sentence
+    /// holding it; false, and nothing changes, when it is not found or has no form in the
+    /// loaded text's encoding.
+    bool searchString(std::string_view utf8);
+    /// Back over the display lines of one Whole Line chunk.
+    void gobackLines();
+    void calculateWordsForSingleLine();
+    void calculateWordsForFixation();
+    void calculateWordsForWholeLines();
+    void calculateWordsForSentences();
+    void calculateWordsForPhrasesNL();
+    void calculateWordsForPhrasesPunct();
+    void calculateWordsForFullPage();
+    /// Highlight options: shows the chunk whose start reaches target, or with a negative
+    /// target the chunk before the one on display, replayed from the start of its page.
+    /// Answers whether that chunk began a page.
+    bool calculateWordsForHighlight(TextOffset target);
+    const ChunkHistory& history() const { return mHistory; }
+
     // Layout state, read and written by the chunk engines and the drawing.
 
     DisplayLines m_line {};
@@ -188,6 +232,19 @@ public:
     bool m_bEndOfDocument = false;
 
 private:
+    LayoutKey layoutKey();
+    LayoutSnapshot snapshot() const;
+    void restore(const LayoutSnapshot& state);
+    /// Builds one chunk for the replays, its outputs dropped; answers its new-page flag.
+    bool buildChunk(bool resetLine, std::int32_t& words);
+    /// Builds a page's first chunk exactly as it was first built.
+    bool replayPage(PageStart page);
+    /// Lays a page out afresh from offset and shows its first chunk.
+    bool buildFreshPage(TextOffset offset);
+    /// The anchor past the separators that stand before a chunk's first word.
+    TextOffset firstWordFrom(TextOffset anchor) const;
+    /// Whether a word lies before the chunk beginning at anchor.
+    bool wordBefore(TextOffset anchor) const;
     /// Whether nothing but separators lies between the cursor and the end.
     bool onlySeparatorsLeft() const;
     /// m_nLines as an index bound: never more than the display lines hold.
@@ -203,4 +260,5 @@ private:
     bool m_bGraphics = false;
     DispImg* m_pDispImg = nullptr;
     OptRec m_options {};
+    ChunkHistory mHistory;
 };

@@ -1,11 +1,14 @@
 #include "reading/ui/MainView.h"
 
 #include "core/files/ObjUtils.h"
+#include "reading/DisplayPicture.h"
 #include "reading/MainViewModel.h"
 #include "reading/ui/QtTextMeasurer.h"
 
 #include <QColor>
+#include <QFontMetricsF>
 #include <QPainter>
+#include <QResizeEvent>
 
 namespace {
 
@@ -38,9 +41,40 @@ void MainView::optionsUpdate()
     mModel->optionsUpdate();
 }
 
+void MainView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    // The chunk on display is laid out again for the new size before it is drawn.
+    // A view resized before it was first shown has no layout of another size to redo.
+    const QSize old = event->oldSize();
+    if (old.isValid() && !old.isEmpty() && event->size() != old && !mModel->graphicsMode() && mModel->m_nLines > 0
+        && mModel->m_cChar == ' ')
+        mModel->refreshDisplay();
+}
+
 void MainView::paintEvent(QPaintEvent*)
 {
-    // The background of the display font; the chunk itself is drawn over it.
+    const DisplayPicture picture = DisplayPicture::of(*mModel);
+    // Image mode shows the pictures of an image list, which paint themselves over their own
+    // background; no text is drawn then.
+    if (picture.imageMode)
+        return;
     QPainter painter(this);
-    painter.fillRect(rect(), deviceColor(mModel->font().backgroundColor));
+    const FontRec& font = mModel->font();
+    painter.fillRect(rect(), deviceColor(font.backgroundColor));
+    if (picture.texts.empty())
+        return;
+    const QFont display = QtTextMeasurer::displayFont(font);
+    painter.setFont(display);
+    // The model places a line by its top-left corner; text is drawn on its baseline.
+    const qreal ascent = QFontMetricsF(display).ascent();
+    const QColor text = deviceColor(font.fontColor);
+    const QColor lit = deviceColor(font.highlightFontColor);
+    const QColor litBackground = deviceColor(font.highlightBackgroundColor);
+    for (const PictureText& t : picture.texts) {
+        if (t.highlight)
+            painter.fillRect(QRectF(t.x, t.y, t.width, t.height), litBackground);
+        painter.setPen(t.highlight ? lit : text);
+        painter.drawText(QPointF(t.x, t.y + ascent), QtTextMeasurer::decode(t.bytes, t.encoding));
+    }
 }

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/files/TextEncoding.h"
+
+#include <string>
+#include <vector>
+
+class MainViewModel;
+
+/// One run of text the display view draws: its bytes in their encoding, the top-left corner
+/// of its line, and, for highlighted text, the box the highlight colour fills behind it.
+struct PictureText {
+    std::string bytes;
+    TextEncoding encoding = TextEncoding::MacRoman;
+    float x = 0.0f;
+    float y = 0.0f;
+    float width = 0.0f;
+    float height = 0.0f;
+    bool highlight = false;
+};
+
+/// What the display view shows, laid out by the model, so that the widget only maps it to
+/// paint: the page text under the highlight, then the chunk on display, or a single
+/// character instead of them; drawn in this order over the background colour.
+struct DisplayPicture {
+    /// The image list is shown instead of any text.
+    bool imageMode = false;
+    std::vector<PictureText> texts;
+
+    static DisplayPicture of(MainViewModel& view);
+};
