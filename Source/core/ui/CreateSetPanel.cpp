@@ -54,16 +54,5 @@ void CreateSetPanel::CancelButton()
 
 void CreateSetPanel::perform(const SetPanelOutcome& outcome)
 {
-    switch (outcome.kind) {
-    case SetPanelOutcome::Kind::Message:
-        SetPanelSupport::showMessage(outcome);
-        mSetNameEdit->setFocus();
-        mSetNameEdit->selectAll();
-        return;
-    case SetPanelOutcome::Kind::Done:
-        done(canceled() ? QDialog::Rejected : QDialog::Accepted);
-        return;
-    default:
-        return;
-    }
+    SetPanelSupport::performNameOutcome(*this, *mSetNameEdit, outcome, canceled());
 }

@@ -69,16 +69,5 @@ void DuplicateSetPanel::CancelButton()
 
 void DuplicateSetPanel::perform(const SetPanelOutcome& outcome)
 {
-    switch (outcome.kind) {
-    case SetPanelOutcome::Kind::Message:
-        SetPanelSupport::showMessage(outcome);
-        mNewSetNameEdit->setFocus();
-        mNewSetNameEdit->selectAll();
-        return;
-    case SetPanelOutcome::Kind::Done:
-        done(canceled() ? QDialog::Rejected : QDialog::Accepted);
-        return;
-    default:
-        return;
-    }
+    SetPanelSupport::performNameOutcome(*this, *mNewSetNameEdit, outcome, canceled());
 }

@@ -55,16 +55,5 @@ void ImportSetPanel::CancelButton()
 
 void ImportSetPanel::perform(const SetPanelOutcome& outcome)
 {
-    switch (outcome.kind) {
-    case SetPanelOutcome::Kind::Message:
-        SetPanelSupport::showMessage(outcome);
-        mSetNameEdit->setFocus();
-        mSetNameEdit->selectAll();
-        return;
-    case SetPanelOutcome::Kind::Done:
-        done(canceled() ? QDialog::Rejected : QDialog::Accepted);
-        return;
-    default:
-        return;
-    }
+    SetPanelSupport::performNameOutcome(*this, *mSetNameEdit, outcome, canceled());
 }

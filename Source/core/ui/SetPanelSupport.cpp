@@ -4,9 +4,11 @@
 #include "core/messages/LumAlert.h"
 
 #include <QComboBox>
+#include <QDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
@@ -67,6 +69,22 @@ void showMessage(const SetPanelOutcome& outcome)
 bool ask(const SetPanelOutcome& outcome)
 {
     return LumAlert::question(outcome.text, 1) == 1;
+}
+
+void performNameOutcome(QDialog& dialog, QLineEdit& nameField, const SetPanelOutcome& outcome, bool canceled)
+{
+    switch (outcome.kind) {
+    case SetPanelOutcome::Kind::Message:
+        showMessage(outcome);
+        nameField.setFocus();
+        nameField.selectAll();
+        return;
+    case SetPanelOutcome::Kind::Done:
+        dialog.done(canceled ? QDialog::Rejected : QDialog::Accepted);
+        return;
+    default:
+        return;
+    }
 }
 
 } // namespace SetPanelSupport

@@ -9,8 +9,10 @@
 
 class LumCat;
 class QComboBox;
+class QDialog;
 class QFormLayout;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QWidget;
 
@@ -30,5 +32,9 @@ void frameDialog(QWidget* dialog, QLabel* description, QFormLayout* form, QPushB
 void showMessage(const SetPanelOutcome& outcome);
 /// Asks a Question outcome with Yes and No; true for Yes.
 bool ask(const SetPanelOutcome& outcome);
+/// Carries out the outcome of a dialog whose rule is a typed name: a message is shown and the
+/// name field takes the focus with its text selected for another try; Done closes the dialog
+/// (rejected when it was cancelled); anything else leaves it as it is.
+void performNameOutcome(QDialog& dialog, QLineEdit& nameField, const SetPanelOutcome& outcome, bool canceled);
 
 } // namespace SetPanelSupport
