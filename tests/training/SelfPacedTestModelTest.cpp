@@ -1,6 +1,8 @@
 #include "training/selftest/QuizSheet.h"
 #include "training/selftest/ReadingClock.h"
 #include "training/selftest/StoryPreselection.h"
+#include "training/selftest/TimedReadTest.h"
+#include "training/selftest/WholeLineLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -151,4 +153,117 @@ TEST(StoryPreselectionTest, OffersTheStoryAfterTheLastOneTaken)
         EXPECT_EQ(StoryPreselection::row(names, c.last), c.row) << c.last;
     EXPECT_EQ(StoryPreselection::row({"A", "B", "A", "C"}, "A"), 3); // the last match counts
     EXPECT_EQ(StoryPreselection::row({}, "A"), -1);
+}
+
+namespace {
+
+struct Logged {
+    std::int32_t percent;
+    std::int32_t speed;
+    bool operator==(const Logged&) const = default;
+};
+
+class TimedReadTestTest : public ::testing::Test {
+protected:
+    TimedReadTest mTest {[this](std::int32_t percent, std::int32_t speed) { mLogged.push_back({percent, speed}); }};
+    std::vector<Logged> mLogged;
+};
+
+} // namespace
+
+TEST_F(TimedReadTestTest, DoneAndAScoredQuizLogTheSpeedAndThePercentage)
+{
+    mTest.begin(250, 1000);
+    EXPECT_EQ(mTest.progressLabel(1000 + 1800), "00:30 (500 WPM)");
+    EXPECT_EQ(mTest.stopReading(1000 + 3600), 250);
+    EXPECT_TRUE(mTest.quizEnded(TimedReadTest::QuizOutcome::Done, 80, 9000));
+    EXPECT_EQ(mLogged, (std::vector<Logged> {{80, 250}}));
+    EXPECT_FALSE(mTest.canceled());
+}
+
+TEST_F(TimedReadTestTest, BackToStoryAddsTheReReadingToTheSpeed)
+{
+    mTest.begin(300, 0);
+    mTest.stopReading(3600);
+    EXPECT_FALSE(mTest.quizEnded(TimedReadTest::QuizOutcome::BackToStory, 0, 5000));
+    EXPECT_TRUE(mTest.reading());
+    EXPECT_TRUE(mLogged.empty());
+    EXPECT_EQ(mTest.stopReading(5000 + 1800), 200);
+    EXPECT_TRUE(mTest.quizEnded(TimedReadTest::QuizOutcome::Done, 100, 9000));
+    EXPECT_EQ(mLogged, (std::vector<Logged> {{100, 200}}));
+}
+
+TEST_F(TimedReadTestTest, CancelBeforeDoneLogsACancelledResultWithoutSpeed)
+{
+    mTest.begin(300, 0);
+    mTest.cancelReading(4500);
+    EXPECT_TRUE(mTest.canceled());
+    EXPECT_FALSE(mTest.reading());
+    EXPECT_EQ(mLogged, (std::vector<Logged> {{-1, 0}}));
+}
+
+TEST_F(TimedReadTestTest, CancelInTheQuizLogsACancelledResultWithTheSpeed)
+{
+    mTest.begin(300, 0);
+    mTest.stopReading(4500);
+    EXPECT_TRUE(mTest.quizEnded(TimedReadTest::QuizOutcome::Canceled, 60, 6000));
+    EXPECT_TRUE(mTest.canceled());
+    EXPECT_EQ(mLogged, (std::vector<Logged> {{-1, 240}}));
+}
+
+TEST_F(TimedReadTestTest, DoneBeforeTheFirstTickGivesNoSpeed)
+{
+    mTest.begin(300, 700);
+    EXPECT_EQ(mTest.progressLabel(700), "00:00 (0 WPM)");
+    EXPECT_EQ(mTest.stopReading(700), 0);
+}
+
+TEST(WholeLineLayoutTest, ThePanelIsCentredAndHoldsWholeLines)
+{
+    struct Case {
+        WholeLineLayout::Frame visible;
+        WholeLineLayout::Frame expected;
+    };
+    const Case cases[] = {
+        {{0, 25, 1280, 775}, {320, 25 + 775 - 767, 640, 767}}, // (775-159)/16 = 38 lines
+        {{10, 0, 600, 400}, {10, 400 - 399, 600, 399}}, // 15 lines
+        {{0, 0, 641, 200}, {0, 200 - 191, 640, 191}}, // 2 lines
+        {{0, 0, 640, 100}, {0, 100 - 175, 640, 175}}, // never less than one line
+    };
+    for (const Case& c : cases) {
+        const WholeLineLayout::Frame f = WholeLineLayout::panelFrame(c.visible, 159, 16);
+        EXPECT_EQ(f.x, c.expected.x);
+        EXPECT_EQ(f.y, c.expected.y);
+        EXPECT_EQ(f.width, c.expected.width);
+        EXPECT_EQ(f.height, c.expected.height) << c.visible.height;
+    }
+}
+
+TEST(WholeLineLayoutTest, ArrowKeysMoveTheTextByWholeLines)
+{
+    using Key = WholeLineLayout::Key;
+    struct Case {
+        Key key;
+        int hidden;
+        double position;
+        bool handled, moved;
+        int top;
+    };
+    const Case cases[] = {
+        {Key::Down, 10, 0.0, true, true, 16},
+        {Key::Down, 10, 0.5, true, true, 96},
+        {Key::Down, 10, 1.0, true, false, 0}, // at the end: nothing moves
+        {Key::Up, 10, 0.5, true, true, 64},
+        {Key::Up, 10, 0.0, true, true, 0},
+        {Key::Down, 3, 0.33333, true, true, 32}, // a position a pixel off still means line 1
+        {Key::Down, 0, 0.0, false, false, 0}, // everything fits: default handling
+        {Key::Other, 10, 0.5, false, false, 0},
+    };
+    for (const Case& c : cases) {
+        const WholeLineLayout::Scroll s = WholeLineLayout::arrowKey(c.key, c.hidden, c.position, 16);
+        EXPECT_EQ(s.handled, c.handled) << c.hidden << " " << c.position;
+        EXPECT_EQ(s.moved, c.moved) << c.hidden << " " << c.position;
+        if (c.moved)
+            EXPECT_EQ(s.top, c.top) << c.hidden << " " << c.position;
+    }
 }
