@@ -34,6 +34,7 @@
 #include "platform/MacRoman.h"
 #include "reading/ui/LumWindow.h"
 #include "training/TestFilesList.h"
+#include "training/ui/SelfPacedTestCommand.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -129,9 +130,11 @@ LumControl::LumControl(int edition, QObject* parent)
     , mLoginPanel(new LoginPanel(mWindow))
     , mGameTextCommands(new GameTextCommands(
           mWindow, [] { return AdminCheck::adminCheckOK(); }, this))
+    , mSelfPacedTestCommand(new SelfPacedTestCommand(mWindow, this))
     , mEdition(edition)
 {
     mGameTextCommands->registerTasks();
+    mSelfPacedTestCommand->registerTasks();
     MenuLayout::build(mMenu);
     connectMenuCommands();
     connect(mWindow, &LumWindow::closeRequested, this, &LumControl::quit);
@@ -144,6 +147,7 @@ LumControl::~LumControl()
 {
     platform::NotificationCenter::instance().removeObserver(this);
     delete mGameTextCommands; // its dialogs go with the window below
+    delete mSelfPacedTestCommand;
     delete mAboutPanel;
     delete mWindow;
 }
@@ -501,6 +505,11 @@ void LumControl::performMenuTask(const platform::Notification& note)
 void LumControl::selectGameTask(const platform::Notification&)
 {
     TaskDispatch::instance().chooseGame();
+}
+
+void LumControl::selfPacedTest()
+{
+    mSelfPacedTestCommand->selfPacedTest();
 }
 
 void LumControl::about()

@@ -3,6 +3,7 @@
 #include "core/users/ScoresList.h"
 #include "training/TestFilesList.h"
 #include "training/presenters/PrefStrings.h"
+#include "training/selftest/SelfTestChoice.h"
 
 #include <optional>
 #include <string>
@@ -12,11 +13,7 @@
 /// with whether the user has taken each, the story offered first, and the choice made.
 class SelfTestChooser final {
 public:
-    struct Choice {
-        std::string setName;
-        std::string storyName;
-        std::string storyPath; // the story's ".sty" file
-    };
+    using Choice = SelfTestChoice;
 
     SelfTestChooser(std::string userName, PrefStrings prefs);
 
