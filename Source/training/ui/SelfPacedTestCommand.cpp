@@ -49,7 +49,7 @@ void SelfPacedTestCommand::selfPacedTest()
     if (mPreTestSelfTestPanel->result() && mPreTestSelfTestPanel->choice()) {
         const SelfTestChoice choice = *mPreTestSelfTestPanel->choice();
         const std::optional<std::string> story = TestFiles::getStoryFileFromURL(choice.storyPath, false, true);
-        if (story) {
+        if (story && !story->empty()) {
             mTimedReadTestPanel->initializeBuf(*story, choice.setName, choice.storyName);
             mTimedReadTestPanel->runModal();
         } else {

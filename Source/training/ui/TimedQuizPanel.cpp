@@ -157,7 +157,7 @@ void TimedQuizPanel::layOutQuestions()
         m_startLocation.push_back(y);
         y += static_cast<int>(question.choices.size()) * m_rowPitch;
     }
-    mQuizView->resize(mScrollView->viewport()->width() + 32, y);
+    mQuizView->resize(std::max(mScrollView->viewport()->width(), kChoiceX + kLineWidth), y);
     for (QWidget* view : mAddedViews)
         view->show();
     mScrollView->verticalScrollBar()->setValue(0);
