@@ -12,7 +12,9 @@
 #include "core/messages/ErrorKeys.h"
 #include "core/messages/LumAlert.h"
 #include "core/messages/NotificationNames.h"
+#include "core/records/MiscRec.h"
 #include "core/records/ScoreRec.h"
+#include "core/settings/GlobalOptions.h"
 #include "core/users/LumAdmin.h"
 #include "core/users/ScoresList.h"
 #include "platform/FileSystem.h"
@@ -26,8 +28,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -340,4 +344,41 @@ TEST_F(SelfPacedTestTest, UnknownMenuCodesDoNothing)
     for (int code : {99, 111, 0, -100})
         center.post(NotificationNames::kPerformMenuTaskNotification, platform::NotificationObject::integer(code));
     EXPECT_EQ(ran, 0);
+}
+
+TEST_F(SelfPacedTestTest, TheStoryShowsInTheTestFontAndTheArrowKeysMoveItByWholeLines)
+{
+    MiscRec misc;
+    GlobalOptions::instance().getMiscValues(misc);
+    const MiscRec saved = misc;
+    misc.fontSize = 18;
+    misc.hideBackToQuizButton = 1;
+    GlobalOptions::instance().saveMiscValues(misc);
+
+    TimedReadTestPanel reading;
+    reading.initializeBuf(wordsOf(2000), "Fruit", "Apple");
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&reading));
+    EXPECT_EQ(reading.textView()->font().pointSizeF(), 18.0);
+    const int line = reading.lineHeight();
+    ASSERT_GT(line, 0);
+    EXPECT_EQ(reading.textView()->viewport()->height() % line, 0) << "the text area holds whole lines";
+    QScrollBar* scroller = reading.textView()->verticalScrollBar();
+    ASSERT_GT(scroller->maximum(), 3 * line);
+    QTest::keyClick(reading.textView(), Qt::Key_Down);
+    QTest::keyClick(reading.textView(), Qt::Key_Down);
+    EXPECT_EQ(scroller->value(), 2 * line);
+    QTest::keyClick(reading.textView(), Qt::Key_Up);
+    EXPECT_EQ(scroller->value(), line);
+    QTest::keyClick(reading.textView(), Qt::Key_Up);
+    QTest::keyClick(reading.textView(), Qt::Key_Up);
+    EXPECT_EQ(scroller->value(), 0);
+
+    // The site hides Back to Story in the quiz.
+    TimedQuizPanel* quiz = reading.quizPanel();
+    whenShown(quiz, [&] {
+        EXPECT_FALSE(quiz->backToStoryButton()->isVisible());
+        QTest::mouseClick(quiz->cancelButton(), Qt::LeftButton);
+    });
+    QTest::mouseClick(reading.doneButton(), Qt::LeftButton);
+    GlobalOptions::instance().saveMiscValues(saved);
 }

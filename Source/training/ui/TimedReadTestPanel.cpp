@@ -10,6 +10,7 @@
 #include "training/selftest/WholeLineLayout.h"
 #include "training/ui/TimedQuizPanel.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QEventLoop>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -111,10 +112,22 @@ void TimedReadTestPanel::initializeBuf(
     mTest.begin(LumFile::getWordCount(story), now());
     handleTimer();
     show();
+    snapToWholeLines();
     raise();
     activateWindow();
     mTextView->setFocus();
     mTimer->start();
+}
+
+void TimedReadTestPanel::snapToWholeLines()
+{
+    // The chrome measured before showing can differ by a pixel from the laid-out panel's.
+    layout()->activate();
+    const int spare = mTextView->viewport()->height() % lineHeight();
+    if (spare > 0 && height() - spare >= minimumSizeHint().height()) {
+        const QRect frame = geometry();
+        setGeometry(frame.x(), frame.y() + spare, frame.width(), frame.height() - spare);
+    }
 }
 
 void TimedReadTestPanel::placeOnScreen()
@@ -132,6 +145,7 @@ void TimedReadTestPanel::placeOnScreen()
 int TimedReadTestPanel::lineHeight() const
 {
     const QTextBlock block = mTextView->document()->firstBlock();
+    mTextView->document()->documentLayout()->blockBoundingRect(block); // lays the block out
     const QTextLayout* textLayout = block.layout();
     if (textLayout && textLayout->lineCount() > 0)
         return static_cast<int>(std::ceil(textLayout->lineAt(0).height()));

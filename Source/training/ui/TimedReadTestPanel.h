@@ -55,6 +55,7 @@ private:
     void logScorePercent(int percent, int speed);
     void runQuiz();
     void placeOnScreen();
+    void snapToWholeLines();
     void endRun();
 
     QLabel* mTitleText;
