@@ -203,6 +203,20 @@ TEST_F(SelfPacedTestTest, ChooserMarksTakenStoriesAndOffersTheNextOne)
     EXPECT_FALSE(chooser.beginButton()->isEnabled()) << "nothing to begin in a set without stories";
     chooser.CancelButton();
     EXPECT_FALSE(chooser.result());
+
+    // A double-click on a story begins as Begin does, and is remembered for the next time.
+    chooser.initialize();
+    chooser.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&chooser));
+    QTableWidget* list = chooser.storyList();
+    const QRect banana = list->visualItemRect(list->item(1, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, banana.center());
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, banana.center());
+    EXPECT_TRUE(chooser.result());
+    ASSERT_TRUE(chooser.choice());
+    EXPECT_EQ(chooser.choice()->storyName, "Banana");
+    EXPECT_EQ(mPrefs["LastCompTest"], "Banana");
+    EXPECT_EQ(mPrefs["LastCompTestSet"], "Fruit");
 }
 
 TEST_F(SelfPacedTestTest, QuizRefusesAnUnansweredQuestionAndKeepsTheAnswers)
