@@ -55,6 +55,7 @@ TimedQuizPanel::TimedQuizPanel(QWidget* parent)
     mTitleText->setTextFormat(Qt::PlainText);
     mScrollView->setWidget(mQuizView);
     mScrollView->setWidgetResizable(false);
+    mScrollView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff); // the lines fit the width
     mScrollView->setMinimumSize(kLineWidth + 40, 300);
     mArrowImage->setPixmap(SelfTestImages::arrow());
 
@@ -157,7 +158,8 @@ void TimedQuizPanel::layOutQuestions()
         m_startLocation.push_back(y);
         y += static_cast<int>(question.choices.size()) * m_rowPitch;
     }
-    mQuizView->resize(std::max(mScrollView->viewport()->width(), kChoiceX + kLineWidth), y);
+    mQuizView->resize(mQuizView->width(), y);
+    fitSheetWidth();
     for (QWidget* view : mAddedViews)
         view->show();
     mScrollView->verticalScrollBar()->setValue(0);
@@ -249,6 +251,24 @@ void TimedQuizPanel::reject()
         CancelButton();
 }
 
+void TimedQuizPanel::fitSheetWidth()
+{
+    // The white sheet spans the visible width, however wide the panel is.
+    mQuizView->resize(std::max(mScrollView->viewport()->width(), kChoiceX + kLineWidth), mQuizView->height());
+}
+
+void TimedQuizPanel::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    fitSheetWidth();
+}
+
+void TimedQuizPanel::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    fitSheetWidth();
+}
+
 void TimedQuizPanel::cleanup()
 {
     for (QWidget* view : mAddedViews)
@@ -260,5 +280,5 @@ void TimedQuizPanel::cleanup()
     m_radioButtons.clear();
     mChoices.clear();
     m_startLocation.clear();
-    mQuizView->resize(0, 0);
+    mQuizView->resize(mQuizView->width(), 0);
 }

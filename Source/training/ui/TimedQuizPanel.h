@@ -53,9 +53,12 @@ public:
 
 protected:
     void reject() override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void layOutQuestions();
+    void fitSheetWidth();
     void cleanup();
     std::vector<int> chosenAnswers() const;
 
