@@ -396,3 +396,27 @@ TEST_F(SelfPacedTestTest, TheStoryShowsInTheTestFontAndTheArrowKeysMoveItByWhole
     QTest::mouseClick(reading.doneButton(), Qt::LeftButton);
     GlobalOptions::instance().saveMiscValues(saved);
 }
+
+TEST_F(SelfPacedTestTest, OnlyScoredQuestionsGetAnArrowWhateverTheirNumberOfChoices)
+{
+    ASSERT_EQ(TestFiles::saveQuizFile("1. Two choices?\r*A. Yes\r B. No\r"
+                                      "2. Unmarked?\r A. One\r B. Two\r C. Three\r"
+                                      "3. Four choices?\r A. a\r B. b\r C. c\r*D. d\r",
+                  "Cherry", "Fruit"),
+        0);
+    TimedQuizPanel quiz;
+    quiz.initializeSetName("Fruit", "Cherry", false);
+    quiz.show();
+    ASSERT_EQ(quiz.questionCount(), 3);
+    EXPECT_EQ(quiz.choiceButton(0, 1)->text(), QStringLiteral("B. No"));
+    EXPECT_EQ(quiz.choiceButton(2, 3)->text(), QStringLiteral("D. d"));
+    EXPECT_EQ(quiz.choiceButton(0, 2), nullptr);
+    answer(&quiz, {0, 2, 1});
+    QTest::mouseClick(quiz.okButton(), Qt::LeftButton);
+    EXPECT_EQ(quiz.percent(), 50);
+    ASSERT_EQ(quiz.arrows().size(), 2u);
+    EXPECT_EQ(quiz.arrows()[1]->geometry().center().y(), quiz.choiceButton(2, 3)->geometry().center().y());
+    QTest::mouseClick(quiz.okButton(), Qt::LeftButton);
+    EXPECT_TRUE(quiz.done());
+    EXPECT_EQ(quiz.questionCount(), 0) << "the closing OK takes the questions away";
+}
