@@ -41,6 +41,7 @@
 #include "reading/ui/TextToSpeechSpeedPanel.h"
 #include "reading/ui/TextToSpeechVoicePanel.h"
 #include "training/TestFilesList.h"
+#include "training/ui/SelfPacedTestCommand.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -149,11 +150,13 @@ LumControl::LumControl(int edition, QObject* parent)
     , mLoginPanel(new LoginPanel(mWindow))
     , mGameTextCommands(new GameTextCommands(
           mWindow, [] { return AdminCheck::adminCheckOK(); }, this))
+    , mSelfPacedTestCommand(new SelfPacedTestCommand(mWindow, this))
     , mEdition(edition)
     , mSpeechSwitch(
           std::make_unique<SpeechSwitch>(speechPreferences(), optionsStore(), platform::NotificationCenter::instance()))
 {
     mGameTextCommands->registerTasks();
+    mSelfPacedTestCommand->registerTasks();
     MenuLayout::build(mMenu);
     connectMenuCommands();
     connect(mWindow, &LumWindow::closeRequested, this, &LumControl::quit);
@@ -168,6 +171,7 @@ LumControl::~LumControl()
 {
     platform::NotificationCenter::instance().removeObserver(this);
     delete mGameTextCommands; // its dialogs go with the window below
+    delete mSelfPacedTestCommand;
     delete mAboutPanel;
     delete mWindow;
 }
@@ -531,6 +535,11 @@ void LumControl::performMenuTask(const platform::Notification& note)
 void LumControl::selectGameTask(const platform::Notification&)
 {
     TaskDispatch::instance().chooseGame();
+}
+
+void LumControl::selfPacedTest()
+{
+    mSelfPacedTestCommand->selfPacedTest();
 }
 
 void LumControl::about()

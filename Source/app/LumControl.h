@@ -19,6 +19,7 @@ class QMenuBar;
 class SpeechSwitch;
 class TextToSpeechSpeedPanel;
 class TextToSpeechVoicePanel;
+class SelfPacedTestCommand;
 
 /// The application controller: start-up, logging users on, the menus, the task codes of
 /// the activities, and shut-down.
@@ -76,6 +77,7 @@ public:
     void selectGameTask(const platform::Notification& note);
 
     // Menu commands.
+    void selfPacedTest();
     void about();
     void showHelp();
     void onlineHelp();
@@ -94,6 +96,8 @@ public:
     LoginPanel* loginPanel() const { return mLoginPanel; }
     /// The administrator's game-text commands (task codes 1420 to 1439).
     GameTextCommands* gameTextCommands() const { return mGameTextCommands; }
+    /// The self-paced comprehension test (task code 100) with its dialogs.
+    SelfPacedTestCommand* selfPacedTestCommand() const { return mSelfPacedTestCommand; }
     bool quitRequested() const { return mQuitRequested; }
     /// Where the save at shut-down asks for a file name (tests answer it themselves).
     void setSavePathChooser(std::function<QString(const QString& proposed)> chooser);
@@ -118,6 +122,7 @@ private:
     LicenseAgreementPanel* mLicenseAgreementPanel;
     LoginPanel* mLoginPanel;
     GameTextCommands* mGameTextCommands;
+    SelfPacedTestCommand* mSelfPacedTestCommand;
     const int mEdition; // every edition rule of start-up and the menus is asked about it
     QAction* mShowSliderMenu = nullptr;
     QAction* mHideSliderMenu = nullptr;

@@ -62,6 +62,8 @@
     X(CourseFileError, 0) X(CourseLogDamaged, 2) X(CourseLogDamagedNotKept, 1)                     \
     /* Readability statistics */                                                                   \
     X(MissingSupport, 0)                                                                           \
+    /* The self-paced test and its quiz */                                                         \
+    X(NotAnswered, 0) X(QuizHasNoQuestions, 0) X(StoryNotReadable, 1)                              \
     /* Set exchange files */                                                                       \
     X(ExportFileNotPortable, 1)
 // clang-format on
