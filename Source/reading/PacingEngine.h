@@ -50,6 +50,7 @@ public:
     PacingEngine& operator=(const PacingEngine&) = delete;
 
     void setHooks(Hooks hooks) { mHooks = std::move(hooks); }
+    void setScheduleHook(std::function<void()> schedule) { mHooks.schedule = std::move(schedule); }
     /// Registers the handlers of the commands the bars and the key map post.
     void observeCommands();
 

@@ -1,0 +1,43 @@
+#include "reading/ui/PacingTimer.h"
+
+#include "platform/Clock.h"
+#include "reading/PacingEngine.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::int64_t kMicrosPerMilli = 1000;
+
+} // namespace
+
+PacingTimer::PacingTimer(PacingEngine& engine, platform::Clock& clock, QObject* parent)
+    : QObject(parent)
+    , mEngine(engine)
+    , mClock(clock)
+{
+    mEngine.setScheduleHook([this] { reschedule(); });
+    mTimer.setSingleShot(true);
+    mTimer.setTimerType(Qt::PreciseTimer);
+    connect(&mTimer, &QTimer::timeout, this, &PacingTimer::fire);
+}
+
+void PacingTimer::reschedule()
+{
+    const auto wake = mEngine.nextWakeMicros();
+    if (!wake) {
+        mTimer.stop();
+        return;
+    }
+    const std::int64_t wait = std::max<std::int64_t>(*wake - mClock.microseconds(), 0);
+    // Round up so the deadline has passed when the timer fires; a whole-millisecond timer
+    // waking early would only cost a second wake-up.
+    mTimer.start(static_cast<int>((wait + kMicrosPerMilli - 1) / kMicrosPerMilli));
+}
+
+void PacingTimer::fire()
+{
+    ++mWakeUps;
+    mEngine.tick();
+    reschedule();
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+
+#include <cstdint>
+
+class PacingEngine;
+
+namespace platform {
+class Clock;
+}
+
+/// Wakes the pacing engine on the event loop at the engine's next deadline: one precise
+/// single-shot timer, set again after every tick and every command, instead of a fast poll.
+class PacingTimer final : public QObject {
+    Q_OBJECT
+
+public:
+    /// Installs itself as the engine's schedule hook; both outlive nothing of each other's.
+    PacingTimer(PacingEngine& engine, platform::Clock& clock, QObject* parent = nullptr);
+
+    /// Sets the timer for the engine's next wake-up, or stops it when the engine's timer is off.
+    void reschedule();
+    /// Timer wake-ups since creation.
+    std::int64_t wakeUps() const { return mWakeUps; }
+
+private:
+    void fire();
+
+    PacingEngine& mEngine;
+    platform::Clock& mClock;
+    QTimer mTimer;
+    std::int64_t mWakeUps = 0;
+};
