@@ -1,9 +1,13 @@
 #pragma once
 
+#include "platform/WakeTimer.h"
+
 #include <QObject>
+#include <QSocketNotifier>
 #include <QTimer>
 
 #include <cstdint>
+#include <memory>
 
 class PacingEngine;
 
@@ -11,8 +15,10 @@ namespace platform {
 class Clock;
 }
 
-/// Wakes the pacing engine on the event loop at the engine's next deadline: one precise
-/// single-shot timer, set again after every tick and every command, instead of a fast poll.
+/// Wakes the pacing engine on the event loop at the engine's next deadline: one single-shot
+/// timer, set again after every tick and every command, instead of a fast poll. A microsecond
+/// wake timer watched by the loop, or a precise Qt timer (whole milliseconds) where the
+/// system has none.
 class PacingTimer final : public QObject {
     Q_OBJECT
 
@@ -30,6 +36,8 @@ private:
 
     PacingEngine& mEngine;
     platform::Clock& mClock;
+    platform::WakeTimer mWake;
+    std::unique_ptr<QSocketNotifier> mNotifier;
     QTimer mTimer;
     std::int64_t mWakeUps = 0;
 };
