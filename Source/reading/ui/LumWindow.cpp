@@ -42,6 +42,14 @@ LumWindow::LumWindow(QWidget* parent)
 
 LumWindow::~LumWindow() = default;
 
+bool LumWindow::event(QEvent* event)
+{
+    // Time spent in a modal dialog is not reading: play and bursts stop before it runs.
+    if (event->type() == QEvent::WindowBlocked && (mPacing->playing() || mPacing->bursting()))
+        mPacing->receiveStopPlaying();
+    return QMainWindow::event(event);
+}
+
 void LumWindow::setTitleLogon(const std::string& userName)
 {
     std::string title = LumVersion::lumVersionString();
