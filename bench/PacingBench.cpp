@@ -121,10 +121,12 @@ struct Figures {
     double wakeupsPerS = 0;
 };
 
+// The main thread's CPU: the engine and its loop run there, and the hog's threads (--load)
+// belong to the same process.
 double processCpuMicros()
 {
     rusage usage {};
-    getrusage(RUSAGE_SELF, &usage);
+    getrusage(RUSAGE_THREAD, &usage);
     const auto micros
         = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_usec); };
     return micros(usage.ru_utime) + micros(usage.ru_stime);
@@ -259,6 +261,7 @@ int main(int argc, char** argv)
         quick = quick || std::strcmp(argv[i], "--quick") == 0;
         load = load || std::strcmp(argv[i], "--load") == 0;
     }
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     QCoreApplication app(argc, argv);
     platform::SystemClock clock;
 
