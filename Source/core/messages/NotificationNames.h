@@ -17,7 +17,16 @@
     /* Screens the controller brings up for the parts that cannot reach it */                      \
     X(LaunchWizardPanelNotification) X(LaunchStartupPanelNotification) X(SelectGamePanel)          \
     /* Task codes of the menus and the administration area */                                      \
-    X(PerformMenuTaskNotification) X(PerformAdminTaskNotification)
+    X(PerformMenuTaskNotification) X(PerformAdminTaskNotification)                                 \
+    /* The pacing engine: its readouts, and the commands of the bars and the key map */            \
+    X(SetWordsPerMinuteNotification) X(SetLastTraditionalNotification)                             \
+    X(SetAverageActualNotification) X(SetCompletionETANotification)                                \
+    X(PercentUpdateViaPlayNotification) X(ForcedStopPlayNotification)                              \
+    X(StartPlayingNotification) X(StopPlayingNotification) X(BurstRepeatNotification)              \
+    X(BurstForwardNotification) X(ManualStartTimerNotification) X(ManualStopTimerNotification)     \
+    X(ManualForwardNotification) X(ManualBackNotification) X(WordForwardNotification)              \
+    X(WordBackNotification) X(PageForwardNotification) X(PageBackNotification)                     \
+    X(PercentUpdateViaSliderNotification) X(FinishedSlidingNotification)
 // clang-format on
 
 namespace NotificationNames {

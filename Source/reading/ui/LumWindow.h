@@ -4,9 +4,17 @@
 
 #include <QMainWindow>
 
+#include <memory>
 #include <string>
 
+class CurrentOptionsSource;
+class CurrentReadingAverages;
+class CurrentSpeechPreferences;
 class MainViewExpert;
+class MainViewPacing;
+class PacingEngine;
+class PacingTimer;
+class TTSPacingSpeech;
 
 /// The main reading window. Its bars and pacing arrive with the reading window; for now it is
 /// the frame the controller shows, with the menu bar, the title naming the user, the display
@@ -17,6 +25,7 @@ class LumWindow final : public QMainWindow {
 
 public:
     explicit LumWindow(QWidget* parent = nullptr);
+    ~LumWindow() override;
 
     /// The product name, and " (User - <name>)" when a user is given.
     void setTitleLogon(const std::string& userName);
@@ -30,6 +39,8 @@ public:
     const std::string& bufferAndSize() const { return mText; }
     TextEncoding textEncoding() const { return mEncoding; }
     MainViewExpert* mainView() const { return mMainView; }
+    /// Paces the text on display; its commands arrive as the bars' notifications.
+    PacingEngine& pacing() const { return *mPacing; }
     bool getClipboardStatus() const { return m_bClipboardData; }
     void setClipboardStatus(bool fromClipboard) { m_bClipboardData = fromClipboard; }
 
@@ -39,9 +50,17 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     MainViewExpert* mMainView;
+    std::unique_ptr<CurrentOptionsSource> mOptions;
+    std::unique_ptr<CurrentSpeechPreferences> mSpeechPrefs;
+    std::unique_ptr<CurrentReadingAverages> mAverages;
+    std::unique_ptr<MainViewPacing> mPacingView;
+    std::unique_ptr<TTSPacingSpeech> mSpeech;
+    std::unique_ptr<PacingEngine> mPacing;
+    PacingTimer* mPacingTimer = nullptr;
     std::string mText;
     TextEncoding mEncoding = TextEncoding::MacRoman;
     bool m_bClipboardData = false;

@@ -1,0 +1,306 @@
+// Paces a text on the real event loop and clock, the deadline engine beside a 0.5 ms poll that
+// restarts the chunk clock at the tick that finds the chunk due, and prints how closely each
+// keeps the intended schedule and what it costs.
+//
+//   PacingBench [--quick] [--load]
+//
+// --quick runs short texts (under a minute in all); --load keeps every core busy meanwhile.
+
+#include "BenchMeasurer.h"
+
+#include "platform/Clock.h"
+#include "platform/NotificationCenter.h"
+#include "reading/MainViewModel.h"
+#include "reading/MainViewPacing.h"
+#include "reading/OptionsSource.h"
+#include "reading/PacingEngine.h"
+#include "reading/PacingSpeech.h"
+#include "reading/ReadingAverages.h"
+#include "reading/SpeechPreferences.h"
+#include "reading/ui/PacingTimer.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+constexpr std::int64_t kMicrosPerMinute = 60000000;
+
+class BenchOptions final : public OptionsSource {
+public:
+    explicit BenchOptions(std::int32_t wpm)
+    {
+        mRec.speed = wpm;
+        mRec.unit = 0;
+        mRec.font.margin = 300;
+        mRec.displayMode = DisplayModeRec {0, 0, 1, 0};
+    }
+    void getOptions(OptRec& rec) override { rec = mRec; }
+
+private:
+    OptRec mRec {};
+};
+
+// Speech stays off in this program; the engine is handed a speech that never speaks.
+class SpeechOff final : public SpeechPreferences, public PacingSpeech {
+public:
+    bool speakingOn() override { return false; }
+    void setSpeakingOn(bool) override { }
+    void voice(std::uint32_t& creator, std::uint32_t& voiceId) override { creator = voiceId = 0; }
+    void setVoice(std::uint32_t, std::uint32_t) override { }
+    void setSpeed(std::int32_t) override { }
+    void setSpeechDone(bool) override { }
+    void startSpeakingWithBuffer(const char*, std::int32_t, TextEncoding) override { }
+    void resetBufferPos() override { }
+    std::int32_t getBufferPos() override { return 0; }
+    bool getSpeechDone() override { return true; }
+    void stopSpeaking() override { }
+};
+
+class NoSums final : public ReadingAverages {
+public:
+    void addRun(std::int64_t, std::int64_t) override { }
+};
+
+// The view the engine paces, noting when each chunk goes up.
+class OnsetView final : public PacingView {
+public:
+    OnsetView(PacingView& inner, platform::Clock& clock)
+        : mInner(inner)
+        , mClock(clock)
+    {
+    }
+    std::int32_t displayTextBurst(
+        BurstCounts& counts, std::int32_t& delay, std::int32_t& letters, bool resetLine, bool& newPage) override
+    {
+        const std::int32_t words = mInner.displayTextBurst(counts, delay, letters, resetLine, newPage);
+        if (words > 0)
+            onsets.push_back(mClock.microseconds());
+        return words;
+    }
+    TextOffset getStart() const override { return mInner.getStart(); }
+    TextOffset current() const override { return mInner.current(); }
+    const char* startWords() const override { return mInner.startWords(); }
+    TextOffset startLen() const override { return mInner.startLen(); }
+    TextEncoding textEncoding() const override { return mInner.textEncoding(); }
+    std::int32_t getPercent() const override { return mInner.getPercent(); }
+    void setPercent(std::int32_t percent) override { mInner.setPercent(percent); }
+    void setPosition(TextOffset offset) override { mInner.setPosition(offset); }
+    void initData(std::string_view bytes, TextEncoding encoding) override { mInner.initData(bytes, encoding); }
+    bool endOfText() const override { return mInner.endOfText(); }
+    bool endOfDocument() const override { return mInner.endOfDocument(); }
+    void resetData() override { mInner.resetData(); }
+    bool backToPos(TextOffset offset, bool& highlighted) override { return mInner.backToPos(offset, highlighted); }
+    bool backBlock(bool& highlighted) override { return mInner.backBlock(highlighted); }
+    void lastPage() override { mInner.lastPage(); }
+
+    std::vector<std::int64_t> onsets;
+
+private:
+    PacingView& mInner;
+    platform::Clock& mClock;
+};
+
+struct Figures {
+    double achievedErrPct = 0;
+    double onsetP99Ms = 0;
+    double driftMs = 0;
+    double cpuMsPerS = 0;
+    double wakeupsPerS = 0;
+};
+
+// The main thread's CPU: the engine and its loop run there, and the hog's threads (--load)
+// belong to the same process.
+double processCpuMicros()
+{
+    rusage usage {};
+    getrusage(RUSAGE_THREAD, &usage);
+    const auto micros
+        = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_usec); };
+    return micros(usage.ru_utime) + micros(usage.ru_stime);
+}
+
+Figures figuresOf(const std::vector<std::int64_t>& onsets, std::int32_t wpm, double cpuMicros, double playMicros,
+    std::int64_t wakeUps)
+{
+    Figures f;
+    if (onsets.size() < 2)
+        return f;
+    const double ideal = static_cast<double>(kMicrosPerMinute) / wpm;
+    std::vector<double> errors;
+    for (std::size_t i = 0; i < onsets.size(); ++i)
+        errors.push_back(std::fabs(static_cast<double>(onsets[i] - onsets[0]) - static_cast<double>(i) * ideal));
+    const double span = static_cast<double>(onsets.back() - onsets.front());
+    const double achieved = static_cast<double>(onsets.size() - 1) * kMicrosPerMinute / span;
+    f.achievedErrPct = std::fabs(achieved - wpm) / wpm * 100.0;
+    f.driftMs = errors.back() / 1000.0;
+    std::vector<double> sorted = errors;
+    std::sort(sorted.begin(), sorted.end());
+    f.onsetP99Ms
+        = sorted[std::min(sorted.size() - 1, static_cast<std::size_t>(0.99 * static_cast<double>(sorted.size())))]
+        / 1000.0;
+    f.cpuMsPerS = cpuMicros / 1000.0 / (playMicros / 1e6);
+    f.wakeupsPerS = static_cast<double>(wakeUps) / (playMicros / 1e6);
+    return f;
+}
+
+std::string textOf(int words)
+{
+    std::string text;
+    for (int i = 0; i < words; ++i)
+        text += "word ";
+    return text;
+}
+
+Figures runDeadline(std::int32_t wpm, int words, platform::Clock& clock)
+{
+    BenchMeasurer measurer(10.0f, 20.0f, ViewBounds {0, 0, 400, 300});
+    BenchOptions options(wpm);
+    MainViewModel model(measurer, &options);
+    MainViewPacing pacing(model, {});
+    OnsetView view(pacing, clock);
+    platform::NotificationCenter center;
+    SpeechOff speech;
+    NoSums sums;
+    PacingEngine engine(view, options, clock, center, speech, speech, sums);
+    PacingTimer timer(engine, clock);
+    // The load shows the first word; every one after it is paced.
+    engine.loadText(textOf(words + 1), TextEncoding::MacRoman, 0);
+
+    QEventLoop loop;
+    QTimer watch;
+    watch.setInterval(200);
+    QObject::connect(&watch, &QTimer::timeout, &loop, [&] {
+        if (!engine.timerOn())
+            loop.quit();
+    });
+    const double cpuBefore = processCpuMicros();
+    const std::int64_t start = clock.microseconds();
+    engine.receiveStartPlaying();
+    watch.start();
+    loop.exec();
+    // The play lasted from the first chunk to the stop; the watcher's last lap is not play.
+    const double play = static_cast<double>(clock.microseconds() - start);
+    return figuresOf(view.onsets, wpm, processCpuMicros() - cpuBefore, play, timer.wakeUps());
+}
+
+Figures runPoll(std::int32_t wpm, int words, platform::Clock& clock)
+{
+    BenchMeasurer measurer(10.0f, 20.0f, ViewBounds {0, 0, 400, 300});
+    BenchOptions options(wpm);
+    MainViewModel model(measurer, &options);
+    const std::string text = textOf(words + 1);
+    model.initData(text, TextEncoding::MacRoman);
+    model.setPosition(0);
+    const std::int64_t neededMs = 60000 / wpm;
+    std::vector<std::int64_t> onsets;
+    std::int64_t chunkStart = clock.microseconds();
+    std::int64_t wakeUps = 0;
+
+    QEventLoop loop;
+    QTimer poll;
+    poll.setInterval(0);
+    poll.setTimerType(Qt::PreciseTimer);
+    // Qt's intervals are whole milliseconds; a 0.5 ms poll is a zero timer held back to the
+    // next half millisecond.
+    std::int64_t nextPoll = clock.microseconds();
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        const std::int64_t now = clock.microseconds();
+        if (now < nextPoll) {
+            std::this_thread::sleep_for(std::chrono::microseconds(nextPoll - now));
+        }
+        nextPoll += 500;
+        ++wakeUps;
+        const std::int64_t t = clock.microseconds();
+        if (onsets.empty() || (t - chunkStart) / 1000 >= neededMs) {
+            BurstCounts counts {};
+            std::int32_t delay = 0;
+            std::int32_t letters = 0;
+            bool newPage = false;
+            if (model.displayTextBurst(counts, delay, letters, false, newPage) == 0) {
+                loop.quit();
+                return;
+            }
+            onsets.push_back(t);
+            chunkStart = t;
+        }
+    });
+    const double cpuBefore = processCpuMicros();
+    const std::int64_t start = clock.microseconds();
+    poll.start();
+    loop.exec();
+    const double play = static_cast<double>(clock.microseconds() - start);
+    return figuresOf(onsets, wpm, processCpuMicros() - cpuBefore, play, wakeUps);
+}
+
+void print(const char* engine, std::int32_t wpm, const Figures& f)
+{
+    std::printf("%-9s %5d %10.4f %10.3f %9.3f %10.2f %10.1f\n", engine, wpm, f.achievedErrPct, f.onsetP99Ms, f.driftMs,
+        f.cpuMsPerS, f.wakeupsPerS);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    bool quick = false;
+    bool load = false;
+    for (int i = 1; i < argc; ++i) {
+        quick = quick || std::strcmp(argv[i], "--quick") == 0;
+        load = load || std::strcmp(argv[i], "--load") == 0;
+    }
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    QCoreApplication app(argc, argv);
+    platform::SystemClock clock;
+
+    std::atomic<bool> stopHog {false};
+    std::vector<std::thread> hogs;
+    if (load) {
+        for (unsigned i = 0; i < std::max(1U, std::thread::hardware_concurrency()); ++i) {
+            hogs.emplace_back([&stopHog] {
+                volatile std::uint64_t spin = 0;
+                while (!stopHog.load(std::memory_order_relaxed))
+                    spin = spin + 1;
+            });
+        }
+    }
+
+    struct Line {
+        const char* engine;
+        std::int32_t wpm;
+        Figures f;
+    };
+    std::vector<Line> lines;
+    std::printf("%-9s %5s %10s %10s %9s %10s %10s\n", "engine", "wpm", "err_pct", "p99_ms", "drift_ms", "cpu_ms/s",
+        "wakeups/s");
+    for (const std::int32_t wpm : {150, 300, 600, 1000, 1500}) {
+        // Short texts at the low speeds keep each run within its time.
+        const double seconds = quick ? 3.0 : 40.0;
+        const int words = std::min(600, std::max(10, static_cast<int>(wpm * seconds / 60.0)));
+        lines.push_back({"deadline", wpm, runDeadline(wpm, words, clock)});
+        print("deadline", wpm, lines.back().f);
+        lines.push_back({"poll", wpm, runPoll(wpm, words, clock)});
+        print("poll", wpm, lines.back().f);
+    }
+    stopHog = true;
+    for (std::thread& hog : hogs)
+        hog.join();
+    for (const Line& l : lines) {
+        std::printf("pace engine=%s wpm=%d achieved_err_pct=%.4f onset_p99_ms=%.2f drift_ms=%.1f cpu_ms_per_s=%.1f "
+                    "wakeups_per_s=%.1f\n",
+            l.engine, l.wpm, l.f.achievedErrPct, l.f.onsetP99Ms, l.f.driftMs, l.f.cpuMsPerS, l.f.wakeupsPerS);
+    }
+    return 0;
+}
