@@ -17,7 +17,15 @@
     /* Screens the controller brings up for the parts that cannot reach it */                      \
     X(LaunchWizardPanelNotification) X(LaunchStartupPanelNotification) X(SelectGamePanel)          \
     /* Task codes of the menus and the administration area */                                      \
-    X(PerformMenuTaskNotification) X(PerformAdminTaskNotification)
+    X(PerformMenuTaskNotification) X(PerformAdminTaskNotification)                                 \
+    /* Reader functions the key map posts */                                                       \
+    X(ToggleSliderViewNotification) X(ToggleControlViewNotification)                               \
+    X(FasterSpeedBarUnitNotification) X(SlowerSpeedBarUnitNotification)                            \
+    X(FasterSpeedOneUnitNotification) X(SlowerSpeedOneUnitNotification)                            \
+    X(ToggleStopPlayNotification) X(PageBackNotification) X(PageForwardNotification)               \
+    X(WordBackNotification) X(WordForwardNotification) X(SetBookMarkNotification)                  \
+    X(GotoBookMarkNotification) X(SentenceSearchNotification) X(BurstRepeatNotification)           \
+    X(BurstForwardNotification) X(ManualForwardNotification) X(ManualBackNotification)
 // clang-format on
 
 namespace NotificationNames {
