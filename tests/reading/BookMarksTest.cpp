@@ -154,7 +154,7 @@ TEST_F(BookMarksTest, EntriesThatAreNotBookmarksAreLeftOut)
 
 TEST_F(BookMarksTest, ADamagedFileIsKeptAsideAndReported)
 {
-    for (const std::string bytes : {std::string(), std::string("<plist><array>"),
+    for (const std::string& bytes : {std::string(), std::string("<plist><array>"),
              platform::serializePropertyList(PlistValue(PlistValue::Dict {{"BookMarks", PlistValue("x")}}))}) {
         SCOPED_TRACE(bytes);
         platform::fs::removeFile(file() + ".corrupt");

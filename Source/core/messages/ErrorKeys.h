@@ -63,7 +63,9 @@
     /* Readability statistics */                                                                   \
     X(MissingSupport, 0)                                                                           \
     /* Set exchange files */                                                                       \
-    X(ExportFileNotPortable, 1)
+    X(ExportFileNotPortable, 1)                                                                    \
+    /* The key map */                                                                              \
+    X(DuplicateKey, 0)
 // clang-format on
 
 namespace ErrorKeys {
