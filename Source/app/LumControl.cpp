@@ -35,6 +35,7 @@
 #include "platform/qt/SpeechOutput.h"
 #include "reading/CurrentOptionsStore.h"
 #include "reading/CurrentSpeechPreferences.h"
+#include "reading/KeyMapping.h"
 #include "reading/SpeechSwitch.h"
 #include "reading/TTS.h"
 #include "reading/ui/LumWindow.h"
@@ -233,6 +234,7 @@ void LumControl::initUserPrefs(const std::string& userName)
         mWindow->setTitleLogon(userName);
     CurrentPrefs& prefs = CurrentPrefs::instance();
     prefs.loadPrefsFileForUser(userName);
+    KeyMapping::instance().loadPrefsFileForUser(userName);
     FilterOptions::instance().userChanged();
 
     speechAvailable();

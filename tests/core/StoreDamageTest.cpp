@@ -22,6 +22,8 @@
 #include "core/users/ScoresList.h"
 #include "platform/FileSystem.h"
 #include "platform/PropertyList.h"
+#include "reading/BookMarks.h"
+#include "reading/KeyMapping.h"
 #include "support/TestNames.h"
 
 #include <gtest/gtest.h>
@@ -433,10 +435,98 @@ StoreAdapter scoresStore()
     };
 }
 
+// The key map with its first function on F5 instead of Control D.
+std::string keyMapFile(PlistValue firstValue)
+{
+    PlistValue::Array entries;
+    for (int i = 0; i < KeyMapping::kFunctionCount; ++i) {
+        const KeyStroke s = KeyMapping::defaultStrokeByIndex(i);
+        entries.push_back(PlistValue(PlistValue::Dict {{"KeyName", KeyMapping::functionByIndex(i)},
+            {"notification", KeyMapping::notificationByIndex(i)},
+            {"value", i == 0 ? firstValue : PlistValue(static_cast<int>(s.keyCode))}, {"shift", PlistValue(s.shift)},
+            {"control", PlistValue(s.control)}}));
+    }
+    return plist({{"KeyMapping", PlistValue(std::move(entries))}});
+}
+
+StoreAdapter keyPrefsStore()
+{
+    auto holdsDefaults = [](const KeyMapping& map) {
+        for (int i = 0; i < KeyMapping::kFunctionCount; ++i)
+            if (map.strokeAtIndex(i) != KeyMapping::defaultStrokeByIndex(i))
+                return false;
+        return true;
+    };
+    return {
+        .label = "keyPrefs",
+        .path = [] { return userFile("keyPrefs"); },
+        .maxBytes = kPropertyListMaxBytes,
+        .goodFile = [] { return keyMapFile(PlistValue(96)); },
+        .wrongTypesFile =
+            [] {
+                return std::optional<std::string>(plist({{"KeyMapping", "Control D"}}));
+            },
+        .loadsTheDefaults =
+            [holdsDefaults] {
+                KeyMapping map(ObjUtils::userFolderPath, lumtest::alerts());
+                (void)map.loadPrefsFileForUser("Ada");
+                return holdsDefaults(map);
+            },
+        .damagedText = [](const std::string& keptAs) { return settingsText(userFile("keyPrefs"), keptAs); },
+        .loadForSaving =
+            [] {
+                auto map = std::make_shared<KeyMapping>(ObjUtils::userFolderPath, lumtest::alerts());
+                (void)map->loadPrefsFileForUser("Ada");
+                return std::function<void()>([map] { (void)map->setKey(97, true, false, 3); });
+            },
+        .holdsTheChange =
+            [] {
+                KeyMapping map(ObjUtils::userFolderPath, lumtest::alerts());
+                return map.loadPrefsFileForUser("Ada") && map.strokeAtIndex(3) == KeyStroke {97, true, false};
+            },
+        .exempt = {},
+    };
+}
+
+StoreAdapter bookmarksStore()
+{
+    auto open = [] { return BookMarks(lumtest::loggedOnUserFolder, lumtest::alerts()); };
+    auto bookmarked = [] { return userFile("story.txt"); };
+    return {
+        .label = "bookmarks",
+        .path = [] { return userFile("bookmarks"); },
+        .maxBytes = kPropertyListMaxBytes,
+        .goodFile =
+            [bookmarked] {
+                PlistValue::Dict mark {{"Name", "Start"}, {"Path", bookmarked()}, {"Position", "12"}};
+                return plist({{"BookMarks", PlistValue::Array {PlistValue(std::move(mark))}}});
+            },
+        .wrongTypesFile =
+            [] {
+                return std::optional<std::string>(plist({{"BookMarks", PlistValue::Dict {{"Name", "Start"}}}}));
+            },
+        .loadsTheDefaults = [open] { return open().all().empty(); },
+        .damagedText = [](const std::string& keptAs) { return settingsText(userFile("bookmarks"), keptAs); },
+        .loadForSaving =
+            [open, bookmarked] {
+                platform::fs::writeFileAtomically(bookmarked(), "A story.");
+                auto marks = std::make_shared<BookMarks>(open());
+                return std::function<void()>([marks, bookmarked] { (void)marks->add("Middle", bookmarked(), 4); });
+            },
+        .holdsTheChange =
+            [open, bookmarked] {
+                const BookMarks marks = open();
+                return std::find(marks.all().begin(), marks.all().end(), BookMark {"Middle", bookmarked(), 4})
+                    != marks.all().end();
+            },
+        .exempt = {},
+    };
+}
+
 const std::vector<StoreAdapter>& stores()
 {
     static const auto* all = new std::vector<StoreAdapter> {optionsStore(), prefsStore(), globalConfigStore(),
-        filterStore(), windowFramesStore(), classesStore(), scoresStore()};
+        filterStore(), windowFramesStore(), classesStore(), scoresStore(), keyPrefsStore(), bookmarksStore()};
     return *all;
 }
 

@@ -100,7 +100,7 @@ TEST_F(Startup, FirstStartCreatesTheAdministrator)
     EXPECT_TRUE(mAlerts.shown().empty()) << mAlerts.shown().front().text;
     EXPECT_TRUE(agreementAccepted(mData.resources(), mData.dataFolder()));
     EXPECT_EQ(LumAdmin::instance().userName(), "Admin");
-    for (const char* file : {".PSWD", "LockFile", "prefs", "options", "filter"})
+    for (const char* file : {".PSWD", "LockFile", "prefs", "options", "filter", "keyPrefs"})
         EXPECT_TRUE(exists(std::string("Users/Admin/") + file)) << file;
     EXPECT_EQ(lumtest::readAll(mData.dataFolder() + "Users/Admin/.PSWD").find(kSecret), std::string::npos);
     EXPECT_EQ(control.window()->windowTitle().toStdString(), LumVersion::lumVersionString() + " (User - Admin)");

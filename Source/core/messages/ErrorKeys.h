@@ -65,7 +65,9 @@
     /* The self-paced test and its quiz */                                                         \
     X(NotAnswered, 0) X(QuizHasNoQuestions, 0) X(StoryNotReadable, 1)                              \
     /* Set exchange files */                                                                       \
-    X(ExportFileNotPortable, 1)
+    X(ExportFileNotPortable, 1)                                                                    \
+    /* The key map */                                                                              \
+    X(DuplicateKey, 0)
 // clang-format on
 
 namespace ErrorKeys {

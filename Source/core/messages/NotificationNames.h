@@ -26,7 +26,13 @@
     X(BurstForwardNotification) X(ManualStartTimerNotification) X(ManualStopTimerNotification)     \
     X(ManualForwardNotification) X(ManualBackNotification) X(WordForwardNotification)              \
     X(WordBackNotification) X(PageForwardNotification) X(PageBackNotification)                     \
-    X(PercentUpdateViaSliderNotification) X(FinishedSlidingNotification)
+    X(PercentUpdateViaSliderNotification) X(FinishedSlidingNotification)                           \
+    /* Further reader functions the key map posts */                                               \
+    X(ToggleSliderViewNotification) X(ToggleControlViewNotification)                               \
+    X(FasterSpeedBarUnitNotification) X(SlowerSpeedBarUnitNotification)                            \
+    X(FasterSpeedOneUnitNotification) X(SlowerSpeedOneUnitNotification)                            \
+    X(ToggleStopPlayNotification) X(SetBookMarkNotification) X(GotoBookMarkNotification)           \
+    X(SentenceSearchNotification)
 // clang-format on
 
 namespace NotificationNames {
