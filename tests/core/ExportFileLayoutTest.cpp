@@ -53,7 +53,8 @@ TEST(ExportFileLayoutTest, SectionsAreSplitByTheirBodySizes)
     EXPECT_EQ((*sections)[1].header.type, 20u);
     EXPECT_EQ((*sections)[1].body, "");
 
-    EXPECT_FALSE(ExportFileLayout::splitSections(file.substr(0, file.size() - 1))); // a header cut short
+    const std::string cutShort = file.substr(0, file.size() - 1);
+    EXPECT_FALSE(ExportFileLayout::splitSections(cutShort)); // a header cut short
     const std::string overlong = ExportFileLayout::section(makeExportSectionHeader(20, 1, "O", 4), "abc");
     EXPECT_FALSE(ExportFileLayout::splitSections(overlong)); // a body past the end
     EXPECT_TRUE(ExportFileLayout::splitSections("")->empty());

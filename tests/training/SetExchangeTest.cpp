@@ -161,7 +161,8 @@ TEST_F(SetExchangeTest, DrillSetCarriesEachOptionSetOnceAndItsTextSets)
     put("DrillText/B/y.txt", "yy");
     ASSERT_TRUE(DrillSessionFiles::exportDrillSessionSet("Drills", exportFile("d.exp")));
 
-    const auto sections = ExportFileLayout::splitSections(readAll(exportFile("d.exp")));
+    const std::string exported = readAll(exportFile("d.exp")); // the sections look into it
+    const auto sections = ExportFileLayout::splitSections(exported);
     ASSERT_TRUE(sections);
     std::vector<std::pair<std::uint32_t, std::string>> kinds;
     for (const ExportSection& s : *sections)

@@ -2,6 +2,7 @@
 
 #include "core/exchange/ExportSectionHeader.h"
 
+#include <concepts>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,9 +35,17 @@ public:
     /// The sections of a whole file; nothing when a header is cut short or a body reaches
     /// past the end of the file. An empty file has no sections.
     static std::optional<std::vector<ExportSection>> splitSections(std::string_view file);
+    /// The sections look into the file's bytes, so those must outlive them: a temporary string
+    /// will not do.
+    template<class Temporary>
+    requires std::same_as<Temporary, std::string>
+    static std::optional<std::vector<ExportSection>> splitSections(Temporary&& file) = delete;
     /// The records of a body; nothing when the body is not made of whole records. A body
     /// shorter than the first marker holds no record.
     static std::optional<std::vector<ExportFileRecord>> splitRecords(std::string_view body);
+    template<class Temporary>
+    requires std::same_as<Temporary, std::string>
+    static std::optional<std::vector<ExportFileRecord>> splitRecords(Temporary&& body) = delete;
 
     /// A header and its body.
     static std::string section(const ExportSectionHeader& header, std::string_view body);
