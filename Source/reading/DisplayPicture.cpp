@@ -10,14 +10,9 @@ namespace {
 
 constexpr std::int32_t kCenterText = 0;
 
-bool isHighlightOption(std::int32_t modeOpt)
-{
-    return modeOpt >= 7 && modeOpt <= 9;
-}
-
 std::string lineText(const LineBuffer& line)
 {
-    return std::string(line.data(), strnlen(line.data(), line.size() - 1));
+    return std::string(line.data(), lineLength(line));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "reading/ChunkDelays.h"
 #include "reading/MainViewModel.h"
+#include "reading/Trunc32.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,27 +16,12 @@ constexpr std::int32_t kHighlightWords = 7;
 constexpr std::int32_t kHighlightFixations = 8;
 constexpr std::int32_t kHighlightLines = 9;
 constexpr std::int32_t kUnbounded = 3200;
-constexpr std::size_t kLineCapacity = kLineBufferSize - 1;
-
-std::int32_t trunc32(float v)
-{
-    if (std::isnan(v))
-        return 0;
-    constexpr float kLow = static_cast<float>(std::numeric_limits<std::int32_t>::min());
-    constexpr float kHigh = 2147483520.0f;
-    return static_cast<std::int32_t>(std::clamp(v, kLow, kHigh));
-}
-
-std::size_t lengthOf(const LineBuffer& s)
-{
-    return strnlen(s.data(), kLineCapacity);
-}
 
 /// Appends the word buffer when the line still holds all of it.
 bool appendWhole(LineBuffer& line, const LineBuffer& word)
 {
-    const std::size_t n = lengthOf(line);
-    const std::size_t w = lengthOf(word);
+    const std::size_t n = lineLength(line);
+    const std::size_t w = lineLength(word);
     if (n + w > kLineCapacity)
         return false;
     std::memcpy(line.data() + n, word.data(), w);
@@ -181,7 +167,7 @@ std::int32_t HighlightChunkEngine::run(
                 fits = used + w <= width;
             else
                 fits = fitsFixation(word, used, w, width, margin, count);
-            fits = fits && lengthOf(line) + lengthOf(word) <= kLineCapacity;
+            fits = fits && lineLength(line) + lineLength(word) <= kLineCapacity;
             if (!fits && placed > 0) {
                 v.goBackFullWord();
                 if (modeOpt == kHighlightLines && linesWithText + 1 < chunkLines)
@@ -266,7 +252,7 @@ void HighlightChunkEngine::buildBackground(TextOffset chunkStart, float width)
             if (foundCR)
                 break;
             const float w = v.stringWidth(word.data());
-            const bool fits = used + w <= width && lengthOf(line) + lengthOf(word) <= kLineCapacity;
+            const bool fits = used + w <= width && lineLength(line) + lineLength(word) <= kLineCapacity;
             if (!fits && placed > 0) {
                 v.goBackFullWord();
                 if (k + 1 < pageLines)

@@ -7,6 +7,7 @@
 #include "reading/OptionsSource.h"
 #include "reading/PlainChunkEngine.h"
 #include "reading/TextMeasurer.h"
+#include "reading/Trunc32.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,30 +28,9 @@ constexpr std::int32_t kEyeFixations = 1;
 constexpr std::int32_t kNoHighlighting = 6;
 constexpr std::int32_t kHighlightWholeLines = 9;
 
-bool isHighlightOption(std::int32_t modeOpt)
-{
-    return modeOpt >= 7 && modeOpt <= 9;
-}
-
-/// Cuts toward zero to a whole number. A value no 32-bit count can hold (a view of no
-/// height, a line height of 0) is kept at the nearest bound instead of being undefined.
-std::int32_t trunc32(float v)
-{
-    if (std::isnan(v))
-        return 0;
-    constexpr float kLow = static_cast<float>(std::numeric_limits<std::int32_t>::min());
-    constexpr float kHigh = 2147483520.0f; // the largest float below 2^31
-    return static_cast<std::int32_t>(std::clamp(v, kLow, kHigh));
-}
-
 bool isContinuationByte(unsigned char c)
 {
     return (c & 0xC0) == 0x80;
-}
-
-std::size_t lineLength(const LineBuffer& s)
-{
-    return strnlen(s.data(), s.size() - 1);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "core/files/LumFile.h"
 #include "core/files/ObjUtils.h"
 #include "core/messages/NotificationNames.h"
+#include "reading/DisplayLines.h"
 #include "reading/OptionsSource.h"
 #include "reading/PacingSpeech.h"
 #include "reading/PacingView.h"
@@ -16,11 +17,6 @@ namespace {
 
 constexpr std::int64_t kMicrosPerSecond = 1000000;
 constexpr std::int64_t kMicrosPerMinute = 60 * kMicrosPerSecond;
-
-bool highlightOption(std::int32_t modeOpt)
-{
-    return modeOpt >= 7 && modeOpt <= 9;
-}
 
 // Page and Formatted Page without a highlight option lay their page out whole.
 bool pagedWithHighlight(const OptRec& rec)
@@ -337,7 +333,7 @@ bool PacingEngine::getNextWords(bool resetLine)
             total = m_ber.words;
             break;
         case 2:
-            total = highlightOption(rec.displayMode.modeOpt) ? m_ber.displayLines : m_ber.newlines;
+            total = isHighlightOption(rec.displayMode.modeOpt) ? m_ber.displayLines : m_ber.newlines;
             break;
         case 3:
             total = m_ber.punctuations;
@@ -469,7 +465,7 @@ void PacingEngine::wordBack()
 void PacingEngine::pageBack()
 {
     controlTimingPlaying(false, false);
-    if (highlightOption(options().displayMode.modeOpt)) {
+    if (isHighlightOption(options().displayMode.modeOpt)) {
         mView.lastPage();
         setPercent(mView.getPercent());
     } else {
@@ -480,7 +476,7 @@ void PacingEngine::pageBack()
 void PacingEngine::pageForward()
 {
     controlTimingPlaying(false, false);
-    if (highlightOption(options().displayMode.modeOpt)) {
+    if (isHighlightOption(options().displayMode.modeOpt)) {
         if (mView.endOfDocument())
             return;
         while (!getNextWords(false)) { }

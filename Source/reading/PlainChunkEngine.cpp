@@ -3,6 +3,7 @@
 #include "core/files/ObjUtils.h"
 #include "reading/ChunkDelays.h"
 #include "reading/MainViewModel.h"
+#include "reading/Trunc32.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,25 +26,10 @@ constexpr std::int32_t kPhrasesByPunctuation = 5;
 constexpr std::int32_t kUnbounded = 3200;
 /// Blanks a TAB stands for in Formatted Page.
 constexpr std::size_t kTabBlanks = 5;
-constexpr std::size_t kLineCapacity = kLineBufferSize - 1;
-
-std::int32_t trunc32(float v)
-{
-    if (std::isnan(v))
-        return 0;
-    constexpr float kLow = static_cast<float>(std::numeric_limits<std::int32_t>::min());
-    constexpr float kHigh = 2147483520.0f;
-    return static_cast<std::int32_t>(std::clamp(v, kLow, kHigh));
-}
-
-std::size_t lengthOf(const LineBuffer& s)
-{
-    return strnlen(s.data(), kLineCapacity);
-}
 
 void appendBlanks(LineBuffer& s, std::size_t count)
 {
-    const std::size_t n = lengthOf(s);
+    const std::size_t n = lineLength(s);
     const std::size_t take = std::min(count, kLineCapacity - n);
     std::memset(s.data() + n, ' ', take);
     s[n + take] = 0;
@@ -171,7 +157,7 @@ std::int32_t PlainChunkEngine::run(
 
             const std::string_view word(t.word ? t.word : "", t.word ? t.length : 0);
             const float w = t.word ? v.stringWidth(word) : 0.0f;
-            const std::size_t length = lengthOf(line);
+            const std::size_t length = lineLength(line);
             std::size_t separatorBytes = 0;
             if (formatted)
                 separatorBytes = t.separator == '\t' ? kTabBlanks : (t.separator == ' ' ? 1 : 0);
