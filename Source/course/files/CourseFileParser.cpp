@@ -104,6 +104,15 @@ void fillGame(GameActivity& game, const std::vector<std::string_view>& v)
     game.level = levelOf(v[4]);
 }
 
+// The base-speed test and the self-paced test carry the same four values.
+template<class TestActivity> void fillTest(TestActivity& test, const std::vector<std::string_view>& v)
+{
+    copyValue(test.title, v[0]);
+    copyValue(test.description, v[1]);
+    copyValue(test.testSet, v[2]);
+    copyValue(test.storyPart, v[3]);
+}
+
 void fill(Activity& a, const std::vector<std::string_view>& v)
 {
     switch (a.type) {
@@ -113,16 +122,10 @@ void fill(Activity& a, const std::vector<std::string_view>& v)
         copyValue(a.readingTips.tipsFile, v[2]);
         break;
     case DETERMINE_BRS:
-        copyValue(a.determineBRS.title, v[0]);
-        copyValue(a.determineBRS.description, v[1]);
-        copyValue(a.determineBRS.testSet, v[2]);
-        copyValue(a.determineBRS.storyPart, v[3]);
+        fillTest(a.determineBRS, v);
         break;
     case SELF_PACED_TEST:
-        copyValue(a.selfPacedTest.title, v[0]);
-        copyValue(a.selfPacedTest.description, v[1]);
-        copyValue(a.selfPacedTest.testSet, v[2]);
-        copyValue(a.selfPacedTest.storyPart, v[3]);
+        fillTest(a.selfPacedTest, v);
         break;
     case FORCE_SPEED_TEST: {
         FORCE_SPEED_TEST_Activity& f = a.forceSpeedTest;
