@@ -134,7 +134,8 @@ std::string firstCharacterWithoutMacRoman(std::string_view utf8)
         return {};
     for (std::size_t at = 0; at < utf8.size();) {
         const auto lead = static_cast<unsigned char>(utf8[at]);
-        const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+        // A byte that cannot lead a sequence stands alone.
+        const std::size_t length = lead >= 0xF8 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
         const std::string_view character = utf8.substr(at, std::min(length, utf8.size() - at));
         if (!utf8ToMacRoman(character))
             return std::string(character);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "training/presenters/FilterPair.h"
 #include "training/presenters/ResultFilterStore.h"
 
 class FilterOptions;
@@ -9,7 +10,7 @@ class GlobalOptions;
 /// filter file, with the site's rule of GlobalOptions.
 class UserFilterStore final : public ResultFilterStore {
 public:
-    enum class Pair { View, Export };
+    using Pair = FilterPair;
 
     /// The pair of the program's shared filters and site options.
     explicit UserFilterStore(Pair pair);
