@@ -15,15 +15,12 @@
 #include "core/messages/NotificationNames.h"
 #include "core/records/ScoreRec.h"
 #include "core/settings/CurrentPrefs.h"
-#include "core/settings/FilterOptions.h"
-#include "core/settings/GlobalOptions.h"
 #include "core/settings/PrefKeys.h"
-#include "core/users/LumAdmin.h"
 #include "core/users/ScoresList.h"
-#include "platform/FileSystem.h"
 #include "platform/NotificationCenter.h"
 #include "reading/ui/LumWindow.h"
 #include "support/GuiSteps.h"
+#include "support/ResultsTestSupport.h"
 #include "support/TempDir.h"
 #include "training/presenters/ResultsReport.h"
 
@@ -101,15 +98,10 @@ protected:
         ::setenv("TZ", "UTC", 1);
         ::tzset();
         mData.seams().useSourceStringTables();
-        ASSERT_TRUE(LumAdmin::instance().createUsersDirectory());
-        for (const char* user : {"Ann", "Bob", "Cy"})
-            platform::fs::createFolders(mData.dataFolder() + "Users/" + user);
-        GlobalOptions::instance().loadOptionsPlist();
+        lumtest::logOnWithUsers(mData, {"Ann", "Bob", "Cy"});
         CurrentPrefs::instance().loadPrefsFileForUser("Bob");
         CurrentPrefs::instance().setIntValue(450, PrefKeys::kGoalSpeed);
-        LumAdmin::instance().setCurrentUserName("Ann");
         CurrentPrefs::instance().loadPrefsFileForUser("Ann");
-        FilterOptions::instance().userChanged();
         ScoresList bob("Bob");
         ASSERT_TRUE(bob.addScore(score(240, 80, "Apple", true, 86400.0f * 59 + 3600.0f * 13 + 60.0f * 7)));
         ASSERT_TRUE(bob.addScore(score(260, -1, "Pear", true, 200)));
@@ -118,15 +110,7 @@ protected:
         ScoresList ann("Ann");
         ASSERT_TRUE(ann.addScore(score(500, 100, "Lime", true, 500)));
     }
-    static void viewAll()
-    {
-        FilterRec all;
-        FilterOptions::instance().getViewFilterValues(all);
-        all.viewOption = 1;
-        all.alwaysMatchBRS = 0;
-        FilterOptions::instance().saveViewFilterValues(all);
-    }
-    std::string filterFile() const { return lumtest::readAll(mData.dataFolder() + "Users/Ann/filter"); }
+    std::string filterFile() const { return lumtest::filterFileOf(mData, "Ann"); }
 
     lumtest::TempDataFolder mData;
 };
@@ -169,7 +153,7 @@ TEST_F(ResultsViewsTest, TheReportShowsTheSpeedsAndOneLinePerFilteredResult)
     EXPECT_EQ(report.goalWordsPerMinuteText()->text(), QStringLiteral("450 Words/Minute"));
     EXPECT_TRUE(report.viewGraphButton()->isEnabled());
 
-    viewAll();
+    lumtest::viewAllResults();
     report.refresh();
     const QStringList shown = report.textView()->toPlainText().split(QLatin1Char('\n'));
     ASSERT_EQ(shown.size(), 4);
@@ -199,7 +183,7 @@ TEST_F(ResultsViewsTest, AUserWithoutResultsShowsAnEmptyReportWithTheGraphsDisab
 
 TEST_F(ResultsViewsTest, TheTextWidensToTheLongestLineOnlyWhenItDoesNotFit)
 {
-    viewAll();
+    lumtest::viewAllResults();
     ViewTestResultsPanel report;
     report.initializeWithUser("Bob");
     report.show();
@@ -256,7 +240,7 @@ TEST_F(ResultsViewsTest, TheFilterButtonRebuildsTheReportOnOKOnly)
 
 TEST_F(ResultsViewsTest, TheGraphsOfOneUserDrawEachCompletedResult)
 {
-    viewAll();
+    lumtest::viewAllResults();
     ViewTestResultsPanel report;
     TestResultsGraphPanel* graphs = report.testResultsGraphPanel();
     report.initializeWithUser("Bob");
@@ -343,7 +327,7 @@ TEST_F(ResultsViewsTest, SpeedsThatAreAllZeroDrawTheLineAtTheBottom)
     ScoresList cy("Cy");
     ASSERT_TRUE(cy.addScore(score(0, 80, "Zero", true, 10)));
     ASSERT_TRUE(cy.addScore(score(0, 90, "Nought", true, 20)));
-    viewAll();
+    lumtest::viewAllResults();
     TestResultsGraphPanel graphs(nullptr, nullptr);
     graphs.initializeUser("Cy");
     graphs.show();

@@ -8,10 +8,8 @@
 #include "core/messages/ErrorKeys.h"
 #include "core/messages/LumAlert.h"
 #include "core/settings/FilterOptions.h"
-#include "core/settings/GlobalOptions.h"
-#include "core/users/LumAdmin.h"
-#include "platform/FileSystem.h"
 #include "support/GuiSteps.h"
+#include "support/ResultsTestSupport.h"
 #include "support/TempDir.h"
 
 #include <QApplication>
@@ -41,25 +39,9 @@ protected:
     void SetUp() override
     {
         mData.seams().useSourceStringTables();
-        ASSERT_TRUE(LumAdmin::instance().createUsersDirectory());
-        platform::fs::createFolders(mData.dataFolder() + "Users/Ann");
-        GlobalOptions::instance().loadOptionsPlist();
-        LumAdmin::instance().setCurrentUserName("Ann");
-        FilterOptions::instance().userChanged();
+        lumtest::logOnWithUsers(mData, {"Ann"});
     }
-    static FilterRec storedFilter()
-    {
-        FilterRec rec;
-        FilterOptions::instance().getViewFilterValues(rec);
-        return rec;
-    }
-    static BrsRec storedRule()
-    {
-        BrsRec rec;
-        FilterOptions::instance().getViewSelfPacedValues(rec);
-        return rec;
-    }
-    std::string filterFile() const { return lumtest::readAll(mData.dataFolder() + "Users/Ann/filter"); }
+    std::string filterFile() const { return lumtest::filterFileOf(mData, "Ann"); }
     // Runs the dialog with the steps inside its modal run.
     void run(const std::function<void()>& steps)
     {
@@ -146,12 +128,12 @@ TEST_F(ViewFilterOptionsPanelTest, FieldsAreClampedWhenLeftAndOKStoresTheDialog)
         QTest::mouseClick(mDialog.okButton(), Qt::LeftButton);
     });
     EXPECT_FALSE(mDialog.canceled());
-    const FilterRec filter = storedFilter();
+    const FilterRec filter = lumtest::storedViewFilter();
     EXPECT_EQ(filter.viewOption, 2);
     EXPECT_EQ(filter.alwaysMatchBRS, 0);
     EXPECT_EQ(filter.bUsePartialNameSP, 1);
     EXPECT_STREQ(filter.partialNameSP, "Level 1");
-    const BrsRec rule = storedRule();
+    const BrsRec rule = lumtest::storedViewRule();
     EXPECT_EQ(rule.lowSpeed, 1u);
     EXPECT_EQ(rule.highSpeed, 20000u);
     EXPECT_EQ(rule.requiredPercent, 10u);
@@ -191,6 +173,6 @@ TEST_F(ViewFilterOptionsPanelTest, APartialNameThatCannotBeStoredIsRefusedAndThe
     EXPECT_EQ(alerts[0].text,
         formatWithStrings(LumAlert::errorText(ErrorKeys::kPartialNameFSCharacterErr), {"\xE2\x98\x85"}));
     EXPECT_NE(filterFile(), before);
-    EXPECT_STREQ(storedFilter().partialNameFS, "Story");
-    EXPECT_EQ(storedFilter().viewOption, 3);
+    EXPECT_STREQ(lumtest::storedViewFilter().partialNameFS, "Story");
+    EXPECT_EQ(lumtest::storedViewFilter().viewOption, 3);
 }

@@ -8,9 +8,7 @@
 #include "core/messages/ErrorKeys.h"
 #include "core/settings/FilterOptions.h"
 #include "core/settings/GlobalOptions.h"
-#include "core/users/LumAdmin.h"
-#include "platform/FileSystem.h"
-#include "support/TempDir.h"
+#include "support/ResultsTestSupport.h"
 #include "training/presenters/UserFilterStore.h"
 
 #include <gtest/gtest.h>
@@ -29,11 +27,7 @@ protected:
     void SetUp() override
     {
         mData.seams().useSourceStringTables();
-        ASSERT_TRUE(LumAdmin::instance().createUsersDirectory());
-        platform::fs::createFolders(mData.dataFolder() + "Users/Ann");
-        GlobalOptions::instance().loadOptionsPlist();
-        LumAdmin::instance().setCurrentUserName("Ann");
-        FilterOptions::instance().userChanged(); // a new user: the defaults are written
+        lumtest::logOnWithUsers(mData, {"Ann"}); // a new user: the defaults are written
         BrsRec site;
         GlobalOptions::getBRSDefaults(site);
         site.lowSpeed = 30;
@@ -70,19 +64,9 @@ protected:
         rule.reserved[3] = 77; // kept as stored
         FilterOptions::instance().saveViewSelfPacedValues(rule);
     }
-    static FilterRec storedFilter()
-    {
-        FilterRec rec;
-        FilterOptions::instance().getViewFilterValues(rec);
-        return rec;
-    }
-    static BrsRec storedRule()
-    {
-        BrsRec rec;
-        FilterOptions::instance().getViewSelfPacedValues(rec);
-        return rec;
-    }
-    std::string filterFile() const { return lumtest::readAll(mData.dataFolder() + "Users/Ann/filter"); }
+    static FilterRec storedFilter() { return lumtest::storedViewFilter(); }
+    static BrsRec storedRule() { return lumtest::storedViewRule(); }
+    std::string filterFile() const { return lumtest::filterFileOf(mData, "Ann"); }
 
     lumtest::TempDataFolder mData;
     UserFilterStore mStore {UserFilterStore::Pair::View};

@@ -4,12 +4,8 @@
 
 #include "training/presenters/ResultsGraphPresenter.h"
 
-#include "core/settings/FilterOptions.h"
-#include "core/settings/GlobalOptions.h"
-#include "core/users/LumAdmin.h"
 #include "core/users/ScoresList.h"
-#include "platform/FileSystem.h"
-#include "support/TempDir.h"
+#include "support/ResultsTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -40,15 +36,7 @@ TEST(ResultsGraphStepping, WrapsRoundAtBothEnds)
 
 class ResultsGraphPresenterTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(LumAdmin::instance().createUsersDirectory());
-        for (const char* user : {"Ann", "Bob", "Cy", "Dee", "LumUser"})
-            platform::fs::createFolders(mData.dataFolder() + "Users/" + user);
-        GlobalOptions::instance().loadOptionsPlist();
-        LumAdmin::instance().setCurrentUserName("Ann");
-        FilterOptions::instance().userChanged();
-    }
+    void SetUp() override { lumtest::logOnWithUsers(mData, {"Ann", "Bob", "Cy", "Dee", "LumUser"}); }
     static ScoreRec score(std::int32_t speed, std::int32_t percent, const char* story)
     {
         ScoreRec rec;
@@ -121,11 +109,7 @@ TEST_F(ResultsGraphPresenterTest, ListModeStepsThroughTheUsersAndWrapsRound)
 
 TEST_F(ResultsGraphPresenterTest, TheScaleIsTheHighestSpeedOfTheCompletedResults)
 {
-    FilterRec all;
-    FilterOptions::instance().getViewFilterValues(all);
-    all.viewOption = 1;
-    all.alwaysMatchBRS = 0;
-    FilterOptions::instance().saveViewFilterValues(all);
+    lumtest::viewAllResults();
     ScoresList bob("Bob");
     ASSERT_TRUE(bob.addScore(score(240, 80, "Apple")));
     ASSERT_TRUE(bob.addScore(score(900, -1, "Pear"))); // cancelled: not on the graphs

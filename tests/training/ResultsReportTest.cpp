@@ -6,14 +6,9 @@
 
 #include "core/records/ScoreRec.h"
 #include "core/settings/CurrentPrefs.h"
-#include "core/settings/FilterOptions.h"
-#include "core/settings/GlobalOptions.h"
 #include "core/settings/PrefKeys.h"
-#include "core/users/FilteredScoresList.h"
-#include "core/users/LumAdmin.h"
 #include "core/users/ScoresList.h"
-#include "platform/FileSystem.h"
-#include "support/TempDir.h"
+#include "support/ResultsTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -135,27 +130,13 @@ protected:
     {
         ResultsReportTest::SetUp();
         mData.seams().useSourceStringTables();
-        ASSERT_TRUE(LumAdmin::instance().createUsersDirectory());
-        platform::fs::createFolders(mData.dataFolder() + "Users/Ann");
-        platform::fs::createFolders(mData.dataFolder() + "Users/Bob");
-        GlobalOptions::instance().loadOptionsPlist();
-        LumAdmin::instance().setCurrentUserName("Ann");
-        FilterOptions::instance().userChanged();
+        lumtest::logOnWithUsers(mData, {"Ann", "Bob"});
         ScoresList bob("Bob");
         ASSERT_TRUE(bob.addScore(selfPaced(240, 80, "Apple", "Fruit", 100)));
         ASSERT_TRUE(bob.addScore(selfPaced(260, -1, "Pear", "Fruit", 200)));
         ASSERT_TRUE(bob.addScore(forced(300, 90, "Plum", "Fruit", "# Standard", "Level 2", 300)));
         ASSERT_TRUE(bob.addScore(selfPaced(280, 7, "Fig", "Fruit", 400)));
     }
-    void viewAll()
-    {
-        FilterRec filter;
-        FilterOptions::instance().getViewFilterValues(filter);
-        filter.viewOption = 1;
-        filter.alwaysMatchBRS = 0;
-        FilterOptions::instance().saveViewFilterValues(filter);
-    }
-
     lumtest::TempDataFolder mData;
 };
 
@@ -170,7 +151,7 @@ TEST_F(ResultsReportOfUserTest, OneLinePerResultOfTheViewFilterAndTheSpeedsOfThe
     EXPECT_EQ(report.brsText, "240 Words/Minute");
     EXPECT_EQ(report.goalText, "Undetermined");
 
-    viewAll();
+    lumtest::viewAllResults();
     report = ResultsReport::forUser("Bob");
     ASSERT_EQ(report.lines.size(), 4u);
     EXPECT_NE(report.lines[1].find("Comprehension Score = ---%"), std::string::npos);
