@@ -49,18 +49,8 @@ namespace {
 
 ScoreRec score(std::int32_t speed, std::int32_t percent, const char* story, bool selfPaced, float seconds)
 {
-    ScoreRec rec;
-    rec.speedValue = speed;
-    rec.percentComp = percent;
-    rec.seconds = seconds;
-    ScoreRec::setField(rec.name, story);
-    ScoreRec::setField(rec.setName, "Fruit");
-    if (!selfPaced) {
-        ScoreRec::setField(rec.preSetOptionSet, "# Standard");
-        ScoreRec::setField(rec.preSetOption, "Level 2");
-    }
-    rec.normalMode = selfPaced ? 1 : 0;
-    return rec;
+    return selfPaced ? lumtest::selfPacedScore(speed, percent, story, "Fruit", seconds)
+                     : lumtest::forcedScore(speed, percent, story, "Fruit", "# Standard", "Level 2", seconds);
 }
 
 void picture(QWidget* widget, const char* name)
@@ -141,6 +131,19 @@ TEST_F(ResultsViewsTest, TaskCode102ShowsTheLoggedOnUsersReportAndBringsTheWindo
     EXPECT_TRUE(control.window()->isVisible());
     EXPECT_EQ(report->reportText(),
         ResultsReport::resultLine(score(500, 100, "Lime", true, 500)) + "\r"); // Ann's own results
+
+    // The entry of the administrator's dialogs: another user's report under Ann's view filter;
+    // the reading window is left as it is.
+    whenShown(report, [&] {
+        windowHidden = !control.window()->isVisible();
+        title = report->titleText()->text();
+        QTest::keyClick(report, Qt::Key_Escape);
+    });
+    control.viewTestResultsCommand()->viewTestResultsOfUser("Bob");
+    EXPECT_FALSE(windowHidden);
+    EXPECT_EQ(title, QStringLiteral("Test Results For: Bob"));
+    EXPECT_EQ(report->reportText(), std::string(kBobApple) + "\r");
+    EXPECT_FALSE(report->isVisible());
 }
 
 TEST_F(ResultsViewsTest, TheReportShowsTheSpeedsAndOneLinePerFilteredResult)

@@ -42,6 +42,28 @@ void viewAllResults()
     FilterOptions::instance().saveViewFilterValues(all);
 }
 
+ScoreRec selfPacedScore(std::int32_t speed, std::int32_t percent, const char* story, const char* set, float seconds)
+{
+    ScoreRec rec;
+    rec.speedValue = speed;
+    rec.percentComp = percent;
+    rec.seconds = seconds;
+    ScoreRec::setField(rec.name, story);
+    ScoreRec::setField(rec.setName, set);
+    rec.normalMode = 1;
+    return rec;
+}
+
+ScoreRec forcedScore(std::int32_t speed, std::int32_t percent, const char* story, const char* set,
+    const char* optionSet, const char* option, float seconds)
+{
+    ScoreRec rec = selfPacedScore(speed, percent, story, set, seconds);
+    ScoreRec::setField(rec.preSetOptionSet, optionSet);
+    ScoreRec::setField(rec.preSetOption, option);
+    rec.normalMode = 0;
+    return rec;
+}
+
 std::string filterFileOf(const TempDataFolder& data, const std::string& user)
 {
     return readAll(data.dataFolder() + "Users/" + user + "/filter");

@@ -2,8 +2,10 @@
 
 #include "core/records/BrsRec.h"
 #include "core/records/FilterRec.h"
+#include "core/records/ScoreRec.h"
 #include "support/TempDir.h"
 
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 
@@ -18,6 +20,10 @@ FilterRec storedViewFilter();
 BrsRec storedViewRule();
 /// Stores a view filter of the logged-on user that lists every result.
 void viewAllResults();
+/// A self-paced result, and a forced-speed one paced by an option of an option set.
+ScoreRec selfPacedScore(std::int32_t speed, std::int32_t percent, const char* story, const char* set, float seconds);
+ScoreRec forcedScore(std::int32_t speed, std::int32_t percent, const char* story, const char* set,
+    const char* optionSet, const char* option, float seconds);
 /// The bytes of a user's filter file.
 std::string filterFileOf(const TempDataFolder& data, const std::string& user);
 

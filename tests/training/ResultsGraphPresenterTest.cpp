@@ -39,14 +39,7 @@ protected:
     void SetUp() override { lumtest::logOnWithUsers(mData, {"Ann", "Bob", "Cy", "Dee", "LumUser"}); }
     static ScoreRec score(std::int32_t speed, std::int32_t percent, const char* story)
     {
-        ScoreRec rec;
-        rec.speedValue = speed;
-        rec.percentComp = percent;
-        rec.seconds = 100;
-        ScoreRec::setField(rec.name, story);
-        ScoreRec::setField(rec.setName, "Fruit");
-        rec.normalMode = 1;
-        return rec;
+        return lumtest::selfPacedScore(speed, percent, story, "Fruit", 100);
     }
     // Each user's lists are counted, so a test sees when a user's results are built again.
     ResultsGraphPresenter::ListSource source()

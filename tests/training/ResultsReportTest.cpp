@@ -24,27 +24,8 @@ namespace {
 // 2001-03-01 13:07 GMT, in seconds since 2001-01-01.
 constexpr float kMarchFirst = 86400.0f * 59 + 3600.0f * 13 + 60.0f * 7;
 
-ScoreRec selfPaced(std::int32_t speed, std::int32_t percent, const char* story, const char* set, float seconds)
-{
-    ScoreRec rec;
-    rec.speedValue = speed;
-    rec.percentComp = percent;
-    rec.seconds = seconds;
-    ScoreRec::setField(rec.name, story);
-    ScoreRec::setField(rec.setName, set);
-    rec.normalMode = 1;
-    return rec;
-}
-
-ScoreRec forced(std::int32_t speed, std::int32_t percent, const char* story, const char* set, const char* optionSet,
-    const char* option, float seconds)
-{
-    ScoreRec rec = selfPaced(speed, percent, story, set, seconds);
-    ScoreRec::setField(rec.preSetOptionSet, optionSet);
-    ScoreRec::setField(rec.preSetOption, option);
-    rec.normalMode = 0;
-    return rec;
-}
+constexpr auto selfPaced = lumtest::selfPacedScore;
+constexpr auto forced = lumtest::forcedScore;
 
 class ResultsReportTest : public ::testing::Test {
 protected:

@@ -120,6 +120,7 @@ ViewFilterOptionsPanel::ViewFilterOptionsPanel(QWidget* parent, FilterPair pair)
     layout->addWidget(mAlwaysMatchBRSButtonChk);
     layout->addLayout(groups);
     layout->addStretch();
+    layout->addSpacing(8);
     layout->addLayout(buttons);
 
     connect(mRadio1Button, &QButtonGroup::idClicked, this, &ViewFilterOptionsPanel::Radio1Button);
