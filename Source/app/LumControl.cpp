@@ -43,6 +43,7 @@
 #include "reading/ui/TextToSpeechVoicePanel.h"
 #include "training/TestFilesList.h"
 #include "training/ui/SelfPacedTestCommand.h"
+#include "training/ui/ViewTestResultsCommand.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -152,12 +153,14 @@ LumControl::LumControl(int edition, QObject* parent)
     , mGameTextCommands(new GameTextCommands(
           mWindow, [] { return AdminCheck::adminCheckOK(); }, this))
     , mSelfPacedTestCommand(new SelfPacedTestCommand(mWindow, this))
+    , mViewTestResultsCommand(new ViewTestResultsCommand(mWindow, this))
     , mEdition(edition)
     , mSpeechSwitch(
           std::make_unique<SpeechSwitch>(speechPreferences(), optionsStore(), platform::NotificationCenter::instance()))
 {
     mGameTextCommands->registerTasks();
     mSelfPacedTestCommand->registerTasks();
+    mViewTestResultsCommand->registerTasks();
     MenuLayout::build(mMenu);
     connectMenuCommands();
     connect(mWindow, &LumWindow::closeRequested, this, &LumControl::quit);
@@ -173,6 +176,7 @@ LumControl::~LumControl()
     platform::NotificationCenter::instance().removeObserver(this);
     delete mGameTextCommands; // its dialogs go with the window below
     delete mSelfPacedTestCommand;
+    delete mViewTestResultsCommand;
     delete mAboutPanel;
     delete mWindow;
 }

@@ -20,6 +20,7 @@ class SpeechSwitch;
 class TextToSpeechSpeedPanel;
 class TextToSpeechVoicePanel;
 class SelfPacedTestCommand;
+class ViewTestResultsCommand;
 
 /// The application controller: start-up, logging users on, the menus, the task codes of
 /// the activities, and shut-down.
@@ -98,6 +99,8 @@ public:
     GameTextCommands* gameTextCommands() const { return mGameTextCommands; }
     /// The self-paced comprehension test (task code 100) with its dialogs.
     SelfPacedTestCommand* selfPacedTestCommand() const { return mSelfPacedTestCommand; }
+    /// The user's test results (task code 102) with the report, graphs and filter dialog.
+    ViewTestResultsCommand* viewTestResultsCommand() const { return mViewTestResultsCommand; }
     bool quitRequested() const { return mQuitRequested; }
     /// Where the save at shut-down asks for a file name (tests answer it themselves).
     void setSavePathChooser(std::function<QString(const QString& proposed)> chooser);
@@ -123,6 +126,7 @@ private:
     LoginPanel* mLoginPanel;
     GameTextCommands* mGameTextCommands;
     SelfPacedTestCommand* mSelfPacedTestCommand;
+    ViewTestResultsCommand* mViewTestResultsCommand;
     const int mEdition; // every edition rule of start-up and the menus is asked about it
     QAction* mShowSliderMenu = nullptr;
     QAction* mHideSliderMenu = nullptr;
