@@ -133,14 +133,9 @@ OptRec DisplayRecommendation::withFontAndWords(OptRec rec) const
 
 OptRec DisplayRecommendation::withColoursAndBurst(OptRec rec) const
 {
-    if (has(Colours)) {
-        // Gray on black becomes yellow on black; every other match becomes black on white.
-        const FontRec preset = PresetFontInfo::traits(mPreset == 3 || mPreset == 4 ? 0 : 1);
-        rec.font.fontColor = preset.fontColor;
-        rec.font.backgroundColor = preset.backgroundColor;
-        rec.font.highlightBackgroundColor = preset.highlightBackgroundColor;
-        rec.font.highlightFontColor = preset.highlightFontColor;
-    }
+    // Gray on black becomes yellow on black; every other match becomes black on white.
+    if (has(Colours))
+        PresetFontInfo::applyColours(mPreset == 3 || mPreset == 4 ? 0 : 1, rec.font);
     BurstRec& burst = rec.burst;
     switch (mBurst) {
     case BurstChange::None:

@@ -21,6 +21,7 @@
 #include "platform/NotificationCenter.h"
 #include "reading/ui/LumWindow.h"
 #include "support/TempDir.h"
+#include "support/WhenShown.h"
 #include "training/TestFiles.h"
 
 #include <QApplication>
@@ -61,21 +62,7 @@ std::string fiveQuestionQuiz()
     return quiz;
 }
 
-// Runs step once the widget is on the screen, checking every few milliseconds, so a test
-// can act inside a modal run that has not started yet.
-void whenShown(QWidget* widget, std::function<void()> step)
-{
-    auto* poll = new QTimer;
-    poll->setInterval(20);
-    QObject::connect(poll, &QTimer::timeout, [poll, widget, step] {
-        if (!widget->isVisible())
-            return;
-        poll->stop();
-        poll->deleteLater();
-        step();
-    });
-    poll->start();
-}
+using lumtest::whenShown;
 
 void picture(QWidget* widget, const char* name)
 {

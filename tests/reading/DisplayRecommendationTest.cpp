@@ -22,13 +22,9 @@ OptRec record(int mode, int modeOpt, int words, int size, int preset)
     rec.displayMode = {mode, modeOpt, words, 0};
     rec.font.size = size;
     rec.font.margin = 500;
-    if (preset > 0) {
-        const FontRec p = PresetFontInfo::traits(preset - 1);
-        rec.font.fontColor = p.fontColor;
-        rec.font.backgroundColor = p.backgroundColor;
-        rec.font.highlightBackgroundColor = p.highlightBackgroundColor;
-        rec.font.highlightFontColor = p.highlightFontColor;
-    } else {
+    if (preset > 0)
+        PresetFontInfo::applyColours(preset - 1, rec.font);
+    else {
         rec.font.fontColor = {100, 200, 300, 65535};
     }
     rec.windowWidth = 640;

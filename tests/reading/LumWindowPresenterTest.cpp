@@ -205,13 +205,8 @@ protected:
         rec.font.size = size;
         rec.font.margin = 500;
         rec.burst = {1, 10};
-        if (preset > 0) {
-            const FontRec p = PresetFontInfo::traits(preset - 1);
-            rec.font.fontColor = p.fontColor;
-            rec.font.backgroundColor = p.backgroundColor;
-            rec.font.highlightBackgroundColor = p.highlightBackgroundColor;
-            rec.font.highlightFontColor = p.highlightFontColor;
-        }
+        if (preset > 0)
+            PresetFontInfo::applyColours(preset - 1, rec.font);
     }
     // Records each margin-widening request and answers it as the margin frame does: it stores
     // the widest column in the options.

@@ -53,24 +53,22 @@ OptRec LumWindowPresenter::options()
 
 void LumWindowPresenter::setSliderViewHidden(bool hide)
 {
-    OptRec rec = options();
-    if ((rec.hideProgress != 0) != hide) {
-        rec.hideProgress = hide ? 1 : 0;
-        mOptions.setOptions(rec);
-    }
-    mSliderShown = !hide;
-    mView.showBars(mSliderShown, mControlShown);
-    mView.refreshDisplay();
+    setBarHidden(&OptRec::hideProgress, mSliderShown, hide);
 }
 
 void LumWindowPresenter::setControlViewHidden(bool hide)
 {
+    setBarHidden(&OptRec::hideControls, mControlShown, hide);
+}
+
+void LumWindowPresenter::setBarHidden(std::uint8_t OptRec::*hidden, bool& shown, bool hide)
+{
     OptRec rec = options();
-    if ((rec.hideControls != 0) != hide) {
-        rec.hideControls = hide ? 1 : 0;
+    if ((rec.*hidden != 0) != hide) {
+        rec.*hidden = hide ? 1 : 0;
         mOptions.setOptions(rec);
     }
-    mControlShown = !hide;
+    shown = !hide;
     mView.showBars(mSliderShown, mControlShown);
     mView.refreshDisplay();
 }

@@ -76,6 +76,8 @@ public:
 
 private:
     OptRec options();
+    /// One bar: its switch in the options and whether it shows.
+    void setBarHidden(std::uint8_t OptRec::*hidden, bool& shown, bool hide);
     void goTo(std::int32_t position);
 
     ReadingFrameView& mView;

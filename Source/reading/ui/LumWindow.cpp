@@ -30,6 +30,7 @@
 #include "reading/ui/MainViewExpert.h"
 #include "reading/ui/PacingTimer.h"
 #include "reading/ui/QtKeyStrokes.h"
+#include "reading/ui/SentenceSearchField.h"
 
 #include <QCloseEvent>
 #include <QDesktopServices>
@@ -238,7 +239,7 @@ void LumWindow::buildToolStrip()
 {
     mToolStrip->setObjectName(QStringLiteral("ToolStrip"));
     auto* label = new QLabel(tr("Find sentence:"), mToolStrip);
-    mSearchWordField = new QLineEdit(mToolStrip);
+    mSearchWordField = new SentenceSearchField(mToolStrip);
     mSearchWordField->setObjectName(QStringLiteral("SearchWordField"));
     mSearchWordField->setPlaceholderText(tr("word or phrase"));
     mSearchWordField->setClearButtonEnabled(true);
@@ -270,6 +271,8 @@ void LumWindow::buildToolStrip()
 
     // The field sends its whole text when Return is pressed, never while it is typed.
     connect(mSearchWordField, &QLineEdit::returnPressed, this, &LumWindow::searchField);
+    connect(mSearchWordField, &SentenceSearchField::escapePressed, this,
+        [this] { mMainView->setFocus(Qt::ShortcutFocusReason); });
     connect(mTopControlButton, &QToolButton::clicked, this, &LumWindow::sliderControlToggle);
     connect(mBottomControlButton, &QToolButton::clicked, this, &LumWindow::controlToggle);
     connect(mVideoButton, &QToolButton::clicked, this, &LumWindow::videoButton);
@@ -292,19 +295,13 @@ bool LumWindow::eventFilter(QObject* watched, QEvent* event)
 
 void LumWindow::keyPressEvent(QKeyEvent* event)
 {
-    // What is typed in the search field stays there, even the keys the field does not use.
-    if (!mSearchWordField->hasFocus()) {
-        if (const auto stroke = QtKeyStrokes::strokeOf(*event)) {
-            if (KeyMapping::instance().keyPressed(
-                    stroke->keyCode, stroke->shift, stroke->control, platform::NotificationCenter::instance())) {
-                event->accept();
-                return;
-            }
+    // Keys typed in the search field never get here: the field keeps them all.
+    if (const auto stroke = QtKeyStrokes::strokeOf(*event)) {
+        if (KeyMapping::instance().keyPressed(
+                stroke->keyCode, stroke->shift, stroke->control, platform::NotificationCenter::instance())) {
+            event->accept();
+            return;
         }
-    } else if (event->key() == Qt::Key_Escape) {
-        mMainView->setFocus(Qt::ShortcutFocusReason);
-        event->accept();
-        return;
     }
     QMainWindow::keyPressEvent(event);
 }
@@ -403,21 +400,21 @@ void LumWindow::controlToggle()
 
 void LumWindow::setSliderBar(QWidget* bar)
 {
-    if (bar == nullptr || bar == mSliderControlView)
-        return;
-    bar->setParent(mContent);
-    delete mSliderControlView;
-    mSliderControlView = bar;
-    layoutContent();
+    replaceBar(mSliderControlView, bar);
 }
 
 void LumWindow::setControlBar(QWidget* bar)
 {
-    if (bar == nullptr || bar == mControlView)
+    replaceBar(mControlView, bar);
+}
+
+void LumWindow::replaceBar(QWidget*& place, QWidget* bar)
+{
+    if (bar == nullptr || bar == place)
         return;
     bar->setParent(mContent);
-    delete mControlView;
-    mControlView = bar;
+    delete place;
+    place = bar;
     layoutContent();
 }
 
@@ -454,6 +451,11 @@ void LumWindow::searchField()
     }
     if (mMainView->model().searchString(text))
         mPacing->setPercent(mMainView->model().getPercent());
+}
+
+QLineEdit* LumWindow::searchWordField() const
+{
+    return mSearchWordField;
 }
 
 void LumWindow::turnOnToolTips(bool on)

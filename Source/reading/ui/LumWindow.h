@@ -24,6 +24,7 @@ class PacingTimer;
 class TTSPacingSpeech;
 
 class QLineEdit;
+class SentenceSearchField;
 class QTimer;
 class QToolButton;
 
@@ -98,7 +99,7 @@ public:
     void turnOnToolTips(bool on);
     /// Opens the reading tutorial page in the web browser.
     void videoButton();
-    QLineEdit* searchWordField() const { return mSearchWordField; }
+    QLineEdit* searchWordField() const;
     QToolButton* topControlButton() const { return mTopControlButton; }
     QToolButton* bottomControlButton() const { return mBottomControlButton; }
 
@@ -126,6 +127,8 @@ private:
 
     void buildToolStrip();
     void showBars(bool sliderShown, bool controlShown);
+    /// Puts bar in the place of the widget there, which goes.
+    void replaceBar(QWidget*& place, QWidget* bar);
     void layoutContent();
     /// Stores a frame change whose store is still waiting.
     void storePendingFrame();
@@ -136,7 +139,7 @@ private:
     MainViewExpert* mMainView;
     QWidget* mSliderControlView;
     QWidget* mControlView;
-    QLineEdit* mSearchWordField = nullptr;
+    SentenceSearchField* mSearchWordField = nullptr;
     QToolButton* mTopControlButton = nullptr;
     QToolButton* mBottomControlButton = nullptr;
     QToolButton* mVideoButton = nullptr;
