@@ -20,15 +20,25 @@ void LumControl::preferences()
     mPreferenceWinController->activateWindow();
 }
 
+namespace {
+
+// Runs a dialog of the bookmarked files; false, and the user told, when there are none.
+bool runBookMarkFilesPanel(BookMarkFilesPanel* panel)
+{
+    if (!panel->initialize()) {
+        LumAlert::errorMessage(ErrorKeys::kNoBookMarks, 0, 1);
+        return false;
+    }
+    panel->exec();
+    panel->hide();
+    return true;
+}
+
+} // namespace
+
 void LumControl::loadFileAndGoToBookmark()
 {
-    if (!mLoadAndGotoBookMarkPanel->initialize()) {
-        LumAlert::errorMessage(ErrorKeys::kNoBookMarks, 0, 1);
-        return;
-    }
-    mLoadAndGotoBookMarkPanel->exec();
-    mLoadAndGotoBookMarkPanel->hide();
-    if (mLoadAndGotoBookMarkPanel->canceled())
+    if (!runBookMarkFilesPanel(mLoadAndGotoBookMarkPanel) || mLoadAndGotoBookMarkPanel->canceled())
         return;
     const auto chosen = mLoadAndGotoBookMarkPanel->filePathAndPosition();
     if (!chosen)
@@ -42,10 +52,5 @@ void LumControl::loadFileAndGoToBookmark()
 
 void LumControl::removeBookmarks()
 {
-    if (!mRemoveBookMarkPanel->initialize()) {
-        LumAlert::errorMessage(ErrorKeys::kNoBookMarks, 0, 1);
-        return;
-    }
-    mRemoveBookMarkPanel->exec();
-    mRemoveBookMarkPanel->hide();
+    runBookMarkFilesPanel(mRemoveBookMarkPanel);
 }

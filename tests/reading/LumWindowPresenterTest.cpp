@@ -191,6 +191,15 @@ TEST_F(LumWindowPresenterTest, APresetsFrameIsFittedToTheScreenAndCentred)
     EXPECT_EQ(mOptions.rec.windowX, 0);
     EXPECT_EQ(mOptions.rec.windowY, 88);
     EXPECT_EQ(mOptions.rec.windowWidth, 1280);
+
+    // Without a screen the window is left as it is, and nothing is recommended for it.
+    mView.visible = {};
+    mOptions.rec.displayMode = {2, 0, 1, 0};
+    mOptions.rec.font.size = 30;
+    mCenter.post(N::kScreenSizeUpdateNotification);
+    mCenter.post(N::kDisplayRecommendationNotification);
+    EXPECT_EQ(mView.frames.size(), 1u);
+    EXPECT_TRUE(alertTexts().empty());
 }
 
 // The display recommendation.

@@ -103,10 +103,23 @@ void LumWindowPresenter::windowDidMoveOrResize()
         mOptions.setOptions(rec);
 }
 
+namespace {
+
+// Without a screen there is nothing to fit the window to.
+bool hasArea(const FrameRect& r)
+{
+    return r.width > 0 && r.height > 0;
+}
+
+} // namespace
+
 void LumWindowPresenter::screenSizeUpdate()
 {
+    const FrameRect visible = mView.visibleRect();
+    if (!hasArea(visible))
+        return;
     OptRec rec = options();
-    const FrameRect frame = WindowGeometry::fitToScreen(rec, mView.visibleRect());
+    const FrameRect frame = WindowGeometry::fitToScreen(rec, visible);
     mOptions.setOptions(rec);
     mView.setWindowFrame(frame);
 }
@@ -137,9 +150,11 @@ void LumWindowPresenter::resizeScreenWidthAndHeight(int widthCode, int heightCod
 void LumWindowPresenter::receiveDisplayRecommendation()
 {
     // The window's latest frame counts, even when its move has not been stored yet.
+    const FrameRect visible = mView.visibleRect();
+    if (!hasArea(visible))
+        return;
     windowDidMoveOrResize();
     OptRec rec = options();
-    const FrameRect visible = mView.visibleRect();
     const DisplayRecommendation::Inputs inputs {
         .visibleWidth = visible.width,
         .visibleHeight = visible.height,
