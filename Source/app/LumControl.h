@@ -5,15 +5,18 @@
 #include <QObject>
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 
+class BookMarkFilesPanel;
 class GameTextCommands;
 class LicenseAgreementPanel;
 class LoginPanel;
 class LumAbout;
 class LumWindow;
+class PreferenceWinController;
 class QAction;
 class QMenuBar;
 class SpeechSwitch;
@@ -67,6 +70,9 @@ public:
     bool validateMenuItem(const QAction* item) const;
     /// The first text: the most recent document, else the built-in example, else a sentence.
     void loadDefaultFile();
+    /// Reads a text file (a story or a PDF as the flags say), cleans it and shows it from the
+    /// position; false, and nothing changed, when the file cannot be read.
+    bool loadMaterialFromFileName(const std::string& path, std::int64_t position, bool isStory, bool isPDF);
     /// True for the administrator; tells anybody else that the command is theirs only.
     bool adminCheckOK();
 
@@ -87,6 +93,12 @@ public:
     void startWizardWithCourseMode();
     void logonAs();
     void quit();
+    /// The preferences window, made on first use and kept.
+    void preferences();
+    /// Loads a bookmarked file at the bookmark the user chooses.
+    void loadFileAndGoToBookmark();
+    /// The dialog that removes bookmarks.
+    void removeBookmarks();
     /// Runs an administrator command by its task code, after the administrator check.
     void performAdminTaskCode(int code);
 
@@ -101,6 +113,10 @@ public:
     SelfPacedTestCommand* selfPacedTestCommand() const { return mSelfPacedTestCommand; }
     /// The user's test results (task code 102) with the report, graphs and filter dialog.
     ViewTestResultsCommand* viewTestResultsCommand() const { return mViewTestResultsCommand; }
+    /// The preferences window; nullptr until it was first asked for.
+    PreferenceWinController* preferenceWinController() const { return mPreferenceWinController; }
+    BookMarkFilesPanel* loadAndGotoBookMarkPanel() const { return mLoadAndGotoBookMarkPanel; }
+    BookMarkFilesPanel* removeBookMarkPanel() const { return mRemoveBookMarkPanel; }
     bool quitRequested() const { return mQuitRequested; }
     /// Where the save at shut-down asks for a file name (tests answer it themselves).
     void setSavePathChooser(std::function<QString(const QString& proposed)> chooser);
@@ -127,6 +143,9 @@ private:
     GameTextCommands* mGameTextCommands;
     SelfPacedTestCommand* mSelfPacedTestCommand;
     ViewTestResultsCommand* mViewTestResultsCommand;
+    BookMarkFilesPanel* mLoadAndGotoBookMarkPanel;
+    BookMarkFilesPanel* mRemoveBookMarkPanel;
+    PreferenceWinController* mPreferenceWinController = nullptr;
     const int mEdition; // every edition rule of start-up and the menus is asked about it
     QAction* mShowSliderMenu = nullptr;
     QAction* mHideSliderMenu = nullptr;
