@@ -42,6 +42,7 @@
 #include "reading/ui/TextToSpeechSpeedPanel.h"
 #include "reading/ui/TextToSpeechVoicePanel.h"
 #include "training/TestFilesList.h"
+#include "training/ui/EditorCommands.h"
 #include "training/ui/SelfPacedTestCommand.h"
 
 #include <QAction>
@@ -151,12 +152,15 @@ LumControl::LumControl(int edition, QObject* parent)
     , mLoginPanel(new LoginPanel(mWindow))
     , mGameTextCommands(new GameTextCommands(
           mWindow, [] { return AdminCheck::adminCheckOK(); }, this))
+    , mEditorCommands(new EditorCommands(
+          mWindow, [] { return AdminCheck::adminCheckOK(); }, this))
     , mSelfPacedTestCommand(new SelfPacedTestCommand(mWindow, this))
     , mEdition(edition)
     , mSpeechSwitch(
           std::make_unique<SpeechSwitch>(speechPreferences(), optionsStore(), platform::NotificationCenter::instance()))
 {
     mGameTextCommands->registerTasks();
+    mEditorCommands->registerTasks();
     mSelfPacedTestCommand->registerTasks();
     MenuLayout::build(mMenu);
     connectMenuCommands();
@@ -172,6 +176,7 @@ LumControl::~LumControl()
 {
     platform::NotificationCenter::instance().removeObserver(this);
     delete mGameTextCommands; // its dialogs go with the window below
+    delete mEditorCommands;
     delete mSelfPacedTestCommand;
     delete mAboutPanel;
     delete mWindow;

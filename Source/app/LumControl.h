@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+class EditorCommands;
 class GameTextCommands;
 class LicenseAgreementPanel;
 class LoginPanel;
@@ -96,6 +97,8 @@ public:
     LoginPanel* loginPanel() const { return mLoginPanel; }
     /// The administrator's game-text commands (task codes 1420 to 1439).
     GameTextCommands* gameTextCommands() const { return mGameTextCommands; }
+    /// The editors of tests, drill texts and drill sets (task codes 1022, 1351 and 1353).
+    EditorCommands* editorCommands() const { return mEditorCommands; }
     /// The self-paced comprehension test (task code 100) with its dialogs.
     SelfPacedTestCommand* selfPacedTestCommand() const { return mSelfPacedTestCommand; }
     bool quitRequested() const { return mQuitRequested; }
@@ -122,6 +125,7 @@ private:
     LicenseAgreementPanel* mLicenseAgreementPanel;
     LoginPanel* mLoginPanel;
     GameTextCommands* mGameTextCommands;
+    EditorCommands* mEditorCommands;
     SelfPacedTestCommand* mSelfPacedTestCommand;
     const int mEdition; // every edition rule of start-up and the menus is asked about it
     QAction* mShowSliderMenu = nullptr;
