@@ -91,7 +91,7 @@ DrillEditorPanel::DrillEditorPanel(QWidget* parent)
     setObjectName(QStringLiteral("DrillEditorPanel"));
     setWindowTitle(tr("Drill Editor"));
     setModal(true);
-    resize(900, 600);
+    resize(980, 600);
 
     QFont heading = mDescriptionText->font();
     heading.setBold(true);
@@ -102,6 +102,11 @@ DrillEditorPanel::DrillEditorPanel(QWidget* parent)
     mDrillTextTableView->setObjectName(QStringLiteral("mDrillTextTableView"));
     mPresetOptionsTableView->setObjectName(QStringLiteral("mPresetOptionsTableView"));
     mSessionTableView->setMaximumWidth(110);
+    // Long set names do not widen the window: the pop-ups show what fits.
+    for (QComboBox* menu : {mDrillTextSetMenu, mPresetOptionsSetMenu}) {
+        menu->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        menu->setMinimumContentsLength(12);
+    }
     for (QPushButton* b : {mDrillAddButton, mDrillDuplicateButton, mDrillRemoveButton, mSessionAddButton,
              mSessionRemoveButton, mCancelButton})
         b->setAutoDefault(false);
@@ -127,17 +132,22 @@ DrillEditorPanel::DrillEditorPanel(QWidget* parent)
 
     // The session shown: its drill text, its options, and its speed or its speech speed.
     auto* session = new QGroupBox(tr("Session"), this);
-    auto* sessionLayout = new QGridLayout(session);
-    sessionLayout->addWidget(new QLabel(tr("Drill text set:"), session), 0, 0);
-    sessionLayout->addWidget(mDrillTextSetMenu, 0, 1);
-    sessionLayout->addWidget(mDrillTextTableView, 1, 0, 1, 2);
-    sessionLayout->addWidget(new QLabel(tr("Preset options set:"), session), 0, 2);
-    sessionLayout->addWidget(mPresetOptionsSetMenu, 0, 3);
-    sessionLayout->addWidget(mPresetOptionsTableView, 1, 2, 1, 2);
-    sessionLayout->setColumnStretch(1, 1);
-    sessionLayout->setColumnStretch(3, 1);
+    auto* sessionLayout = new QVBoxLayout(session);
+    auto column = [session](const QString& title, QComboBox* menu, QListWidget* list) {
+        auto* heading = new QHBoxLayout;
+        heading->addWidget(new QLabel(title, session));
+        heading->addWidget(menu, 1);
+        auto* box = new QVBoxLayout;
+        box->addLayout(heading);
+        box->addWidget(list, 1);
+        return box;
+    };
+    auto* lists = new QHBoxLayout;
+    lists->addLayout(column(tr("Drill text set:"), mDrillTextSetMenu, mDrillTextTableView), 1);
+    lists->addLayout(column(tr("Preset options set:"), mPresetOptionsSetMenu, mPresetOptionsTableView), 1);
+    sessionLayout->addLayout(lists, 1);
 
-    auto* relativeRow = new QRadioButton(tr("Relative to the base reading speed:"), mSpeedControls);
+    auto* relativeRow = new QRadioButton(tr("Relative speed:"), mSpeedControls);
     auto* explicitRow = new QRadioButton(tr("Explicit speed:"), mSpeedControls);
     relativeRow->setObjectName(QStringLiteral("mTargetSpeedRelative"));
     explicitRow->setObjectName(QStringLiteral("mTargetSpeedExplicit"));
@@ -146,12 +156,12 @@ DrillEditorPanel::DrillEditorPanel(QWidget* parent)
     mRelativeMultiplierEdit->setObjectName(QStringLiteral("mRelativeMultiplierEdit"));
     mRelativeMultiplierEdit->setValidator(new QDoubleValidator(0.0, 100.0, 2, mRelativeMultiplierEdit));
     mRelativeMultiplierEdit->setMaximumWidth(70);
-    auto* relativeLayout = new QHBoxLayout(mRelativeGroup);
+    auto* relativeLayout = new QGridLayout(mRelativeGroup);
     relativeLayout->setContentsMargins(0, 0, 0, 0);
-    relativeLayout->addWidget(mRelativeMultiplierEdit);
-    relativeLayout->addWidget(mRelativeTimeTxt);
-    relativeLayout->addWidget(mRelativeForceToCharChk);
-    relativeLayout->addStretch();
+    relativeLayout->addWidget(mRelativeMultiplierEdit, 0, 0);
+    relativeLayout->addWidget(mRelativeTimeTxt, 0, 1);
+    relativeLayout->addWidget(mRelativeForceToCharChk, 1, 0, 1, 2);
+    relativeLayout->setColumnStretch(1, 1);
     mExplicitSpeedEdit->setObjectName(QStringLiteral("mExplicitSpeedEdit"));
     mExplicitSpeedEdit->setValidator(new QIntValidator(0, 99999, mExplicitSpeedEdit));
     mExplicitSpeedEdit->setMaximumWidth(70);
@@ -163,13 +173,11 @@ DrillEditorPanel::DrillEditorPanel(QWidget* parent)
     explicitLayout->addStretch();
     auto* speedLayout = new QGridLayout(mSpeedControls);
     speedLayout->setContentsMargins(0, 0, 0, 0);
-    speedLayout->addWidget(relativeRow, 0, 0);
+    speedLayout->addWidget(relativeRow, 0, 0, Qt::AlignTop);
     speedLayout->addWidget(mRelativeGroup, 0, 1);
     speedLayout->addWidget(explicitRow, 1, 0);
     speedLayout->addWidget(mExplicitGroup, 1, 1);
     speedLayout->setColumnStretch(1, 1);
-    speedLayout->setRowMinimumHeight(0, mRelativeMultiplierEdit->sizeHint().height());
-    speedLayout->setRowMinimumHeight(1, mExplicitSpeedEdit->sizeHint().height());
 
     mTextToSpeechEdt->setObjectName(QStringLiteral("mTextToSpeechEdt"));
     mTextToSpeechEdt->setValidator(new QIntValidator(
@@ -199,15 +207,16 @@ DrillEditorPanel::DrillEditorPanel(QWidget* parent)
     auto* speedBox = new QVBoxLayout(speed);
     speedBox->addWidget(mSpeedControls);
     speedBox->addWidget(mSpeechControls);
-    sessionLayout->addWidget(speed, 2, 0, 1, 4);
+    sessionLayout->addWidget(speed);
 
     auto* columns = new QHBoxLayout;
     columns->addWidget(drills, 2);
     columns->addWidget(sessions, 0);
-    columns->addWidget(session, 5);
+    columns->addWidget(session, 6);
 
     auto* bottom = new QHBoxLayout;
-    bottom->addWidget(mReadOnlyTxt, 1);
+    bottom->addWidget(mReadOnlyTxt);
+    bottom->addStretch();
     bottom->addWidget(mCancelButton);
     bottom->addWidget(mOkButton);
 
@@ -231,29 +240,17 @@ DrillEditorPanel::DrillEditorPanel(QWidget* parent)
         [this](int row) { act([&] { mPresenter->selectOption(row); }); });
     connect(mTargetSpeedMatrix, &QButtonGroup::idClicked, this,
         [this](int row) { act([&] { mPresenter->TargetSpeedMatrix(row); }); });
-    // A number field changes its session only when the user has typed in it, so that passing
-    // through a field never rounds what it shows into the session.
-    connect(mExplicitSpeedEdit, &QLineEdit::editingFinished, this, [this] {
-        if (mExplicitSpeedEdit->isModified())
-            act([&] { mPresenter->ExplicitSpeedEdit(mExplicitSpeedEdit->text().toInt()); });
-    });
+    // A number field changes its session when its editing ends, and only when the user has
+    // typed in it, so that passing through a field never rounds what it shows into the session.
+    for (QLineEdit* field : {mExplicitSpeedEdit, mRelativeMultiplierEdit, mTextToSpeechEdt})
+        connect(field, &QLineEdit::editingFinished, this, [this] { act([] {}); });
     connect(mExplicitSpeedMenu, &QComboBox::activated, this,
         [this](int index) { act([&] { mPresenter->ExplicitSpeedMenu(index); }); });
-    connect(mRelativeMultiplierEdit, &QLineEdit::editingFinished, this, [this] {
-        bool ok = false;
-        const double factor = QLocale().toDouble(mRelativeMultiplierEdit->text(), &ok);
-        if (mRelativeMultiplierEdit->isModified() && ok)
-            act([&] { mPresenter->RelativeMultiplierEdit(factor); });
-    });
     connect(mRelativeForceToCharChk, &QCheckBox::clicked, this,
         [this](bool on) { act([&] { mPresenter->RelativeForceToCharChk(on); }); });
     connect(mTextToSpeechUp, &QToolButton::clicked, this, [this] { act([&] { mPresenter->TextToSpeechStepper(1); }); });
     connect(
         mTextToSpeechDown, &QToolButton::clicked, this, [this] { act([&] { mPresenter->TextToSpeechStepper(-1); }); });
-    connect(mTextToSpeechEdt, &QLineEdit::editingFinished, this, [this] {
-        if (mTextToSpeechEdt->isModified())
-            act([&] { mPresenter->TextToSpeechEdit(mTextToSpeechEdt->text().toInt()); });
-    });
     connect(mDrillAddButton, &QPushButton::clicked, this, [this] { act([&] { mPresenter->AddDrillButton(); }); });
     connect(mDrillDuplicateButton, &QPushButton::clicked, this,
         [this] { act([&] { mPresenter->DuplicateDrillButton(); }); });
@@ -274,8 +271,30 @@ QRadioButton* DrillEditorPanel::targetSpeedRow(int row) const
 
 template<class Action> void DrillEditorPanel::act(Action action)
 {
+    // What is typed in a field and not yet taken belongs to the session shown before the
+    // action, whatever control the action came from.
+    storeTypedFields();
     action();
     refresh();
+}
+
+void DrillEditorPanel::storeTypedFields()
+{
+    if (mExplicitSpeedEdit->isModified()) {
+        mExplicitSpeedEdit->setModified(false);
+        mPresenter->ExplicitSpeedEdit(mExplicitSpeedEdit->text().toInt());
+    }
+    if (mRelativeMultiplierEdit->isModified()) {
+        mRelativeMultiplierEdit->setModified(false);
+        bool ok = false;
+        const double factor = QLocale().toDouble(mRelativeMultiplierEdit->text(), &ok);
+        if (ok)
+            mPresenter->RelativeMultiplierEdit(factor);
+    }
+    if (mTextToSpeechEdt->isModified()) {
+        mTextToSpeechEdt->setModified(false);
+        mPresenter->TextToSpeechEdit(mTextToSpeechEdt->text().toInt());
+    }
 }
 
 void DrillEditorPanel::initializeName(const std::string& setName)
@@ -348,6 +367,7 @@ std::optional<std::string> DrillEditorPanel::runNewDrillName(
 
 void DrillEditorPanel::OKButton()
 {
+    storeTypedFields();
     if (mPresenter->OKButton())
         done(QDialog::Accepted);
 }

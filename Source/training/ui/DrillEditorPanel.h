@@ -78,6 +78,8 @@ private:
     void refresh();
     /// Runs an action of the presenter, then shows the state it left.
     template<class Action> void act(Action action);
+    /// Hands the presenter what the user typed into the number fields and it has not had yet.
+    void storeTypedFields();
 
     // Held apart: the record layouts behind it are beyond what moc reads.
     std::unique_ptr<DrillEditorPresenter> mPresenter;
