@@ -10,6 +10,7 @@
 #include "core/messages/LumAlert.h"
 #include "core/ui/SpellCheckedTextView.h"
 #include "platform/FileSystem.h"
+#include "support/ExampleQuiz.h"
 #include "support/ModalScript.h"
 #include "support/TempDir.h"
 #include "training/ui/LoadCompTestStory.h"
@@ -32,13 +33,7 @@ namespace {
 
 using lumtest::ModalScript;
 
-const std::string kExample = "1. Where did the story take place?\r"
-                             "   A. In a city\r"
-                             "  *B. On a farm\r"
-                             "   C. At sea\r"
-                             "2. Who wrote the letter?\r"
-                             "  *A. The farmer\r"
-                             "   B. His son\r";
+const std::string kExample = lumtest::kExampleQuiz;
 
 class CompTestEditorPanelTest : public ::testing::Test {
 protected:

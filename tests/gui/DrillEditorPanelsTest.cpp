@@ -11,11 +11,10 @@
 
 #include "core/messages/ErrorKeys.h"
 #include "core/messages/LumAlert.h"
-#include "core/optionsets/PCRecConversion.h"
-#include "core/records/PCRec.h"
 #include "core/settings/PrefKeys.h"
 #include "core/ui/CreateSetPanel.h"
 #include "platform/FileSystem.h"
+#include "support/DrillSetFixtures.h"
 #include "support/ModalScript.h"
 #include "support/TempDir.h"
 #include "training/drills/DrillSessionFilesList.h"
@@ -41,23 +40,19 @@ namespace {
 
 using lumtest::ModalScript;
 
-template<std::size_t N> void put(char (&field)[N], const std::string& text)
-{
-    std::memset(field, 0, N);
-    std::memcpy(field, text.data(), text.size());
-}
+using lumtest::putText;
 
 DrillEntry drill(const std::string& name, std::uint32_t type, const std::string& optSet, const std::string& opt)
 {
     DrillEntry d;
-    put(d.header.name, name);
+    putText(d.header.name, name);
     d.header.sessionCount = 2;
     for (int i = 0; i < 2; ++i) {
         DrillSessionRec s;
-        put(s.textSet, "Alpha");
-        put(s.textName, i == 0 ? "One" : "Two");
-        put(s.optSet, optSet);
-        put(s.optName, opt);
+        putText(s.textSet, "Alpha");
+        putText(s.textName, i == 0 ? "One" : "Two");
+        putText(s.optSet, optSet);
+        putText(s.optName, opt);
         s.speedType = type;
         s.brsFactor = 1.5;
         s.explicitSpeed = 280 + i;
@@ -83,13 +78,7 @@ protected:
     }
     void writeOptions(const std::string& set, const std::vector<std::string>& names)
     {
-        std::string bytes;
-        for (const std::string& name : names) {
-            OptionFileRec option;
-            std::strncpy(option.name, name.c_str(), sizeof option.name - 1);
-            bytes += encodePCRec(PCRecConversion::convertToPCRec(option));
-        }
-        mData.root().write("Lumivarro/CustomOptions3/" + set + ".db", bytes);
+        mData.root().write("Lumivarro/CustomOptions3/" + set + ".db", lumtest::optionSetImage(names));
     }
     void writeSet(const std::string& set, const std::vector<DrillEntry>& drills)
     {

@@ -11,6 +11,7 @@
 #include "core/messages/LumAlert.h"
 #include "platform/FileSystem.h"
 #include "platform/StringTables.h"
+#include "support/ExampleQuiz.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -60,13 +61,7 @@ public:
     bool ended = false;
 };
 
-const std::string kExample = "1. Where did the story take place?\r"
-                             "   A. In a city\r"
-                             "  *B. On a farm\r"
-                             "   C. At sea\r"
-                             "2. Who wrote the letter?\r"
-                             "  *A. The farmer\r"
-                             "   B. His son\r";
+const std::string kExample = lumtest::kExampleQuiz;
 
 class CompTestEditorPresenterTest : public ::testing::Test {
 protected:

@@ -7,9 +7,8 @@
 
 #include "core/messages/ErrorKeys.h"
 #include "core/messages/LumAlert.h"
-#include "core/optionsets/PCRecConversion.h"
-#include "core/records/PCRec.h"
 #include "platform/FileSystem.h"
+#include "support/DrillSetFixtures.h"
 #include "support/TempDir.h"
 #include "training/drills/DrillSessionFiles.h"
 
@@ -35,20 +34,16 @@ public:
     std::vector<std::string> proposals;
 };
 
-template<std::size_t N> void put(char (&field)[N], const std::string& text)
-{
-    std::memset(field, 0, N);
-    std::memcpy(field, text.data(), text.size());
-}
+using lumtest::putText;
 
 DrillSessionRec session(const std::string& textSet, const std::string& text, const std::string& optSet,
     const std::string& opt, std::uint32_t type)
 {
     DrillSessionRec s;
-    put(s.textSet, textSet);
-    put(s.textName, text);
-    put(s.optSet, optSet);
-    put(s.optName, opt);
+    putText(s.textSet, textSet);
+    putText(s.textName, text);
+    putText(s.optSet, optSet);
+    putText(s.optName, opt);
     s.speedType = type;
     s.brsFactor = 1.25;
     s.explicitSpeed = 300;
@@ -64,8 +59,8 @@ DrillSessionRec session(const std::string& textSet, const std::string& text, con
 DrillEntry drill(const std::string& name, std::vector<DrillSessionRec> sessions)
 {
     DrillEntry d;
-    put(d.header.name, name);
-    put(d.header.description, "kept as read");
+    putText(d.header.name, name);
+    putText(d.header.description, "kept as read");
     d.header.sessionCount = static_cast<std::int16_t>(sessions.size());
     d.sessions = std::move(sessions);
     return d;
@@ -88,13 +83,7 @@ protected:
     }
     void writeOptions(const std::string& set, const std::vector<std::string>& names)
     {
-        std::string bytes;
-        for (const std::string& name : names) {
-            OptionFileRec option;
-            std::strncpy(option.name, name.c_str(), sizeof option.name - 1);
-            bytes += encodePCRec(PCRecConversion::convertToPCRec(option));
-        }
-        mData.root().write("Lumivarro/CustomOptions3/" + set + ".db", bytes);
+        mData.root().write("Lumivarro/CustomOptions3/" + set + ".db", lumtest::optionSetImage(names));
     }
     std::string setFile(const std::string& set) const { return mData.dataFolder() + "Drills3/" + set + ".db"; }
     void writeSet(const std::string& set, const std::vector<DrillEntry>& drills)

@@ -4,19 +4,13 @@
 
 #include "training/quiz/QuizText.h"
 
+#include "support/ExampleQuiz.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
-// The example quiz: two questions, the second choice correct in the first, the first in the
-// second; every line ends with CR.
-const std::string kExample = "1. Where did the story take place?\r"
-                             "   A. In a city\r"
-                             "  *B. On a farm\r"
-                             "   C. At sea\r"
-                             "2. Who wrote the letter?\r"
-                             "  *A. The farmer\r"
-                             "   B. His son\r";
+const std::string kExample = lumtest::kExampleQuiz;
 
 std::vector<CompQuestionRec> exampleQuestions()
 {

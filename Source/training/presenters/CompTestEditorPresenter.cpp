@@ -3,7 +3,6 @@
 #include "core/files/ObjUtils.h"
 #include "core/messages/ErrorKeys.h"
 #include "core/messages/LumAlert.h"
-#include "platform/FileSystem.h"
 #include "platform/MacRoman.h"
 #include "training/TestFiles.h"
 #include "training/presenters/EditorText.h"
@@ -14,21 +13,6 @@
 namespace {
 
 using Field = CompTestValidation::Field;
-
-void tell(const char* key, const std::vector<std::string>& values)
-{
-    LumAlert::message(formatWithStrings(LumAlert::errorText(key), values), 0, 1);
-}
-
-// The test's name: its story file's name without the extension.
-std::string testNameOf(const std::string& storyPath)
-{
-    std::string name = platform::fs::lastComponent(storyPath);
-    const std::string ext = TestFiles::kStoryExtension;
-    if (name.size() > ext.size() && name.compare(name.size() - ext.size(), ext.size(), ext) == 0)
-        name.erase(name.size() - ext.size());
-    return name;
-}
 
 } // namespace
 
@@ -200,10 +184,10 @@ void CompTestEditorPresenter::OpenButton()
 
 bool CompTestEditorPresenter::openTest(const CompTestChoice& choice)
 {
-    const std::string testName = testNameOf(choice.storyPath);
+    const std::string testName = EditorText::nameOfFile(choice.storyPath, TestFiles::kStoryExtension);
     const std::optional<std::string> story = TestFiles::getStoryFileFromURL(choice.storyPath, true, true);
     if (!story) {
-        tell(ErrorKeys::kStoryNotReadable, {testName});
+        EditorDocument::tell(ErrorKeys::kStoryNotReadable, {testName});
         return false;
     }
     // The quiz is read as the editor wrote it: at-sign marks stay, so a save gives it back.
@@ -213,13 +197,13 @@ bool CompTestEditorPresenter::openTest(const CompTestChoice& choice)
     QuizText::ReadResult read = QuizText::read(quiz.value_or(std::string()));
     switch (read.fault) {
     case QuizText::Fault::TooManyChoices:
-        tell(ErrorKeys::kQuizTooManyChoices, {std::to_string(read.question + 1), testName});
+        EditorDocument::tell(ErrorKeys::kQuizTooManyChoices, {std::to_string(read.question + 1), testName});
         return false;
     case QuizText::Fault::TooLong:
         if (read.choice < 0)
-            tell(ErrorKeys::kQuizQuestionTooLong, {std::to_string(read.question + 1), testName});
+            EditorDocument::tell(ErrorKeys::kQuizQuestionTooLong, {std::to_string(read.question + 1), testName});
         else
-            tell(ErrorKeys::kQuizChoiceTooLong,
+            EditorDocument::tell(ErrorKeys::kQuizChoiceTooLong,
                 {std::string(1, choiceLetter(read.choice)), std::to_string(read.question + 1), testName});
         return false;
     case QuizText::Fault::None:
@@ -290,7 +274,7 @@ bool CompTestEditorPresenter::saveTheStoryAndQuiz(const std::string& testName, c
         written = TestFiles::saveQuizFile(*quiz, testName, setName) == 0
             && TestFiles::saveStoryFile(*story, testName, setName) == 0;
     if (!written) {
-        tell(ErrorKeys::kTestSaveErr, {testName, setName});
+        EditorDocument::tell(ErrorKeys::kTestSaveErr, {testName, setName});
         return false;
     }
     setSetName(setName, testName);

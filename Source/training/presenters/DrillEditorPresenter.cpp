@@ -202,15 +202,25 @@ void DrillEditorPresenter::selectSession(int row)
     showSession();
 }
 
+void DrillEditorPresenter::storeChoice(Choice choice)
+{
+    const bool text = choice == Choice::Text;
+    const std::string set = text ? at(mTextSets, mChosenTextSet) : at(mOptionSets, mChosenOptionSet);
+    const int row = text ? mSelectedText : mSelectedOption;
+    const std::string name = text ? at(mTexts, row) : at(mOptions, row);
+    editSession([&](DrillSessionRec& s) {
+        // A chosen set with nothing in it changes the set and leaves the name as it was.
+        if (putName(text ? s.textSet : s.optSet, set) && row >= 0)
+            putName(text ? s.textName : s.optName, name);
+    });
+}
+
 void DrillEditorPresenter::DrillTextSetMenu(int index)
 {
     if (m_bReadonly || index < 0 || index >= static_cast<int>(mTextSets.size()))
         return;
     chooseTextSet(index);
-    editSession([this](DrillSessionRec& s) {
-        if (putName(s.textSet, at(mTextSets, mChosenTextSet)) && mSelectedText >= 0)
-            putName(s.textName, at(mTexts, mSelectedText));
-    });
+    storeChoice(Choice::Text);
 }
 
 void DrillEditorPresenter::PresetOptionsSetMenu(int index)
@@ -218,10 +228,7 @@ void DrillEditorPresenter::PresetOptionsSetMenu(int index)
     if (m_bReadonly || index < 0 || index >= static_cast<int>(mOptionSets.size()))
         return;
     chooseOptionSet(index);
-    editSession([this](DrillSessionRec& s) {
-        if (putName(s.optSet, at(mOptionSets, mChosenOptionSet)) && mSelectedOption >= 0)
-            putName(s.optName, at(mOptions, mSelectedOption));
-    });
+    storeChoice(Choice::Option);
 }
 
 void DrillEditorPresenter::selectText(int row)
@@ -229,10 +236,7 @@ void DrillEditorPresenter::selectText(int row)
     if (m_bReadonly || row < 0 || row >= static_cast<int>(mTexts.size()))
         return;
     mSelectedText = row;
-    editSession([this](DrillSessionRec& s) {
-        if (putName(s.textSet, at(mTextSets, mChosenTextSet)))
-            putName(s.textName, at(mTexts, mSelectedText));
-    });
+    storeChoice(Choice::Text);
 }
 
 void DrillEditorPresenter::selectOption(int row)
@@ -240,10 +244,7 @@ void DrillEditorPresenter::selectOption(int row)
     if (m_bReadonly || row < 0 || row >= static_cast<int>(mOptions.size()))
         return;
     mSelectedOption = row;
-    editSession([this](DrillSessionRec& s) {
-        if (putName(s.optSet, at(mOptionSets, mChosenOptionSet)))
-            putName(s.optName, at(mOptions, mSelectedOption));
-    });
+    storeChoice(Choice::Option);
 }
 
 void DrillEditorPresenter::TargetSpeedMatrix(int row)

@@ -96,6 +96,10 @@ private:
     void chooseOptionSet(int index);
     void showDrill();
     void showSession();
+    enum class Choice { Text, Option };
+    /// Stores the chosen text set and its selected text (or option set and option) in the
+    /// shown session.
+    void storeChoice(Choice choice);
     /// Changes a copy of the shown session and stores it in its place; nothing when
     /// read-only or when no session is shown.
     template<class Change> void editSession(Change change);

@@ -9,25 +9,6 @@
 #include "training/drilltexts/DrillFiles.h"
 #include "training/presenters/EditorText.h"
 
-namespace {
-
-void tell(const char* key, const std::vector<std::string>& values)
-{
-    LumAlert::message(formatWithStrings(LumAlert::errorText(key), values), 0, 1);
-}
-
-// A text's name: its file's name without ".txt".
-std::string textNameOf(const std::string& path)
-{
-    std::string name = platform::fs::lastComponent(path);
-    const std::string ext = DrillFiles::kTextExtension;
-    if (name.size() > ext.size() && name.compare(name.size() - ext.size(), ext.size(), ext) == 0)
-        name.erase(name.size() - ext.size());
-    return name;
-}
-
-} // namespace
-
 DrillTextEditorPresenter::DrillTextEditorPresenter(DrillTextEditorView& view)
     : mView(view)
 {
@@ -108,7 +89,7 @@ void DrillTextEditorPresenter::OpenButton()
     if (!bytes)
         return; // the reader has told why
     initializeBuf(encoding == TextEncoding::Utf8 ? EditorText::viewTextOfUtf8(*bytes) : EditorText::viewText(*bytes),
-        chosen->setName, textNameOf(path));
+        chosen->setName, EditorText::nameOfFile(path, DrillFiles::kTextExtension));
 }
 
 void DrillTextEditorPresenter::SaveButton()
@@ -146,13 +127,13 @@ bool DrillTextEditorPresenter::saveBufferWithName(const std::string& textName, c
     }
     const std::string text = mView.text();
     if (const auto foreign = EditorText::firstForeignCharacter(text)) {
-        tell(ErrorKeys::kDrillTextNotMacRoman, {std::to_string(foreign->line), foreign->character});
+        EditorDocument::tell(ErrorKeys::kDrillTextNotMacRoman, {std::to_string(foreign->line), foreign->character});
         mView.selectCharacters(foreign->utf16Start, foreign->utf16End);
         return false;
     }
     const std::optional<std::string> bytes = EditorText::macRomanBytes(text);
     if (!bytes || !DrillFiles::saveDrillTextFile(setName, textName, *bytes)) {
-        tell(ErrorKeys::kDrillTextSaveErr, {textName, setName});
+        EditorDocument::tell(ErrorKeys::kDrillTextSaveErr, {textName, setName});
         return false;
     }
     setSetName(setName, textName);

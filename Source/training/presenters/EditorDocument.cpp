@@ -33,3 +33,8 @@ EditorDocument::Answer EditorDocument::checkToSave(const std::function<bool()>& 
         return Answer::Cancel;
     return save() ? Answer::Saved : Answer::Cancel;
 }
+
+void EditorDocument::tell(const char* key, const std::vector<std::string>& values)
+{
+    LumAlert::message(formatWithStrings(LumAlert::errorText(key), values), 0, 1);
+}

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 /// What the text editors share: the changed mark every edit sets, the set and name the text
 /// belongs to (both or neither), and the question of key "SaveChanges" before unsaved changes
@@ -31,6 +32,9 @@ public:
     /// No answers DontSave and Cancel Cancel; Yes runs save, and answers Saved when it saved
     /// and Cancel when it did not, so that the editor stays open with its text.
     Answer checkToSave(const std::function<bool()>& save) const;
+
+    /// Tells the "Error" table's text of a key with its "%@" filled in, in order (OK only).
+    static void tell(const char* key, const std::vector<std::string>& values);
 
 private:
     std::optional<std::string> mSetName;

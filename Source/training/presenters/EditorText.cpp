@@ -1,5 +1,6 @@
 #include "training/presenters/EditorText.h"
 
+#include "platform/FileSystem.h"
 #include "platform/MacRoman.h"
 
 #include <algorithm>
@@ -84,4 +85,13 @@ std::optional<std::string> EditorText::macRomanBytes(std::string_view utf8)
     if (utf8.find('\0') != std::string_view::npos)
         return std::nullopt;
     return platform::utf8ToMacRoman(utf8);
+}
+
+std::string EditorText::nameOfFile(const std::string& path, const std::string& extension)
+{
+    std::string name = platform::fs::lastComponent(path);
+    if (name.size() > extension.size()
+        && name.compare(name.size() - extension.size(), extension.size(), extension) == 0)
+        name.erase(name.size() - extension.size());
+    return name;
 }

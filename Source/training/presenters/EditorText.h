@@ -34,4 +34,7 @@ public:
     static std::optional<std::string> storyBytes(std::string_view utf8);
     /// The text's Mac Roman bytes, line ends as they are; nothing as above.
     static std::optional<std::string> macRomanBytes(std::string_view utf8);
+    /// The name of a text's file: its last path component without the extension (given
+    /// with its point, such as ".txt").
+    static std::string nameOfFile(const std::string& path, const std::string& extension);
 };

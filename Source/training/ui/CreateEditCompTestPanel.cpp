@@ -1,6 +1,7 @@
 #include "training/ui/CreateEditCompTestPanel.h"
 
 #include "core/settings/PrefKeys.h"
+#include "core/ui/EditorPanelSupport.h"
 #include "core/ui/SetPanelSupport.h"
 #include "core/ui/SpellCheckedTextView.h"
 #include "training/ui/LoadCompTestStory.h"
@@ -22,8 +23,6 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 using SetPanelSupport::toQString;
 
@@ -64,13 +63,7 @@ CreateEditCompTestPanel::CreateEditCompTestPanel(QWidget* parent)
     mQuestionNumberText->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     mCorrectAnswerText->setObjectName(QStringLiteral("mCorrectAnswerText"));
 
-    auto makeButton = [this](const QString& title, const char* name, void (CreateEditCompTestPanel::*slot)()) {
-        auto* b = new QPushButton(title, this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setAutoDefault(false);
-        connect(b, &QPushButton::clicked, this, slot);
-        return b;
-    };
+    using EditorPanelSupport::addButton;
 
     // The quiz: the question with its number and arrows to the questions either side, then
     // the page's three choices, each with its radio cell and the correct answer's arrow.
@@ -80,9 +73,8 @@ CreateEditCompTestPanel::CreateEditCompTestPanel(QWidget* parent)
     grid->addWidget(mQuestionNumberText, 0, 2);
     grid->addWidget(mQuestionText, 0, 3);
     auto* questionButtons = new QHBoxLayout;
-    questionButtons->addWidget(
-        makeButton(tr("Previous"), "PreviousQuestion", &CreateEditCompTestPanel::PreviousQuestion));
-    questionButtons->addWidget(makeButton(tr("Next"), "NextQuestion", &CreateEditCompTestPanel::NextQuestion));
+    addButton(this, questionButtons, tr("Previous"), "PreviousQuestion", &CreateEditCompTestPanel::PreviousQuestion);
+    addButton(this, questionButtons, tr("Next"), "NextQuestion", &CreateEditCompTestPanel::NextQuestion);
     grid->addLayout(questionButtons, 0, 4);
     const QPixmap arrow = SelfTestImages::arrow();
     for (int field = 0; field < 3; ++field) {
@@ -97,23 +89,22 @@ CreateEditCompTestPanel::CreateEditCompTestPanel(QWidget* parent)
         grid->addWidget(mAnswerText[f], field + 1, 3);
     }
     auto* choiceButtons = new QHBoxLayout;
-    choiceButtons->addWidget(
-        makeButton(tr("Previous Choices"), "PreviousChoices", &CreateEditCompTestPanel::PreviousChoices));
-    choiceButtons->addWidget(makeButton(tr("Next Choices"), "NextChoices", &CreateEditCompTestPanel::NextChoices));
+    addButton(
+        this, choiceButtons, tr("Previous Choices"), "PreviousChoices", &CreateEditCompTestPanel::PreviousChoices);
+    addButton(this, choiceButtons, tr("Next Choices"), "NextChoices", &CreateEditCompTestPanel::NextChoices);
     choiceButtons->addSpacing(12);
     choiceButtons->addWidget(mCorrectAnswerText, 1);
     grid->addLayout(choiceButtons, 4, 3, 1, 2);
     grid->setColumnStretch(3, 1);
 
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(makeButton(tr("New"), "NewButton", &CreateEditCompTestPanel::NewButton));
-    buttons->addWidget(makeButton(tr("Open..."), "OpenButton", &CreateEditCompTestPanel::OpenButton));
-    buttons->addWidget(makeButton(tr("Save"), "SaveButton", &CreateEditCompTestPanel::SaveButton));
-    buttons->addWidget(makeButton(tr("Save As..."), "SaveAsButton", &CreateEditCompTestPanel::SaveAsButton));
-    buttons->addWidget(
-        makeButton(tr("Readability..."), "ReadabilityButton", &CreateEditCompTestPanel::ReadabilityButton));
+    addButton(this, buttons, tr("New"), "NewButton", &CreateEditCompTestPanel::NewButton);
+    addButton(this, buttons, tr("Open..."), "OpenButton", &CreateEditCompTestPanel::OpenButton);
+    addButton(this, buttons, tr("Save"), "SaveButton", &CreateEditCompTestPanel::SaveButton);
+    addButton(this, buttons, tr("Save As..."), "SaveAsButton", &CreateEditCompTestPanel::SaveAsButton);
+    addButton(this, buttons, tr("Readability..."), "ReadabilityButton", &CreateEditCompTestPanel::ReadabilityButton);
     buttons->addStretch();
-    buttons->addWidget(makeButton(tr("Done"), "DoneButton", &CreateEditCompTestPanel::DoneButton));
+    addButton(this, buttons, tr("Done"), "DoneButton", &CreateEditCompTestPanel::DoneButton);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(mTitleText);
@@ -225,20 +216,12 @@ void CreateEditCompTestPanel::focusField(Field field)
 
 void CreateEditCompTestPanel::selectStoryCharacters(std::size_t start, std::size_t end)
 {
-    QTextCursor cursor(mTextView->document());
-    const int length = mTextView->document()->characterCount() - 1;
-    cursor.setPosition(std::min(static_cast<int>(start), length));
-    cursor.setPosition(std::min(static_cast<int>(end), length), QTextCursor::KeepAnchor);
-    mTextView->setTextCursor(cursor);
-    mTextView->ensureCursorVisible();
+    EditorPanelSupport::selectCharacters(mTextView, start, end);
 }
 
 std::optional<CompTestChoice> CreateEditCompTestPanel::runLoadDialog()
 {
-    mLoadCompTestStory->initializeWithSetPref(PrefKeys::kLastTestSetSavedInEditor, PrefKeys::kLastTestSavedInEditor);
-    mLoadCompTestStory->exec();
-    mLoadCompTestStory->hide();
-    if (!mLoadCompTestStory->result())
+    if (!mLoadCompTestStory->runWithSetPref(PrefKeys::kLastTestSetSavedInEditor, PrefKeys::kLastTestSavedInEditor))
         return std::nullopt;
     return CompTestChoice {mLoadCompTestStory->testStorySetName(), mLoadCompTestStory->testStoryFileName()};
 }
@@ -246,19 +229,14 @@ std::optional<CompTestChoice> CreateEditCompTestPanel::runLoadDialog()
 std::optional<CompTestName> CreateEditCompTestPanel::runSaveDialog(
     const std::optional<std::string>& setName, const std::optional<std::string>& testName)
 {
-    mSaveCompTestPanel->initializeSetName(setName, testName);
-    mSaveCompTestPanel->exec();
-    mSaveCompTestPanel->hide();
-    if (!mSaveCompTestPanel->result())
+    if (!mSaveCompTestPanel->runWithSetName(setName, testName))
         return std::nullopt;
     return CompTestName {mSaveCompTestPanel->testStorySetName(), mSaveCompTestPanel->testStoryFileName()};
 }
 
 void CreateEditCompTestPanel::runReadability(const std::string& macRoman)
 {
-    mReadabilityStatisticsPanel->initialize(macRoman.data(), static_cast<std::int32_t>(macRoman.size()));
-    mReadabilityStatisticsPanel->exec();
-    mReadabilityStatisticsPanel->hide();
+    mReadabilityStatisticsPanel->runFor(macRoman);
 }
 
 void CreateEditCompTestPanel::endEditing()

@@ -1,6 +1,7 @@
 #include "training/ui/CreateEditDrillTextPanel.h"
 
 #include "core/settings/PrefKeys.h"
+#include "core/ui/EditorPanelSupport.h"
 #include "core/ui/SetPanelSupport.h"
 #include "core/ui/SpellCheckedTextView.h"
 #include "training/ui/LoadDrillTextPanel.h"
@@ -13,8 +14,6 @@
 #include <QPushButton>
 #include <QTextCursor>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 using SetPanelSupport::toQString;
 
@@ -41,20 +40,14 @@ CreateEditDrillTextPanel::CreateEditDrillTextPanel(QWidget* parent)
     mTextView->setTabChangesFocus(true);
 
     auto* buttons = new QHBoxLayout;
-    auto add = [&](const QString& title, const char* name, void (CreateEditDrillTextPanel::*slot)()) {
-        auto* b = new QPushButton(title, this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setAutoDefault(false);
-        connect(b, &QPushButton::clicked, this, slot);
-        buttons->addWidget(b);
-    };
-    add(tr("New"), "NewButton", &CreateEditDrillTextPanel::NewButton);
-    add(tr("Open..."), "OpenButton", &CreateEditDrillTextPanel::OpenButton);
-    add(tr("Save"), "SaveButton", &CreateEditDrillTextPanel::SaveButton);
-    add(tr("Save As..."), "SaveAsButton", &CreateEditDrillTextPanel::SaveAsButton);
-    add(tr("Readability..."), "ReadabilityButton", &CreateEditDrillTextPanel::ReadabilityButton);
+    using EditorPanelSupport::addButton;
+    addButton(this, buttons, tr("New"), "NewButton", &CreateEditDrillTextPanel::NewButton);
+    addButton(this, buttons, tr("Open..."), "OpenButton", &CreateEditDrillTextPanel::OpenButton);
+    addButton(this, buttons, tr("Save"), "SaveButton", &CreateEditDrillTextPanel::SaveButton);
+    addButton(this, buttons, tr("Save As..."), "SaveAsButton", &CreateEditDrillTextPanel::SaveAsButton);
+    addButton(this, buttons, tr("Readability..."), "ReadabilityButton", &CreateEditDrillTextPanel::ReadabilityButton);
     buttons->addStretch();
-    add(tr("Done"), "DoneButton", &CreateEditDrillTextPanel::DoneButton);
+    addButton(this, buttons, tr("Done"), "DoneButton", &CreateEditDrillTextPanel::DoneButton);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(mTitleText);
@@ -104,21 +97,12 @@ void CreateEditDrillTextPanel::showTitle(const std::string& title)
 
 void CreateEditDrillTextPanel::selectCharacters(std::size_t start, std::size_t end)
 {
-    QTextCursor cursor(mTextView->document());
-    const int length = mTextView->document()->characterCount() - 1;
-    cursor.setPosition(std::min(static_cast<int>(start), length));
-    cursor.setPosition(std::min(static_cast<int>(end), length), QTextCursor::KeepAnchor);
-    mTextView->setTextCursor(cursor);
-    mTextView->ensureCursorVisible();
-    mTextView->setFocus();
+    EditorPanelSupport::selectCharacters(mTextView, start, end);
 }
 
 std::optional<DrillTextChoice> CreateEditDrillTextPanel::runLoadDialog()
 {
-    mLoadDrillTextPanel->initializeWithSetPref(PrefKeys::kLastDrillSetInEditor, PrefKeys::kLastDrillTextInEditor);
-    mLoadDrillTextPanel->exec();
-    mLoadDrillTextPanel->hide();
-    if (!mLoadDrillTextPanel->result())
+    if (!mLoadDrillTextPanel->runWithSetPref(PrefKeys::kLastDrillSetInEditor, PrefKeys::kLastDrillTextInEditor))
         return std::nullopt;
     return DrillTextChoice {mLoadDrillTextPanel->drillSetName(), mLoadDrillTextPanel->drillTextFileName()};
 }
@@ -126,19 +110,14 @@ std::optional<DrillTextChoice> CreateEditDrillTextPanel::runLoadDialog()
 std::optional<DrillTextName> CreateEditDrillTextPanel::runSaveDialog(
     const std::optional<std::string>& setName, const std::optional<std::string>& textName)
 {
-    mSaveDrillTextPanel->initializeSetName(setName, textName);
-    mSaveDrillTextPanel->exec();
-    mSaveDrillTextPanel->hide();
-    if (!mSaveDrillTextPanel->result())
+    if (!mSaveDrillTextPanel->runWithSetName(setName, textName))
         return std::nullopt;
     return DrillTextName {mSaveDrillTextPanel->drillSetName(), mSaveDrillTextPanel->drillTextFileName()};
 }
 
 void CreateEditDrillTextPanel::runReadability(const std::string& macRoman)
 {
-    mReadabilityStatisticsPanel->initialize(macRoman.data(), static_cast<std::int32_t>(macRoman.size()));
-    mReadabilityStatisticsPanel->exec();
-    mReadabilityStatisticsPanel->hide();
+    mReadabilityStatisticsPanel->runFor(macRoman);
 }
 
 void CreateEditDrillTextPanel::endEditing()

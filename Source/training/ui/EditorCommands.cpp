@@ -45,31 +45,35 @@ void EditorCommands::registerTasks()
     dispatch.registerHandler(TaskDispatch::Kind::Admin, kDrillEditorCode, [this] { drillEditor(); });
 }
 
+namespace {
+
+// Prepares a dialog afresh, runs it modally and orders it out.
+template<class Panel> void runAfresh(Panel* panel)
+{
+    panel->initialize();
+    panel->exec();
+    panel->hide();
+}
+
+} // namespace
+
 void EditorCommands::compTestEditor()
 {
-    if (!mayRun())
-        return;
-    mCreateEditCompTestPanel->initialize();
-    mCreateEditCompTestPanel->exec();
-    mCreateEditCompTestPanel->hide();
+    if (mayRun())
+        runAfresh(mCreateEditCompTestPanel);
 }
 
 void EditorCommands::drillTextEditor()
 {
-    if (!mayRun())
-        return;
-    mCreateEditDrillTextPanel->initialize();
-    mCreateEditDrillTextPanel->exec();
-    mCreateEditDrillTextPanel->hide();
+    if (mayRun())
+        runAfresh(mCreateEditDrillTextPanel);
 }
 
 void EditorCommands::drillEditor()
 {
     if (!mayRun())
         return;
-    mSelectDrillSetPanel->initialize();
-    mSelectDrillSetPanel->exec();
-    mSelectDrillSetPanel->hide();
+    runAfresh(mSelectDrillSetPanel);
     if (!mSelectDrillSetPanel->cancel())
         openDrillEditor(mSelectDrillSetPanel->getDrillSetName());
 }
