@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBlock>
@@ -149,6 +150,23 @@ TEST_F(DrillTextEditorPanelTest, MisspelledWordsAreUnderlinedAndTheirSuggestions
     EXPECT_EQ(view->toPlainText(), QStringLiteral("The quick receive of a lettre isn't 3rd-rate."));
     EXPECT_EQ(underlined(view->document()->firstBlock()), QStringList {QStringLiteral("lettre")});
     EXPECT_TRUE(mEditor.presenter().isTextChanged());
+}
+
+TEST_F(DrillTextEditorPanelTest, ObservesItsOwnTextViewWhileOnTheScreenAndNoOther)
+{
+    QPlainTextEdit elsewhere;
+    elsewhere.show();
+    elsewhere.setPlainText(QStringLiteral("typed in another window"));
+    EXPECT_FALSE(mEditor.presenter().isTextChanged());
+    mEditor.textView()->setFocus();
+    QTest::keyClicks(mEditor.textView(), QStringLiteral("mine"));
+    EXPECT_TRUE(mEditor.presenter().isTextChanged());
+    mData.seams().alerts().answerNext(1); // No to the save question
+    QTest::keyClick(&mEditor, Qt::Key_Escape);
+    EXPECT_FALSE(mEditor.isVisible());
+    mEditor.initialize();
+    mEditor.textView()->insertPlainText(QStringLiteral("after the editor closed"));
+    EXPECT_FALSE(mEditor.presenter().isTextChanged());
 }
 
 TEST(SpellingHighlighter, FindsWordsOfLettersAndInnerApostrophes)
