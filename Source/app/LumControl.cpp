@@ -45,6 +45,7 @@
 #include "reading/ui/TextToSpeechVoicePanel.h"
 #include "training/TestFiles.h"
 #include "training/TestFilesList.h"
+#include "training/ui/EditorCommands.h"
 #include "training/ui/SelfPacedTestCommand.h"
 #include "training/ui/ViewTestResultsCommand.h"
 
@@ -155,6 +156,8 @@ LumControl::LumControl(int edition, QObject* parent)
     , mLoginPanel(new LoginPanel(mWindow))
     , mGameTextCommands(new GameTextCommands(
           mWindow, [] { return AdminCheck::adminCheckOK(); }, this))
+    , mEditorCommands(new EditorCommands(
+          mWindow, [] { return AdminCheck::adminCheckOK(); }, this))
     , mSelfPacedTestCommand(new SelfPacedTestCommand(mWindow, this))
     , mViewTestResultsCommand(new ViewTestResultsCommand(mWindow, this))
     , mLoadAndGotoBookMarkPanel(new BookMarkFilesPanel(BookMarkFilesPanel::Purpose::LoadAndGoto, mWindow))
@@ -164,6 +167,7 @@ LumControl::LumControl(int edition, QObject* parent)
           std::make_unique<SpeechSwitch>(speechPreferences(), optionsStore(), platform::NotificationCenter::instance()))
 {
     mGameTextCommands->registerTasks();
+    mEditorCommands->registerTasks();
     mSelfPacedTestCommand->registerTasks();
     mViewTestResultsCommand->registerTasks();
     MenuLayout::build(mMenu);
@@ -180,6 +184,7 @@ LumControl::~LumControl()
 {
     platform::NotificationCenter::instance().removeObserver(this);
     delete mGameTextCommands; // its dialogs go with the window below
+    delete mEditorCommands;
     delete mSelfPacedTestCommand;
     delete mViewTestResultsCommand;
     delete mAboutPanel;

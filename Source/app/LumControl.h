@@ -11,6 +11,7 @@
 #include <string>
 
 class BookMarkFilesPanel;
+class EditorCommands;
 class GameTextCommands;
 class LicenseAgreementPanel;
 class LoginPanel;
@@ -109,6 +110,8 @@ public:
     LoginPanel* loginPanel() const { return mLoginPanel; }
     /// The administrator's game-text commands (task codes 1420 to 1439).
     GameTextCommands* gameTextCommands() const { return mGameTextCommands; }
+    /// The editors of tests, drill texts and drill sets (task codes 1022, 1351 and 1353).
+    EditorCommands* editorCommands() const { return mEditorCommands; }
     /// The self-paced comprehension test (task code 100) with its dialogs.
     SelfPacedTestCommand* selfPacedTestCommand() const { return mSelfPacedTestCommand; }
     /// The user's test results (task code 102) with the report, graphs and filter dialog.
@@ -141,6 +144,7 @@ private:
     LicenseAgreementPanel* mLicenseAgreementPanel;
     LoginPanel* mLoginPanel;
     GameTextCommands* mGameTextCommands;
+    EditorCommands* mEditorCommands;
     SelfPacedTestCommand* mSelfPacedTestCommand;
     ViewTestResultsCommand* mViewTestResultsCommand;
     BookMarkFilesPanel* mLoadAndGotoBookMarkPanel;
