@@ -28,6 +28,7 @@
 #include "core/ui/UnpackEBooks.h"
 #include "core/ui/UnpackTests.h"
 #include "core/users/LumAdmin.h"
+#include "games/ui/GameCommands.h"
 #include "games/ui/GameTextCommands.h"
 #include "platform/FileErrors.h"
 #include "platform/FileSystem.h"
@@ -152,12 +153,14 @@ LumControl::LumControl(int edition, QObject* parent)
     , mGameTextCommands(new GameTextCommands(
           mWindow, [] { return AdminCheck::adminCheckOK(); }, this))
     , mSelfPacedTestCommand(new SelfPacedTestCommand(mWindow, this))
+    , mGameCommands(new GameCommands(mWindow, this))
     , mEdition(edition)
     , mSpeechSwitch(
           std::make_unique<SpeechSwitch>(speechPreferences(), optionsStore(), platform::NotificationCenter::instance()))
 {
     mGameTextCommands->registerTasks();
     mSelfPacedTestCommand->registerTasks();
+    mGameCommands->registerTasks();
     MenuLayout::build(mMenu);
     connectMenuCommands();
     connect(mWindow, &LumWindow::closeRequested, this, &LumControl::quit);
@@ -173,6 +176,7 @@ LumControl::~LumControl()
     platform::NotificationCenter::instance().removeObserver(this);
     delete mGameTextCommands; // its dialogs go with the window below
     delete mSelfPacedTestCommand;
+    delete mGameCommands;
     delete mAboutPanel;
     delete mWindow;
 }

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+class GameCommands;
 class GameTextCommands;
 class LicenseAgreementPanel;
 class LoginPanel;
@@ -98,6 +99,8 @@ public:
     GameTextCommands* gameTextCommands() const { return mGameTextCommands; }
     /// The self-paced comprehension test (task code 100) with its dialogs.
     SelfPacedTestCommand* selfPacedTestCommand() const { return mSelfPacedTestCommand; }
+    /// The five games and their chooser (task codes 110 to 115, "SelectGamePanel").
+    GameCommands* gameCommands() const { return mGameCommands; }
     bool quitRequested() const { return mQuitRequested; }
     /// Where the save at shut-down asks for a file name (tests answer it themselves).
     void setSavePathChooser(std::function<QString(const QString& proposed)> chooser);
@@ -123,6 +126,7 @@ private:
     LoginPanel* mLoginPanel;
     GameTextCommands* mGameTextCommands;
     SelfPacedTestCommand* mSelfPacedTestCommand;
+    GameCommands* mGameCommands;
     const int mEdition; // every edition rule of start-up and the menus is asked about it
     QAction* mShowSliderMenu = nullptr;
     QAction* mHideSliderMenu = nullptr;

@@ -32,7 +32,9 @@
     X(FasterSpeedBarUnitNotification) X(SlowerSpeedBarUnitNotification)                            \
     X(FasterSpeedOneUnitNotification) X(SlowerSpeedOneUnitNotification)                            \
     X(ToggleStopPlayNotification) X(SetBookMarkNotification) X(GotoBookMarkNotification)           \
-    X(SentenceSearchNotification)
+    X(SentenceSearchNotification)                                                                  \
+    /* The games: course mode puts every game panel on its course look */                         \
+    X(ChangeGameButtonNotification)
 // clang-format on
 
 namespace NotificationNames {
