@@ -18,6 +18,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -98,6 +99,8 @@ public:
     int ticks = 0;
     std::vector<std::int32_t> entered;
     int loads = 0;
+    /// Called at the end of every tick (a panel shows the item with it).
+    std::function<void()> afterTick;
 
     using GameMachine::displayTimerExpired;
     using GameMachine::getDisplayPercent;
@@ -174,6 +177,8 @@ protected:
         default:
             break;
         }
+        if (afterTick)
+            afterTick();
     }
 
 private:

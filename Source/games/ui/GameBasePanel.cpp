@@ -74,6 +74,7 @@ QPushButton* mainButton(const QString& title, QWidget* parent)
     // The keys belong to the game: no button takes the focus, and only Done answers Return.
     button->setFocusPolicy(Qt::NoFocus);
     button->setAutoDefault(false);
+    button->setMinimumWidth(button->sizeHint().width() + 12);
     return button;
 }
 

@@ -339,9 +339,15 @@ void GameOptionsPanel::refresh()
     showItem(mFlashTextPositionMenu, c.textPositionItem);
     mEnableSoundButton->setChecked(c.enableSound);
     mRepeatWrongAnswerButton->setChecked(c.repeatWrongAnswers);
+    auto showChosen = [](QPushButton* button, bool chosen) {
+        button->setChecked(chosen);
+        QFont font = button->font();
+        font.setBold(chosen); // the pressed look alone is faint in some styles
+        button->setFont(font);
+    };
     for (int level = 1; level <= 10; ++level)
-        levelButton(level)->setChecked(c.levelCell == level);
-    mCustomLevelButton->setChecked(c.custom);
+        showChosen(levelButton(level), c.levelCell == level);
+    showChosen(mCustomLevelButton, c.custom);
     for (QSpinBox* field : {mFlashAnswerTimeEdit, mDelayResetTimeEdit}) {
         const QSignalBlocker quiet(field);
         field->setValue(field == mFlashAnswerTimeEdit ? c.flashField : c.delayField);

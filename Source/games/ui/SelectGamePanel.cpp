@@ -28,7 +28,8 @@ SelectGamePanel::SelectGamePanel(QWidget* parent)
     for (int row = 0; row < SelectGamePresenter::kRowCount; ++row)
         mGameTableView->setItem(
             row, 0, new QTableWidgetItem(QString::fromStdString(SelectGamePresenter::rowTitle(row))));
-    mGameTableView->resizeRowsToContents();
+    mGameTableView->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    mGameTableView->verticalHeader()->setDefaultSectionSize(mGameTableView->fontMetrics().height() + 10);
     const int rowsHeight = mGameTableView->verticalHeader()->length() + 2 * mGameTableView->frameWidth();
     mGameTableView->setMinimumSize(340, rowsHeight);
     mGameTableView->setMaximumHeight(rowsHeight);
@@ -61,9 +62,10 @@ SelectGamePanel::SelectGamePanel(QWidget* parent)
 void SelectGamePanel::initialize()
 {
     mPresenter.initialize();
+    const int row = mPresenter.selectedRow(); // the table's selection changes tell the presenter
     mGameTableView->clearSelection();
-    mGameTableView->selectRow(mPresenter.selectedRow());
-    mGameTableView->setCurrentCell(mPresenter.selectedRow(), 0);
+    mGameTableView->setCurrentCell(row, 0);
+    mGameTableView->selectRow(row);
     mGameTableView->setFocus();
 }
 
