@@ -108,6 +108,7 @@ TEST_F(GameMachineTest, ReadyingShowsTheRecordAndWaitsStoppedWithEveryButtonEnab
     ASSERT_TRUE(mView.options);
     EXPECT_EQ(*mView.options, game.options());
     EXPECT_EQ(game.wordList().size(), 3u);
+    EXPECT_EQ(game.readyings, 1);
     EXPECT_TRUE(mData.seams().alerts().shown().empty());
 }
 
@@ -122,6 +123,7 @@ TEST_F(GameMachineTest, ATextThatDoesNotLoadTellsTheGamesLoadingErrorAndTheGameI
         mData.seams().alerts().clear();
         TestGame game(c.game, GameMachineServices {mView, mSounds, mData.seams().clock(), mRandom});
         EXPECT_FALSE(game.initialize()) << c.game; // the game has no texts
+        EXPECT_EQ(game.readyings, 0);
         ASSERT_FALSE(mData.seams().alerts().shown().empty());
         const auto& alert = mData.seams().alerts().shown().back();
         EXPECT_EQ(alert.text, LumAlert::errorText(c.key));

@@ -246,24 +246,11 @@ TEST_F(GameOptionsPresenterTest, AComputedSearchTimeAboveSixtySecondsIsKeptUnles
     EXPECT_EQ(afterOK().flashTime, 45000) << "typed";
 }
 
-struct LevelClick {
-    std::int32_t game;
-    int level;
-    std::int32_t flashTime;
-    std::int32_t delayTime;
-    std::int16_t numWordsToFlash;
-    std::int32_t width;
-    std::int16_t height;
-    std::int32_t questionType;
-    std::int32_t textPosition;
-    std::uint8_t repeatWrongAnswers;
-};
-
-class GameOptionsLevelTest : public GameOptionsPresenterTest, public ::testing::WithParamInterface<LevelClick> { };
+class GameOptionsLevelTest : public GameOptionsPresenterTest, public ::testing::WithParamInterface<lumtest::Preset> { };
 
 TEST_P(GameOptionsLevelTest, ALevelButtonSetsItsPresetsAndKeepsTheTextColoursAndSound)
 {
-    const LevelClick& c = GetParam();
+    const lumtest::Preset& c = GetParam();
     open(c.game, 11);
     const auto names = mSheet.textNames();
     const int other = static_cast<int>(std::find(names.begin(), names.end(), "Animals") - names.begin());
@@ -279,22 +266,14 @@ TEST_P(GameOptionsLevelTest, ALevelButtonSetsItsPresetsAndKeepsTheTextColoursAnd
     EXPECT_EQ(std::string(stored.textFile), "Animals");
     EXPECT_EQ(stored.colors, 2);
     EXPECT_EQ(stored.bEnableSound, 0);
-    EXPECT_EQ(stored.gamelevel, c.level);
-    EXPECT_EQ(stored.flashTime, c.flashTime);
-    EXPECT_EQ(stored.delayTime, c.delayTime);
-    EXPECT_EQ(stored.numWordsToFlash, c.numWordsToFlash);
-    EXPECT_EQ(stored.width, c.width);
-    EXPECT_EQ(stored.height, c.height);
-    EXPECT_EQ(stored.questionType, c.questionType);
-    EXPECT_EQ(stored.textPosition, c.textPosition);
-    EXPECT_EQ(stored.repeatWrongAnswers, c.repeatWrongAnswers);
+    lumtest::expectPresetValues(stored, c);
 }
 
 INSTANTIATE_TEST_SUITE_P(Presets, GameOptionsLevelTest,
-    ::testing::Values(LevelClick {1, 4, 934, 934, 3, 2, 2, 1, 1, 0}, LevelClick {2, 10, 2000, 800, 4, 3, 5, 1, 1, 0},
-        LevelClick {3, 6, 194, 1000, 2, 2, 1, 2, 2, 0}, LevelClick {4, 8, 610, 1000, 2, 2, 1, 2, 1, 1},
-        LevelClick {4, 9, 555, 1000, 2, 2, 1, 2, 1, 0}),
-    [](const ::testing::TestParamInfo<LevelClick>& info) {
+    ::testing::Values(lumtest::Preset {1, 4, 934, 934, 3, 2, 2, 1, 1, 0},
+        lumtest::Preset {2, 10, 2000, 800, 4, 3, 5, 1, 1, 0}, lumtest::Preset {3, 6, 194, 1000, 2, 2, 1, 2, 2, 0},
+        lumtest::Preset {4, 8, 610, 1000, 2, 2, 1, 2, 1, 1}, lumtest::Preset {4, 9, 555, 1000, 2, 2, 1, 2, 1, 0}),
+    [](const ::testing::TestParamInfo<lumtest::Preset>& info) {
         return "Game" + std::to_string(info.param.game) + "Level" + std::to_string(info.param.level);
     });
 

@@ -571,6 +571,17 @@ TEST_F(GamePanelsTest, TheHomeWindowsGamesButtonReachesTheChooserThroughTheContr
     EXPECT_FALSE(chooser->isVisible());
 }
 
+TEST_F(GamePanelsTest, EveryGamePanelDrawsFromTheOneGeneratorOfTheRun)
+{
+    TestGamePanel eyeSpan(1, nullptr);
+    TestGamePanel flashCard(4, nullptr);
+    TestGamePanel searchScan(5, nullptr);
+    GameRandom* shared = &GameRandom::shared();
+    EXPECT_EQ(&eyeSpan.game().randomNumbers(), shared);
+    EXPECT_EQ(&flashCard.game().randomNumbers(), shared);
+    EXPECT_EQ(&searchScan.game().randomNumbers(), shared);
+}
+
 TEST(GameSounds, ASoundIsSilentWithoutAnOutputOrAFileAndPlayingItIsHarmless)
 {
     platform::Sound missing("/nonexistent/Clinkf.wav");

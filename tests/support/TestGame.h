@@ -99,6 +99,7 @@ public:
     int ticks = 0;
     std::vector<std::int32_t> entered;
     int loads = 0;
+    int readyings = 0;
     /// Called at the end of every tick (a panel shows the item with it).
     std::function<void()> afterTick;
 
@@ -110,7 +111,11 @@ public:
     void setState(std::int32_t state) { m_curState = state; }
     std::int32_t expectedAnswer() const { return m_nCorrectAnswer; }
 
+    GameRandom& randomNumbers() { return random(); }
+
 protected:
+    void gameReadied() override { ++readyings; }
+
     bool loadWords() override
     {
         GameMachine::loadWords();

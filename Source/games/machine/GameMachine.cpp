@@ -116,6 +116,7 @@ bool GameMachine::initialize()
     view().showOptions(m_GameVals.options);
     updateTitle();
     updateScores();
+    gameReadied();
     return true;
 }
 

@@ -65,7 +65,7 @@ public:
     /// enabled, the text list built, the user's record loaded (its trouble told, not stopping
     /// the readying) and the chosen text loaded. When the text loaded, the view takes the
     /// options, title and scores and the answer is true; otherwise the game's loading error
-    /// is shown and the game must not run.
+    /// is shown and the game must not run. A game adds its own readying in gameReadied.
     bool initialize();
 
     /// One tick of the game's timer. The game's myTimer runs with justEntered() telling
@@ -127,6 +127,8 @@ protected:
     virtual bool loadWords();
     /// Reloads after the options changed; the base loads the words again.
     virtual void changeConfiguration();
+    /// The end of a successful readying, after the view took the options and scores.
+    virtual void gameReadied() { }
 
     /// Whether this tick's state was entered since the previous tick.
     bool justEntered() const { return mEntered; }
