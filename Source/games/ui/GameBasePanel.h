@@ -33,7 +33,7 @@ class QVBoxLayout;
 /// hooks it needs: initializeView, gameReadied, showOptions (the drawing area takes the
 /// options), runEnded. Notifications the game listens to while it runs (the answers of its
 /// answer controls) go through observeWhileRunning, which every way out of the run ends.
-/// (This header names the machine's types only: the records they hold are no fare for moc.)
+/// (This header only names the machine's types: moc cannot parse the records they hold.)
 class GameBasePanel : public QDialog {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(GameBasePanel)

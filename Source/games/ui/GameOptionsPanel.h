@@ -21,7 +21,7 @@ struct GameOptionsRec;
 /// The options sheet of a game, shown over its panel: the text, screen colours and sound,
 /// the ten preset levels and Custom, and the detail controls that matter to the game. The
 /// rules are GameOptionsPresenter's; the game reads the options back after OK. (This
-/// header names the records only: their field lists are no fare for moc.)
+/// header only names the records: moc cannot parse their field lists.)
 class GameOptionsPanel final : public QDialog {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(GameOptionsPanel)
