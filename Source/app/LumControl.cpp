@@ -29,6 +29,7 @@
 #include "core/ui/UnpackEBooks.h"
 #include "core/ui/UnpackTests.h"
 #include "core/users/LumAdmin.h"
+#include "games/ui/GameCommands.h"
 #include "games/ui/GameTextCommands.h"
 #include "platform/FileErrors.h"
 #include "platform/FileSystem.h"
@@ -162,6 +163,7 @@ LumControl::LumControl(int edition, QObject* parent)
     , mViewTestResultsCommand(new ViewTestResultsCommand(mWindow, this))
     , mLoadAndGotoBookMarkPanel(new BookMarkFilesPanel(BookMarkFilesPanel::Purpose::LoadAndGoto, mWindow))
     , mRemoveBookMarkPanel(new BookMarkFilesPanel(BookMarkFilesPanel::Purpose::Remove, mWindow))
+    , mGameCommands(new GameCommands(mWindow, this))
     , mEdition(edition)
     , mSpeechSwitch(
           std::make_unique<SpeechSwitch>(speechPreferences(), optionsStore(), platform::NotificationCenter::instance()))
@@ -170,6 +172,7 @@ LumControl::LumControl(int edition, QObject* parent)
     mEditorCommands->registerTasks();
     mSelfPacedTestCommand->registerTasks();
     mViewTestResultsCommand->registerTasks();
+    mGameCommands->registerTasks();
     MenuLayout::build(mMenu);
     connectMenuCommands();
     connect(mWindow, &LumWindow::closeRequested, this, &LumControl::quit);
@@ -187,6 +190,7 @@ LumControl::~LumControl()
     delete mEditorCommands;
     delete mSelfPacedTestCommand;
     delete mViewTestResultsCommand;
+    delete mGameCommands;
     delete mAboutPanel;
     delete mWindow;
 }
