@@ -64,9 +64,9 @@ struct LevelBand {
     double highest;
 };
 const LevelBand kLevelBands[] = {
-    {"# 1 - Easy Reading", 1.5, 6.5},
-    {"# 2 - General Interest", 6.0, 9.5},
-    {"# 3 - Advanced Reading", 9.0, 14.5},
+    {"# 1 - Easy Reading", 1.5, 6.0},
+    {"# 2 - General Interest", 5.5, 10.5},
+    {"# 3 - Advanced Reading", 9.5, 16.0},
 };
 
 constexpr int kBase = 100;
