@@ -66,7 +66,7 @@ struct LevelBand {
 const LevelBand kLevelBands[] = {
     {"# 1 - Easy Reading", 1.5, 6.0},
     {"# 2 - General Interest", 5.5, 10.5},
-    {"# 3 - Advanced Reading", 9.5, 16.0},
+    {"# 3 - Advanced Reading", 9.0, 16.0},
 };
 
 constexpr int kBase = 100;
