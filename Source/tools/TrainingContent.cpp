@@ -94,33 +94,25 @@ std::vector<std::string> TrainingContent::build(const std::string& contentFolder
             writeInto(target + "/" + entry.name, entry.content, problems);
     }
 
-    const std::string options = contentFolder + "/" + kOptionSources;
-    for (const std::string& set : sourceNames(options, false, problems)) {
-        const std::string where = options + "/" + set + ".txt";
-        checkSetName(where, set, problems);
-        auto source = fs::readFile(where);
-        OptionSetSource parsed = source ? OptionSetSource::parse(*source) : OptionSetSource {};
-        if (!source)
-            parsed.problems.push_back("cannot be read");
-        for (const std::string& p : parsed.problems)
-            problems.push_back(where + ": " + p);
-        writeInto(outputFolder + "/" + kOptionFolder + "/" + setFileName(kOptionFolder, set),
-            OptionSetSource::encodeSetFile(parsed.options), problems);
-    }
-
-    const std::string drills = contentFolder + "/" + kDrillSources;
-    for (const std::string& set : sourceNames(drills, false, problems)) {
-        const std::string where = drills + "/" + set + ".txt";
-        checkSetName(where, set, problems);
-        auto source = fs::readFile(where);
-        DrillSetSource parsed = source ? DrillSetSource::parse(*source) : DrillSetSource {};
-        if (!source)
-            parsed.problems.push_back("cannot be read");
-        for (const std::string& p : parsed.problems)
-            problems.push_back(where + ": " + p);
-        writeInto(outputFolder + "/" + kDrillFolder + "/" + setFileName(kDrillFolder, set),
-            DrillSetSource::encodeSetFile(parsed.drills), problems);
-    }
+    // Each option set and drill set source becomes one set file.
+    auto buildSets = [&](const char* sources, const char* folder, auto parse, auto encode) {
+        const std::string from = contentFolder + "/" + sources;
+        for (const std::string& set : sourceNames(from, false, problems)) {
+            const std::string where = from + "/" + set + ".txt";
+            checkSetName(where, set, problems);
+            auto source = fs::readFile(where);
+            auto parsed = parse(source ? *source : std::string());
+            if (!source)
+                parsed.problems.push_back("cannot be read");
+            for (const std::string& p : parsed.problems)
+                problems.push_back(where + ": " + p);
+            writeInto(outputFolder + "/" + folder + "/" + setFileName(folder, set), encode(parsed), problems);
+        }
+    };
+    buildSets(kOptionSources, kOptionFolder, OptionSetSource::parse,
+        [](const OptionSetSource& parsed) { return OptionSetSource::encodeSetFile(parsed.options); });
+    buildSets(kDrillSources, kDrillFolder, DrillSetSource::parse,
+        [](const DrillSetSource& parsed) { return DrillSetSource::encodeSetFile(parsed.drills); });
 
     std::string manifest;
     for (const HiddenVoiceSet& hidden : hiddenVoiceSets())

@@ -360,6 +360,7 @@ TEST_F(TrainingContentCheck, DrillTextsAreWithinTheirWordRangeAndSpreadOverLevel
                 band = &b;
         int words = 0;
         double lowest = 99, highest = 0;
+        int daleChallLowest = 99, daleChallHighest = 0;
         const auto textNames = names(DrillFilesList(set));
         for (const std::string& name : textNames) {
             SCOPED_TRACE(name);
@@ -377,13 +378,17 @@ TEST_F(TrainingContentCheck, DrillTextsAreWithinTheirWordRangeAndSpreadOverLevel
             } else {
                 ADD_FAILURE() << "a drill text set without a reading level";
             }
+            const auto range = stats.daleChallGradeRange();
+            daleChallLowest = std::min<int>(daleChallLowest, range.low);
+            daleChallHighest = std::max<int>(daleChallHighest, range.high);
             words += stats.getWordCount();
             lowest = std::min(lowest, grade);
             highest = std::max(highest, grade);
             ++texts;
         }
-        std::cout << set << ": " << textNames.size() << " texts, " << words << " words, grades " << lowest << " to "
-                  << highest << "\n";
+        std::cout << set << ": " << textNames.size() << " texts, " << words << " words, Flesch-Kincaid grades "
+                  << lowest << " to " << highest << ", Dale-Chall grades " << daleChallLowest << " to "
+                  << daleChallHighest << "\n";
     }
     EXPECT_GE(texts, 30);
     EXPECT_LE(texts, 60);
