@@ -23,6 +23,18 @@ std::string firstProblem(const std::vector<std::string>& problems)
     return problems.empty() ? std::string() : problems.front();
 }
 
+// A source and the first problem its parser reports.
+struct ProblemCase {
+    const char* source;
+    const char* problem;
+};
+
+template<class Parse> void expectFirstProblems(std::initializer_list<ProblemCase> cases, Parse parse)
+{
+    for (const ProblemCase& c : cases)
+        EXPECT_EQ(firstProblem(parse(c.source).problems), c.problem) << c.source;
+}
+
 } // namespace
 
 TEST(OptionSetSource, AnOptionIsTheDefaultsOrAPresetWithTheNamedFieldsChanged)
@@ -54,30 +66,26 @@ TEST(OptionSetSource, AnOptionIsTheDefaultsOrAPresetWithTheNamedFieldsChanged)
 
 TEST(OptionSetSource, ReportsEveryLineItCannotUse)
 {
-    struct Case {
-        const char* source;
-        const char* problem;
-    };
-    const Case cases[] = {
-        {"speed = 300\n", "line 1: \"speed\" comes before any option"},
-        {"[A]\nspeed 300\n", "line 2: expected \"[Option Name]\" or \"field = value\""},
-        {"[A]\nspeeed = 300\n", "line 2: \"speeed\" is not a field of the reading options"},
-        {"[A]\nmode = 5\n", "line 2: \"mode\" takes 1 whole number(s) from 0 to 4"},
-        {"[A]\nfontColor = 1 2\n", "line 2: \"fontColor\" takes 3 whole number(s) from 0 to 65535"},
-        {"[A]\nspeed = fast\n", "line 2: \"speed\" takes 1 whole number(s) from 1 to 2147483647"},
-        {"[A]\nsize = 20\nsize = 22\n", "line 3: \"size\" is set twice"},
-        {"[A]\nsize = 20\npreset = 4009\n", "line 3: a preset is a code from 4000 to 4031, named before any field"},
-        {"[A]\n[A]\n", "line 2: \"A\" is named twice"},
-        {"[A\n", "line 1: an option name needs its closing \"]\""},
-        {"[]\n", "line 1: \"\" cannot be an option name (1 to 63 Mac Roman characters)"},
-        {"[This name is far too long to be kept in the sixty-three bytes of a set file]\n",
-            "line 1: \"This name is far too long to be kept in the sixty-three bytes of a set file\" cannot be an "
-            "option name (1 to 63 Mac Roman characters)"},
-        {"[A]\nspeed = 5000\n", "A: the speed must lie within lowSpeed and highSpeed"},
-        {"# only a comment\n", "the set has no option"},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(firstProblem(OptionSetSource::parse(c.source).problems), c.problem) << c.source;
+    expectFirstProblems(
+        {
+            {"speed = 300\n", "line 1: \"speed\" comes before any option"},
+            {"[A]\nspeed 300\n", "line 2: expected \"[Option Name]\" or \"field = value\""},
+            {"[A]\nspeeed = 300\n", "line 2: \"speeed\" is not a field of the reading options"},
+            {"[A]\nmode = 5\n", "line 2: \"mode\" takes 1 whole number(s) from 0 to 4"},
+            {"[A]\nfontColor = 1 2\n", "line 2: \"fontColor\" takes 3 whole number(s) from 0 to 65535"},
+            {"[A]\nspeed = fast\n", "line 2: \"speed\" takes 1 whole number(s) from 1 to 2147483647"},
+            {"[A]\nsize = 20\nsize = 22\n", "line 3: \"size\" is set twice"},
+            {"[A]\nsize = 20\npreset = 4009\n", "line 3: a preset is a code from 4000 to 4031, named before any field"},
+            {"[A]\n[A]\n", "line 2: \"A\" is named twice"},
+            {"[A\n", "line 1: an option name needs its closing \"]\""},
+            {"[]\n", "line 1: \"\" cannot be an option name (1 to 63 Mac Roman characters)"},
+            {"[This name is far too long to be kept in the sixty-three bytes of a set file]\n",
+                "line 1: \"This name is far too long to be kept in the sixty-three bytes of a set file\" cannot be an "
+                "option name (1 to 63 Mac Roman characters)"},
+            {"[A]\nspeed = 5000\n", "A: the speed must lie within lowSpeed and highSpeed"},
+            {"# only a comment\n", "the set has no option"},
+        },
+        OptionSetSource::parse);
 }
 
 TEST(OptionSetSource, TheSetFileReadsBackInNameOrder)
@@ -141,35 +149,31 @@ TEST(DrillSetSource, SessionsTakeTheirNamesAndSpeedRules)
 
 TEST(DrillSetSource, ReportsEveryLineItCannotUse)
 {
-    struct Case {
-        const char* source;
-        const char* problem;
-    };
-    const Case cases[] = {
-        {"optionSet = # O\nsession = # T | A | B | base 1\n", "line 2: a session comes before any drill"},
-        {"[D]\nsession = # T | A | B | base 1\n", "line 2: a session needs the optionSet named before it"},
-        {"optionSet = # O\n[D]\nsession = # T | A | base 1\n",
-            "line 3: a session is \"text set | text | option | speed rule\", optionally \"| speech N\""},
-        {"optionSet = # O\n[D]\nsession = # T | A | B | base 0\n",
-            "line 3: \"base\" takes a factor above 0 and at most 10"},
-        {"optionSet = # O\n[D]\nsession = # T | A | B | between 0\n",
-            "line 3: \"between\" takes a percent from 1 to 100"},
-        {"optionSet = # O\n[D]\nsession = # T | A | B | explicit 300 mph\n",
-            "line 3: \"explicit\" takes a speed above 0 and a unit: wpm, cps or cpm"},
-        {"optionSet = # O\n[D]\nsession = # T | A | B | faster\n",
-            "line 3: \"faster\" is not a speed rule (base F, goal F, between P, explicit N unit)"},
-        {"optionSet = # O\n[D]\nsession = # T | A | B | base 1 | speech 21\n",
-            "line 3: \"speech 21\" is not \"speech N\" with N from 1 to 20"},
-        {"optionSet = # O\n[D]\nsession = # T | a/b | B | base 1\n", "line 3: \"a/b\" cannot be a drill text name"},
-        {"optionSet = # O\n[D]\nsession = .. | A | B | base 1\n", "line 3: \"..\" cannot be a drill text set name"},
-        {"optionSet = a/b\n", "line 1: \"a/b\" cannot be a set name"},
-        {"textSet = # T\n", "line 1: \"textSet\" is not optionSet or session"},
-        {"[D]\n[D]\nsession = x\n", "line 2: \"D\" is named twice"},
-        {"[D]\n", "D: the drill has no session"},
-        {"", "the set has no drill"},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(firstProblem(DrillSetSource::parse(c.source).problems), c.problem) << c.source;
+    expectFirstProblems(
+        {
+            {"optionSet = # O\nsession = # T | A | B | base 1\n", "line 2: a session comes before any drill"},
+            {"[D]\nsession = # T | A | B | base 1\n", "line 2: a session needs the optionSet named before it"},
+            {"optionSet = # O\n[D]\nsession = # T | A | base 1\n",
+                "line 3: a session is \"text set | text | option | speed rule\", optionally \"| speech N\""},
+            {"optionSet = # O\n[D]\nsession = # T | A | B | base 0\n",
+                "line 3: \"base\" takes a factor above 0 and at most 10"},
+            {"optionSet = # O\n[D]\nsession = # T | A | B | between 0\n",
+                "line 3: \"between\" takes a percent from 1 to 100"},
+            {"optionSet = # O\n[D]\nsession = # T | A | B | explicit 300 mph\n",
+                "line 3: \"explicit\" takes a speed above 0 and a unit: wpm, cps or cpm"},
+            {"optionSet = # O\n[D]\nsession = # T | A | B | faster\n",
+                "line 3: \"faster\" is not a speed rule (base F, goal F, between P, explicit N unit)"},
+            {"optionSet = # O\n[D]\nsession = # T | A | B | base 1 | speech 21\n",
+                "line 3: \"speech 21\" is not \"speech N\" with N from 1 to 20"},
+            {"optionSet = # O\n[D]\nsession = # T | a/b | B | base 1\n", "line 3: \"a/b\" cannot be a drill text name"},
+            {"optionSet = # O\n[D]\nsession = .. | A | B | base 1\n", "line 3: \"..\" cannot be a drill text set name"},
+            {"optionSet = a/b\n", "line 1: \"a/b\" cannot be a set name"},
+            {"textSet = # T\n", "line 1: \"textSet\" is not optionSet or session"},
+            {"[D]\n[D]\nsession = x\n", "line 2: \"D\" is named twice"},
+            {"[D]\n", "D: the drill has no session"},
+            {"", "the set has no drill"},
+        },
+        DrillSetSource::parse);
 }
 
 TEST(TrainingContent, BuildsTheTreeWithHiddenVoiceSetsAndReportsBadSources)
