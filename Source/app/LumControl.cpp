@@ -3,6 +3,7 @@
 #include "admin/tasks/AdminCheck.h"
 #include "app/MenuLayout.h"
 #include "core/control/Edition.h"
+#include "core/control/HiddenVoiceSets.h"
 #include "core/control/LumVersion.h"
 #include "core/control/MenuPruning.h"
 #include "core/control/StartupRules.h"
@@ -484,23 +485,8 @@ void LumControl::checkForTests()
 
 bool LumControl::speechAvailable()
 {
-    // Built-in voice option sets ship hidden and take their visible names once speech is
-    // known to be there, which it always is here.
-    struct Rename {
-        const char* folder;
-        const char* hidden;
-        const char* visible;
-    };
-    static const Rename renames[] = {
-        {"CustomOptions3", ".fvdo", "# Fluency Voice Drill Options.db"},
-        {"CustomOptions3", ".svo", "# Standard Voice Options.db"},
-        {"Drills3", ".fwv", "# 4 - Fluency With Voice.db"},
-    };
-    for (const auto& r : renames) {
-        const std::string folder = ObjUtils::externalPath() + r.folder + "/";
-        if (platform::fs::exists(folder + r.hidden))
-            platform::fs::rename(folder + r.hidden, folder + r.visible);
-    }
+    // Speech is always there, so the built-in voice sets always take their visible names.
+    revealHiddenVoiceSets(ObjUtils::externalPath());
     return true;
 }
 
