@@ -32,7 +32,10 @@
     X(FasterSpeedBarUnitNotification) X(SlowerSpeedBarUnitNotification)                            \
     X(FasterSpeedOneUnitNotification) X(SlowerSpeedOneUnitNotification)                            \
     X(ToggleStopPlayNotification) X(SetBookMarkNotification) X(GotoBookMarkNotification)           \
-    X(SentenceSearchNotification)
+    X(SentenceSearchNotification)                                                                  \
+    /* The bars' indicators and the margin frame */                                                \
+    X(TurnOnLightingBoltNotification) X(FineTuneOnNotification)                                   \
+    X(UpdateMarginsNotificationFromUser) X(MaximizeMarginsNotification)
 // clang-format on
 
 namespace NotificationNames {
