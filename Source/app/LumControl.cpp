@@ -38,7 +38,9 @@
 #include "reading/KeyMapping.h"
 #include "reading/SpeechSwitch.h"
 #include "reading/TTS.h"
+#include "reading/presenters/FileMenuPresenter.h"
 #include "reading/ui/LumWindow.h"
+#include "reading/ui/LumWindowText.h"
 #include "reading/ui/TextToSpeechSpeedPanel.h"
 #include "reading/ui/TextToSpeechVoicePanel.h"
 #include "training/TestFilesList.h"
@@ -61,7 +63,6 @@ namespace {
 
 constexpr const char* kWindowFrame = "WindowFrame";
 constexpr const char* kSingleUser = "LumUser";
-constexpr const char* kFallbackText = "This is a test and only a test";
 
 // Folders the program fills itself when they are missing; "Tests", "CustomOptions3" and
 // "Library" come with the installed program and their absence means a broken install.
@@ -160,11 +161,12 @@ LumControl::LumControl(int edition, QObject* parent)
     mSelfPacedTestCommand->registerTasks();
     MenuLayout::build(mMenu);
     connectMenuCommands();
+    connectFileMenu();
     connect(mWindow, &LumWindow::closeRequested, this, &LumControl::quit);
     // Speech plays on the sound output when the host has one, else it is timed by the clock.
     TTS::instance().setPlaybackFactory(&platform::SpeechOutput::create);
     mSavePathChooser = [this](const QString& proposed) {
-        return QFileDialog::getSaveFileName(mWindow, tr("Save the Clipboard Text"), proposed, tr("Text files (*.txt)"));
+        return QFileDialog::getSaveFileName(mWindow, tr("Save Text As"), proposed, tr("Text files (*.txt)"));
     };
 }
 
@@ -311,17 +313,12 @@ bool LumControl::tipShown()
 
 void LumControl::loadDefaultFile()
 {
-    // The recent-documents list arrives with the File menu; until then the example text.
-    std::string path = ObjUtils::internalPath() + "example.txt";
-    const bool isPdf = path.size() >= 3 && path.compare(path.size() - 3, 3, "pdf") == 0;
-    TextEncoding encoding = TextEncoding::MacRoman;
-    auto text = LumFile::readBufferFromFileCF(path, isPdf, &encoding);
-    if (text) {
-        LumFile::cleanData(*text, true);
-        mWindow->loadText(std::move(*text), encoding, false);
-        return;
-    }
-    mWindow->loadText(kFallbackText, TextEncoding::MacRoman, true);
+    mFileMenu->loadDefaultFile(ObjUtils::internalPath() + "example.txt");
+    // Documents the desktop handed over at start come after the default text.
+    std::vector<std::string> handedOver;
+    handedOver.swap(mDocumentsToOpen);
+    for (const std::string& path : handedOver)
+        applicationOpenFile(path);
 }
 
 void LumControl::applicationWillTerminate()
@@ -355,14 +352,7 @@ void LumControl::offerToSaveClipboardText()
     const QString path = mSavePathChooser(QStringLiteral("Untitled.txt"));
     if (path.isEmpty())
         return;
-    // The text is saved as UTF-8 whatever the encoding it was loaded in.
-    const std::string& bytes = mWindow->bufferAndSize();
-    const std::string utf8 = mWindow->textEncoding() == TextEncoding::Utf8 ? bytes : platform::macRomanToUtf8(bytes);
-    if (platform::fs::writeFileAtomically(path.toStdString(), utf8) != platform::kNoErr) {
-        LumAlert::errorMessage(ErrorKeys::kSaveFileError, 0, 1); // the flag stays: nothing was saved
-        return;
-    }
-    mWindow->setClipboardStatus(false);
+    mFileMenu->saveAs(path.toStdString()); // a failure is told, and the flag stays
 }
 
 void LumControl::adjustMenus()
