@@ -39,12 +39,14 @@
 #include "reading/SpeechSwitch.h"
 #include "reading/TTS.h"
 #include "reading/presenters/FileMenuPresenter.h"
+#include "reading/ui/BookMarkFilesPanel.h"
 #include "reading/ui/LumWindow.h"
 #include "reading/ui/LumWindowText.h"
 #include "reading/ui/TextToSpeechSpeedPanel.h"
 #include "reading/ui/TextToSpeechVoicePanel.h"
 #include "training/TestFilesList.h"
 #include "training/ui/SelfPacedTestCommand.h"
+#include "training/ui/ViewTestResultsCommand.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -153,12 +155,16 @@ LumControl::LumControl(int edition, QObject* parent)
     , mGameTextCommands(new GameTextCommands(
           mWindow, [] { return AdminCheck::adminCheckOK(); }, this))
     , mSelfPacedTestCommand(new SelfPacedTestCommand(mWindow, this))
+    , mViewTestResultsCommand(new ViewTestResultsCommand(mWindow, this))
+    , mLoadAndGotoBookMarkPanel(new BookMarkFilesPanel(BookMarkFilesPanel::Purpose::LoadAndGoto, mWindow))
+    , mRemoveBookMarkPanel(new BookMarkFilesPanel(BookMarkFilesPanel::Purpose::Remove, mWindow))
     , mEdition(edition)
     , mSpeechSwitch(
           std::make_unique<SpeechSwitch>(speechPreferences(), optionsStore(), platform::NotificationCenter::instance()))
 {
     mGameTextCommands->registerTasks();
     mSelfPacedTestCommand->registerTasks();
+    mViewTestResultsCommand->registerTasks();
     MenuLayout::build(mMenu);
     connectMenuCommands();
     connectFileMenu();
@@ -175,6 +181,7 @@ LumControl::~LumControl()
     platform::NotificationCenter::instance().removeObserver(this);
     delete mGameTextCommands; // its dialogs go with the window below
     delete mSelfPacedTestCommand;
+    delete mViewTestResultsCommand;
     delete mAboutPanel;
     delete mWindow;
 }
@@ -576,6 +583,8 @@ void LumControl::startWizardWithCourseMode()
 
 void LumControl::logonAs()
 {
+    // The reading time and window frame of the user who leaves are kept in that user's files.
+    mWindow->cleanup();
     LumAdmin::instance().logoff();
     if (runLogonDialog())
         initUserPrefs(LumAdmin::instance().userName());
@@ -612,6 +621,9 @@ void LumControl::connectMenuCommands()
             connect(a, &QAction::triggered, this, slot);
     };
     on({100}, 101, &LumControl::about);
+    on({100}, 102, &LumControl::preferences);
+    on({100}, 110, &LumControl::loadFileAndGoToBookmark);
+    on({100}, 111, &LumControl::removeBookmarks);
     on({100}, 109, &LumControl::logonAs);
     on({100}, 120, &LumControl::quit);
     on({700}, 701, &LumControl::startWizard);

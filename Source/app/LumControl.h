@@ -30,6 +30,7 @@ class SpeechSwitch;
 class TextToSpeechSpeedPanel;
 class TextToSpeechVoicePanel;
 class SelfPacedTestCommand;
+class ViewTestResultsCommand;
 
 /// The application controller: start-up, logging users on, the menus, the task codes of
 /// the activities, and shut-down.
@@ -96,26 +97,29 @@ public:
     void startWizardWithCourseMode();
     void logonAs();
     void quit();
+    /// The preferences window, made on first use and kept.
+    void preferences();
+    /// Loads a bookmarked file at the bookmark the user chooses.
+    void loadFileAndGoToBookmark();
+    /// The dialog that removes bookmarks.
+    void removeBookmarks();
     /// Runs an administrator command by its task code, after the administrator check.
     void performAdminTaskCode(int code);
 
     // The File menu (LumControlFileMenu.cpp): every way a text enters the reading window.
-    void preferences();
     void openFile();
     void closeMenu();
     void saveAs();
     void loadEBook();
     void loaddrillText();
     void loadComprehensionTestStory();
-    void loadFileAndGoToBookmark();
-    void removeBookmarks();
     void paste();
     /// A document of the Open Recent menu.
     void openRecentDocument(const std::string& path);
     void clearRecentDocuments();
     /// Reads, cleans and counts a file and loads it at the position; false (the user told
     /// why, nothing changed) when it could not be loaded.
-    bool loadMaterialFromFileName(const std::string& path, std::int32_t position, bool isStory, bool isPDF);
+    bool loadMaterialFromFileName(const std::string& path, std::int64_t position, bool isStory, bool isPDF);
     /// Loads a string as the text, as if pasted.
     void loadMaterialFromText(const std::string& text);
     /// A document handed over by the desktop (or dropped on the reading window): loaded as a
@@ -129,9 +133,6 @@ public:
     LoadEBooksPanel* loadEBooksPanel();
     LoadDrillTextPanel* loadDrillTextPanel();
     LoadCompTestStory* loadCompTestStoryPanel();
-    BookMarkFilesPanel* loadAndGotoBookMarkPanel();
-    BookMarkFilesPanel* removeBookMarkPanel();
-    PreferenceWinController* preferenceWinController() const { return mPreferenceWinController; }
 
     LumWindow* window() const { return mWindow; }
     QMenuBar* menu() const { return mMenu; }
@@ -142,6 +143,12 @@ public:
     GameTextCommands* gameTextCommands() const { return mGameTextCommands; }
     /// The self-paced comprehension test (task code 100) with its dialogs.
     SelfPacedTestCommand* selfPacedTestCommand() const { return mSelfPacedTestCommand; }
+    /// The user's test results (task code 102) with the report, graphs and filter dialog.
+    ViewTestResultsCommand* viewTestResultsCommand() const { return mViewTestResultsCommand; }
+    /// The preferences window; nullptr until it was first asked for.
+    PreferenceWinController* preferenceWinController() const { return mPreferenceWinController; }
+    BookMarkFilesPanel* loadAndGotoBookMarkPanel() const { return mLoadAndGotoBookMarkPanel; }
+    BookMarkFilesPanel* removeBookMarkPanel() const { return mRemoveBookMarkPanel; }
     bool quitRequested() const { return mQuitRequested; }
     /// Where the save at shut-down asks for a file name (tests answer it themselves).
     void setSavePathChooser(std::function<QString(const QString& proposed)> chooser);
@@ -170,6 +177,10 @@ private:
     LoginPanel* mLoginPanel;
     GameTextCommands* mGameTextCommands;
     SelfPacedTestCommand* mSelfPacedTestCommand;
+    ViewTestResultsCommand* mViewTestResultsCommand;
+    BookMarkFilesPanel* mLoadAndGotoBookMarkPanel;
+    BookMarkFilesPanel* mRemoveBookMarkPanel;
+    PreferenceWinController* mPreferenceWinController = nullptr;
     const int mEdition; // every edition rule of start-up and the menus is asked about it
     QAction* mShowSliderMenu = nullptr;
     QAction* mHideSliderMenu = nullptr;
@@ -187,9 +198,6 @@ private:
     LoadEBooksPanel* mLoadEBooksPanel = nullptr;
     LoadDrillTextPanel* mLoadDrillTextPanel = nullptr;
     LoadCompTestStory* mLoadCompTestStory = nullptr;
-    BookMarkFilesPanel* mLoadAndGotoBookMarkPanel = nullptr;
-    BookMarkFilesPanel* mRemoveBookMarkPanel = nullptr;
-    PreferenceWinController* mPreferenceWinController = nullptr;
     std::vector<std::string> mDocumentsToOpen;
     bool mQuitRequested = false;
     bool mTerminated = false;

@@ -14,11 +14,9 @@
 #include "platform/FileSystem.h"
 #include "reading/RecentDocuments.h"
 #include "reading/presenters/FileMenuPresenter.h"
-#include "reading/ui/BookMarkFilesPanel.h"
 #include "reading/ui/LoadEBooksPanel.h"
 #include "reading/ui/LumWindow.h"
 #include "reading/ui/LumWindowText.h"
-#include "reading/ui/PreferenceWinController.h"
 #include "training/TestFiles.h"
 #include "training/ui/LoadCompTestStory.h"
 #include "training/ui/LoadDrillTextPanel.h"
@@ -65,13 +63,10 @@ void LumControl::connectFileMenu()
         if (QAction* a = item({100}, tag))
             connect(a, &QAction::triggered, this, slot);
     };
-    on(102, &LumControl::preferences);
     on(103, &LumControl::openFile);
     on(105, &LumControl::loadEBook);
     on(106, &LumControl::loaddrillText);
     on(107, &LumControl::loadComprehensionTestStory);
-    on(110, &LumControl::loadFileAndGoToBookmark);
-    on(111, &LumControl::removeBookmarks);
     on(112, &LumControl::saveAs);
     on(113, &LumControl::closeMenu);
     if (QAction* paste = item({200}, 204)) {
@@ -155,16 +150,6 @@ void LumControl::setDocumentsToOpen(std::vector<std::string> paths)
     mDocumentsToOpen = std::move(paths);
 }
 
-void LumControl::preferences()
-{
-    if (mPreferenceWinController == nullptr)
-        mPreferenceWinController = new PreferenceWinController(mWindow);
-    mPreferenceWinController->windowDidLoad();
-    mPreferenceWinController->show();
-    mPreferenceWinController->raise();
-    mPreferenceWinController->activateWindow();
-}
-
 void LumControl::openFile()
 {
     const QString chosen = mOpenPathChooser ? mOpenPathChooser() : QString();
@@ -218,20 +203,6 @@ LoadCompTestStory* LumControl::loadCompTestStoryPanel()
     return mLoadCompTestStory;
 }
 
-BookMarkFilesPanel* LumControl::loadAndGotoBookMarkPanel()
-{
-    if (mLoadAndGotoBookMarkPanel == nullptr)
-        mLoadAndGotoBookMarkPanel = new BookMarkFilesPanel(BookMarkFilesPanel::Purpose::LoadAndGoto, mWindow);
-    return mLoadAndGotoBookMarkPanel;
-}
-
-BookMarkFilesPanel* LumControl::removeBookMarkPanel()
-{
-    if (mRemoveBookMarkPanel == nullptr)
-        mRemoveBookMarkPanel = new BookMarkFilesPanel(BookMarkFilesPanel::Purpose::Remove, mWindow);
-    return mRemoveBookMarkPanel;
-}
-
 void LumControl::loadEBook()
 {
     LoadEBooksPanel* panel = loadEBooksPanel();
@@ -272,32 +243,6 @@ void LumControl::loadComprehensionTestStory()
         mFileMenu->loadStory(panel->testStoryFileName());
 }
 
-void LumControl::loadFileAndGoToBookmark()
-{
-    BookMarkFilesPanel* panel = loadAndGotoBookMarkPanel();
-    if (!panel->initialize()) {
-        LumAlert::errorMessage(ErrorKeys::kNoBookMarks, 0, 1);
-        return;
-    }
-    panel->exec();
-    panel->hide();
-    if (panel->canceled())
-        return;
-    if (const auto chosen = panel->filePathAndPosition())
-        mFileMenu->loadDocument(chosen->first, chosen->second, false);
-}
-
-void LumControl::removeBookmarks()
-{
-    BookMarkFilesPanel* panel = removeBookMarkPanel();
-    if (!panel->initialize()) {
-        LumAlert::errorMessage(ErrorKeys::kNoBookMarks, 0, 1);
-        return;
-    }
-    panel->exec();
-    panel->hide();
-}
-
 void LumControl::paste()
 {
     if (!ObjUtilsQt::validPasteBoardData())
@@ -305,7 +250,7 @@ void LumControl::paste()
     mFileMenu->paste(ObjUtilsQt::clipboardString());
 }
 
-bool LumControl::loadMaterialFromFileName(const std::string& path, std::int32_t position, bool isStory, bool isPDF)
+bool LumControl::loadMaterialFromFileName(const std::string& path, std::int64_t position, bool isStory, bool isPDF)
 {
     return mFileMenu->loadMaterialFromFileName(path, position, isStory, isPDF);
 }

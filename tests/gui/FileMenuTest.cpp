@@ -14,6 +14,7 @@
 #include "reading/RecentDocuments.h"
 #include "reading/presenters/FileMenuPresenter.h"
 #include "reading/ui/BookMarkFilesPanel.h"
+#include "reading/ui/FileNameLabel.h"
 #include "reading/ui/LoadEBooksPanel.h"
 #include "reading/ui/LumWindow.h"
 #include "reading/ui/MainViewExpert.h"
@@ -110,7 +111,7 @@ TEST_F(FileMenu, OpenLoadsTheChosenFileAndNotesIt)
     fileItem(103)->trigger();
     EXPECT_EQ(text(), "It was a bright cold day.");
     EXPECT_EQ(label(), "File: Chapter One.TXT (6 Words)");
-    EXPECT_EQ(window().currentFileName(), chosen);
+    EXPECT_EQ(window().curFileName(), chosen);
     EXPECT_EQ(RecentDocuments::instance().recentDocuments(), (std::vector<std::string> {chosen}));
 
     // Cancelled: nothing happens.
@@ -168,6 +169,20 @@ TEST_F(FileMenu, TheHandOverAnswersWhetherTheDocumentLoaded)
     const std::string upper = doc("Tale.STY", lumtest::readAll(story));
     EXPECT_TRUE(mControl.applicationOpenFile(upper));
     EXPECT_EQ(text(), "A short story.");
+}
+
+TEST_F(FileMenu, DocumentsHandedOverAtStartAreLoadedAfterTheDefaultText)
+{
+    const std::string given = doc("given.txt", "Handed over at start.");
+    mControl.setDocumentsToOpen({mData.root().file("docs/missing.txt"), given});
+    mControl.loadDefaultFile();
+    EXPECT_EQ(text(), "Handed over at start.");
+    EXPECT_EQ(RecentDocuments::instance().recentDocuments(), (std::vector<std::string> {given}));
+    EXPECT_EQ(alertTexts().size(), 1u); // the missing one is reported
+    // Only once: the next user's start loads that user's own text.
+    mControl.loadDefaultFile();
+    EXPECT_EQ(text(), "Handed over at start."); // now the newest recent document
+    EXPECT_EQ(alertTexts().size(), 1u);
 }
 
 TEST_F(FileMenu, ADroppedFileIsLoaded)
@@ -266,7 +281,7 @@ TEST_F(FileMenu, ABookmarkedDocumentLoadsAtItsBookmark)
     BookMarkFilesPanel* panel = mControl.loadAndGotoBookMarkPanel();
     whenShown(panel, [&] { QTest::mouseClick(panel->okButton(), Qt::LeftButton); });
     fileItem(110)->trigger();
-    EXPECT_EQ(window().currentFileName(), marked);
+    EXPECT_EQ(window().curFileName(), marked);
     EXPECT_EQ(window().mainView()->model().getStart(), 24); // "six"
     EXPECT_TRUE(RecentDocuments::instance().recentDocuments().empty()); // a bookmark load is not noted
 }

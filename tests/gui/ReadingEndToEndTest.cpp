@@ -11,6 +11,7 @@
 #include "reading/PacingEngine.h"
 #include "reading/presenters/SliderControlPresenter.h"
 #include "reading/ui/ControlView.h"
+#include "reading/ui/FileNameLabel.h"
 #include "reading/ui/LumWindow.h"
 #include "reading/ui/SliderControlView.h"
 #include "support/TempDir.h"
@@ -58,6 +59,9 @@ TEST(ReadingEndToEnd, OpenPlayForThreeSecondsAndStop)
     ControlView& bar = *window.controlView();
     EXPECT_EQ(slider.percentRo()->text(), QStringLiteral("0"));
     EXPECT_EQ(bar.targetSpeedRo()->text(), QStringLiteral("300"));
+    // The file label keeps the word count in view, however long the name.
+    EXPECT_TRUE(window.fileLabel()->shownText().endsWith(QStringLiteral("(291 Words)")))
+        << window.fileLabel()->shownText().toStdString();
 
     std::vector<std::int64_t> measured;
     center.addObserver(&measured, N::kSetWordsPerMinuteNotification,

@@ -88,31 +88,6 @@ protected:
                              }};
 };
 
-TEST(FileMenuRules, StoriesAndPdfDocumentsAreKnownByTheirExtensionInAnyCase)
-{
-    const struct {
-        const char* path;
-        bool pdf;
-        bool story;
-    } cases[] = {
-        {"/a/report.pdf", true, false},
-        {"/a/REPORT.PDF", true, false},
-        {"/a/report.Pdf", true, false},
-        {"/a/notapdf", false, false},
-        {"/a/my.pdf.txt", false, false},
-        {"/a/folder.pdf/notes.txt", false, false},
-        {"/a/report.pdfx", false, false},
-        {"/a/Tale.sty", false, true},
-        {"/a/Tale.STY", false, true},
-        {"/a/tasty", false, false},
-        {"/a/name.", false, false},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(FileMenuPresenter::isPdfPath(c.path), c.pdf) << c.path;
-        EXPECT_EQ(FileMenuPresenter::isStoryPath(c.path), c.story) << c.path;
-    }
-}
-
 TEST_F(FileMenuLoading, ATextFileIsCleanedCountedAndHandedOnInItsEncoding)
 {
     const std::string utf8 = write("caf\xC3\xA9.txt", "Caf\xC3\xA9 au lait  \r\nis @hot.\r\n");

@@ -9,10 +9,10 @@
 // clang-format off
 #define LUM_NOTIFICATION_NAMES(X)                                                                  \
     /* A user's settings were loaded or changed */                                                 \
-    X(OptionsUpdateNotification) X(UserChangedNotification) X(SetReadTimerNotification)           \
+    X(OptionsUpdateNotification) X(UserChangedNotification) X(SetReadTimerNotification)            \
     X(TurnOnToolTipsNotification)                                                                  \
-    /* The speech switch and the speech speed change the target speed */                         \
-    X(UpdateTargetSpeedNotification) X(TargetSpeedUnitNotification)                               \
+    /* The speech switch and the speech speed change the target speed */                           \
+    X(UpdateTargetSpeedNotification) X(TargetSpeedUnitNotification)                                \
     X(TargetSpeedLimitsNotification)                                                               \
     /* Screens the controller brings up for the parts that cannot reach it */                      \
     X(LaunchWizardPanelNotification) X(LaunchStartupPanelNotification) X(SelectGamePanel)          \
@@ -33,9 +33,11 @@
     X(FasterSpeedOneUnitNotification) X(SlowerSpeedOneUnitNotification)                            \
     X(ToggleStopPlayNotification) X(SetBookMarkNotification) X(GotoBookMarkNotification)           \
     X(SentenceSearchNotification)                                                                  \
-    /* The bars' indicators and the margin frame */                                                \
-    X(TurnOnLightingBoltNotification) X(FineTuneOnNotification)                                   \
-    X(UpdateMarginsNotificationFromUser) X(MaximizeMarginsNotification)
+    /* The reading window's frame: the display recommendation, presets resizing it, margins */     \
+    X(DisplayRecommendationNotification) X(ScreenSizeUpdateNotification)                           \
+    X(UpdateMarginsNotificationFromUser) X(MaximizeMarginsNotification)                            \
+    /* The bars' indicators */                                                                     \
+    X(TurnOnLightingBoltNotification) X(FineTuneOnNotification)
 // clang-format on
 
 namespace NotificationNames {

@@ -9,7 +9,6 @@
 #include "reading/ReadingWindowText.h"
 #include "reading/RecentDocuments.h"
 
-#include <cctype>
 #include <cstdio>
 
 namespace {
@@ -37,21 +36,6 @@ FileMenuPresenter::FileMenuPresenter(ReadingWindowText& window, RecentDocuments&
     , mRecent(recent)
     , mReadStory(std::move(readStory))
 {
-}
-
-bool FileMenuPresenter::hasExtension(const std::string& path, std::string_view extension)
-{
-    const std::string name = platform::fs::lastComponent(path);
-    const auto dot = name.rfind('.');
-    if (dot == std::string::npos || name.size() - dot - 1 != extension.size())
-        return false;
-    for (std::size_t i = 0; i < extension.size(); ++i) {
-        const auto a = static_cast<unsigned char>(name[dot + 1 + i]);
-        const auto b = static_cast<unsigned char>(extension[i]);
-        if (std::tolower(a) != std::tolower(b))
-            return false;
-    }
-    return true;
 }
 
 std::string FileMenuPresenter::fileLabel(const std::string& path, std::int32_t words)

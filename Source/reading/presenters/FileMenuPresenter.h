@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/files/TextEncoding.h"
+#include "core/files/TextFileKind.h"
 #include "reading/TextData.h"
 
 #include <cstdint>
@@ -53,10 +54,9 @@ public:
     /// The words of the text last loaded.
     std::int32_t wordCount() const { return m_nWordCount; }
 
-    /// Whether the file's extension (after its last point) is the given one, ignoring case.
-    static bool hasExtension(const std::string& path, std::string_view extension);
-    static bool isPdfPath(const std::string& path) { return hasExtension(path, "pdf"); }
-    static bool isStoryPath(const std::string& path) { return hasExtension(path, "sty"); }
+    /// A PDF document or a story, by the file's extension in any letter case.
+    static bool isPdfPath(const std::string& path) { return textFileKindOf(path) == TextFileKind::Pdf; }
+    static bool isStoryPath(const std::string& path) { return textFileKindOf(path) == TextFileKind::Story; }
     /// The text as UTF-8: its own bytes when they are UTF-8, converted from Mac Roman otherwise.
     static std::string textAsUtf8(std::string_view bytes, TextEncoding encoding);
     /// "File: <name> (<count> Words)".

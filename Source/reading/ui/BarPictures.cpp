@@ -128,8 +128,9 @@ void arrow(QPainter& p, const QSizeF& s, bool up)
     const qreal h = s.height();
     const QPolygonF shape = up ? QPolygonF({QPointF(w / 2, 1), QPointF(w - 1, h - 1), QPointF(1, h - 1)})
                                : QPolygonF({QPointF(1, 1), QPointF(w - 1, 1), QPointF(w / 2, h - 1)});
-    p.setPen(QPen(QColor(40, 40, 46), 1.0));
-    p.setBrush(kInk);
+    // The arrows stand on the window's own light tool strip.
+    p.setPen(QPen(QColor(30, 32, 38), 1.0));
+    p.setBrush(QColor(80, 84, 96));
     p.drawPolygon(shape);
 }
 

@@ -51,7 +51,10 @@ BorderView::BorderView(MarginStore& store, platform::NotificationCenter& center,
     mPresenter->setFrameWidth(static_cast<float>(width()));
 }
 
-BorderView::~BorderView() = default;
+BorderView::~BorderView()
+{
+    delete mContent; // the view goes while the column it reads is still there
+}
 
 MarginFrame* BorderView::marginFrame()
 {

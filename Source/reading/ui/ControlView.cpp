@@ -7,11 +7,9 @@
 #include "reading/CurrentReadingAverages.h"
 #include "reading/CurrentSpeechPreferences.h"
 #include "reading/presenters/ControlViewPresenter.h"
-#include "reading/ui/BarFocus.h"
 #include "reading/ui/BarPictures.h"
 #include "reading/ui/SpeedControlView.h"
 
-#include <QEnterEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -148,7 +146,7 @@ void ControlView::build(OptionsStore& options, platform::NotificationCenter& cen
     setObjectName(QStringLiteral("ControlView"));
     setFixedHeight(kHeight);
     setMinimumWidth(kMinimumWidth);
-    setFocusPolicy(Qt::ClickFocus);
+    setFocusPolicy(Qt::NoFocus); // the display view keeps the keyboard for the reading keys
 
     mTargetSpeedRo = readout(this, "mTargetSpeedRo", {14, 10, 66, 28}, 15);
     mTargetSpeedImage = imageView(this, "mTargetSpeedImage", {84, 14, 44, 20});
@@ -269,10 +267,4 @@ void ControlView::mouseReleaseEvent(QMouseEvent* event)
         return;
     const QPointF at = event->position();
     mPresenter->mouseUp(static_cast<float>(at.x()), static_cast<float>(height() - at.y()));
-}
-
-void ControlView::enterEvent(QEnterEvent* event)
-{
-    BarFocus::take(this);
-    QWidget::enterEvent(event);
 }

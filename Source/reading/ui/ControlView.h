@@ -55,7 +55,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
 
 private:
     void build(OptionsStore& options, platform::NotificationCenter& center);

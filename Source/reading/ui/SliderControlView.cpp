@@ -5,11 +5,9 @@
 #include "platform/StringTables.h"
 #include "reading/BarImages.h"
 #include "reading/presenters/SliderControlPresenter.h"
-#include "reading/ui/BarFocus.h"
 #include "reading/ui/BarPictures.h"
 #include "reading/ui/BarTrack.h"
 
-#include <QEnterEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -58,7 +56,7 @@ SliderControlView::SliderControlView(platform::NotificationCenter& center, QWidg
     setObjectName(QStringLiteral("SliderControlView"));
     setFixedHeight(kHeight);
     setMinimumWidth(kButtons[7].frame.right() + 8);
-    setFocusPolicy(Qt::ClickFocus);
+    setFocusPolicy(Qt::NoFocus); // the display view keeps the keyboard for the reading keys
 
     mPercentRo = new QLabel(this);
     mPercentRo->setObjectName(QStringLiteral("mPercentRo"));
@@ -142,10 +140,4 @@ void SliderControlView::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
         mPresenter->mouseUp(static_cast<float>(event->position().x()));
-}
-
-void SliderControlView::enterEvent(QEnterEvent* event)
-{
-    BarFocus::take(this);
-    QWidget::enterEvent(event);
 }

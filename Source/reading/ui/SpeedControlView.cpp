@@ -4,11 +4,9 @@
 #include "platform/StringTables.h"
 #include "reading/BarImages.h"
 #include "reading/presenters/SpeedControlPresenter.h"
-#include "reading/ui/BarFocus.h"
 #include "reading/ui/BarPictures.h"
 #include "reading/ui/BarTrack.h"
 
-#include <QEnterEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -34,7 +32,7 @@ SpeedControlView::SpeedControlView(OptionsStore& options, platform::Notification
 {
     setObjectName(QStringLiteral("SpeedControlView"));
     setFixedSize(kWidth, kHeight);
-    setFocusPolicy(Qt::ClickFocus);
+    setFocusPolicy(Qt::NoFocus); // the display view keeps the keyboard for the reading keys
     mSpeedDown = symbolButton(this, BarImages::kSpeedDown, {3, 5, 22, 22});
     mSpeedUp = symbolButton(this, BarImages::kSpeedUp, {143, 5, 22, 22});
     mSpeedDown->setAccessibleName(tr("Slower"));
@@ -93,10 +91,4 @@ void SpeedControlView::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
         mPresenter->mouseUp();
-}
-
-void SpeedControlView::enterEvent(QEnterEvent* event)
-{
-    BarFocus::take(this);
-    QWidget::enterEvent(event);
 }
