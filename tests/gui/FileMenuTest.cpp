@@ -7,10 +7,12 @@
 #include "core/messages/LumAlert.h"
 #include "core/records/MiscRec.h"
 #include "core/settings/GlobalOptions.h"
+#include "core/ui/LumAbout.h"
 #include "core/users/LumAdmin.h"
 #include "platform/FileSystem.h"
 #include "reading/BookMarks.h"
 #include "reading/MainViewModel.h"
+#include "reading/PacingEngine.h"
 #include "reading/RecentDocuments.h"
 #include "reading/presenters/FileMenuPresenter.h"
 #include "reading/ui/BookMarkFilesPanel.h"
@@ -19,6 +21,7 @@
 #include "reading/ui/LumWindow.h"
 #include "reading/ui/MainViewExpert.h"
 #include "reading/ui/PreferenceWinController.h"
+#include "support/GuiSteps.h"
 #include "support/TempDir.h"
 #include "training/TestFiles.h"
 #include "training/ui/LoadCompTestStory.h"
@@ -35,12 +38,10 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
-#include <QTimer>
 #include <QUrl>
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 
 namespace {
@@ -74,19 +75,6 @@ protected:
         for (const auto& a : mData.seams().alerts().shown())
             out.push_back(a.text);
         return out;
-    }
-    // Runs the steps once the dialog is up and its modal loop runs.
-    static void whenShown(QWidget* dialog, std::function<void()> steps)
-    {
-        auto* poll = new QTimer(dialog);
-        QObject::connect(poll, &QTimer::timeout, dialog, [poll, dialog, steps] {
-            if (!dialog->isVisible())
-                return;
-            poll->stop();
-            poll->deleteLater();
-            steps();
-        });
-        poll->start(5);
     }
     static void picture(QWidget* dialog, const char* name)
     {
@@ -205,7 +193,7 @@ TEST_F(FileMenu, TheEBookChooserLoadsTheChosenBook)
     mData.root().write("Lumivarro/eBooks/Moon Walks.txt", "To the moon.");
     const std::string river = mData.root().write("Lumivarro/eBooks/River Songs.txt", "Rivers sing softly.");
     LoadEBooksPanel* panel = mControl.loadEBooksPanel();
-    whenShown(panel, [&] {
+    lumtest::whenShown(panel, [&] {
         ASSERT_EQ(panel->eBookTableView()->rowCount(), 2);
         EXPECT_EQ(panel->eBookTableView()->item(1, 0)->text(), QStringLiteral("River Songs"));
         EXPECT_EQ(panel->eBookTableView()->item(1, 1)->text(), QStringLiteral("Nature"));
@@ -221,7 +209,7 @@ TEST_F(FileMenu, TheEBookChooserLoadsTheChosenBook)
     EXPECT_EQ(label(), "File: River Songs.txt (3 Words)");
     EXPECT_EQ(RecentDocuments::instance().recentDocuments(), (std::vector<std::string> {river}));
 
-    whenShown(panel, [&] { QTest::keyClick(panel, Qt::Key_Escape); });
+    lumtest::whenShown(panel, [&] { QTest::keyClick(panel, Qt::Key_Escape); });
     fileItem(105)->trigger();
     EXPECT_EQ(text(), "Rivers sing softly.");
 }
@@ -231,7 +219,7 @@ TEST_F(FileMenu, TheDrillTextChooserLoadsTheChosenText)
     const std::string chosen = mData.root().write("Lumivarro/DrillText/Warm Ups/Steady.txt", "Steady as she goes.");
     mData.root().write("Lumivarro/DrillText/Warm Ups/Alpha.txt", "First.");
     LoadDrillTextPanel* panel = mControl.loadDrillTextPanel();
-    whenShown(panel, [&] {
+    lumtest::whenShown(panel, [&] {
         panel->itemList()->setCurrentRow(1);
         picture(panel, "drilltext");
         QTest::mouseClick(panel->okButton(), Qt::LeftButton);
@@ -256,7 +244,7 @@ TEST_F(FileMenu, TheStoryChooserRunsOnlyWhileTheSiteLetsStoriesIn)
     GlobalOptions::instance().saveMiscValues(site);
 
     LoadCompTestStory* panel = mControl.loadCompTestStoryPanel();
-    whenShown(panel, [&] {
+    lumtest::whenShown(panel, [&] {
         picture(panel, "story");
         QTest::mouseClick(panel->okButton(), Qt::LeftButton);
     });
@@ -279,7 +267,7 @@ TEST_F(FileMenu, ABookmarkedDocumentLoadsAtItsBookmark)
     BookMarks marks = BookMarks::forCurrentUser();
     ASSERT_EQ(marks.add("Middle", marked, 24), BookMarks::AddResult::Added);
     BookMarkFilesPanel* panel = mControl.loadAndGotoBookMarkPanel();
-    whenShown(panel, [&] { QTest::mouseClick(panel->okButton(), Qt::LeftButton); });
+    lumtest::whenShown(panel, [&] { QTest::mouseClick(panel->okButton(), Qt::LeftButton); });
     fileItem(110)->trigger();
     EXPECT_EQ(window().curFileName(), marked);
     EXPECT_EQ(window().mainView()->model().getStart(), 24); // "six"
@@ -334,6 +322,31 @@ TEST_F(FileMenu, PreferencesOpensItsOwnWindowOnceAndKeepsIt)
     EXPECT_EQ(mControl.preferenceWinController(), prefs);
     EXPECT_TRUE(prefs->isVisible());
     prefs->hide();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FileMenu, CloseClosesTheWindowInFront)
+{
+    mControl.about();
+    QWidget* about = mControl.aboutPanel();
+    about->activateWindow();
+    QApplication::setActiveWindow(about);
+    ASSERT_TRUE(about->isVisible());
+    fileItem(113)->trigger();
+    EXPECT_FALSE(about->isVisible());
+    EXPECT_FALSE(mControl.quitRequested()); // only the reading window's close ends the program
+}
+
+TEST_F(FileMenu, SpacePlaysTheTextAndStopsIt)
+{
+    window().mainView()->setFocus();
+    QTest::keyClick(window().mainView(), Qt::Key_Space);
+    EXPECT_TRUE(window().pacing().playing());
+    QTest::keyClick(window().mainView(), Qt::Key_Space);
+    EXPECT_FALSE(window().pacing().playing());
 }
 
 } // namespace

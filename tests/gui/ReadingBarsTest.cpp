@@ -6,10 +6,8 @@
 #include "platform/NotificationCenter.h"
 #include "platform/StringTables.h"
 #include "reading/BarImages.h"
-#include "reading/MarginStore.h"
-#include "reading/OptionsStore.h"
-#include "reading/ReadingTotals.h"
-#include "reading/SpeechPreferences.h"
+#include "reading/FakeBarStores.h"
+#include "reading/FakeSpeech.h"
 #include "reading/presenters/BorderViewPresenter.h"
 #include "reading/presenters/ControlViewPresenter.h"
 #include "reading/presenters/SliderControlPresenter.h"
@@ -34,36 +32,6 @@ namespace {
 
 namespace N = NotificationNames;
 using platform::NotificationObject;
-
-class MemoryOptions final : public OptionsStore {
-public:
-    void getOptions(OptRec& out) override { out = rec; }
-    void setOptions(const OptRec& in) override
-    {
-        rec = in;
-        ++saves;
-    }
-    OptRec rec {};
-    int saves = 0;
-};
-
-class SpeechSwitch final : public SpeechPreferences {
-public:
-    bool speakingOn() override { return on; }
-    void setSpeakingOn(bool value) override { on = value; }
-    void voice(std::uint32_t& c, std::uint32_t& i) override { c = i = 0; }
-    void setVoice(std::uint32_t, std::uint32_t) override { }
-    bool on = false;
-};
-
-class Totals final : public ReadingTotals {
-public:
-    std::int64_t totalWords() override { return words; }
-    std::int64_t totalMilliseconds() override { return ms; }
-    void resetTotals() override { words = ms = 0; }
-    std::int64_t words = 0;
-    std::int64_t ms = 0;
-};
 
 class Posted final {
 public:
@@ -113,9 +81,9 @@ protected:
 
     lumtest::TestSeams mSeams;
     platform::NotificationCenter mCenter;
-    MemoryOptions mOptions;
-    SpeechSwitch mSpeech;
-    Totals mTotals;
+    FakeOptionsStore mOptions;
+    FakeSpeechPreferences mSpeech;
+    FakeTotals mTotals;
     ControlView mBar {mOptions, mSpeech, mTotals, mCenter};
 };
 
@@ -253,24 +221,10 @@ TEST(SliderControlViewWidget, ButtonsDragsAndThePercentReadout)
     bar.grab().save(QStringLiteral("/tmp/bars-slider.png"));
 }
 
-class MemoryMargin final : public MarginStore {
-public:
-    std::int32_t margin() override { return held; }
-    void holdMargin(std::int32_t m) override { held = m; }
-    void saveMargin() override
-    {
-        saved = held;
-        ++saves;
-    }
-    std::int32_t held = 300;
-    std::int32_t saved = 300;
-    int saves = 0;
-};
-
 TEST(BorderViewWidget, DraggingAHandleSetsTheColumnAndSavesOnceAtTheEnd)
 {
     platform::NotificationCenter center;
-    MemoryMargin store;
+    FakeMarginStore store;
     BorderView frame(store, center);
     auto* content = new QWidget;
     content->setAutoFillBackground(true);

@@ -1,7 +1,7 @@
 #include "reading/presenters/BorderViewPresenter.h"
 #include "core/messages/NotificationNames.h"
-#include "reading/MarginStore.h"
 
+#include "FakeBarStores.h"
 #include "NotificationLog.h"
 
 #include <gtest/gtest.h>
@@ -9,25 +9,6 @@
 namespace {
 
 namespace N = NotificationNames;
-
-class FakeMarginStore final : public MarginStore {
-public:
-    std::int32_t margin() override { return held; }
-    void holdMargin(std::int32_t m) override
-    {
-        held = m;
-        ++holds;
-    }
-    void saveMargin() override
-    {
-        saved = held;
-        ++saves;
-    }
-    std::int32_t held = 300;
-    std::int32_t saved = 300;
-    int holds = 0;
-    int saves = 0;
-};
 
 class MarginFrameRules : public ::testing::Test {
 protected:

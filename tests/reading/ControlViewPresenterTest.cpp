@@ -2,8 +2,8 @@
 #include "core/messages/NotificationNames.h"
 #include "core/messages/TooltipKeys.h"
 #include "core/records/OptRec.h"
-#include "reading/ReadingTotals.h"
 
+#include "FakeBarStores.h"
 #include "FakeSpeech.h"
 #include "NotificationLog.h"
 
@@ -16,21 +16,6 @@ namespace {
 namespace N = NotificationNames;
 using Button = ControlViewPresenter::Button;
 using platform::NotificationObject;
-
-class FakeTotals final : public ReadingTotals {
-public:
-    std::int64_t totalWords() override { return words; }
-    std::int64_t totalMilliseconds() override { return ms; }
-    void resetTotals() override
-    {
-        words = 0;
-        ms = 0;
-        ++resets;
-    }
-    std::int64_t words = 0;
-    std::int64_t ms = 0;
-    int resets = 0;
-};
 
 const std::vector<std::string> kWatched = {N::kManualForwardNotification, N::kManualBackNotification,
     N::kManualStartTimerNotification, N::kManualStopTimerNotification, N::kBurstRepeatNotification,
