@@ -28,6 +28,7 @@
 #include "core/ui/UnpackEBooks.h"
 #include "core/ui/UnpackTests.h"
 #include "core/users/LumAdmin.h"
+#include "games/ui/GameCommands.h"
 #include "games/ui/GameTextCommands.h"
 #include "platform/FileErrors.h"
 #include "platform/FileSystem.h"
@@ -45,6 +46,7 @@
 #include "reading/ui/TextToSpeechSpeedPanel.h"
 #include "reading/ui/TextToSpeechVoicePanel.h"
 #include "training/TestFilesList.h"
+#include "training/ui/EditorCommands.h"
 #include "training/ui/SelfPacedTestCommand.h"
 #include "training/ui/ViewTestResultsCommand.h"
 
@@ -154,17 +156,22 @@ LumControl::LumControl(int edition, QObject* parent)
     , mLoginPanel(new LoginPanel(mWindow))
     , mGameTextCommands(new GameTextCommands(
           mWindow, [] { return AdminCheck::adminCheckOK(); }, this))
+    , mEditorCommands(new EditorCommands(
+          mWindow, [] { return AdminCheck::adminCheckOK(); }, this))
     , mSelfPacedTestCommand(new SelfPacedTestCommand(mWindow, this))
     , mViewTestResultsCommand(new ViewTestResultsCommand(mWindow, this))
     , mLoadAndGotoBookMarkPanel(new BookMarkFilesPanel(BookMarkFilesPanel::Purpose::LoadAndGoto, mWindow))
     , mRemoveBookMarkPanel(new BookMarkFilesPanel(BookMarkFilesPanel::Purpose::Remove, mWindow))
+    , mGameCommands(new GameCommands(mWindow, this))
     , mEdition(edition)
     , mSpeechSwitch(
           std::make_unique<SpeechSwitch>(speechPreferences(), optionsStore(), platform::NotificationCenter::instance()))
 {
     mGameTextCommands->registerTasks();
+    mEditorCommands->registerTasks();
     mSelfPacedTestCommand->registerTasks();
     mViewTestResultsCommand->registerTasks();
+    mGameCommands->registerTasks();
     MenuLayout::build(mMenu);
     connectMenuCommands();
     connectFileMenu();
@@ -180,8 +187,10 @@ LumControl::~LumControl()
 {
     platform::NotificationCenter::instance().removeObserver(this);
     delete mGameTextCommands; // its dialogs go with the window below
+    delete mEditorCommands;
     delete mSelfPacedTestCommand;
     delete mViewTestResultsCommand;
+    delete mGameCommands;
     delete mAboutPanel;
     delete mWindow;
 }

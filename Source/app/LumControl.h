@@ -12,7 +12,9 @@
 #include <vector>
 
 class BookMarkFilesPanel;
+class EditorCommands;
 class FileMenuPresenter;
+class GameCommands;
 class GameTextCommands;
 class LicenseAgreementPanel;
 class LoadCompTestStory;
@@ -141,6 +143,8 @@ public:
     LoginPanel* loginPanel() const { return mLoginPanel; }
     /// The administrator's game-text commands (task codes 1420 to 1439).
     GameTextCommands* gameTextCommands() const { return mGameTextCommands; }
+    /// The editors of tests, drill texts and drill sets (task codes 1022, 1351 and 1353).
+    EditorCommands* editorCommands() const { return mEditorCommands; }
     /// The self-paced comprehension test (task code 100) with its dialogs.
     SelfPacedTestCommand* selfPacedTestCommand() const { return mSelfPacedTestCommand; }
     /// The user's test results (task code 102) with the report, graphs and filter dialog.
@@ -149,6 +153,8 @@ public:
     PreferenceWinController* preferenceWinController() const { return mPreferenceWinController; }
     BookMarkFilesPanel* loadAndGotoBookMarkPanel() const { return mLoadAndGotoBookMarkPanel; }
     BookMarkFilesPanel* removeBookMarkPanel() const { return mRemoveBookMarkPanel; }
+    /// The five games and their chooser (task codes 110 to 115, "SelectGamePanel").
+    GameCommands* gameCommands() const { return mGameCommands; }
     bool quitRequested() const { return mQuitRequested; }
     /// Where the save at shut-down asks for a file name (tests answer it themselves).
     void setSavePathChooser(std::function<QString(const QString& proposed)> chooser);
@@ -176,11 +182,13 @@ private:
     LicenseAgreementPanel* mLicenseAgreementPanel;
     LoginPanel* mLoginPanel;
     GameTextCommands* mGameTextCommands;
+    EditorCommands* mEditorCommands;
     SelfPacedTestCommand* mSelfPacedTestCommand;
     ViewTestResultsCommand* mViewTestResultsCommand;
     BookMarkFilesPanel* mLoadAndGotoBookMarkPanel;
     BookMarkFilesPanel* mRemoveBookMarkPanel;
     PreferenceWinController* mPreferenceWinController = nullptr;
+    GameCommands* mGameCommands;
     const int mEdition; // every edition rule of start-up and the menus is asked about it
     QAction* mShowSliderMenu = nullptr;
     QAction* mHideSliderMenu = nullptr;

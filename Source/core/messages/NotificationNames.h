@@ -37,7 +37,9 @@
     X(DisplayRecommendationNotification) X(ScreenSizeUpdateNotification)                           \
     X(UpdateMarginsNotificationFromUser) X(MaximizeMarginsNotification)                            \
     /* The bars' indicators */                                                                     \
-    X(TurnOnLightingBoltNotification) X(FineTuneOnNotification)
+    X(TurnOnLightingBoltNotification) X(FineTuneOnNotification)                                   \
+    /* The games: course mode puts every game panel on its course look */                         \
+    X(ChangeGameButtonNotification)
 // clang-format on
 
 namespace NotificationNames {
