@@ -10,8 +10,6 @@ install(DIRECTORY "${CMAKE_SOURCE_DIR}/Resources/strings/"
 install(FILES
         "${CMAKE_SOURCE_DIR}/Resources/example.txt"
         "${CMAKE_SOURCE_DIR}/Resources/images/qzkmx_logo.png"
-        "${CMAKE_SOURCE_DIR}/Resources/images/upArrow.png"
-        "${CMAKE_SOURCE_DIR}/Resources/images/downArrow.png"
         DESTINATION "${LUM_CONTENTS_DIR}/Resources")
 # The games' right and wrong sounds and their smileys (made by scripts/make-game-media.py).
 install(FILES

@@ -11,7 +11,6 @@
 #include "core/files/LeftoverFiles.h"
 #include "core/files/LumFile.h"
 #include "core/files/ObjUtils.h"
-#include "core/files/TextFileKind.h"
 #include "core/lists/LumFileList.h"
 #include "core/messages/ErrorKeys.h"
 #include "core/messages/LumAlert.h"
@@ -41,11 +40,12 @@
 #include "reading/KeyMapping.h"
 #include "reading/SpeechSwitch.h"
 #include "reading/TTS.h"
+#include "reading/presenters/FileMenuPresenter.h"
 #include "reading/ui/BookMarkFilesPanel.h"
 #include "reading/ui/LumWindow.h"
+#include "reading/ui/LumWindowText.h"
 #include "reading/ui/TextToSpeechSpeedPanel.h"
 #include "reading/ui/TextToSpeechVoicePanel.h"
-#include "training/TestFiles.h"
 #include "training/TestFilesList.h"
 #include "training/ui/EditorCommands.h"
 #include "training/ui/SelfPacedTestCommand.h"
@@ -68,7 +68,6 @@ namespace {
 
 constexpr const char* kWindowFrame = "WindowFrame";
 constexpr const char* kSingleUser = "LumUser";
-constexpr const char* kFallbackText = "This is a test and only a test";
 
 // Folders the program fills itself when they are missing; "Tests", "CustomOptions3" and
 // "Library" come with the installed program and their absence means a broken install.
@@ -176,11 +175,12 @@ LumControl::LumControl(int edition, QObject* parent)
     mGameCommands->registerTasks();
     MenuLayout::build(mMenu);
     connectMenuCommands();
+    connectFileMenu();
     connect(mWindow, &LumWindow::closeRequested, this, &LumControl::quit);
     // Speech plays on the sound output when the host has one, else it is timed by the clock.
     TTS::instance().setPlaybackFactory(&platform::SpeechOutput::create);
     mSavePathChooser = [this](const QString& proposed) {
-        return QFileDialog::getSaveFileName(mWindow, tr("Save the Clipboard Text"), proposed, tr("Text files (*.txt)"));
+        return QFileDialog::getSaveFileName(mWindow, tr("Save Text As"), proposed, tr("Text files (*.txt)"));
     };
 }
 
@@ -330,33 +330,12 @@ bool LumControl::tipShown()
 
 void LumControl::loadDefaultFile()
 {
-    // The recent-documents list arrives with the File menu; until then the example text.
-    const std::string path = ObjUtils::internalPath() + "example.txt";
-    const TextFileKind kind = textFileKindOf(path);
-    if (loadMaterialFromFileName(path, 0, kind == TextFileKind::Story, kind == TextFileKind::Pdf))
-        return;
-    mWindow->loadText(kFallbackText, TextEncoding::MacRoman, true);
-}
-
-bool LumControl::loadMaterialFromFileName(const std::string& path, std::int64_t position, bool isStory, bool isPDF)
-{
-    if (!platform::fs::isRegularFile(path))
-        return false;
-    TextEncoding encoding = TextEncoding::MacRoman;
-    std::optional<std::string> text;
-    if (isStory) {
-        text = TestFiles::getStoryFileFromURL(path, false, false);
-        if (text)
-            encoding = platform::isValidUtf8(*text) ? TextEncoding::Utf8 : TextEncoding::MacRoman;
-    } else {
-        text = LumFile::readBufferFromFileCF(path, isPDF, &encoding);
-    }
-    if (!text)
-        return false;
-    LumFile::cleanData(*text, true);
-    mWindow->loadTextBuffer(std::move(*text), encoding, path, position);
-    mWindow->setClipboardStatus(false);
-    return true;
+    mFileMenu->loadDefaultFile(ObjUtils::internalPath() + "example.txt");
+    // Documents the desktop handed over at start come after the default text.
+    std::vector<std::string> handedOver;
+    handedOver.swap(mDocumentsToOpen);
+    for (const std::string& path : handedOver)
+        applicationOpenFile(path);
 }
 
 void LumControl::applicationWillTerminate()
@@ -390,14 +369,7 @@ void LumControl::offerToSaveClipboardText()
     const QString path = mSavePathChooser(QStringLiteral("Untitled.txt"));
     if (path.isEmpty())
         return;
-    // The text is saved as UTF-8 whatever the encoding it was loaded in.
-    const std::string& bytes = mWindow->bufferAndSize();
-    const std::string utf8 = mWindow->textEncoding() == TextEncoding::Utf8 ? bytes : platform::macRomanToUtf8(bytes);
-    if (platform::fs::writeFileAtomically(path.toStdString(), utf8) != platform::kNoErr) {
-        LumAlert::errorMessage(ErrorKeys::kSaveFileError, 0, 1); // the flag stays: nothing was saved
-        return;
-    }
-    mWindow->setClipboardStatus(false);
+    mFileMenu->saveAs(path.toStdString()); // a failure is told, and the flag stays
 }
 
 void LumControl::adjustMenus()

@@ -9,17 +9,24 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class BookMarkFilesPanel;
 class EditorCommands;
+class FileMenuPresenter;
 class GameCommands;
 class GameTextCommands;
 class LicenseAgreementPanel;
+class LoadCompTestStory;
+class LoadDrillTextPanel;
+class LoadEBooksPanel;
 class LoginPanel;
 class LumAbout;
 class LumWindow;
+class LumWindowText;
 class PreferenceWinController;
 class QAction;
+class QMenu;
 class QMenuBar;
 class SpeechSwitch;
 class TextToSpeechSpeedPanel;
@@ -72,9 +79,6 @@ public:
     bool validateMenuItem(const QAction* item) const;
     /// The first text: the most recent document, else the built-in example, else a sentence.
     void loadDefaultFile();
-    /// Reads a text file (a story or a PDF as the flags say), cleans it and shows it from the
-    /// position; false, and nothing changed, when the file cannot be read.
-    bool loadMaterialFromFileName(const std::string& path, std::int64_t position, bool isStory, bool isPDF);
     /// True for the administrator; tells anybody else that the command is theirs only.
     bool adminCheckOK();
 
@@ -103,6 +107,34 @@ public:
     void removeBookmarks();
     /// Runs an administrator command by its task code, after the administrator check.
     void performAdminTaskCode(int code);
+
+    // The File menu (LumControlFileMenu.cpp): every way a text enters the reading window.
+    void openFile();
+    void closeMenu();
+    void saveAs();
+    void loadEBook();
+    void loaddrillText();
+    void loadComprehensionTestStory();
+    void paste();
+    /// A document of the Open Recent menu.
+    void openRecentDocument(const std::string& path);
+    void clearRecentDocuments();
+    /// Reads, cleans and counts a file and loads it at the position; false (the user told
+    /// why, nothing changed) when it could not be loaded.
+    bool loadMaterialFromFileName(const std::string& path, std::int64_t position, bool isStory, bool isPDF);
+    /// Loads a string as the text, as if pasted.
+    void loadMaterialFromText(const std::string& text);
+    /// A document handed over by the desktop (or dropped on the reading window): loaded as a
+    /// story or a PDF by its extension; the answer is whether it loaded.
+    bool applicationOpenFile(const std::string& path);
+    /// Documents handed over at start, loaded once the first user's settings are in place.
+    void setDocumentsToOpen(std::vector<std::string> paths);
+    /// Where Open asks for a file (tests answer it themselves); empty for none.
+    void setOpenPathChooser(std::function<QString()> chooser);
+    FileMenuPresenter& fileMenu() const { return *mFileMenu; }
+    LoadEBooksPanel* loadEBooksPanel();
+    LoadDrillTextPanel* loadDrillTextPanel();
+    LoadCompTestStory* loadCompTestStoryPanel();
 
     LumWindow* window() const { return mWindow; }
     QMenuBar* menu() const { return mMenu; }
@@ -139,6 +171,9 @@ private:
     /// Runs the logon dialog; false (and the program quits) when the user chose Quit.
     bool runLogonDialog();
     void offerToSaveClipboardText();
+    void connectFileMenu();
+    void fillRecentMenu(QMenu* menu);
+    bool eventFilter(QObject* watched, QEvent* event) override;
     QAction* item(const std::vector<int>& path, int tag) const;
 
     LumWindow* mWindow;
@@ -165,6 +200,13 @@ private:
     TextToSpeechVoicePanel* mSpeechVoicePanel = nullptr;
     std::unique_ptr<SpeechSwitch> mSpeechSwitch;
     std::function<QString(const QString&)> mSavePathChooser;
+    std::function<QString()> mOpenPathChooser;
+    std::unique_ptr<LumWindowText> mWindowText;
+    std::unique_ptr<FileMenuPresenter> mFileMenu;
+    LoadEBooksPanel* mLoadEBooksPanel = nullptr;
+    LoadDrillTextPanel* mLoadDrillTextPanel = nullptr;
+    LoadCompTestStory* mLoadCompTestStory = nullptr;
+    std::vector<std::string> mDocumentsToOpen;
     bool mQuitRequested = false;
     bool mTerminated = false;
 };

@@ -1,10 +1,9 @@
 // The File menu's preferences window and bookmark commands of the application controller.
 #include "app/LumControl.h"
 
-#include "core/files/TextFileKind.h"
 #include "core/messages/ErrorKeys.h"
 #include "core/messages/LumAlert.h"
-#include "platform/FileSystem.h"
+#include "reading/presenters/FileMenuPresenter.h"
 #include "reading/ui/BookMarkFilesPanel.h"
 #include "reading/ui/LumWindow.h"
 #include "reading/ui/PreferenceWinController.h"
@@ -43,11 +42,10 @@ void LumControl::loadFileAndGoToBookmark()
     const auto chosen = mLoadAndGotoBookMarkPanel->filePathAndPosition();
     if (!chosen)
         return;
+    // Read as a story or a PDF by its extension; a file moved or deleted since is reported.
+    // A bookmark is no recent document.
     const auto& [path, position] = *chosen;
-    const TextFileKind kind = textFileKindOf(path);
-    if (!loadMaterialFromFileName(path, position, kind == TextFileKind::Story, kind == TextFileKind::Pdf)
-        && !platform::fs::isRegularFile(path))
-        LumAlert::errorMessage(ErrorKeys::kFileNotFoundErr, 0, 1); // moved or deleted since
+    mFileMenu->loadDocument(path, position, false);
 }
 
 void LumControl::removeBookmarks()

@@ -7,7 +7,11 @@
 #include "platform/qt/TerminationSignals.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QTimer>
+
+#include <string>
+#include <vector>
 
 int main(int argc, char* argv[])
 {
@@ -20,6 +24,13 @@ int main(int argc, char* argv[])
     platform::setAlertPresenter(&alerts);
     platform::StringTables::instance().setFolder(ObjUtils::internalPath());
     LumControl control;
+    // The desktop hands documents over as the program's arguments; they are loaded once the
+    // first user is in. The program takes no options of its own.
+    std::vector<std::string> documents;
+    for (const QString& argument : QCoreApplication::arguments().mid(1))
+        if (!argument.startsWith(QLatin1Char('-')))
+            documents.push_back(QFileInfo(argument).absoluteFilePath().toStdString());
+    control.setDocumentsToOpen(std::move(documents));
     platform::quitOnTerminationSignals([&control] { control.quit(); });
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &control, &LumControl::applicationWillTerminate);
     if (!control.awakeFromNib()) {

@@ -23,3 +23,20 @@ void CurrentReadingAverages::addRun(std::int64_t words, std::int64_t millisecond
     prefs.setIntValue(saturatedSum(prefs.intValue(PrefKeys::kAveTotalWords), words), PrefKeys::kAveTotalWords);
     prefs.setIntValue(saturatedSum(prefs.intValue(PrefKeys::kAveTotalTime), milliseconds), PrefKeys::kAveTotalTime);
 }
+
+std::int64_t CurrentReadingAverages::totalWords()
+{
+    return CurrentPrefs::instance().intValue(PrefKeys::kAveTotalWords);
+}
+
+std::int64_t CurrentReadingAverages::totalMilliseconds()
+{
+    return CurrentPrefs::instance().intValue(PrefKeys::kAveTotalTime);
+}
+
+void CurrentReadingAverages::resetTotals()
+{
+    CurrentPrefs& prefs = CurrentPrefs::instance();
+    prefs.setIntValue(0, PrefKeys::kAveTotalWords);
+    prefs.setIntValue(0, PrefKeys::kAveTotalTime);
+}

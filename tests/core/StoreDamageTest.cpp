@@ -24,6 +24,7 @@
 #include "platform/PropertyList.h"
 #include "reading/BookMarks.h"
 #include "reading/KeyMapping.h"
+#include "reading/RecentDocuments.h"
 #include "support/TestNames.h"
 
 #include <gtest/gtest.h>
@@ -523,10 +524,43 @@ StoreAdapter bookmarksStore()
     };
 }
 
+StoreAdapter recentDocumentsStore()
+{
+    auto open = [] { return std::make_shared<RecentDocuments>(lumtest::loggedOnUserFolder, lumtest::alerts()); };
+    return {
+        .label = "recentDocuments",
+        .path = [] { return userFile("recentDocuments"); },
+        .maxBytes = kPropertyListMaxBytes,
+        .goodFile =
+            [] {
+                return plist({{"RecentDocuments", PlistValue::Array {PlistValue("/texts/story.txt")}}});
+            },
+        .wrongTypesFile =
+            [] {
+                return std::optional<std::string>(plist({{"RecentDocuments", "/texts/story.txt"}}));
+            },
+        .loadsTheDefaults = [open] { return open()->recentDocuments().empty(); },
+        .damagedText = [](const std::string& keptAs) { return settingsText(userFile("recentDocuments"), keptAs); },
+        .loadForSaving =
+            [open] {
+                auto recent = open();
+                (void)recent->recentDocuments();
+                return std::function<void()>([recent] { (void)recent->noteNewRecentDocument("/texts/new.txt"); });
+            },
+        .holdsTheChange =
+            [open] {
+                const std::vector<std::string> paths = open()->recentDocuments();
+                return !paths.empty() && paths.front() == "/texts/new.txt";
+            },
+        .exempt = {},
+    };
+}
+
 const std::vector<StoreAdapter>& stores()
 {
     static const auto* all = new std::vector<StoreAdapter> {optionsStore(), prefsStore(), globalConfigStore(),
-        filterStore(), windowFramesStore(), classesStore(), scoresStore(), keyPrefsStore(), bookmarksStore()};
+        filterStore(), windowFramesStore(), classesStore(), scoresStore(), keyPrefsStore(), bookmarksStore(),
+        recentDocumentsStore()};
     return *all;
 }
 

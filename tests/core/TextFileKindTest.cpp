@@ -1,11 +1,11 @@
-// The reader of a file is chosen by the ending of its name, whatever its letter case.
+// The reader of a file is chosen by the extension of its name, whatever its letter case.
 #include "core/files/TextFileKind.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-TEST(TextFileKind, TheLastThreeLettersChooseTheReaderWithoutRegardToCase)
+TEST(TextFileKind, TheExtensionChoosesTheReaderWithoutRegardToCase)
 {
     struct Case {
         const char* path;
@@ -15,7 +15,11 @@ TEST(TextFileKind, TheLastThreeLettersChooseTheReaderWithoutRegardToCase)
         {"/x/notes.pdf", TextFileKind::Pdf},
         {"/x/Notes.PDF", TextFileKind::Pdf},
         {"/x/Notes.Pdf", TextFileKind::Pdf},
-        {"/x/scanpdf", TextFileKind::Pdf}, // no point needed, as the desktop hands such names over
+        {"/x/scanpdf", TextFileKind::Text}, // no extension: the letters alone make no PDF
+        {"/x/tasty", TextFileKind::Text}, // nor a story
+        {"/x/.pdf", TextFileKind::Pdf},
+        {"/x/report.pdfx", TextFileKind::Text},
+        {"/x/name.", TextFileKind::Text},
         {"/x/Story 4.sty", TextFileKind::Story},
         {"/x/Story 4.STY", TextFileKind::Story},
         {"/x/story.txt", TextFileKind::Text},

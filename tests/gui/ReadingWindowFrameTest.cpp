@@ -40,16 +40,6 @@ namespace {
 
 namespace N = NotificationNames;
 
-// The arrow images in the bundle, there before the window is made.
-struct BundleImages {
-    explicit BundleImages(const lumtest::TempDataFolder& data)
-    {
-        for (const char* image : {"upArrow.png", "downArrow.png"})
-            data.root().write(std::string("Lumivarro/Lumivarro.app/Contents/Resources/") + image,
-                lumtest::readAll(std::string(LUM_SOURCE_RESOURCES_DIR "/images/") + image));
-    }
-};
-
 // A user "Ann" logged on in a data folder of its own, with the default key map.
 class ReadingWindowFrame : public ::testing::Test {
 protected:
@@ -98,7 +88,6 @@ protected:
     lumtest::TempDataFolder mData;
     std::string mStory;
     std::vector<std::string> mPosted;
-    BundleImages mImages {mData};
     LumWindow mWindow;
 };
 
@@ -168,6 +157,7 @@ TEST_F(ReadingWindowFrame, HidingAndShowingABarRestoresEveryFrameExactly)
     const QRect margin = mWindow.marginFrame()->geometry();
     const QRect slider = mWindow.sliderBar()->geometry();
     const QRect control = mWindow.controlBar()->geometry();
+    const int viewHeight = mWindow.mainView()->height(); // inside the frame, below its handles
     EXPECT_EQ(control.height(), ReadingFrameLayout::kControlBarHeight);
     EXPECT_EQ(slider.height(), ReadingFrameLayout::kSliderBarHeight);
     EXPECT_EQ(slider.bottom() + 1, control.top());
@@ -180,7 +170,7 @@ TEST_F(ReadingWindowFrame, HidingAndShowingABarRestoresEveryFrameExactly)
     EXPECT_EQ(mWindow.frameGeometry(), window);
     EXPECT_EQ(mWindow.sliderBar()->geometry(), slider.translated(0, 222));
     EXPECT_EQ(mWindow.marginFrame()->geometry(), margin.adjusted(0, 0, 0, 222));
-    EXPECT_EQ(mWindow.mainView()->height(), margin.height() + 222);
+    EXPECT_EQ(mWindow.mainView()->height(), viewHeight + 222);
     mWindow.grab().save(QStringLiteral("/tmp/frame-control-hidden.png"));
 
     QTest::mouseClick(mWindow.topControlButton(), Qt::LeftButton);

@@ -5,23 +5,26 @@
 
 namespace {
 
-bool endsWithNoCase(std::string_view text, std::string_view tail)
+bool equalNoCase(std::string_view a, std::string_view b)
 {
-    if (text.size() < tail.size())
-        return false;
-    return std::equal(
-        tail.begin(), tail.end(), text.end() - static_cast<std::ptrdiff_t>(tail.size()), [](char a, char b) {
-            return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-        });
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+    });
 }
 
 } // namespace
 
 TextFileKind textFileKindOf(std::string_view path)
 {
-    if (endsWithNoCase(path, "pdf"))
+    const auto slash = path.rfind('/');
+    const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    const auto dot = name.rfind('.');
+    if (dot == std::string_view::npos)
+        return TextFileKind::Text;
+    const std::string_view extension = name.substr(dot + 1);
+    if (equalNoCase(extension, "pdf"))
         return TextFileKind::Pdf;
-    if (endsWithNoCase(path, "sty"))
+    if (equalNoCase(extension, "sty"))
         return TextFileKind::Story;
     return TextFileKind::Text;
 }

@@ -36,6 +36,8 @@
     /* The reading window's frame: the display recommendation, presets resizing it, margins */     \
     X(DisplayRecommendationNotification) X(ScreenSizeUpdateNotification)                           \
     X(UpdateMarginsNotificationFromUser) X(MaximizeMarginsNotification)                            \
+    /* The bars' indicators */                                                                     \
+    X(TurnOnLightingBoltNotification) X(FineTuneOnNotification)                                   \
     /* The games: course mode puts every game panel on its course look */                         \
     X(ChangeGameButtonNotification)
 // clang-format on

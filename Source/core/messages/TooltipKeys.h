@@ -1,13 +1,22 @@
 #pragma once
 
-/// Keys of the "Tooltips" string table: the tool tips of windows and their controls.
+/// Keys of the "Tooltips" string table: the help texts the reading window's buttons show
+/// while tool tips are on.
 ///
-/// LUM_TOOLTIP_KEYS lists every key once. Each entry becomes a constant kKey whose value is the
-/// key's own name, and an entry of kAll, so a test can walk the whole group.
+/// LUM_TOOLTIP_KEYS lists every key once; each entry becomes a constant kKey whose value is the
+/// key's own name, and an entry of kAll.
 // The list keeps its groups one to a line, which the formatter would run together.
 // clang-format off
 #define LUM_TOOLTIP_KEYS(X)                                                                        \
-    /* The reading window: the two bar switches and the search field */                            \
+    /* The control bar */                                                                          \
+    X(ManualForward) X(ManualBack) X(BurstRepeat) X(BurstForward) X(LaunchWizard) X(ResetTimer)    \
+    X(ResetAverageWords) X(StartTimer) X(StopTimer)                                                \
+    /* The slider bar */                                                                           \
+    X(StopButton) X(PlayButton) X(PageBack) X(PageForward) X(WordBack) X(WordForward)              \
+    X(SetBookmark) X(GotoBookmark)                                                                 \
+    /* The speed bar */                                                                            \
+    X(SpeedDownButton) X(SpeedUpButton)                                                            \
+    /* The reading window: the two arrow buttons and the search field */                           \
     X(TopControl) X(BottomControl) X(SearchSentence)
 // clang-format on
 

@@ -24,6 +24,9 @@ public:
     void getOptions(OptRec& rec);
     /// Copies the record in and saves it. Posts nothing: callers post their notifications.
     void setOptions(const OptRec& rec);
+    /// Copies the record in without saving it: for a change made in many small steps (a
+    /// margin dragged), which saveOptionsFile writes once when it is done.
+    void holdOptions(const OptRec& rec) { m_optRec = rec; }
 
     /// Reads the current user's file, bringing every field within its limits. A missing file
     /// is created with the defaults; a damaged one (empty, longer than a record, not a regular

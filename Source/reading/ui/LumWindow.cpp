@@ -1,7 +1,6 @@
 #include "reading/ui/LumWindow.h"
 
 #include "core/control/LumVersion.h"
-#include "core/files/ObjUtils.h"
 #include "core/messages/ErrorKeys.h"
 #include "core/messages/LumAlert.h"
 #include "core/messages/NotificationNames.h"
@@ -12,10 +11,12 @@
 #include "platform/Clock.h"
 #include "platform/NotificationCenter.h"
 #include "platform/StringTables.h"
+#include "reading/BarImages.h"
 #include "reading/CurrentOptionsSource.h"
 #include "reading/CurrentOptionsStore.h"
 #include "reading/CurrentReadingAverages.h"
 #include "reading/CurrentSpeechPreferences.h"
+#include "reading/DrawnMarginOptions.h"
 #include "reading/KeyMapping.h"
 #include "reading/MainViewModel.h"
 #include "reading/MainViewPacing.h"
@@ -24,24 +25,27 @@
 #include "reading/ReadingFrameView.h"
 #include "reading/TTS.h"
 #include "reading/TTSPacingSpeech.h"
+#include "reading/presenters/BorderViewPresenter.h"
 #include "reading/presenters/LumWindowPresenter.h"
+#include "reading/ui/BarPictures.h"
 #include "reading/ui/BookMarkNamePanel.h"
+#include "reading/ui/BorderView.h"
+#include "reading/ui/ControlView.h"
+#include "reading/ui/FileNameLabel.h"
 #include "reading/ui/GotoBookMarkPanel.h"
 #include "reading/ui/MainViewExpert.h"
 #include "reading/ui/PacingTimer.h"
 #include "reading/ui/QtKeyStrokes.h"
 #include "reading/ui/SentenceSearchField.h"
+#include "reading/ui/SliderControlView.h"
 
 #include <QCloseEvent>
 #include <QDesktopServices>
-#include <QFrame>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPixmap>
-#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
@@ -63,28 +67,17 @@ FrameRect toFrameRect(const QRect& r)
     return {r.x(), r.y(), r.width(), r.height()};
 }
 
-// A bar's place until the bar itself is handed over: an empty panel of the bar's height.
-QWidget* barPlaceholder(const char* name, QWidget* parent)
+// The options the reading window's view follows: the logged-on user's.
+OptionsSource& usersOptions()
 {
-    auto* panel = new QFrame(parent);
-    panel->setObjectName(QString::fromLatin1(name));
-    panel->setFrameShape(QFrame::StyledPanel);
-    panel->setAutoFillBackground(true);
-    QPalette shade = panel->palette();
-    shade.setColor(QPalette::Window, shade.color(QPalette::Window).darker(106));
-    panel->setPalette(shade);
-    return panel;
+    static auto* source = new CurrentOptionsSource;
+    return *source;
 }
 
-// "upArrow.png" while the bar shows, "downArrow.png" while it is hidden; the style's own
-// arrows where the resource folder lacks the images.
-QIcon arrowIcon(bool barShown, const QStyle* style)
+// "upArrow.png" while the bar shows, "downArrow.png" while it is hidden.
+QIcon arrowIcon(bool barShown)
 {
-    const char* file = barShown ? "upArrow.png" : "downArrow.png";
-    const QPixmap image(QString::fromStdString(ObjUtils::internalPath() + file));
-    if (!image.isNull())
-        return QIcon(image);
-    return style->standardIcon(barShown ? QStyle::SP_ArrowUp : QStyle::SP_ArrowDown);
+    return QIcon(BarPictures::picture(barShown ? BarImages::kUpArrow : BarImages::kDownArrow));
 }
 
 QString tooltipText(const char* key)
@@ -163,20 +156,18 @@ LumWindow::LumWindow(QWidget* parent)
     : QMainWindow(parent)
     , mContent(new QWidget(this))
     , mToolStrip(new QWidget(mContent))
-    , mBorderView(new QWidget(mContent))
-    , mMainView(new MainViewExpert(mBorderView))
-    , mSliderControlView(barPlaceholder("SliderBarPlaceholder", mContent))
-    , mControlView(barPlaceholder("ControlBarPlaceholder", mContent))
+    , mBorderView(new BorderView(mContent))
+    , mViewOptions(std::make_unique<DrawnMarginOptions>(usersOptions(), mBorderView->presenter()))
+    , mMainView(new MainViewExpert(nullptr, mViewOptions.get()))
+    , mSliderControlView(new SliderControlView(mContent))
+    , mControlView(new ControlView(mContent))
     , mBookMarkNamePanel(new BookMarkNamePanel(this))
     , mGotoBookMarkPanel(new GotoBookMarkPanel(this))
     , mFrameStoreTimer(new QTimer(this))
     , mVisibleRect([] { return ObjUtilsQt::visibleRect(); })
 {
     setObjectName(QStringLiteral("LumWindow"));
-    mBorderView->setObjectName(QStringLiteral("BorderView"));
-    auto* border = new QVBoxLayout(mBorderView);
-    border->setContentsMargins(0, 0, 0, 0);
-    border->addWidget(mMainView);
+    mBorderView->setContentView(mMainView);
     // The display view has the keyboard; the keys it does not use reach the key map here.
     mMainView->setFocusPolicy(Qt::StrongFocus);
     buildToolStrip();
@@ -245,6 +236,8 @@ void LumWindow::buildToolStrip()
     mSearchWordField->setClearButtonEnabled(true);
     mSearchWordField->setMinimumWidth(220);
     label->setBuddy(mSearchWordField);
+    mFileNameStr = new FileNameLabel(mToolStrip);
+    mFileNameStr->setObjectName(QStringLiteral("FileNameStr"));
     const auto button = [this](const QString& text) {
         auto* b = new QToolButton(mToolStrip);
         b->setText(text);
@@ -264,7 +257,8 @@ void LumWindow::buildToolStrip()
     row->setContentsMargins(8, 2, 8, 2);
     row->addWidget(label);
     row->addWidget(mSearchWordField);
-    row->addStretch(1);
+    row->addSpacing(12);
+    row->addWidget(mFileNameStr, 1);
     row->addWidget(mVideoButton);
     row->addWidget(mTopControlButton);
     row->addWidget(mBottomControlButton);
@@ -376,6 +370,27 @@ const std::string& LumWindow::curFileName() const
     return mPresenter->curFileName();
 }
 
+void LumWindow::setFileLabel(const QString& label)
+{
+    mFileNameStr->setText(label);
+    mFileNameStr->setToolTip(label);
+}
+
+QWidget* LumWindow::marginFrame() const
+{
+    return mBorderView;
+}
+
+SliderControlView* LumWindow::sliderControlView() const
+{
+    return qobject_cast<SliderControlView*>(mSliderControlView);
+}
+
+ControlView* LumWindow::controlView() const
+{
+    return qobject_cast<ControlView*>(mControlView);
+}
+
 // The bars.
 
 void LumWindow::setSliderViewHidden(bool hide)
@@ -422,8 +437,8 @@ void LumWindow::showBars(bool sliderShown, bool controlShown)
 {
     mSliderShown = sliderShown;
     mControlShown = controlShown;
-    mTopControlButton->setIcon(arrowIcon(sliderShown, style()));
-    mBottomControlButton->setIcon(arrowIcon(controlShown, style()));
+    mTopControlButton->setIcon(arrowIcon(sliderShown));
+    mBottomControlButton->setIcon(arrowIcon(controlShown));
     layoutContent();
 }
 

@@ -11,16 +11,21 @@
 #include <string>
 
 class BookMarkNamePanel;
+class BorderView;
+class ControlView;
 class CurrentOptionsSource;
 class CurrentOptionsStore;
 class CurrentReadingAverages;
 class CurrentSpeechPreferences;
+class DrawnMarginOptions;
+class FileNameLabel;
 class GotoBookMarkPanel;
 class LumWindowPresenter;
 class MainViewExpert;
 class MainViewPacing;
 class PacingEngine;
 class PacingTimer;
+class SliderControlView;
 class TTSPacingSpeech;
 
 class QLineEdit;
@@ -32,8 +37,8 @@ class QToolButton;
 /// the margin frame with the display view, and the slider bar above the control bar at the
 /// bottom. Its rules are LumWindowPresenter's (the bars, the frame kept in the options, the
 /// display recommendation, the bookmark commands) and the pacing engine's; key presses reach
-/// the key map. Until the bars are handed over (setSliderBar, setControlBar) they are empty
-/// panels of their heights.
+/// the key map. The bars are the slider bar and the control bar; another widget can be put in
+/// a bar's place (setSliderBar, setControlBar).
 class LumWindow final : public QMainWindow {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(LumWindow)
@@ -66,6 +71,9 @@ public:
     TextEncoding textEncoding() const { return mEncoding; }
     /// The file the loaded text came from; empty for pasted text.
     const std::string& curFileName() const;
+    /// Where the loaded text came from, with its word count (the File menu's label).
+    void setFileLabel(const QString& label);
+    FileNameLabel* fileLabel() const { return mFileNameStr; }
     MainViewExpert* mainView() const { return mMainView; }
     /// Paces the text on display; its commands arrive as the bars' notifications.
     PacingEngine& pacing() const { return *mPacing; }
@@ -87,8 +95,12 @@ public:
     void setControlBar(QWidget* bar);
     QWidget* sliderBar() const { return mSliderControlView; }
     QWidget* controlBar() const { return mControlView; }
-    /// The frame around the display view.
-    QWidget* marginFrame() const { return mBorderView; }
+    /// The bars the window was made with; nullptr once another widget took a bar's place.
+    SliderControlView* sliderControlView() const;
+    ControlView* controlView() const;
+    /// The frame around the display view, whose handles set the text column's width.
+    QWidget* marginFrame() const;
+    BorderView* borderView() const { return mBorderView; }
 
     // The tool strip.
 
@@ -135,11 +147,14 @@ private:
 
     QWidget* mContent;
     QWidget* mToolStrip;
-    QWidget* mBorderView;
+    BorderView* mBorderView;
+    /// The options as the display view lays its text out: the margin narrowed to the frame.
+    std::unique_ptr<DrawnMarginOptions> mViewOptions;
     MainViewExpert* mMainView;
     QWidget* mSliderControlView;
     QWidget* mControlView;
     SentenceSearchField* mSearchWordField = nullptr;
+    FileNameLabel* mFileNameStr = nullptr;
     QToolButton* mTopControlButton = nullptr;
     QToolButton* mBottomControlButton = nullptr;
     QToolButton* mVideoButton = nullptr;

@@ -1,0 +1,17 @@
+#pragma once
+
+class QPainter;
+class QRect;
+
+/// The drawing the slider bar and the speed bar share: the bar's fill with its double black
+/// frame, and a track 2 points wide at mid height, black behind the knob and light grey ahead.
+class BarTrack final {
+public:
+    BarTrack() = delete;
+
+    static void paintBar(QPainter& painter, const QRect& bounds);
+    /// The track from start to end, split at the knob's left edge.
+    static void paintTrack(QPainter& painter, float start, float end, float knobLeft, int height);
+    /// The knob picture's left edge for a knob centred at x.
+    static int knobLeft(float centreX, int knobWidth);
+};

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QWidget>
+
+#include <array>
+#include <memory>
+
+class ControlViewPresenter;
+class OptionsStore;
+class QLabel;
+class QPushButton;
+class ReadingTotals;
+class SpeechPreferences;
+class SpeedControlView;
+
+namespace platform {
+class NotificationCenter;
+}
+
+/// The reading window's lower bar, 222 points high: the target speed with its staircase, the
+/// unit, limits and indicators, the speed bar, the readouts of the readings and the buttons of
+/// manual timing, manual steps, bursts, the resets and the home window. It shows what
+/// ControlViewPresenter decides; every button posts that presenter's notification.
+class ControlView final : public QWidget {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(ControlView)
+
+public:
+    static constexpr int kHeight = 222;
+    static constexpr int kMinimumWidth = 640;
+
+    /// A bar over the logged-on user's options, preferences and sums.
+    explicit ControlView(QWidget* parent = nullptr);
+    ControlView(OptionsStore& options, SpeechPreferences& speech, ReadingTotals& totals,
+        platform::NotificationCenter& center, QWidget* parent = nullptr);
+    ~ControlView() override;
+
+    ControlViewPresenter& presenter() { return *mPresenter; }
+    SpeedControlView* speedControlView() const { return mSpeedControlView; }
+
+    // For the tests.
+    QLabel* targetSpeedRo() const { return mTargetSpeedRo; }
+    QLabel* lastActualWPMRo() const { return mLastActualWPMRo; }
+    QLabel* lastTraditionalRo() const { return mLastTraditionalRo; }
+    QLabel* averageActualWPMRo() const { return mAverageActualWPMRo; }
+    QLabel* completionETARo() const { return mCompletionETARo; }
+    QLabel* readTimerRo() const { return mReadTimerRo; }
+    QLabel* speedLowLimitText() const { return mSpeedLowLimitText; }
+    QLabel* speedHighLimitText() const { return mSpeedHighLimitText; }
+    QPushButton* button(int index) const { return mButtons[static_cast<std::size_t>(index)]; }
+    /// Where a point of the bar's own coordinates (y up from the lower edge) lies in the widget.
+    QPoint widgetPoint(float x, float y) const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void build(OptionsStore& options, platform::NotificationCenter& center);
+    void refresh();
+    QRectF widgetRect(float x, float y, float width, float height) const;
+
+    std::unique_ptr<ControlViewPresenter> mPresenter;
+    QLabel* mTargetSpeedRo;
+    QLabel* mLastActualWPMRo;
+    QLabel* mLastTraditionalRo;
+    QLabel* mAverageActualWPMRo;
+    QLabel* mCompletionETARo;
+    QLabel* mReadTimerRo;
+    QLabel* mLightingBoltImage;
+    QLabel* mFineTuneImage;
+    QLabel* mTargetSpeedImage;
+    QLabel* mSpeedLowLimitText;
+    QLabel* mSpeedHighLimitText;
+    SpeedControlView* mSpeedControlView;
+    std::array<QPushButton*, 9> mButtons {};
+};
