@@ -7,6 +7,7 @@
 #include "core/settings/PrefKeys.h"
 #include "core/users/LumAdmin.h"
 #include "platform/NotificationCenter.h"
+#include "reading/TTS.h"
 #include "support/TempDir.h"
 
 #include <QAction>
@@ -51,6 +52,30 @@ TEST(SpeechMenu, TheSwitchSetsThePreferenceAndAnnouncesTheUnitOnce)
     EXPECT_EQ(units, (std::vector<std::int64_t> {3, 0}));
     EXPECT_EQ(updates, 2);
     center.removeObserver(&units);
+}
+
+TEST(SpeechMenu, EachLogonOpensAChannelWithTheUsersVoice)
+{
+    lumtest::TempDataFolder data;
+    data.seams().useSourceStringTables();
+    LumControl control;
+    ASSERT_TRUE(control.awakeFromNib());
+    ASSERT_TRUE(LumAdmin::instance().setTheUser("Admin"));
+    TTS& tts = TTS::instance();
+    const std::vector<VoiceEntry> voices = tts.installedVoices();
+    ASSERT_GT(voices.size(), 1u);
+    // A voice other than the default one, kept in the user's preferences.
+    tts.initSpeech();
+    const VoiceEntry& chosen = voices[0].voiceId != tts.voiceId() ? voices[0] : voices[1];
+    CurrentPrefs::instance().loadPrefsFileForUser("Admin");
+    CurrentPrefs::instance().setIntValue(static_cast<std::int32_t>(chosen.creator), PrefKeys::kVoiceCreator);
+    CurrentPrefs::instance().setIntValue(static_cast<std::int32_t>(chosen.voiceId), PrefKeys::kVoiceID);
+
+    control.initUserPrefs("Admin");
+    EXPECT_TRUE(tts.channelOpen());
+    EXPECT_EQ(tts.voiceCreator(), chosen.creator);
+    EXPECT_EQ(tts.voiceId(), chosen.voiceId);
+    tts.initSpeech(); // the default voice for the tests that follow
 }
 
 } // namespace
