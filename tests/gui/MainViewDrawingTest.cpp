@@ -311,6 +311,7 @@ TEST_P(IncrementalDrawing, TheScreenShowsWhatAWholeDrawingShowsAfterEveryChange)
         ASSERT_EQ(rig.screen(), rig.grab("incremental"));
     }
     EXPECT_GT(watch.paints, 0);
+    rig.screen().save(QStringLiteral("/tmp/reading3-screen-%1.png").arg(QLatin1String(c.name)));
     // A character over the text and back, a larger font, a new background: each shows whole.
     rig.model().displayChar('7');
     EXPECT_EQ(rig.screen(), rig.grab("incremental-char"));
