@@ -156,11 +156,11 @@ void MainView::paintEvent(QPaintEvent* event)
             painter.drawText(QPointF(t.x, t.y + ascent), QtTextMeasurer::decode(t.bytes, t.encoding));
         }
     }
+    if (!onScreen)
+        return;
     // Outside the area the display keeps what it showed. When that was another picture (the
     // model moved on without asking, or only part of the view was exposed meanwhile), the
     // rest is brought up to date next: all of it when the background changed.
-    if (!onScreen)
-        return;
     const QRegion ink = inkOf(picture);
     const bool same = mShown->picture && *mShown->picture == picture && mShown->font == font;
     if (!same && !QRegion(rect()).subtracted(area).isEmpty()) {
