@@ -1,15 +1,19 @@
 // Paces a text on the real event loop and clock, the deadline engine beside a 0.5 ms poll that
 // restarts the chunk clock at the tick that finds the chunk due, and prints how closely each
-// keeps the intended schedule and what it costs.
+// keeps the intended schedule and what it costs. Both show their chunks in the reading
+// window's display view, drawn with the display font (on the offscreen platform unless
+// another is chosen), so the cost of cutting, measuring and drawing each chunk is counted.
 //
-//   PacingBench [--quick] [--load]
+//   PacingBench [--quick] [--load] [--engine deadline|poll] [--wpm N]
 //
-// --quick runs short texts (under a minute in all); --load keeps every core busy meanwhile.
+// --quick runs short texts (under a minute in all); --load keeps every core busy meanwhile;
+// --engine and --wpm run one engine or one speed alone (for profiling). A last line gives the
+// floor: what the event loop costs waking at the fastest chunk rate and doing nothing else.
 
-#include "BenchMeasurer.h"
-
+#include "core/settings/StandardOptions.h"
 #include "platform/Clock.h"
 #include "platform/NotificationCenter.h"
+#include "platform/WakeTimer.h"
 #include "reading/MainViewModel.h"
 #include "reading/MainViewPacing.h"
 #include "reading/OptionsSource.h"
@@ -17,10 +21,13 @@
 #include "reading/PacingSpeech.h"
 #include "reading/ReadingAverages.h"
 #include "reading/SpeechPreferences.h"
+#include "reading/ui/MainViewExpert.h"
 #include "reading/ui/PacingTimer.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QEvent>
 #include <QEventLoop>
+#include <QSocketNotifier>
 #include <QTimer>
 
 #include <sys/resource.h>
@@ -29,7 +36,9 @@
 #include <atomic>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -38,14 +47,14 @@ namespace {
 
 constexpr std::int64_t kMicrosPerMinute = 60000000;
 
+// The default options (Center Text, a word a chunk, the default font) at the given speed.
 class BenchOptions final : public OptionsSource {
 public:
     explicit BenchOptions(std::int32_t wpm)
     {
+        StandardOptions::defaultWindowOptions(mRec);
         mRec.speed = wpm;
         mRec.unit = 0;
-        mRec.font.margin = 300;
-        mRec.displayMode = DisplayModeRec {0, 0, 1, 0};
     }
     void getOptions(OptRec& rec) override { rec = mRec; }
 
@@ -88,6 +97,8 @@ public:
         const std::int32_t words = mInner.displayTextBurst(counts, delay, letters, resetLine, newPage);
         if (words > 0)
             onsets.push_back(mClock.microseconds());
+        else if (atEnd)
+            atEnd();
         return words;
     }
     TextOffset getStart() const override { return mInner.getStart(); }
@@ -107,10 +118,44 @@ public:
     void lastPage() override { mInner.lastPage(); }
 
     std::vector<std::int64_t> onsets;
+    /// The text ran out: play is stopping.
+    std::function<void()> atEnd;
 
 private:
     PacingView& mInner;
     platform::Clock& mClock;
+};
+
+// The reading window's display view as the window builds it, shown, with the pacing view
+// over its model; it counts the times it is drawn.
+class ReadingView final : public QObject {
+public:
+    explicit ReadingView(OptionsSource& options)
+        : widget(nullptr, &options)
+        , pacing(widget.model(),
+              MainViewPacing::Navigation {
+                  [this](
+                      TextOffset offset, bool& highlighted) { return widget.model().backToPos(offset, highlighted); },
+                  [this](bool& highlighted) { return widget.model().backBlock(highlighted); },
+                  [this] { widget.model().lastPage(); },
+              })
+    {
+        widget.resize(800, 560);
+        widget.optionsUpdate();
+        widget.installEventFilter(this);
+        widget.show();
+        QApplication::processEvents();
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &widget && event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+
+    MainViewExpert widget;
+    MainViewPacing pacing;
+    std::int64_t paints = 0;
 };
 
 struct Figures {
@@ -119,6 +164,7 @@ struct Figures {
     double driftMs = 0;
     double cpuMsPerS = 0;
     double wakeupsPerS = 0;
+    double paintsPerS = 0;
 };
 
 // The main thread's CPU: the engine and its loop run there, and the hog's threads (--load)
@@ -133,7 +179,7 @@ double processCpuMicros()
 }
 
 Figures figuresOf(const std::vector<std::int64_t>& onsets, std::int32_t wpm, double cpuMicros, double playMicros,
-    std::int64_t wakeUps)
+    std::int64_t wakeUps, std::int64_t paints)
 {
     Figures f;
     if (onsets.size() < 2)
@@ -153,6 +199,7 @@ Figures figuresOf(const std::vector<std::int64_t>& onsets, std::int32_t wpm, dou
         / 1000.0;
     f.cpuMsPerS = cpuMicros / 1000.0 / (playMicros / 1e6);
     f.wakeupsPerS = static_cast<double>(wakeUps) / (playMicros / 1e6);
+    f.paintsPerS = static_cast<double>(paints) / (playMicros / 1e6);
     return f;
 }
 
@@ -166,11 +213,9 @@ std::string textOf(int words)
 
 Figures runDeadline(std::int32_t wpm, int words, platform::Clock& clock)
 {
-    BenchMeasurer measurer(10.0f, 20.0f, ViewBounds {0, 0, 400, 300});
     BenchOptions options(wpm);
-    MainViewModel model(measurer, &options);
-    MainViewPacing pacing(model, {});
-    OnsetView view(pacing, clock);
+    ReadingView reading(options);
+    OnsetView view(reading.pacing, clock);
     platform::NotificationCenter center;
     SpeechOff speech;
     NoSums sums;
@@ -180,30 +225,35 @@ Figures runDeadline(std::int32_t wpm, int words, platform::Clock& clock)
     engine.loadText(textOf(words + 1), TextEncoding::MacRoman, 0);
 
     QEventLoop loop;
+    // Watched only once the text has run out, so that the watch adds no wake-ups to the play.
     QTimer watch;
-    watch.setInterval(200);
+    watch.setInterval(1);
     QObject::connect(&watch, &QTimer::timeout, &loop, [&] {
         if (!engine.timerOn())
             loop.quit();
     });
+    view.atEnd = [&watch] { watch.start(); };
+    QApplication::processEvents();
+    const std::int64_t paintsBefore = reading.paints;
     const double cpuBefore = processCpuMicros();
     const std::int64_t start = clock.microseconds();
     engine.receiveStartPlaying();
-    watch.start();
     loop.exec();
     // The play lasted from the first chunk to the stop; the watcher's last lap is not play.
     const double play = static_cast<double>(clock.microseconds() - start);
-    return figuresOf(view.onsets, wpm, processCpuMicros() - cpuBefore, play, timer.wakeUps());
+    return figuresOf(
+        view.onsets, wpm, processCpuMicros() - cpuBefore, play, timer.wakeUps(), reading.paints - paintsBefore);
 }
 
 Figures runPoll(std::int32_t wpm, int words, platform::Clock& clock)
 {
-    BenchMeasurer measurer(10.0f, 20.0f, ViewBounds {0, 0, 400, 300});
     BenchOptions options(wpm);
-    MainViewModel model(measurer, &options);
+    ReadingView reading(options);
+    MainViewModel& model = reading.widget.model();
     const std::string text = textOf(words + 1);
     model.initData(text, TextEncoding::MacRoman);
     model.setPosition(0);
+    QApplication::processEvents();
     const std::int64_t neededMs = 60000 / wpm;
     std::vector<std::int64_t> onsets;
     std::int64_t chunkStart = clock.microseconds();
@@ -237,18 +287,52 @@ Figures runPoll(std::int32_t wpm, int words, platform::Clock& clock)
             chunkStart = t;
         }
     });
+    const std::int64_t paintsBefore = reading.paints;
     const double cpuBefore = processCpuMicros();
     const std::int64_t start = clock.microseconds();
     poll.start();
     loop.exec();
     const double play = static_cast<double>(clock.microseconds() - start);
-    return figuresOf(onsets, wpm, processCpuMicros() - cpuBefore, play, wakeUps);
+    return figuresOf(onsets, wpm, processCpuMicros() - cpuBefore, play, wakeUps, reading.paints - paintsBefore);
+}
+
+// What the event loop costs when it only wakes at the chunk rate and does nothing else: the
+// floor under either engine on this machine.
+Figures runFloor(std::int32_t wpm, double seconds, platform::Clock& clock)
+{
+    platform::WakeTimer wake;
+    QSocketNotifier notifier(wake.descriptor(), QSocketNotifier::Read);
+    const std::int64_t period = kMicrosPerMinute / wpm;
+    const auto wakeUps = static_cast<std::int64_t>(seconds * 1e6) / period;
+    std::int64_t count = 0;
+    std::int64_t next = clock.microseconds();
+    std::vector<std::int64_t> onsets;
+    QEventLoop loop;
+    QObject::connect(&notifier, &QSocketNotifier::activated, &loop, [&] {
+        wake.acknowledge();
+        onsets.push_back(clock.microseconds());
+        if (++count >= wakeUps) {
+            loop.quit();
+            return;
+        }
+        next += period;
+        wake.arm(next - clock.microseconds());
+    });
+    const double cpuBefore = processCpuMicros();
+    const std::int64_t start = clock.microseconds();
+    next = start + period;
+    wake.arm(period);
+    loop.exec();
+    const double play = static_cast<double>(clock.microseconds() - start);
+    // The wake-ups against their own schedule: the machine's lateness in waking a thread.
+    onsets.insert(onsets.begin(), start);
+    return figuresOf(onsets, wpm, processCpuMicros() - cpuBefore, play, count, 0);
 }
 
 void print(const char* engine, std::int32_t wpm, const Figures& f)
 {
-    std::printf("%-9s %5d %10.4f %10.3f %9.3f %10.2f %10.1f\n", engine, wpm, f.achievedErrPct, f.onsetP99Ms, f.driftMs,
-        f.cpuMsPerS, f.wakeupsPerS);
+    std::printf("%-9s %5d %10.4f %10.3f %9.3f %10.2f %10.1f %9.1f\n", engine, wpm, f.achievedErrPct, f.onsetP99Ms,
+        f.driftMs, f.cpuMsPerS, f.wakeupsPerS, f.paintsPerS);
 }
 
 } // namespace
@@ -257,12 +341,20 @@ int main(int argc, char** argv)
 {
     bool quick = false;
     bool load = false;
+    std::string onlyEngine;
+    std::int32_t onlyWpm = 0;
     for (int i = 1; i < argc; ++i) {
         quick = quick || std::strcmp(argv[i], "--quick") == 0;
         load = load || std::strcmp(argv[i], "--load") == 0;
+        if (std::strcmp(argv[i], "--engine") == 0 && i + 1 < argc)
+            onlyEngine = argv[++i];
+        else if (std::strcmp(argv[i], "--wpm") == 0 && i + 1 < argc)
+            onlyWpm = std::atoi(argv[++i]);
     }
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    QCoreApplication app(argc, argv);
+    // Headless, as the benchmarks run; a platform named in the environment is kept.
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
     platform::SystemClock clock;
 
     std::atomic<bool> stopHog {false};
@@ -283,17 +375,27 @@ int main(int argc, char** argv)
         Figures f;
     };
     std::vector<Line> lines;
-    std::printf("%-9s %5s %10s %10s %9s %10s %10s\n", "engine", "wpm", "err_pct", "p99_ms", "drift_ms", "cpu_ms/s",
-        "wakeups/s");
+    std::printf("%-9s %5s %10s %10s %9s %10s %10s %9s\n", "engine", "wpm", "err_pct", "p99_ms", "drift_ms", "cpu_ms/s",
+        "wakeups/s", "paints/s");
     for (const std::int32_t wpm : {150, 300, 600, 1000, 1500}) {
+        if (onlyWpm != 0 && wpm != onlyWpm)
+            continue;
         // Short texts at the low speeds keep each run within its time.
         const double seconds = quick ? 3.0 : 40.0;
         const int words = std::min(600, std::max(10, static_cast<int>(wpm * seconds / 60.0)));
-        lines.push_back({"deadline", wpm, runDeadline(wpm, words, clock)});
-        print("deadline", wpm, lines.back().f);
-        lines.push_back({"poll", wpm, runPoll(wpm, words, clock)});
-        print("poll", wpm, lines.back().f);
+        if (onlyEngine.empty() || onlyEngine == "deadline") {
+            lines.push_back({"deadline", wpm, runDeadline(wpm, words, clock)});
+            print("deadline", wpm, lines.back().f);
+        }
+        if (onlyEngine.empty() || onlyEngine == "poll") {
+            lines.push_back({"poll", wpm, runPoll(wpm, words, clock)});
+            print("poll", wpm, lines.back().f);
+        }
     }
+    // The floor at the fastest speed: wake-ups alone, nothing cut or drawn.
+    const Figures floor = runFloor(onlyWpm != 0 ? onlyWpm : 1500, quick ? 2.0 : 10.0, clock);
+    std::printf("%-9s %5d %10s %10.3f %9s %10.2f %10.1f %9s\n", "floor", onlyWpm != 0 ? onlyWpm : 1500, "-",
+        floor.onsetP99Ms, "-", floor.cpuMsPerS, floor.wakeupsPerS, "-");
     stopHog = true;
     for (std::thread& hog : hogs)
         hog.join();
@@ -302,5 +404,7 @@ int main(int argc, char** argv)
                     "wakeups_per_s=%.1f\n",
             l.engine, l.wpm, l.f.achievedErrPct, l.f.onsetP99Ms, l.f.driftMs, l.f.cpuMsPerS, l.f.wakeupsPerS);
     }
+    std::printf("floor wpm=%d onset_p99_ms=%.2f cpu_ms_per_s=%.1f wakeups_per_s=%.1f\n", onlyWpm != 0 ? onlyWpm : 1500,
+        floor.onsetP99Ms, floor.cpuMsPerS, floor.wakeupsPerS);
     return 0;
 }

@@ -55,7 +55,8 @@ DisplayPicture DisplayPicture::of(MainViewModel& view)
     if (lines == 0)
         return picture;
 
-    const float blank = view.stringWidth(" ");
+    // Only the highlight needs the blanks' width.
+    const float blank = highlight ? view.stringWidth(" ") : 0.0f;
     std::vector<PictureText> chunk;
     for (std::int32_t i = 0; i < lines; ++i) {
         std::string text = lineText(view.m_line[static_cast<std::size_t>(i)]);

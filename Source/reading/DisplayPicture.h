@@ -17,6 +17,8 @@ struct PictureText {
     float width = 0.0f;
     float height = 0.0f;
     bool highlight = false;
+
+    bool operator==(const PictureText&) const = default;
 };
 
 /// What the display view shows, laid out by the model, so that the widget only maps it to
@@ -28,4 +30,5 @@ struct DisplayPicture {
     std::vector<PictureText> texts;
 
     static DisplayPicture of(MainViewModel& view);
+    bool operator==(const DisplayPicture&) const = default;
 };

@@ -9,11 +9,13 @@
 #include "reading/ui/MainViewTest.h"
 #include "reading/ui/QtTextMeasurer.h"
 
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QImage>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -120,6 +122,31 @@ TEST(DisplayView, AccentedTextMeasuresAsItsCharactersInEitherEncoding)
     EXPECT_NE(
         measurer.stringWidth(mono, "iiii", TextEncoding::Utf8), measurer.stringWidth(font, "iiii", TextEncoding::Utf8));
     EXPECT_FLOAT_EQ(measurer.stringWidth(font, "Caf\xC3\xA9 cr\xC3\xA8me", TextEncoding::Utf8), expected);
+}
+
+TEST(DisplayView, LineHeightIsTheHeightOfALineOfTestInEveryInstalledFaceAndSize)
+{
+    QWidget host;
+    QtTextMeasurer measurer(host);
+    int faces = 0;
+    for (const QString& family : QFontDatabase::families()) {
+        const std::string name = family.toStdString();
+        // Records hold Mac Roman names: the plain ones stand for themselves.
+        const bool plain = std::all_of(name.begin(), name.end(), [](char c) { return c > 0x1F && c < 0x7F; });
+        if (name.empty() || name.size() >= sizeof FontRec::fontName || !plain)
+            continue;
+        ++faces;
+        for (const std::int32_t size : {4, 9, 13, 18, 24, 37, 48, 72, 100}) {
+            FontRec font = displayFont(ColorRec {});
+            std::strcpy(font.fontName, name.c_str());
+            font.size = size;
+            SCOPED_TRACE(name + " " + std::to_string(size));
+            const QFontMetricsF metrics(QtTextMeasurer::displayFont(font));
+            EXPECT_EQ(measurer.lineHeight(font),
+                static_cast<float>(metrics.size(Qt::TextSingleLine, QStringLiteral("Test")).height()));
+        }
+    }
+    EXPECT_GT(faces, 1);
 }
 
 TEST(DisplayView, TestScreenViewKeepsItsOwnRecordAndTellsTheFrame)

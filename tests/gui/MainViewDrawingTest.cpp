@@ -3,7 +3,11 @@
 #include "reading/ui/MainViewExpert.h"
 #include "reading/ui/QtTextMeasurer.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QImage>
+#include <QScreen>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -64,6 +68,14 @@ struct DrawingRig {
     }
 
     MainViewModel& model() { return mView.model(); }
+    /// What the screen shows of the view once the event loop has run the paints the changes
+    /// asked for (a paint may ask for one more).
+    QImage screen()
+    {
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+        return mView.screen()->grabWindow(mView.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    }
 
     DrawingOptions mOptions;
     MainViewExpert mView {nullptr, &mOptions};
@@ -247,6 +259,109 @@ TEST(MainViewDrawing, AResizeLaysTheChunkOutAgain)
     const QRect ink = inkOf(rig.grab("resized"));
     EXPECT_NEAR(centreX(ink), rig.model().marginStart() + rig.model().getViewWidth() / 2.0, 2.0);
     EXPECT_NEAR(ink.left(), before.left() + 100, 1);
+}
+
+// Counts the view's paints and the share of the view each one covered.
+class PaintWatch final : public QObject {
+public:
+    explicit PaintWatch(QWidget& view)
+        : mView(view)
+    {
+        view.installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &mView && event->type() == QEvent::Paint) {
+            ++paints;
+            const QRect area = static_cast<QPaintEvent*>(event)->region().boundingRect();
+            largest = std::max(largest, area.width() * area.height());
+        }
+        return false;
+    }
+    QWidget& mView;
+    int paints = 0;
+    int largest = 0;
+};
+
+struct RepaintCase {
+    const char* name;
+    std::int32_t mode;
+    std::int32_t modeOpt;
+    std::int32_t count;
+};
+
+class IncrementalDrawing : public testing::TestWithParam<RepaintCase> { };
+
+TEST_P(IncrementalDrawing, TheScreenShowsWhatAWholeDrawingShowsAfterEveryChange)
+{
+    const RepaintCase& c = GetParam();
+    DrawingRig rig(c.mode, c.modeOpt, c.count);
+    std::string text;
+    for (int i = 0; i < 1500; ++i)
+        text += i % 7 == 6 ? "quick. " : i % 3 ? "jumping " : "fox ";
+    rig.load(text);
+    rig.mView.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&rig.mView));
+    ASSERT_GT(rig.next(true), 0);
+    EXPECT_EQ(rig.screen(), rig.grab("incremental-first"));
+    PaintWatch watch(rig.mView);
+    for (int step = 0; step < 8; ++step) {
+        ASSERT_GT(rig.next(), 0);
+        SCOPED_TRACE(step);
+        ASSERT_EQ(rig.screen(), rig.grab("incremental"));
+    }
+    EXPECT_GT(watch.paints, 0);
+    rig.screen().save(QStringLiteral("/tmp/reading3-screen-%1.png").arg(QLatin1String(c.name)));
+    // A character over the text and back, a larger font, a new background: each shows whole.
+    rig.model().displayChar('7');
+    EXPECT_EQ(rig.screen(), rig.grab("incremental-char"));
+    rig.model().displayChar(' ');
+    EXPECT_EQ(rig.screen(), rig.grab("incremental-cleared"));
+    ASSERT_GT(rig.next(), 0);
+    EXPECT_EQ(rig.screen(), rig.grab("incremental-after-char"));
+    rig.mOptions.mOptions.font.size = 22;
+    rig.mView.optionsUpdate();
+    EXPECT_EQ(rig.screen(), rig.grab("incremental-font"));
+    rig.mOptions.mOptions.font.backgroundColor = kYellow;
+    rig.mView.optionsUpdate();
+    const QImage yellow = rig.screen();
+    EXPECT_EQ(yellow, rig.grab("incremental-background"));
+    EXPECT_EQ(yellow.pixelColor(2, 2), QColor(255, 255, 0));
+    // An expose of a part of the view paints that part over what is shown, unchanged.
+    rig.mView.repaint(QRect(0, 0, 120, 80));
+    EXPECT_EQ(rig.screen(), rig.grab("incremental-exposed"));
+    // A layout moved without asking to be drawn, first seen in such a part: the rest follows.
+    rig.model().m_sX += 7.0f;
+    rig.mView.repaint(QRect(0, 0, 120, 80));
+    EXPECT_EQ(rig.screen(), rig.grab("incremental-unasked"));
+    // A grab draws into a picture, not on the screen, which it leaves as it was.
+    rig.model().m_sX -= 7.0f;
+    const QImage grabbed = rig.grab("incremental-grabbed");
+    rig.mView.repaint(QRect(0, 0, 120, 80));
+    EXPECT_EQ(rig.screen(), grabbed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, IncrementalDrawing,
+    testing::Values(RepaintCase {"CenterWords", 0, 0, 1}, RepaintCase {"UpperLeftLines", 1, 2, 2},
+        RepaintCase {"EyeTrainer", 2, 0, 2}, RepaintCase {"PageHighlightWords", 3, 7, 2},
+        RepaintCase {"FormattedHighlightLines", 4, 9, 1}, RepaintCase {"PageWhole", 3, 6, 1}),
+    [](const testing::TestParamInfo<RepaintCase>& info) { return std::string(info.param.name); });
+
+TEST(IncrementalDrawing, ANewWordRepaintsTheOldAndTheNewWordOnly)
+{
+    DrawingRig rig(0, 0, 1);
+    rig.load("fox jumping fox jumping fox");
+    rig.mView.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&rig.mView));
+    ASSERT_EQ(rig.next(true), 1);
+    rig.screen();
+    PaintWatch watch(rig.mView);
+    ASSERT_EQ(rig.next(), 1);
+    rig.screen();
+    EXPECT_EQ(watch.paints, 1);
+    // Two words of 14 points fill far less than the 500 x 300 view.
+    EXPECT_GT(watch.largest, 0);
+    EXPECT_LT(watch.largest, 500 * 300 / 8);
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -45,9 +46,12 @@ public:
     {
         done = true;
         calls.push_back("stop");
+        if (onStop)
+            onStop();
     }
 
     std::vector<std::string> calls;
+    std::function<void()> onStop;
     std::string spoken;
     std::int32_t pos = 0;
     bool done = false;
@@ -124,6 +128,17 @@ protected:
     void runToStop(int limit = 10000000)
     {
         for (int i = 0; i < limit && mEngine.timerOn(); ++i) {
+            const auto wake = mEngine.nextWakeMicros();
+            ASSERT_TRUE(wake.has_value());
+            mClock.setMicroseconds(*wake);
+            mEngine.tick();
+        }
+    }
+    // Runs the engine at its own wake-ups until another chunk is on display or the timer stops.
+    void runToNextChunk()
+    {
+        const TextOffset before = shown();
+        for (int i = 0; i < 1000000 && mEngine.timerOn() && shown() == before; ++i) {
             const auto wake = mEngine.nextWakeMicros();
             ASSERT_TRUE(wake.has_value());
             mClock.setMicroseconds(*wake);
@@ -288,6 +303,66 @@ INSTANTIATE_TEST_SUITE_P(Kinds, PacingBurst,
         // No total to reach: the burst runs to the end of the text (three chunks, then the end).
         BurstKind {"UnknownKindRunsToTheEnd", 9, 1, 0, "aa bb cc dd", 1, 4}),
     [](const testing::TestParamInfo<BurstKind>& info) { return std::string(info.param.name); });
+
+// Bursts whose totals follow the page: page flashes, and display lines under the highlight
+// options. Where each chunk stands is read from the layout, apart from the counts the display
+// engine reports, and the burst must stop at the chunk that brings the total to its limit.
+enum class Mark { NewLine, NewPage, EveryChunk };
+
+struct PageBurst {
+    const char* name;
+    std::int32_t burstType;
+    std::int32_t mode;
+    std::int32_t modeOpt;
+    std::int32_t count;
+    std::int32_t burstNum;
+    Mark mark;
+    bool lineEnds; // a line end after every word: a count of line ends would stop far sooner
+};
+
+class PacingPageBurst : public Pacing, public testing::WithParamInterface<PageBurst> { };
+
+TEST_P(PacingPageBurst, StopsAtTheChunkThatReachesTheLimit)
+{
+    const PageBurst& c = GetParam();
+    setMode(c.mode, c.modeOpt, c.count);
+    mOptions.mOptions.burst = BurstRec {c.burstType, c.burstNum};
+    load(repeatedWords(c.lineEnds ? "ab\r" : "ab", 4000));
+    float lastY = mModel.m_sY;
+    int marks = 0;
+    int chunks = 0;
+    const auto observe = [&] {
+        const float y = mModel.m_sY;
+        const bool marked = c.mark == Mark::EveryChunk || (c.mark == Mark::NewLine && y != lastY)
+            || (c.mark == Mark::NewPage && y < lastY);
+        marks += marked ? 1 : 0;
+        lastY = y;
+        ++chunks;
+    };
+    mEngine.receiveBurstForward(); // shows the burst's first chunk at once
+    observe();
+    while (marks < c.burstNum) {
+        ASSERT_TRUE(mEngine.bursting()) << "stopped after " << chunks << " chunks";
+        ASSERT_LT(chunks, 2000);
+        runToNextChunk();
+        observe();
+    }
+    EXPECT_FALSE(mEngine.bursting()) << "still running after " << chunks << " chunks";
+    EXPECT_TRUE(mEngine.stopPending());
+    // Chunks without a mark came between: the limit counted pages or lines, not chunks.
+    if (c.mark != Mark::EveryChunk)
+        EXPECT_GT(chunks, c.burstNum);
+    else
+        EXPECT_EQ(chunks, c.burstNum);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, PacingPageBurst,
+    testing::Values(PageBurst {"FlashesOfWholePages", 4, 3, 6, 1, 3, Mark::EveryChunk, false},
+        PageBurst {"FlashesOfHighlightPages", 4, 4, 8, 1, 2, Mark::NewPage, false},
+        PageBurst {"DisplayLinesOfHighlightedWords", 2, 3, 7, 2, 3, Mark::NewLine, true},
+        PageBurst {"DisplayLinesOfHighlightedFixations", 2, 4, 8, 1, 2, Mark::NewLine, false},
+        PageBurst {"DisplayLinesOfHighlightedLines", 2, 3, 9, 1, 4, Mark::EveryChunk, false}),
+    [](const testing::TestParamInfo<PageBurst>& info) { return std::string(info.param.name); });
 
 TEST_F(Pacing, BurstRepeatReturnsToTheStartPausesAThirdOfASecondAndGoesOn)
 {
@@ -553,9 +628,30 @@ TEST_F(Pacing, SpeechIsStoppedBeforeANewTextArrives)
     mSpeechPrefs.on = true;
     load(repeatedWords("ab", 6));
     mEngine.receiveStartPlaying();
+    // The speech reads the view's bytes: they are still the old text when it is stopped.
+    std::vector<std::string> shownAtStop;
+    mSpeech.onStop = [&] { shownAtStop.emplace_back(mModel.startWords(), 2); };
     load(repeatedWords("cd", 6));
     EXPECT_FALSE(mEngine.playing());
     EXPECT_EQ(mSpeech.calls.back(), "stop");
+    ASSERT_FALSE(shownAtStop.empty());
+    for (const std::string& text : shownAtStop)
+        EXPECT_EQ(text, "ab");
+    EXPECT_EQ(std::string(mModel.startWords(), 2), "cd");
+}
+
+TEST_F(Pacing, ARunMeasuredAtZeroMillisecondsPostsNoSpeed)
+{
+    load(repeatedWords("ab", 10));
+    mEngine.receiveManualStartTimer();
+    mEngine.receiveManualForward(); // a word counted
+    after(999); // not yet a whole millisecond
+    mEngine.receiveManualStopTimer();
+    EXPECT_FALSE(mEngine.timerOn());
+    EXPECT_EQ(mReadouts.named("SetWordsPerMinute"), std::vector<std::string> {"SetWordsPerMinuteNotification=-1"});
+    EXPECT_TRUE(mReadouts.named("SetAverageActual").empty());
+    EXPECT_EQ(mSums.words, 0);
+    EXPECT_EQ(mSums.milliseconds, 0);
 }
 
 TEST_F(Pacing, CommandsArriveAsNotifications)

@@ -265,34 +265,46 @@ TEST(SpokenText, MapsCharactersToBytes)
 namespace {
 
 // The real synthesiser with no sound device: the words come out against the clock, in order,
-// at the bytes where they start in our text.
-TEST(TTSWithEspeak, SpeaksAUtf8TextAtItsWordBytes)
+// at the bytes where they start in our text, whether the text is UTF-8 or Mac Roman.
+TEST(TTSWithEspeak, SpeaksATextAtItsWordBytesInEitherEncoding)
 {
+    struct Case {
+        const char* name;
+        std::string text;
+        TextEncoding encoding;
+        std::vector<std::int32_t> offsets;
+    };
+    const Case cases[] = {
+        {"utf8", "The caf\xC3\xA9 na\xC3\xAFve dog runs", TextEncoding::Utf8, {0, 4, 10, 17, 21}},
+        {"macroman", "The caf\x8E na\x95ve dog runs", TextEncoding::MacRoman, {0, 4, 9, 15, 19}},
+    };
     platform::FakeClock clock;
     TTS tts {platform::EspeakSynthesizer::instance(), clock};
     tts.initSpeech();
     ASSERT_TRUE(tts.channelOpen());
     tts.setSpeed(11);
-    const std::string text = "The caf\xC3\xA9 na\xC3\xAFve dog runs";
-    tts.setSpeechDone(false);
-    tts.startSpeakingWithBuffer(text.data(), static_cast<std::int32_t>(text.size()), TextEncoding::Utf8);
-    tts.resetBufferPos();
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!tts.synthesisFinished() && std::chrono::steady_clock::now() < limit)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    std::vector<std::int32_t> offsets {tts.getBufferPos()};
-    int steps = 0;
-    while (!tts.getSpeechDone() && steps++ < 10'000) {
-        clock.advanceMicroseconds(5'000);
-        const std::int32_t offset = tts.getBufferPos();
-        if (offset != offsets.back())
-            offsets.push_back(offset);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        tts.setSpeechDone(false);
+        tts.startSpeakingWithBuffer(c.text.data(), static_cast<std::int32_t>(c.text.size()), c.encoding);
+        tts.resetBufferPos();
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!tts.synthesisFinished() && std::chrono::steady_clock::now() < limit)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::vector<std::int32_t> offsets {tts.getBufferPos()};
+        int steps = 0;
+        while (!tts.getSpeechDone() && steps++ < 10'000) {
+            clock.advanceMicroseconds(5'000);
+            const std::int32_t offset = tts.getBufferPos();
+            if (offset != offsets.back())
+                offsets.push_back(offset);
+        }
+        EXPECT_TRUE(tts.getSpeechDone());
+        EXPECT_EQ(offsets, c.offsets);
+        // Half a second to a few seconds of speech at 214 words per minute.
+        EXPECT_GT(steps, 100);
+        EXPECT_LT(steps, 1000);
     }
-    EXPECT_TRUE(tts.getSpeechDone());
-    EXPECT_EQ(offsets, (std::vector<std::int32_t> {0, 4, 10, 17, 21}));
-    // Half a second to a few seconds of speech at 214 words per minute.
-    EXPECT_GT(steps, 100);
-    EXPECT_LT(steps, 1000);
 }
 
 } // namespace

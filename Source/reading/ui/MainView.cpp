@@ -5,12 +5,23 @@
 #include "reading/MainViewModel.h"
 #include "reading/ui/QtTextMeasurer.h"
 
+#include <QBackingStore>
 #include <QColor>
 #include <QFontMetricsF>
+#include <QHash>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QRectF>
 #include <QResizeEvent>
 
+#include <optional>
+
 namespace {
+
+// Antialiased edges may reach a little past a glyph's box.
+constexpr int kInkSpread = 2;
+// Enough for every line of a full page with room to spare.
+constexpr qsizetype kMaxInkBoxes = 512;
 
 QColor deviceColor(const ColorRec& c)
 {
@@ -20,13 +31,29 @@ QColor deviceColor(const ColorRec& c)
 
 } // namespace
 
+struct MainView::Shown {
+    /// The picture and font of the last paint, outside image mode.
+    std::optional<DisplayPicture> picture;
+    FontRec font {};
+    /// Where the pixels on display may differ from the background.
+    QRegion ink;
+    /// The ink boxes of texts drawn lately (a page's lines recur from chunk to chunk, and a
+    /// chunk's text is asked for before it is painted), in inkFont, at the origin of each
+    /// text's line.
+    QHash<QString, QRectF> inkBoxes;
+    QFont inkFont;
+};
+
 MainView::MainView(OptionsSource* options, QWidget* parent)
     : QWidget(parent)
     , mMeasurer(std::make_unique<QtTextMeasurer>(*this))
     , mModel(std::make_unique<MainViewModel>(*mMeasurer, options))
+    , mShown(std::make_unique<Shown>())
 {
     setObjectName(QStringLiteral("MainView"));
-    mModel->setNeedsDisplay([this] { update(); });
+    // Every paint covers the whole area it repaints, so nothing beneath is painted first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    mModel->setNeedsDisplay([this] { redraw(); });
 }
 
 MainView::~MainView() = default;
@@ -52,29 +79,99 @@ void MainView::resizeEvent(QResizeEvent* event)
         mModel->refreshDisplay();
 }
 
-void MainView::paintEvent(QPaintEvent*)
+void MainView::redraw()
 {
     const DisplayPicture picture = DisplayPicture::of(*mModel);
-    // Image mode shows the pictures of an image list, which paint themselves over their own
-    // background; no text is drawn then.
-    if (picture.imageMode)
+    if (picture.imageMode || !mShown->picture || mShown->font.backgroundColor != mModel->font().backgroundColor) {
+        update();
         return;
-    QPainter painter(this);
-    const FontRec& font = mModel->font();
-    painter.fillRect(rect(), deviceColor(font.backgroundColor));
-    if (picture.texts.empty())
-        return;
-    const QFont display = QtTextMeasurer::displayFont(font);
-    painter.setFont(display);
-    // The model places a line by its top-left corner; text is drawn on its baseline.
-    const qreal ascent = QFontMetricsF(display).ascent();
-    const QColor text = deviceColor(font.fontColor);
-    const QColor lit = deviceColor(font.highlightFontColor);
-    const QColor litBackground = deviceColor(font.highlightBackgroundColor);
-    for (const PictureText& t : picture.texts) {
-        if (t.highlight)
-            painter.fillRect(QRectF(t.x, t.y, t.width, t.height), litBackground);
-        painter.setPen(t.highlight ? lit : text);
-        painter.drawText(QPointF(t.x, t.y + ascent), QtTextMeasurer::decode(t.bytes, t.encoding));
     }
+    update(mShown->ink.united(inkOf(picture)));
+}
+
+QRect MainView::inkOf(const QString& text, const QFont& font, QPointF origin)
+{
+    if (font != mShown->inkFont) {
+        mShown->inkBoxes.clear();
+        mShown->inkFont = font;
+    }
+    auto box = mShown->inkBoxes.constFind(text);
+    if (box == mShown->inkBoxes.cend()) {
+        if (mShown->inkBoxes.size() >= kMaxInkBoxes)
+            mShown->inkBoxes.clear();
+        const QFontMetricsF metrics(font);
+        box = mShown->inkBoxes.insert(text, metrics.boundingRect(text).translated(0, metrics.ascent()));
+    }
+    return box->translated(origin).toAlignedRect().adjusted(-kInkSpread, -kInkSpread, kInkSpread, kInkSpread);
+}
+
+QRegion MainView::inkOf(const DisplayPicture& picture)
+{
+    QRegion ink;
+    if (picture.texts.empty())
+        return ink;
+    const QFont& display = mMeasurer->fontFor(mModel->font());
+    for (const PictureText& t : picture.texts) {
+        ink += inkOf(QtTextMeasurer::decode(t.bytes, t.encoding), display, QPointF(t.x, t.y));
+        if (t.highlight)
+            ink += QRectF(t.x, t.y, t.width, t.height).toAlignedRect();
+    }
+    return ink;
+}
+
+void MainView::paintEvent(QPaintEvent* event)
+{
+    const QRegion area = event->region();
+    DisplayPicture picture = DisplayPicture::of(*mModel);
+    // A drawing into a picture of the view (a grab) says nothing about what the screen shows.
+    const QPaintDevice* target = redirected(nullptr);
+    const bool onScreen = !target || (backingStore() && target == backingStore()->paintDevice());
+    QPainter painter(this);
+    // Image mode shows the pictures of an image list, which paint themselves over the
+    // window's own background; no text is drawn then.
+    if (picture.imageMode) {
+        painter.fillRect(rect(), palette().brush(backgroundRole()));
+        if (onScreen) {
+            mShown->picture.reset();
+            mShown->ink = QRegion();
+        }
+        return;
+    }
+    const FontRec& font = mModel->font();
+    // The painter is clipped to the area, so only that is filled.
+    painter.fillRect(rect(), deviceColor(font.backgroundColor));
+    if (!picture.texts.empty()) {
+        // The measurer's font: the one the layout was measured with, looked up once per face.
+        const QFont& display = mMeasurer->fontFor(font);
+        painter.setFont(display);
+        // The model places a line by its top-left corner; text is drawn on its baseline.
+        const qreal ascent = QFontMetricsF(display).ascent();
+        const QColor text = deviceColor(font.fontColor);
+        const QColor lit = deviceColor(font.highlightFontColor);
+        const QColor litBackground = deviceColor(font.highlightBackgroundColor);
+        for (const PictureText& t : picture.texts) {
+            if (t.highlight)
+                painter.fillRect(QRectF(t.x, t.y, t.width, t.height), litBackground);
+            painter.setPen(t.highlight ? lit : text);
+            painter.drawText(QPointF(t.x, t.y + ascent), QtTextMeasurer::decode(t.bytes, t.encoding));
+        }
+    }
+    if (!onScreen)
+        return;
+    // Outside the area the display keeps what it showed. When that was another picture (the
+    // model moved on without asking, or only part of the view was exposed meanwhile), the
+    // rest is brought up to date next: all of it when the background changed.
+    const QRegion ink = inkOf(picture);
+    const bool same = mShown->picture && *mShown->picture == picture && mShown->font == font;
+    if (!same && !QRegion(rect()).subtracted(area).isEmpty()) {
+        // Asked for after this paint, since the widget takes no new area while it paints.
+        const QRegion rest = !mShown->picture || mShown->font.backgroundColor != font.backgroundColor
+            ? QRegion(rect())
+            : mShown->ink.united(ink).subtracted(area);
+        QMetaObject::invokeMethod(
+            this, [this, rest] { update(rest); }, Qt::QueuedConnection);
+    }
+    mShown->ink = mShown->ink.subtracted(area).united(ink.intersected(area));
+    mShown->picture = std::move(picture);
+    mShown->font = font;
 }

@@ -2,6 +2,10 @@
 
 #include "core/files/TextEncoding.h"
 
+#include <QFont>
+#include <QPointF>
+#include <QRect>
+#include <QRegion>
 #include <QWidget>
 
 #include <memory>
@@ -9,11 +13,13 @@
 
 class MainViewModel;
 class OptionsSource;
+struct DisplayPicture;
 class QtTextMeasurer;
 
 /// The drawing area the learner reads on. It owns the display state (text buffer, chunk on
 /// display, layout position and geometry), measures with the display font, and draws what
-/// the layout produced. Its coordinates are flipped like Qt's own: origin top-left.
+/// the layout produced. Its coordinates are flipped like Qt's own: origin top-left. A new
+/// chunk repaints only where ink is on display and where the new chunk goes, not the view.
 class MainView : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(MainView)
@@ -37,7 +43,19 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    struct Shown;
+
+    /// The model changed what is shown: where ink is on display and where the new picture
+    /// puts ink are painted again, or the whole view when the background changes.
+    void redraw();
+    /// The pixels a run of text drawn with its line's top-left corner at origin may cover.
+    QRect inkOf(const QString& text, const QFont& font, QPointF origin);
+    /// The pixels the picture's texts and highlights may cover.
+    QRegion inkOf(const DisplayPicture& picture);
+
     // Held apart so that the meta-object compiler never reads the records' headers.
     std::unique_ptr<QtTextMeasurer> mMeasurer;
     std::unique_ptr<MainViewModel> mModel;
+    /// What the display shows now.
+    std::unique_ptr<Shown> mShown;
 };

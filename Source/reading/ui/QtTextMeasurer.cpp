@@ -6,6 +6,7 @@
 #include <QFontMetricsF>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstring>
 
 QtTextMeasurer::QtTextMeasurer(const QWidget& view)
@@ -42,7 +43,13 @@ const QFont& QtTextMeasurer::fontFor(const FontRec& font) const
 float QtTextMeasurer::lineHeight(const FontRec& font) const
 {
     const QFontMetricsF metrics(fontFor(font));
-    return static_cast<float>(metrics.size(Qt::TextSingleLine, QStringLiteral("Test")).height());
+    // A line of "Test" drawn wholly in the font itself is as high as the font's ascent and
+    // descent; laying the line out would answer the same at many times the cost. A font that
+    // lacks one of its letters borrows them from another font, whose metrics then count.
+    static const QString test = QStringLiteral("Test");
+    if (std::all_of(test.cbegin(), test.cend(), [&metrics](QChar c) { return metrics.inFont(c); }))
+        return static_cast<float>(metrics.height());
+    return static_cast<float>(metrics.size(Qt::TextSingleLine, test).height());
 }
 
 float QtTextMeasurer::stringWidth(const FontRec& font, std::string_view bytes, TextEncoding encoding) const

@@ -24,12 +24,12 @@ public:
 
     /// The font of the record: its name (Mac Roman) and size, with the usual fallbacks.
     static QFont displayFont(const FontRec& font);
+    /// displayFont of the record, kept while its name and size stay the same.
+    const QFont& fontFor(const FontRec& font) const;
     /// The bytes of a text read in its encoding.
     static QString decode(std::string_view bytes, TextEncoding encoding);
 
 private:
-    const QFont& fontFor(const FontRec& font) const;
-
     const QWidget& mView;
     mutable std::string mFontName;
     mutable std::int32_t mFontSize = -1;
