@@ -42,6 +42,7 @@
 #include "reading/ui/TextToSpeechSpeedPanel.h"
 #include "reading/ui/TextToSpeechVoicePanel.h"
 #include "training/TestFilesList.h"
+#include "training/ui/ForcedSpeedTestCommand.h"
 #include "training/ui/SelfPacedTestCommand.h"
 
 #include <QAction>
@@ -152,12 +153,14 @@ LumControl::LumControl(int edition, QObject* parent)
     , mGameTextCommands(new GameTextCommands(
           mWindow, [] { return AdminCheck::adminCheckOK(); }, this))
     , mSelfPacedTestCommand(new SelfPacedTestCommand(mWindow, this))
+    , mForcedSpeedTestCommand(new ForcedSpeedTestCommand(mWindow, this))
     , mEdition(edition)
     , mSpeechSwitch(
           std::make_unique<SpeechSwitch>(speechPreferences(), optionsStore(), platform::NotificationCenter::instance()))
 {
     mGameTextCommands->registerTasks();
     mSelfPacedTestCommand->registerTasks();
+    mForcedSpeedTestCommand->registerTasks();
     MenuLayout::build(mMenu);
     connectMenuCommands();
     connect(mWindow, &LumWindow::closeRequested, this, &LumControl::quit);
@@ -173,6 +176,7 @@ LumControl::~LumControl()
     platform::NotificationCenter::instance().removeObserver(this);
     delete mGameTextCommands; // its dialogs go with the window below
     delete mSelfPacedTestCommand;
+    delete mForcedSpeedTestCommand;
     delete mAboutPanel;
     delete mWindow;
 }

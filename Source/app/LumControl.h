@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+class ForcedSpeedTestCommand;
 class GameTextCommands;
 class LicenseAgreementPanel;
 class LoginPanel;
@@ -98,6 +99,8 @@ public:
     GameTextCommands* gameTextCommands() const { return mGameTextCommands; }
     /// The self-paced comprehension test (task code 100) with its dialogs.
     SelfPacedTestCommand* selfPacedTestCommand() const { return mSelfPacedTestCommand; }
+    /// The forced-speed comprehension test (task code 101) with its dialogs.
+    ForcedSpeedTestCommand* forcedSpeedTestCommand() const { return mForcedSpeedTestCommand; }
     bool quitRequested() const { return mQuitRequested; }
     /// Where the save at shut-down asks for a file name (tests answer it themselves).
     void setSavePathChooser(std::function<QString(const QString& proposed)> chooser);
@@ -123,6 +126,7 @@ private:
     LoginPanel* mLoginPanel;
     GameTextCommands* mGameTextCommands;
     SelfPacedTestCommand* mSelfPacedTestCommand;
+    ForcedSpeedTestCommand* mForcedSpeedTestCommand;
     const int mEdition; // every edition rule of start-up and the menus is asked about it
     QAction* mShowSliderMenu = nullptr;
     QAction* mHideSliderMenu = nullptr;

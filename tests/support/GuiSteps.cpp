@@ -1,0 +1,31 @@
+#include "support/GuiSteps.h"
+
+#include <QImage>
+#include <QPixmap>
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+
+namespace lumtest {
+
+void whenShown(QWidget* widget, std::function<void()> step)
+{
+    // The poll goes with the widget, so a step whose widget never showed does not outlive it.
+    auto* poll = new QTimer(widget);
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, widget, [poll, widget, step = std::move(step)] {
+        if (!widget->isVisible())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        step();
+    });
+    poll->start();
+}
+
+bool savePicture(QWidget* widget, const std::string& name)
+{
+    return widget->grab().toImage().save(QStringLiteral("/tmp/%1.png").arg(QString::fromStdString(name)));
+}
+
+} // namespace lumtest
