@@ -3,13 +3,13 @@
 // with scripted choices and a fake clock stepping the screen; the dialog's speed rows and
 // questions, the screen's frame and cancel, and pictures of each.
 
-#include "OptionSetSupport.h"
 #include "training/ui/ForcedSpeedTestCommand.h"
 #include "training/ui/PreTestForcedSpeedPanel.h"
 #include "training/ui/TestScreenBorder.h"
 #include "training/ui/TimedQuizPanel.h"
 #include "training/ui/TimedScreenTestPanel.h"
 
+#include "ComprehensionTestSupport.h"
 #include "app/LumControl.h"
 #include "core/control/LumVersion.h"
 #include "core/messages/ErrorKeys.h"
@@ -53,28 +53,12 @@
 #include <string>
 #include <vector>
 
+using lumtest::fiveQuestionQuiz;
 using lumtest::savePicture;
 using lumtest::whenShown;
+using lumtest::wordsOf;
 
 namespace {
-
-std::string wordsOf(int count)
-{
-    std::string text;
-    for (int i = 0; i < count; ++i)
-        text += "word ";
-    return text;
-}
-
-// Five questions of four choices; the right answer of each is B.
-std::string fiveQuestionQuiz()
-{
-    std::string quiz;
-    for (int q = 1; q <= 5; ++q)
-        quiz += std::to_string(q) + ". Question number " + std::to_string(q)
-            + "?\r A. First\r*B. Second\r C. Third\r D. Fourth\r";
-    return quiz;
-}
 
 class ForcedSpeedTestTest : public ::testing::Test {
 protected:

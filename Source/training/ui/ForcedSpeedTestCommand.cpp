@@ -12,8 +12,7 @@
 #include "training/ui/PreTestForcedSpeedPanel.h"
 #include "training/ui/TimedQuizPanel.h"
 #include "training/ui/TimedScreenTestPanel.h"
-
-#include <QWidget>
+#include "training/ui/WindowAside.h"
 
 #include <optional>
 #include <string>
@@ -47,10 +46,7 @@ void ForcedSpeedTestCommand::registerTasks()
 
 void ForcedSpeedTestCommand::forcedSpeedTest()
 {
-    const bool windowWasVisible = mWindow && mWindow->isVisible();
-    if (windowWasVisible)
-        mWindow->hide();
-
+    const WindowAside aside(mWindow);
     mPreTestForcedSpeedPanel->initialize();
     mPreTestForcedSpeedPanel->exec();
     mPreTestForcedSpeedPanel->hide();
@@ -63,12 +59,6 @@ void ForcedSpeedTestCommand::forcedSpeedTest()
         center.post(NotificationNames::kSetGoalSpeed);
     } else if (!mPreTestForcedSpeedPanel->canceled()) {
         runTest();
-    }
-
-    if (windowWasVisible) {
-        mWindow->show();
-        mWindow->raise();
-        mWindow->activateWindow();
     }
 }
 
