@@ -10,6 +10,8 @@ install(DIRECTORY "${CMAKE_SOURCE_DIR}/Resources/strings/"
 install(FILES
         "${CMAKE_SOURCE_DIR}/Resources/example.txt"
         "${CMAKE_SOURCE_DIR}/Resources/images/qzkmx_logo.png"
+        "${CMAKE_SOURCE_DIR}/Resources/images/upArrow.png"
+        "${CMAKE_SOURCE_DIR}/Resources/images/downArrow.png"
         DESTINATION "${LUM_CONTENTS_DIR}/Resources")
 install(DIRECTORY DESTINATION "${LUM_CONTENTS_DIR}/SharedSupport")
 

@@ -10,6 +10,7 @@
 #include "core/files/LeftoverFiles.h"
 #include "core/files/LumFile.h"
 #include "core/files/ObjUtils.h"
+#include "core/files/TextFileKind.h"
 #include "core/lists/LumFileList.h"
 #include "core/messages/ErrorKeys.h"
 #include "core/messages/LumAlert.h"
@@ -38,12 +39,15 @@
 #include "reading/KeyMapping.h"
 #include "reading/SpeechSwitch.h"
 #include "reading/TTS.h"
+#include "reading/ui/BookMarkFilesPanel.h"
 #include "reading/ui/LumWindow.h"
 #include "reading/ui/TextToSpeechSpeedPanel.h"
 #include "reading/ui/TextToSpeechVoicePanel.h"
+#include "training/TestFiles.h"
 #include "training/TestFilesList.h"
 #include "training/ui/ForcedSpeedTestCommand.h"
 #include "training/ui/SelfPacedTestCommand.h"
+#include "training/ui/ViewTestResultsCommand.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -154,6 +158,9 @@ LumControl::LumControl(int edition, QObject* parent)
           mWindow, [] { return AdminCheck::adminCheckOK(); }, this))
     , mSelfPacedTestCommand(new SelfPacedTestCommand(mWindow, this))
     , mForcedSpeedTestCommand(new ForcedSpeedTestCommand(mWindow, this))
+    , mViewTestResultsCommand(new ViewTestResultsCommand(mWindow, this))
+    , mLoadAndGotoBookMarkPanel(new BookMarkFilesPanel(BookMarkFilesPanel::Purpose::LoadAndGoto, mWindow))
+    , mRemoveBookMarkPanel(new BookMarkFilesPanel(BookMarkFilesPanel::Purpose::Remove, mWindow))
     , mEdition(edition)
     , mSpeechSwitch(
           std::make_unique<SpeechSwitch>(speechPreferences(), optionsStore(), platform::NotificationCenter::instance()))
@@ -161,6 +168,7 @@ LumControl::LumControl(int edition, QObject* parent)
     mGameTextCommands->registerTasks();
     mSelfPacedTestCommand->registerTasks();
     mForcedSpeedTestCommand->registerTasks();
+    mViewTestResultsCommand->registerTasks();
     MenuLayout::build(mMenu);
     connectMenuCommands();
     connect(mWindow, &LumWindow::closeRequested, this, &LumControl::quit);
@@ -177,6 +185,7 @@ LumControl::~LumControl()
     delete mGameTextCommands; // its dialogs go with the window below
     delete mSelfPacedTestCommand;
     delete mForcedSpeedTestCommand;
+    delete mViewTestResultsCommand;
     delete mAboutPanel;
     delete mWindow;
 }
@@ -316,16 +325,32 @@ bool LumControl::tipShown()
 void LumControl::loadDefaultFile()
 {
     // The recent-documents list arrives with the File menu; until then the example text.
-    std::string path = ObjUtils::internalPath() + "example.txt";
-    const bool isPdf = path.size() >= 3 && path.compare(path.size() - 3, 3, "pdf") == 0;
-    TextEncoding encoding = TextEncoding::MacRoman;
-    auto text = LumFile::readBufferFromFileCF(path, isPdf, &encoding);
-    if (text) {
-        LumFile::cleanData(*text, true);
-        mWindow->loadText(std::move(*text), encoding, false);
+    const std::string path = ObjUtils::internalPath() + "example.txt";
+    const TextFileKind kind = textFileKindOf(path);
+    if (loadMaterialFromFileName(path, 0, kind == TextFileKind::Story, kind == TextFileKind::Pdf))
         return;
-    }
     mWindow->loadText(kFallbackText, TextEncoding::MacRoman, true);
+}
+
+bool LumControl::loadMaterialFromFileName(const std::string& path, std::int64_t position, bool isStory, bool isPDF)
+{
+    if (!platform::fs::isRegularFile(path))
+        return false;
+    TextEncoding encoding = TextEncoding::MacRoman;
+    std::optional<std::string> text;
+    if (isStory) {
+        text = TestFiles::getStoryFileFromURL(path, false, false);
+        if (text)
+            encoding = platform::isValidUtf8(*text) ? TextEncoding::Utf8 : TextEncoding::MacRoman;
+    } else {
+        text = LumFile::readBufferFromFileCF(path, isPDF, &encoding);
+    }
+    if (!text)
+        return false;
+    LumFile::cleanData(*text, true);
+    mWindow->loadTextBuffer(std::move(*text), encoding, path, position);
+    mWindow->setClipboardStatus(false);
+    return true;
 }
 
 void LumControl::applicationWillTerminate()
@@ -590,6 +615,8 @@ void LumControl::startWizardWithCourseMode()
 
 void LumControl::logonAs()
 {
+    // The reading time and window frame of the user who leaves are kept in that user's files.
+    mWindow->cleanup();
     LumAdmin::instance().logoff();
     if (runLogonDialog())
         initUserPrefs(LumAdmin::instance().userName());
@@ -626,6 +653,9 @@ void LumControl::connectMenuCommands()
             connect(a, &QAction::triggered, this, slot);
     };
     on({100}, 101, &LumControl::about);
+    on({100}, 102, &LumControl::preferences);
+    on({100}, 110, &LumControl::loadFileAndGoToBookmark);
+    on({100}, 111, &LumControl::removeBookmarks);
     on({100}, 109, &LumControl::logonAs);
     on({100}, 120, &LumControl::quit);
     on({700}, 701, &LumControl::startWizard);

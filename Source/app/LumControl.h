@@ -5,22 +5,26 @@
 #include <QObject>
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 
+class BookMarkFilesPanel;
 class ForcedSpeedTestCommand;
 class GameTextCommands;
 class LicenseAgreementPanel;
 class LoginPanel;
 class LumAbout;
 class LumWindow;
+class PreferenceWinController;
 class QAction;
 class QMenuBar;
 class SpeechSwitch;
 class TextToSpeechSpeedPanel;
 class TextToSpeechVoicePanel;
 class SelfPacedTestCommand;
+class ViewTestResultsCommand;
 
 /// The application controller: start-up, logging users on, the menus, the task codes of
 /// the activities, and shut-down.
@@ -67,6 +71,9 @@ public:
     bool validateMenuItem(const QAction* item) const;
     /// The first text: the most recent document, else the built-in example, else a sentence.
     void loadDefaultFile();
+    /// Reads a text file (a story or a PDF as the flags say), cleans it and shows it from the
+    /// position; false, and nothing changed, when the file cannot be read.
+    bool loadMaterialFromFileName(const std::string& path, std::int64_t position, bool isStory, bool isPDF);
     /// True for the administrator; tells anybody else that the command is theirs only.
     bool adminCheckOK();
 
@@ -87,6 +94,12 @@ public:
     void startWizardWithCourseMode();
     void logonAs();
     void quit();
+    /// The preferences window, made on first use and kept.
+    void preferences();
+    /// Loads a bookmarked file at the bookmark the user chooses.
+    void loadFileAndGoToBookmark();
+    /// The dialog that removes bookmarks.
+    void removeBookmarks();
     /// Runs an administrator command by its task code, after the administrator check.
     void performAdminTaskCode(int code);
 
@@ -101,6 +114,12 @@ public:
     SelfPacedTestCommand* selfPacedTestCommand() const { return mSelfPacedTestCommand; }
     /// The forced-speed comprehension test (task code 101) with its dialogs.
     ForcedSpeedTestCommand* forcedSpeedTestCommand() const { return mForcedSpeedTestCommand; }
+    /// The user's test results (task code 102) with the report, graphs and filter dialog.
+    ViewTestResultsCommand* viewTestResultsCommand() const { return mViewTestResultsCommand; }
+    /// The preferences window; nullptr until it was first asked for.
+    PreferenceWinController* preferenceWinController() const { return mPreferenceWinController; }
+    BookMarkFilesPanel* loadAndGotoBookMarkPanel() const { return mLoadAndGotoBookMarkPanel; }
+    BookMarkFilesPanel* removeBookMarkPanel() const { return mRemoveBookMarkPanel; }
     bool quitRequested() const { return mQuitRequested; }
     /// Where the save at shut-down asks for a file name (tests answer it themselves).
     void setSavePathChooser(std::function<QString(const QString& proposed)> chooser);
@@ -127,6 +146,10 @@ private:
     GameTextCommands* mGameTextCommands;
     SelfPacedTestCommand* mSelfPacedTestCommand;
     ForcedSpeedTestCommand* mForcedSpeedTestCommand;
+    ViewTestResultsCommand* mViewTestResultsCommand;
+    BookMarkFilesPanel* mLoadAndGotoBookMarkPanel;
+    BookMarkFilesPanel* mRemoveBookMarkPanel;
+    PreferenceWinController* mPreferenceWinController = nullptr;
     const int mEdition; // every edition rule of start-up and the menus is asked about it
     QAction* mShowSliderMenu = nullptr;
     QAction* mHideSliderMenu = nullptr;

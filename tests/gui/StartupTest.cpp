@@ -11,17 +11,19 @@
 #include "platform/FileSystem.h"
 #include "platform/StringTables.h"
 #include "reading/ui/LumWindow.h"
+#include "support/GuiSteps.h"
 #include "support/RecordingAlertPresenter.h"
 #include "support/TempDir.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+
+using lumtest::whenShown;
 
 namespace {
 
@@ -52,18 +54,6 @@ protected:
     bool exists(const std::string& relative) const { return platform::fs::exists(mData.dataFolder() + relative); }
 
     // Runs the steps once the dialog is up and its modal loop runs.
-    static void whenShown(QWidget* dialog, std::function<void()> steps)
-    {
-        auto* poll = new QTimer(dialog);
-        QObject::connect(poll, &QTimer::timeout, dialog, [poll, dialog, steps] {
-            if (!dialog->isVisible())
-                return;
-            poll->stop();
-            poll->deleteLater();
-            steps();
-        });
-        poll->start(5);
-    }
     static void whileLogonRuns(LumControl& control, std::function<void(LoginPanel&)> steps)
     {
         LoginPanel* panel = control.loginPanel();

@@ -12,15 +12,14 @@ void whenShown(QWidget* widget, std::function<void()> step)
 {
     // The poll goes with the widget, so a step whose widget never showed does not outlive it.
     auto* poll = new QTimer(widget);
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, widget, [poll, widget, step = std::move(step)] {
+    QObject::connect(poll, &QTimer::timeout, widget, [poll, widget, step] {
         if (!widget->isVisible())
             return;
         poll->stop();
         poll->deleteLater();
         step();
     });
-    poll->start();
+    poll->start(10);
 }
 
 bool savePicture(QWidget* widget, const std::string& name)

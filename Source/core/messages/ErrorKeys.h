@@ -62,6 +62,9 @@
     X(CourseFileError, 0) X(CourseLogDamaged, 2) X(CourseLogDamagedNotKept, 1)                     \
     /* Readability statistics */                                                                   \
     X(MissingSupport, 0)                                                                           \
+    /* The result filter */                                                                        \
+    X(PartialNameSPTooLong, 0) X(PartialNameFSTooLong, 0) X(PartialNameSPCharacterErr, 1)          \
+    X(PartialNameFSCharacterErr, 1)                                                                \
     /* The self-paced test and its quiz */                                                         \
     X(NotAnswered, 0) X(QuizHasNoQuestions, 0) X(StoryNotReadable, 1)                              \
     /* The forced-speed test: speeds relative to the base reading speed or the goal */           \

@@ -9,10 +9,10 @@
 // clang-format off
 #define LUM_NOTIFICATION_NAMES(X)                                                                  \
     /* A user's settings were loaded or changed */                                                 \
-    X(OptionsUpdateNotification) X(UserChangedNotification) X(SetReadTimerNotification)           \
+    X(OptionsUpdateNotification) X(UserChangedNotification) X(SetReadTimerNotification)            \
     X(TurnOnToolTipsNotification)                                                                  \
-    /* The speech switch and the speech speed change the target speed */                         \
-    X(UpdateTargetSpeedNotification) X(TargetSpeedUnitNotification)                               \
+    /* The speech switch and the speech speed change the target speed */                           \
+    X(UpdateTargetSpeedNotification) X(TargetSpeedUnitNotification)                                \
     X(TargetSpeedLimitsNotification)                                                               \
     /* Screens the controller brings up for the parts that cannot reach it */                      \
     X(LaunchWizardPanelNotification) X(LaunchStartupPanelNotification) X(SelectGamePanel)          \
@@ -34,7 +34,10 @@
     X(FasterSpeedBarUnitNotification) X(SlowerSpeedBarUnitNotification)                            \
     X(FasterSpeedOneUnitNotification) X(SlowerSpeedOneUnitNotification)                            \
     X(ToggleStopPlayNotification) X(SetBookMarkNotification) X(GotoBookMarkNotification)           \
-    X(SentenceSearchNotification)
+    X(SentenceSearchNotification)                                                                  \
+    /* The reading window's frame: the display recommendation, presets resizing it, margins */     \
+    X(DisplayRecommendationNotification) X(ScreenSizeUpdateNotification)                           \
+    X(UpdateMarginsNotificationFromUser) X(MaximizeMarginsNotification)
 // clang-format on
 
 namespace NotificationNames {
