@@ -11,6 +11,7 @@
 
 #include "ComprehensionTestSupport.h"
 #include "app/LumControl.h"
+#include "app/MenuLayout.h"
 #include "core/control/LumVersion.h"
 #include "core/messages/ErrorKeys.h"
 #include "core/messages/LumAlert.h"
@@ -30,13 +31,16 @@
 #include "support/GuiSteps.h"
 #include "support/TempDir.h"
 #include "training/TestFiles.h"
+#include "training/runner/PacedImages.h"
 #include "training/runner/TimedScreenTest.h"
 #include "training/ui/PreTestSelfTestPanel.h"
 #include "training/ui/SelfPacedTestCommand.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -46,10 +50,12 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -473,4 +479,171 @@ TEST_F(ForcedSpeedTestTest, TheScreenCancelsAtAnyMomentAndKeepsItsFrameAndMarks)
     EXPECT_TRUE(screen.canceled());
     EXPECT_NE(percentSeen, QStringLiteral("0 percent"));
     EXPECT_TRUE(percentSeen.endsWith(QStringLiteral(" percent")));
+}
+
+namespace {
+
+// Pictures with their times, for an image run that needs no image list file.
+class TimedPictures final : public PacedImages {
+public:
+    explicit TimedPictures(std::vector<std::int32_t> ms)
+        : mMs(std::move(ms))
+    {
+    }
+    bool empty() const override { return mMs.empty(); }
+    std::int32_t currentShowMs() const override { return mMs.at(current); }
+    bool incrementImage() override
+    {
+        if (current + 1 >= mMs.size())
+            return false;
+        ++current;
+        return true;
+    }
+    std::size_t current = 0;
+
+private:
+    std::vector<std::int32_t> mMs;
+};
+
+} // namespace
+
+TEST_F(ForcedSpeedTestTest, AnImageRunFillsTheScreenAndShowsEachPictureForItsTime)
+{
+    TimedPictures* pictures = nullptr;
+    std::string askedFor;
+    TimedScreenTestPanel::setImageLoader([&](const std::string& set, const std::string& file) {
+        askedFor = set + "/" + file;
+        auto list = std::make_unique<TimedPictures>(std::vector<std::int32_t> {900, 900, 900, 900, 500, 500, 500});
+        pictures = list.get();
+        return list;
+    });
+    TimedScreenTestPanel screen;
+    screen.initialize();
+    screen.setGraphicsFromSet("Warm-up", "Shapes");
+    screen.setStory("Shapes", false);
+    screen.setBanner(false);
+    EXPECT_EQ(askedFor, "Warm-up/Shapes");
+    EXPECT_EQ(screen.runFrame(), ObjUtilsQt::visibleRect()) << "the whole screen";
+    EXPECT_EQ(screen.runner().options().font.margin, ObjUtilsQt::visibleRect().width())
+        << "the column is the frame's width";
+    EXPECT_EQ(screen.runner().options().delay, DelayRec {}) << "no fine-tune delays";
+    screen.run();
+    std::int64_t start = 0;
+    std::int64_t end = 0;
+    whenShown(&screen, [&] {
+        EXPECT_FALSE(screen.percentText()->isVisible());
+        driveScreen(&screen, [&](TimedScreenTestPanel* s) {
+            if (start == 0 && s->runner().state() == TimedScreenTest::State::Running)
+                start = clock().microseconds();
+            if (s->runner().state() == TimedScreenTest::State::Ended)
+                end = clock().microseconds();
+        });
+    });
+    screen.runModal();
+    TimedScreenTestPanel::setImageLoader(nullptr);
+    ASSERT_NE(pictures, nullptr);
+    EXPECT_EQ(pictures->current, 6u);
+    EXPECT_EQ(end - start, 1500000) << "pictures five to seven, half a second each";
+    EXPECT_FALSE(screen.canceled());
+    EXPECT_FALSE(screen.measured());
+    EXPECT_FALSE(screen.isVisible());
+
+    // Without a list to read, the run ends after its count-down.
+    screen.initialize();
+    screen.setGraphicsFromSet("Warm-up", "Missing");
+    screen.run();
+    whenShown(&screen, [&] { driveScreen(&screen); });
+    screen.runModal();
+    EXPECT_FALSE(screen.canceled());
+    EXPECT_EQ(screen.runner().countDown(), -1);
+    EXPECT_EQ(screen.runner().chunksCompleted(), 0);
+}
+
+TEST_F(ForcedSpeedTestTest, ARunTooFastToTimeLogsNothingAndAsksNoQuiz)
+{
+    CurrentPrefs::instance().setIntValue(999999, PrefKeys::kForcedSpeedCustomSpeed);
+    ForcedSpeedTestCommand command(nullptr);
+    PreTestForcedSpeedPanel* dialog = command.preTestForcedSpeedPanel();
+    TimedScreenTestPanel* screen = command.timedScreenTestPanel();
+    bool quizShown = false;
+    whenShown(dialog, [&] { QTest::mouseClick(dialog->beginButton(), Qt::LeftButton); });
+    whenShown(screen, [&] { driveScreen(screen); });
+    whenShown(command.timedQuizPanel(), [&] {
+        quizShown = true;
+        command.timedQuizPanel()->CancelButton();
+    });
+    command.forcedSpeedTest();
+    EXPECT_FALSE(screen->canceled());
+    EXPECT_EQ(screen->runner().totalWords(), 40);
+    EXPECT_EQ(screen->getWPM(), 0) << "no time went by";
+    EXPECT_FALSE(quizShown);
+    EXPECT_TRUE(scores().empty());
+}
+
+TEST_F(ForcedSpeedTestTest, TheTrainingMenuItemOpensTheDialog)
+{
+    LumControl control;
+    ASSERT_TRUE(control.awakeFromNib());
+    QAction* item = MenuLayout::findItem(control.menu(), {500}, 502);
+    ASSERT_NE(item, nullptr);
+    PreTestForcedSpeedPanel* dialog = control.forcedSpeedTestCommand()->preTestForcedSpeedPanel();
+    bool shown = false;
+    whenShown(dialog, [&] {
+        shown = true;
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    item->trigger();
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(dialog->canceled());
+    EXPECT_TRUE(scores().empty());
+}
+
+TEST_F(ForcedSpeedTestTest, OnTheEventLoopTheCountDownAndTheEndPauseAreTimedWithoutBlocking)
+{
+    platform::SystemClock realTime;
+    platform::setClock(&realTime); // the fixture puts its own clock back at the end
+    OptRec rec;
+    CurrentOptions::instance().getOptions(rec);
+    rec.speed = 3000; // 20 ms a word
+    rec.unit = 0;
+    TimedScreenTestPanel screen;
+
+    // Cancel in the count-down: the loop runs on while the digits wait their second.
+    int ticksSeen = 0;
+    QTimer heartbeat;
+    QObject::connect(&heartbeat, &QTimer::timeout, [&ticksSeen] { ++ticksSeen; });
+    heartbeat.start(50);
+    screen.initialize();
+    screen.setText(wordsOf(5));
+    screen.setTestOptions(rec);
+    screen.run();
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, &screen, [&screen] {
+        if (screen.isVisible() && screen.runner().countDown() == 3)
+            QTest::mouseClick(screen.cancelButton(), Qt::LeftButton);
+    });
+    watch.start(20);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    screen.runModal();
+    watch.stop();
+    EXPECT_TRUE(screen.canceled());
+    EXPECT_GE(elapsed.elapsed(), 1000) << "4 at once, 3 after a second";
+    EXPECT_EQ(screen.runner().countDown(), 3);
+    EXPECT_GE(ticksSeen, 10) << "the event loop ran on through the count-down";
+
+    // A whole run: four seconds of count-down, the words, half a second with the last one.
+    screen.initialize();
+    screen.setText(wordsOf(5));
+    screen.setTestOptions(rec);
+    screen.run();
+    elapsed.restart();
+    screen.runModal();
+    const qint64 ms = elapsed.elapsed();
+    EXPECT_FALSE(screen.canceled());
+    EXPECT_GE(ms, 4000 + 100 + 500);
+    EXPECT_LT(ms, 8000);
+    EXPECT_TRUE(screen.measured());
+    EXPECT_GT(screen.getWPM(), 2000) << "about 3000, as each word waits for the loop";
+    EXPECT_LE(screen.getWPM(), 3000);
 }
