@@ -283,6 +283,21 @@ TEST_F(TimedScreenTestTest, CancelDuringTheTextStopsIt)
     EXPECT_FALSE(mRunner->measured());
 }
 
+TEST_F(TimedScreenTestTest, ARunLongerThanThirtyTwoBitsOfMicrosecondsStillMeasuresItsSpeed)
+{
+    // Forty words at one a minute: forty minutes, past 2^31 and 2^32 microseconds, from a
+    // clock that itself starts just short of 2^32.
+    mClock.setMicroseconds((std::int64_t {1} << 32) - kSecond);
+    FakeRunView view(mClock, oneWordChunks(40));
+    prepare(view, 1, 0);
+    mRunner->run();
+    runToEnd();
+    ASSERT_EQ(view.shownAt.size(), 40u);
+    EXPECT_EQ(view.shownAt.back() - view.shownAt.front(), 39 * 60 * kSecond);
+    EXPECT_TRUE(mRunner->measured());
+    EXPECT_EQ(mRunner->getWPM(), 1);
+}
+
 TEST_F(TimedScreenTestTest, ALateTickKeepsThePaceAndAStalledLoopStartsAfresh)
 {
     FakeRunView view(mClock, oneWordChunks(5));
