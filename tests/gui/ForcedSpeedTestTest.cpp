@@ -395,6 +395,8 @@ TEST_F(ForcedSpeedTestTest, AVoiceOptionSetAsksForASpeechSpeedInsteadOfTheSpeedR
     EXPECT_TRUE(dialog.speechBox()->isVisible());
     EXPECT_EQ(dialog.speechSpeedEdit()->value(), 9);
     EXPECT_EQ(dialog.optionList()->currentItem()->text(), QStringLiteral("Spoken"));
+    EXPECT_EQ(dialog.getSelectedOption(), 0);
+    EXPECT_FALSE(dialog.isStandardOptions());
     savePicture(&dialog, "runner-forced-speech");
     dialog.speechSpeedEdit()->setValue(15);
     QTest::mouseClick(dialog.beginButton(), Qt::LeftButton);

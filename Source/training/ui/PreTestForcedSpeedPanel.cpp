@@ -295,6 +295,11 @@ std::optional<ForcedSpeedChoice> PreTestForcedSpeedPanel::choice() const
     return mChooser ? mChooser->choice() : std::nullopt;
 }
 
+bool PreTestForcedSpeedPanel::isStandardOptions() const
+{
+    return mChooser && mChooser->isStandardOptions();
+}
+
 QRadioButton* PreTestForcedSpeedPanel::speedRow(int row) const
 {
     return qobject_cast<QRadioButton*>(mSpeedTypeRdo->button(row));

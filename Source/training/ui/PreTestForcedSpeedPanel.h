@@ -46,6 +46,10 @@ public:
     bool setGoal() const;
     /// The test to run, after Begin.
     std::optional<ForcedSpeedChoice> choice() const;
+    /// The chosen option's row; -1 when none is chosen.
+    int getSelectedOption() const { return optionRow(); }
+    /// True when the option set pop-up shows "# Standard Options".
+    bool isStandardOptions() const;
 
     // Actions.
     void BeginButton();
