@@ -45,6 +45,7 @@
 #include "reading/ui/TextToSpeechVoicePanel.h"
 #include "training/TestFiles.h"
 #include "training/TestFilesList.h"
+#include "training/ui/EditorCommands.h"
 #include "training/ui/ForcedSpeedTestCommand.h"
 #include "training/ui/SelfPacedTestCommand.h"
 #include "training/ui/ViewTestResultsCommand.h"
@@ -156,6 +157,8 @@ LumControl::LumControl(int edition, QObject* parent)
     , mLoginPanel(new LoginPanel(mWindow))
     , mGameTextCommands(new GameTextCommands(
           mWindow, [] { return AdminCheck::adminCheckOK(); }, this))
+    , mEditorCommands(new EditorCommands(
+          mWindow, [] { return AdminCheck::adminCheckOK(); }, this))
     , mSelfPacedTestCommand(new SelfPacedTestCommand(mWindow, this))
     , mForcedSpeedTestCommand(new ForcedSpeedTestCommand(mWindow, this))
     , mViewTestResultsCommand(new ViewTestResultsCommand(mWindow, this))
@@ -166,6 +169,7 @@ LumControl::LumControl(int edition, QObject* parent)
           std::make_unique<SpeechSwitch>(speechPreferences(), optionsStore(), platform::NotificationCenter::instance()))
 {
     mGameTextCommands->registerTasks();
+    mEditorCommands->registerTasks();
     mSelfPacedTestCommand->registerTasks();
     mForcedSpeedTestCommand->registerTasks();
     mViewTestResultsCommand->registerTasks();
@@ -183,6 +187,7 @@ LumControl::~LumControl()
 {
     platform::NotificationCenter::instance().removeObserver(this);
     delete mGameTextCommands; // its dialogs go with the window below
+    delete mEditorCommands;
     delete mSelfPacedTestCommand;
     delete mForcedSpeedTestCommand;
     delete mViewTestResultsCommand;

@@ -11,6 +11,7 @@
 #include <string>
 
 class BookMarkFilesPanel;
+class EditorCommands;
 class ForcedSpeedTestCommand;
 class GameTextCommands;
 class LicenseAgreementPanel;
@@ -110,6 +111,8 @@ public:
     LoginPanel* loginPanel() const { return mLoginPanel; }
     /// The administrator's game-text commands (task codes 1420 to 1439).
     GameTextCommands* gameTextCommands() const { return mGameTextCommands; }
+    /// The editors of tests, drill texts and drill sets (task codes 1022, 1351 and 1353).
+    EditorCommands* editorCommands() const { return mEditorCommands; }
     /// The self-paced comprehension test (task code 100) with its dialogs.
     SelfPacedTestCommand* selfPacedTestCommand() const { return mSelfPacedTestCommand; }
     /// The forced-speed comprehension test (task code 101) with its dialogs.
@@ -144,6 +147,7 @@ private:
     LicenseAgreementPanel* mLicenseAgreementPanel;
     LoginPanel* mLoginPanel;
     GameTextCommands* mGameTextCommands;
+    EditorCommands* mEditorCommands;
     SelfPacedTestCommand* mSelfPacedTestCommand;
     ForcedSpeedTestCommand* mForcedSpeedTestCommand;
     ViewTestResultsCommand* mViewTestResultsCommand;

@@ -13,6 +13,7 @@
 #include "core/settings/PrefKeys.h"
 #include "reading/OptionsStore.h"
 #include "support/TempDir.h"
+#include "training/drills/VoiceOptionSets.h"
 
 #include <gtest/gtest.h>
 
@@ -45,11 +46,11 @@ protected:
         mData.root().mkdir("Lumivarro/CustomOptions3");
         ASSERT_TRUE(mPrefs.loadPrefsFileForUser("Ann"));
         mCurrent.speed = 300;
-        for (const char* set : {"Own", ForcedSpeedChooser::kStandardVoiceOptions, ForcedSpeedChooser::kStandardOptions})
+        for (const char* set : {"Own", VoiceOptionSets::kStandardVoiceOptions, ForcedSpeedChooser::kStandardOptions})
             ASSERT_TRUE(mFiles.createOptionsSet(set));
         for (const char* option : {"Slow", "Fast", "Wide"})
             ASSERT_TRUE(mFiles.addOption(option, "Own"));
-        ASSERT_TRUE(mFiles.addOption("Spoken", ForcedSpeedChooser::kStandardVoiceOptions));
+        ASSERT_TRUE(mFiles.addOption("Spoken", VoiceOptionSets::kStandardVoiceOptions));
         mOptions.held.speechSpeed = 9;
         mPrefs.setStringValue("Own", PrefKeys::kLastCustOptSet);
     }
@@ -252,7 +253,7 @@ TEST_F(ForcedSpeedChooserTest, AVoiceSetAsksForASpeechSpeedAndStoresIt)
     ASSERT_EQ(mChooser.speedTypeRadioButton(SpeedRows::kTimesBrs).kind, ForcedSpeedOutcome::Kind::Stay);
     ASSERT_TRUE(mChooser.loadOptionsByIndex(setIndex(mChooser, "Own")));
     EXPECT_FALSE(mChooser.speechMode());
-    ASSERT_TRUE(mChooser.loadOptionsByIndex(setIndex(mChooser, ForcedSpeedChooser::kStandardVoiceOptions)));
+    ASSERT_TRUE(mChooser.loadOptionsByIndex(setIndex(mChooser, VoiceOptionSets::kStandardVoiceOptions)));
     EXPECT_TRUE(mChooser.speechMode());
     EXPECT_EQ(mChooser.setSpeechSpeed(25), 20);
     EXPECT_EQ(mChooser.setSpeechSpeed(0), 1);

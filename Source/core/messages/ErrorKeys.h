@@ -72,7 +72,17 @@
     /* Set exchange files */                                                                       \
     X(ExportFileNotPortable, 1)                                                                    \
     /* The key map */                                                                              \
-    X(DuplicateKey, 0)
+    X(DuplicateKey, 0)                                                                             \
+    /* The comprehension test editor: its checks, texts it cannot store, quizzes it cannot open */ \
+    X(StoryFieldEmptyErr, 0) X(Missing1stQuestionErr, 0) X(BlankQuestionWithChoiceErr, 0)         \
+    X(EmptyQuestionErr, 0) X(EmptyChoiceErr, 0) X(LessThanTwoChoicesErr, 0) X(AnswerNotValidErr, 0) \
+    X(EqualQuestionErr, 0) X(StoryNotMacRoman, 1) X(QuestionNotMacRoman, 2) X(ChoiceNotMacRoman, 3) \
+    X(QuestionTooLong, 2) X(ChoiceTooLong, 3) X(QuizTooLongErr, 2) X(QuizTooManyChoices, 2)       \
+    X(QuizQuestionTooLong, 2) X(QuizChoiceTooLong, 3) X(TestSaveErr, 2)                            \
+    /* The drill text editor */                                                                    \
+    X(DrillTextNotMacRoman, 2) X(DrillTextSaveErr, 2)                                              \
+    /* The drill set editor */                                                                     \
+    X(DrillSessionErr, 0) X(DrillNameTooLong, 0) X(DrillNameNotMacRoman, 0) X(SessionNameTooLong, 1)
 // clang-format on
 
 namespace ErrorKeys {

@@ -1,6 +1,5 @@
 #include "training/forcedtest/ForcedSpeedChooser.h"
 
-#include "core/lists/LumStringList.h"
 #include "core/messages/ErrorKeys.h"
 #include "core/messages/LumAlert.h"
 #include "core/optionsets/CustomOptionsFiles.h"
@@ -10,6 +9,7 @@
 #include "core/settings/PrefKeys.h"
 #include "core/users/LumAdmin.h"
 #include "reading/OptionsStore.h"
+#include "training/drills/VoiceOptionSets.h"
 
 #include <algorithm>
 
@@ -111,10 +111,8 @@ bool ForcedSpeedChooser::isStandardOptions() const
 
 void ForcedSpeedChooser::checkForVoice()
 {
-    const std::string set
-        = mSelectedOptionSet >= 0 ? mOptionSetNames[static_cast<std::size_t>(mSelectedOptionSet)] : std::string();
-    m_bTextToSpeech = LumStringList::equalIgnoringCase(set, kStandardVoiceOptions)
-        || LumStringList::equalIgnoringCase(set, kFluencyVoiceOptions);
+    m_bTextToSpeech = mSelectedOptionSet >= 0
+        && VoiceOptionSets::isVoiceOptionSet(mOptionSetNames[static_cast<std::size_t>(mSelectedOptionSet)]);
 }
 
 ForcedSpeedOutcome ForcedSpeedChooser::speedTypeRadioButton(std::int32_t row)

@@ -34,8 +34,6 @@ public:
     static Sources currentUser();
 
     static constexpr const char* kStandardOptions = "# Standard Options";
-    static constexpr const char* kStandardVoiceOptions = "# Standard Voice Options";
-    static constexpr const char* kFluencyVoiceOptions = "# Fluency Voice Drill Options";
 
     /// The preferences, the options and the option sets outlive the presenter.
     ForcedSpeedChooser(Sources sources, CurrentPrefs& prefs, OptionsStore& options, const CustomOptionsFiles& files);
@@ -62,7 +60,8 @@ public:
     /// The row offered first: "LastCustOption", else the first; -1 without options.
     int preselectedOption() const { return mPreselectedOption; }
     bool isStandardOptions() const;
-    /// True when the chosen set is a voice set: a speech speed replaces the speed rows.
+    /// True when the chosen set is a voice set (VoiceOptionSets): a speech speed replaces the
+    /// speed rows.
     bool speechMode() const { return m_bTextToSpeech; }
 
     // The speed.
