@@ -3,6 +3,7 @@
 #include "admin/tasks/AdminCheck.h"
 #include "app/MenuLayout.h"
 #include "core/control/Edition.h"
+#include "core/control/HiddenVoiceSets.h"
 #include "core/control/LumVersion.h"
 #include "core/control/MenuPruning.h"
 #include "core/control/StartupRules.h"
@@ -29,6 +30,7 @@
 #include "core/ui/UnpackEBooks.h"
 #include "core/ui/UnpackTests.h"
 #include "core/users/LumAdmin.h"
+#include "games/ui/GameCommands.h"
 #include "games/ui/GameTextCommands.h"
 #include "platform/FileErrors.h"
 #include "platform/FileSystem.h"
@@ -164,6 +166,7 @@ LumControl::LumControl(int edition, QObject* parent)
     , mViewTestResultsCommand(new ViewTestResultsCommand(mWindow, this))
     , mLoadAndGotoBookMarkPanel(new BookMarkFilesPanel(BookMarkFilesPanel::Purpose::LoadAndGoto, mWindow))
     , mRemoveBookMarkPanel(new BookMarkFilesPanel(BookMarkFilesPanel::Purpose::Remove, mWindow))
+    , mGameCommands(new GameCommands(mWindow, this))
     , mEdition(edition)
     , mSpeechSwitch(
           std::make_unique<SpeechSwitch>(speechPreferences(), optionsStore(), platform::NotificationCenter::instance()))
@@ -173,6 +176,7 @@ LumControl::LumControl(int edition, QObject* parent)
     mSelfPacedTestCommand->registerTasks();
     mForcedSpeedTestCommand->registerTasks();
     mViewTestResultsCommand->registerTasks();
+    mGameCommands->registerTasks();
     MenuLayout::build(mMenu);
     connectMenuCommands();
     connect(mWindow, &LumWindow::closeRequested, this, &LumControl::quit);
@@ -191,6 +195,7 @@ LumControl::~LumControl()
     delete mSelfPacedTestCommand;
     delete mForcedSpeedTestCommand;
     delete mViewTestResultsCommand;
+    delete mGameCommands;
     delete mAboutPanel;
     delete mWindow;
 }
@@ -484,23 +489,8 @@ void LumControl::checkForTests()
 
 bool LumControl::speechAvailable()
 {
-    // Built-in voice option sets ship hidden and take their visible names once speech is
-    // known to be there, which it always is here.
-    struct Rename {
-        const char* folder;
-        const char* hidden;
-        const char* visible;
-    };
-    static const Rename renames[] = {
-        {"CustomOptions3", ".fvdo", "# Fluency Voice Drill Options.db"},
-        {"CustomOptions3", ".svo", "# Standard Voice Options.db"},
-        {"Drills3", ".fwv", "# 4 - Fluency With Voice.db"},
-    };
-    for (const auto& r : renames) {
-        const std::string folder = ObjUtils::externalPath() + r.folder + "/";
-        if (platform::fs::exists(folder + r.hidden))
-            platform::fs::rename(folder + r.hidden, folder + r.visible);
-    }
+    // Speech is always there, so the built-in voice sets always take their visible names.
+    revealHiddenVoiceSets(ObjUtils::externalPath());
     return true;
 }
 

@@ -13,6 +13,7 @@
 class BookMarkFilesPanel;
 class EditorCommands;
 class ForcedSpeedTestCommand;
+class GameCommands;
 class GameTextCommands;
 class LicenseAgreementPanel;
 class LoginPanel;
@@ -123,6 +124,8 @@ public:
     PreferenceWinController* preferenceWinController() const { return mPreferenceWinController; }
     BookMarkFilesPanel* loadAndGotoBookMarkPanel() const { return mLoadAndGotoBookMarkPanel; }
     BookMarkFilesPanel* removeBookMarkPanel() const { return mRemoveBookMarkPanel; }
+    /// The five games and their chooser (task codes 110 to 115, "SelectGamePanel").
+    GameCommands* gameCommands() const { return mGameCommands; }
     bool quitRequested() const { return mQuitRequested; }
     /// Where the save at shut-down asks for a file name (tests answer it themselves).
     void setSavePathChooser(std::function<QString(const QString& proposed)> chooser);
@@ -154,6 +157,7 @@ private:
     BookMarkFilesPanel* mLoadAndGotoBookMarkPanel;
     BookMarkFilesPanel* mRemoveBookMarkPanel;
     PreferenceWinController* mPreferenceWinController = nullptr;
+    GameCommands* mGameCommands;
     const int mEdition; // every edition rule of start-up and the menus is asked about it
     QAction* mShowSliderMenu = nullptr;
     QAction* mHideSliderMenu = nullptr;

@@ -183,3 +183,32 @@ ContentSources loadEBookSources(const std::string& folder)
             out.problems.push_back(book + ".txt: not in the catalogue");
     return out;
 }
+
+ContentSources loadDrillTextSetSources(const std::string& folder)
+{
+    ContentSources out;
+    for (const auto& file : fileNames(folder, out.problems)) {
+        if (!endsWith(file, ".txt")) {
+            out.problems.push_back(file + ": not a .txt file");
+            continue;
+        }
+        const std::string name = file.substr(0, file.size() - 4);
+        if (!isValidPathName(name, kMaxDrillTextNameBytes)) {
+            out.problems.push_back(file + ": the name cannot be a drill text name");
+            continue;
+        }
+        auto source = platform::fs::readFile(folder + "/" + file);
+        std::string problem;
+        std::string text = source ? storedTestText(*source, &problem) : std::string();
+        if (!source)
+            problem = "cannot be read";
+        else if (problem.empty() && text.find('@') != std::string::npos)
+            problem = "holds \"@\", which the drill text readers drop";
+        if (!problem.empty()) {
+            out.problems.push_back(file + ": " + problem);
+            continue;
+        }
+        out.entries.push_back({file, std::move(text)});
+    }
+    return out;
+}

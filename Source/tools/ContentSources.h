@@ -29,3 +29,12 @@ std::string storedTestText(const std::string& utf8Source, std::string* problem);
 
 /// One catalogue line: title and topic, trimmed; false for a line without "|".
 bool parseCatalogueLine(const std::string& line, std::string& title, std::string& topic);
+
+/// A drill text set folder holds "<text>.txt" sources (UTF-8, LF line ends). Each becomes
+/// "<text>.txt" (the entry keeps the UTF-8 file name, as data folder paths are UTF-8), its text
+/// in Mac Roman with CR line ends; "@" is refused, since the readers of drill
+/// texts take it for a mark and drop it.
+ContentSources loadDrillTextSetSources(const std::string& folder);
+
+/// Longest drill text name: sessions keep it in 81 bytes.
+inline constexpr std::size_t kMaxDrillTextNameBytes = 80;

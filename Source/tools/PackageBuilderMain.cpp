@@ -1,7 +1,10 @@
 // Builds the built-in packages from the content sources.
 //   lum_pkgbuild tests  <set source folder> <output .pkt>
 //   lum_pkgbuild ebooks <e-book source folder> <output .pkt>
+//   lum_pkgbuild training <content folder> <output folder>
+//     (the drill texts, custom option sets and drill sets, laid out as in the data folder)
 #include "tools/ContentSources.h"
+#include "tools/TrainingContent.h"
 
 #include "platform/FileErrors.h"
 #include "platform/FileSystem.h"
@@ -9,10 +12,27 @@
 #include <cstdio>
 #include <string>
 
+namespace {
+
+int buildTraining(const std::string& content, const std::string& output)
+{
+    const auto problems = TrainingContent::build(content, output);
+    for (const auto& p : problems)
+        std::fprintf(stderr, "%s\n", p.c_str());
+    return problems.empty() ? 0 : 1;
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
+    if (argc == 4 && std::string(argv[1]) == "training")
+        return buildTraining(argv[2], argv[3]);
     if (argc != 4 || (std::string(argv[1]) != "tests" && std::string(argv[1]) != "ebooks")) {
-        std::fprintf(stderr, "usage: %s tests|ebooks <source folder> <output .pkt>\n", argv[0]);
+        std::fprintf(stderr,
+            "usage: %s tests|ebooks <source folder> <output .pkt>\n"
+            "       %s training <content folder> <output folder>\n",
+            argv[0], argv[0]);
         return 2;
     }
     const bool tests = std::string(argv[1]) == "tests";

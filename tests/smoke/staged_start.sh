@@ -13,6 +13,10 @@ for folder in Tests CustomOptions3 Library eBooks ImportExport; do
     [ -d "$data/$folder" ] || { echo "staging left out $folder"; exit 1; }
 done
 [ -f "$data/Lumivarro.app/Contents/Resources/Error.strings" ] || { echo "no string tables"; exit 1; }
+for set in "DrillText/# 1 - Easy Reading/The Lighthouse Cat.txt" "Drills3/# Warm-up.db" "Drills3/.fwv" \
+    "CustomOptions3/# Standard Options.db" "CustomOptions3/.svo" "CustomOptions3/.fvdo"; do
+    [ -s "$data/$set" ] || { echo "staging left out the built-in $set"; exit 1; }
+done
 
 QT_QPA_PLATFORM=offscreen "$program" > "$prefix/out.log" 2>&1 &
 pid=$!
@@ -24,14 +28,29 @@ done
 sleep 1
 kill -0 "$pid" 2>/dev/null || { echo "the program stopped on its own"; cat "$prefix/out.log"; exit 1; }
 [ ! -e "$data/test.txt" ] || { echo "the write probe was left behind"; exit 1; }
+# Speech is there, so start-up has given the hidden voice sets their names.
+for set in "CustomOptions3/# Standard Voice Options.db" "CustomOptions3/# Fluency Voice Drill Options.db" \
+    "Drills3/# 4 - Fluency With Voice.db"; do
+    [ -s "$data/$set" ] || { echo "start-up did not reveal $set"; exit 1; }
+done
+[ ! -e "$data/CustomOptions3/.svo" ] || { echo "the hidden voice option set is still hidden"; exit 1; }
 
 kill -TERM "$pid"
 status=0
 wait "$pid" || status=$?
 [ "$status" -eq 0 ] || { echo "the program ended with status $status"; cat "$prefix/out.log"; exit 1; }
 
-# Staging again over a used folder keeps what users made there.
+# Staging again over a used folder keeps what users made there, the sets included (an
+# administrator may add options to a built-in option set), and does not bring back the
+# hidden voice sets that start-up has renamed.
 mkdir -p "$data/Users/Someone" && echo kept > "$data/Users/Someone/prefs"
+echo kept > "$data/CustomOptions3/# Standard Options.db"
+echo kept > "$data/Drills3/Mine.db"
+rm "$data/Drills3/# Warm-up.db"
 cmake --install "$build" --prefix "$prefix" > /dev/null
 [ "$(cat "$data/Users/Someone/prefs")" = kept ] || { echo "staging touched user files"; exit 1; }
+[ "$(cat "$data/CustomOptions3/# Standard Options.db")" = kept ] || { echo "staging replaced a set"; exit 1; }
+[ "$(cat "$data/Drills3/Mine.db")" = kept ] || { echo "staging touched a user's drill set"; exit 1; }
+[ -s "$data/Drills3/# Warm-up.db" ] || { echo "staging did not bring back a missing built-in set"; exit 1; }
+[ ! -e "$data/CustomOptions3/.svo" ] || { echo "staging brought back a renamed voice set"; exit 1; }
 echo "staged program: ok"

@@ -19,7 +19,9 @@
     X(RemoveGameText, 0) X(RemoveTheGameText, 1) X(SelectGameTextToBeRemoved, 0)                   \
     X(RemoveGameTextProceed, 1)                                                                    \
     /* Editors of texts: the question before unsaved changes are lost */                           \
-    X(SaveChanges, 0)
+    X(SaveChanges, 0)                                                                              \
+    /* A game won */                                                                               \
+    X(GameCongratulations, 0) X(GameFinishedFromCourse, 0)
 
 // Keys that are not names: each entry gives the constant's name and the key itself.
 #define LUM_DISPLAY_SPACED_KEYS(Y)                                                                 \

@@ -37,7 +37,9 @@
     X(SentenceSearchNotification)                                                                  \
     /* The reading window's frame: the display recommendation, presets resizing it, margins */     \
     X(DisplayRecommendationNotification) X(ScreenSizeUpdateNotification)                           \
-    X(UpdateMarginsNotificationFromUser) X(MaximizeMarginsNotification)
+    X(UpdateMarginsNotificationFromUser) X(MaximizeMarginsNotification)                            \
+    /* The games: course mode puts every game panel on its course look */                         \
+    X(ChangeGameButtonNotification)
 // clang-format on
 
 namespace NotificationNames {
