@@ -48,6 +48,7 @@
 #include "reading/ui/TextToSpeechVoicePanel.h"
 #include "training/TestFilesList.h"
 #include "training/ui/EditorCommands.h"
+#include "training/ui/ForcedSpeedTestCommand.h"
 #include "training/ui/SelfPacedTestCommand.h"
 #include "training/ui/ViewTestResultsCommand.h"
 
@@ -160,6 +161,7 @@ LumControl::LumControl(int edition, QObject* parent)
     , mEditorCommands(new EditorCommands(
           mWindow, [] { return AdminCheck::adminCheckOK(); }, this))
     , mSelfPacedTestCommand(new SelfPacedTestCommand(mWindow, this))
+    , mForcedSpeedTestCommand(new ForcedSpeedTestCommand(mWindow, this))
     , mViewTestResultsCommand(new ViewTestResultsCommand(mWindow, this))
     , mLoadAndGotoBookMarkPanel(new BookMarkFilesPanel(BookMarkFilesPanel::Purpose::LoadAndGoto, mWindow))
     , mRemoveBookMarkPanel(new BookMarkFilesPanel(BookMarkFilesPanel::Purpose::Remove, mWindow))
@@ -171,6 +173,7 @@ LumControl::LumControl(int edition, QObject* parent)
     mGameTextCommands->registerTasks();
     mEditorCommands->registerTasks();
     mSelfPacedTestCommand->registerTasks();
+    mForcedSpeedTestCommand->registerTasks();
     mViewTestResultsCommand->registerTasks();
     mGameCommands->registerTasks();
     MenuLayout::build(mMenu);
@@ -190,6 +193,7 @@ LumControl::~LumControl()
     delete mGameTextCommands; // its dialogs go with the window below
     delete mEditorCommands;
     delete mSelfPacedTestCommand;
+    delete mForcedSpeedTestCommand;
     delete mViewTestResultsCommand;
     delete mGameCommands;
     delete mAboutPanel;

@@ -14,6 +14,7 @@
 class BookMarkFilesPanel;
 class EditorCommands;
 class FileMenuPresenter;
+class ForcedSpeedTestCommand;
 class GameCommands;
 class GameTextCommands;
 class LicenseAgreementPanel;
@@ -147,6 +148,8 @@ public:
     EditorCommands* editorCommands() const { return mEditorCommands; }
     /// The self-paced comprehension test (task code 100) with its dialogs.
     SelfPacedTestCommand* selfPacedTestCommand() const { return mSelfPacedTestCommand; }
+    /// The forced-speed comprehension test (task code 101) with its dialogs.
+    ForcedSpeedTestCommand* forcedSpeedTestCommand() const { return mForcedSpeedTestCommand; }
     /// The user's test results (task code 102) with the report, graphs and filter dialog.
     ViewTestResultsCommand* viewTestResultsCommand() const { return mViewTestResultsCommand; }
     /// The preferences window; nullptr until it was first asked for.
@@ -184,6 +187,7 @@ private:
     GameTextCommands* mGameTextCommands;
     EditorCommands* mEditorCommands;
     SelfPacedTestCommand* mSelfPacedTestCommand;
+    ForcedSpeedTestCommand* mForcedSpeedTestCommand;
     ViewTestResultsCommand* mViewTestResultsCommand;
     BookMarkFilesPanel* mLoadAndGotoBookMarkPanel;
     BookMarkFilesPanel* mRemoveBookMarkPanel;

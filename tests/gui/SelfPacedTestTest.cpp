@@ -7,6 +7,7 @@
 #include "training/ui/TimedQuizPanel.h"
 #include "training/ui/TimedReadTestPanel.h"
 
+#include "ComprehensionTestSupport.h"
 #include "app/LumControl.h"
 #include "core/control/TaskDispatch.h"
 #include "core/messages/ErrorKeys.h"
@@ -40,32 +41,15 @@
 #include <map>
 #include <string>
 
+using lumtest::fiveQuestionQuiz;
 using lumtest::whenShown;
+using lumtest::wordsOf;
 
 namespace {
 
-// A story of count words, as the word counter counts them (a word before each blank).
-std::string wordsOf(int count)
-{
-    std::string text;
-    for (int i = 0; i < count; ++i)
-        text += "word ";
-    return text;
-}
-
-// Five questions of four choices; the right answer of each is B.
-std::string fiveQuestionQuiz()
-{
-    std::string quiz;
-    for (int q = 1; q <= 5; ++q)
-        quiz += std::to_string(q) + ". Question number " + std::to_string(q)
-            + "?\r A. First\r*B. Second\r C. Third\r D. Fourth\r";
-    return quiz;
-}
-
 void picture(QWidget* widget, const char* name)
 {
-    EXPECT_TRUE(widget->grab().toImage().save(QStringLiteral("/tmp/selftest-%1.png").arg(QLatin1String(name))));
+    EXPECT_TRUE(lumtest::savePicture(widget, std::string("selftest-") + name));
 }
 
 class SelfPacedTestTest : public ::testing::Test {

@@ -70,6 +70,8 @@
     X(PartialNameFSCharacterErr, 1)                                                                \
     /* The self-paced test and its quiz */                                                         \
     X(NotAnswered, 0) X(QuizHasNoQuestions, 0) X(StoryNotReadable, 1)                              \
+    /* The forced-speed test: speeds relative to the base reading speed or the goal */           \
+    X(TakeSelfPaceTest, 0) X(SetGoalSpeed, 0) X(TestSpeedOutOfRange, 1)                            \
     /* Set exchange files */                                                                       \
     X(ExportFileNotPortable, 1)                                                                    \
     /* The key map */                                                                              \

@@ -18,6 +18,8 @@
     X(LaunchWizardPanelNotification) X(LaunchStartupPanelNotification) X(SelectGamePanel)          \
     /* Task codes of the menus and the administration area */                                      \
     X(PerformMenuTaskNotification) X(PerformAdminTaskNotification)                                 \
+    /* The goal speed is to be set (the home window lets the user set it) */                       \
+    X(SetGoalSpeed)                                                                                \
     /* The pacing engine: its readouts, and the commands of the bars and the key map */            \
     X(SetWordsPerMinuteNotification) X(SetLastTraditionalNotification)                             \
     X(SetAverageActualNotification) X(SetCompletionETANotification)                                \

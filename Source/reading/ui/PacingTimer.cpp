@@ -12,11 +12,16 @@ constexpr std::int64_t kMicrosPerMilli = 1000;
 } // namespace
 
 PacingTimer::PacingTimer(PacingEngine& engine, platform::Clock& clock, QObject* parent)
+    : PacingTimer(Client {[&engine] { engine.tick(); }, [&engine] { return engine.nextWakeMicros(); }}, clock, parent)
+{
+    engine.setScheduleHook([this] { reschedule(); });
+}
+
+PacingTimer::PacingTimer(Client client, platform::Clock& clock, QObject* parent)
     : QObject(parent)
-    , mEngine(engine)
+    , mClient(std::move(client))
     , mClock(clock)
 {
-    mEngine.setScheduleHook([this] { reschedule(); });
     mTimer.setSingleShot(true);
     mTimer.setTimerType(Qt::PreciseTimer);
     connect(&mTimer, &QTimer::timeout, this, &PacingTimer::fire);
@@ -31,7 +36,7 @@ PacingTimer::PacingTimer(PacingEngine& engine, platform::Clock& clock, QObject* 
 
 void PacingTimer::reschedule()
 {
-    const auto wake = mEngine.nextWakeMicros();
+    const auto wake = mClient.nextWakeMicros();
     if (!wake) {
         mTimer.stop();
         mWake.disarm();
@@ -50,6 +55,6 @@ void PacingTimer::reschedule()
 void PacingTimer::fire()
 {
     ++mWakeUps;
-    mEngine.tick();
+    mClient.tick();
     reschedule();
 }

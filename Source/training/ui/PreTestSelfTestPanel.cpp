@@ -2,22 +2,15 @@
 
 #include "core/users/LumAdmin.h"
 #include "training/selftest/SelfTestChooser.h"
-#include "training/ui/SelfTestImages.h"
+#include "training/ui/StoryListTable.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
-
-namespace {
-
-enum Column { kStoryColumn = 0, kReadColumn = 1 };
-
-} // namespace
 
 PreTestSelfTestPanel::PreTestSelfTestPanel(QWidget* parent, PrefStrings prefs)
     : QDialog(parent)
@@ -34,15 +27,7 @@ PreTestSelfTestPanel::PreTestSelfTestPanel(QWidget* parent, PrefStrings prefs)
         this);
     intro->setWordWrap(true);
 
-    mCompTestStoryList->setHorizontalHeaderLabels({tr("Story"), tr("Read")});
-    mCompTestStoryList->horizontalHeader()->setSectionResizeMode(kStoryColumn, QHeaderView::Stretch);
-    mCompTestStoryList->horizontalHeader()->setSectionResizeMode(kReadColumn, QHeaderView::ResizeToContents);
-    mCompTestStoryList->horizontalHeader()->setSectionsClickable(false);
-    mCompTestStoryList->verticalHeader()->hide();
-    mCompTestStoryList->setSelectionBehavior(QAbstractItemView::SelectRows);
-    mCompTestStoryList->setSelectionMode(QAbstractItemView::SingleSelection);
-    mCompTestStoryList->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    mCompTestStoryList->setIconSize(QSize(SelfTestImages::kBoxSize, SelfTestImages::kBoxSize));
+    StoryListTable::setUp(mCompTestStoryList);
 
     auto* setRow = new QHBoxLayout;
     setRow->addWidget(new QLabel(tr("Story Set:"), this));
@@ -91,24 +76,7 @@ void PreTestSelfTestPanel::CompTestStoryMenu(int index)
 
 void PreTestSelfTestPanel::loadTestsByIndex(int)
 {
-    mCompTestStoryList->clearContents();
-    const int rows = mChooser ? mChooser->storyCount() : 0;
-    mCompTestStoryList->setRowCount(rows);
-    const QPixmap check = SelfTestImages::check();
-    const QPixmap box = SelfTestImages::checkbox();
-    for (int row = 0; row < rows; ++row) {
-        mCompTestStoryList->setItem(
-            row, kStoryColumn, new QTableWidgetItem(QString::fromStdString(mChooser->storyName(row))));
-        auto* read = new QTableWidgetItem;
-        read->setIcon(mChooser->storyTaken(row) ? check : box);
-        read->setData(Qt::AccessibleTextRole, mChooser->storyTaken(row) ? tr("Read") : tr("Not read"));
-        mCompTestStoryList->setItem(row, kReadColumn, read);
-    }
-    const int selected = mChooser ? mChooser->preselectedRow() : -1;
-    if (selected >= 0) {
-        mCompTestStoryList->selectRow(selected);
-        mCompTestStoryList->scrollToItem(mCompTestStoryList->item(selected, kStoryColumn));
-    }
+    const int rows = StoryListTable::fill(mCompTestStoryList, mChooser.get());
     // Nothing to begin in a set without stories.
     mBeginButton->setEnabled(rows > 0);
 }

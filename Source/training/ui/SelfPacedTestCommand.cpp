@@ -6,6 +6,7 @@
 #include "training/TestFiles.h"
 #include "training/ui/PreTestSelfTestPanel.h"
 #include "training/ui/TimedReadTestPanel.h"
+#include "training/ui/WindowAside.h"
 
 #include <QWidget>
 
@@ -39,10 +40,7 @@ void SelfPacedTestCommand::registerTasks()
 
 void SelfPacedTestCommand::selfPacedTest()
 {
-    const bool windowWasVisible = mWindow && mWindow->isVisible();
-    if (windowWasVisible)
-        mWindow->hide();
-
+    const WindowAside aside(mWindow);
     mPreTestSelfTestPanel->initialize();
     mPreTestSelfTestPanel->exec();
     mPreTestSelfTestPanel->hide();
@@ -57,11 +55,5 @@ void SelfPacedTestCommand::selfPacedTest()
             LumAlert::message(
                 formatWithStrings(LumAlert::errorText(ErrorKeys::kStoryNotReadable), {choice.storyName}), 0, 0);
         }
-    }
-
-    if (windowWasVisible) {
-        mWindow->show();
-        mWindow->raise();
-        mWindow->activateWindow();
     }
 }

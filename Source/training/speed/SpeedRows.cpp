@@ -1,0 +1,121 @@
+#include "training/speed/SpeedRows.h"
+
+#include "core/records/OptRec.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr std::int64_t kCharsPerWord = 5;
+
+// Truncated toward zero; a product beyond any speed stays far beyond it instead of wrapping.
+std::int64_t truncated(double value)
+{
+    if (!std::isfinite(value))
+        return 0;
+    constexpr double kLimit = 1e15;
+    return static_cast<std::int64_t>(std::trunc(std::clamp(value, -kLimit, kLimit)));
+}
+
+std::int64_t wordsPerMinuteOf(std::int64_t speed, std::int32_t unit)
+{
+    switch (unit) {
+    case 1:
+        return speed * 12;
+    case 2:
+        return speed / kCharsPerWord;
+    default:
+        return speed;
+    }
+}
+
+} // namespace
+
+void SpeedRows::selectRow(std::int32_t row)
+{
+    mValues.row = row >= kExplicit && row <= kPercentBetween ? row : kExplicit;
+}
+
+std::int32_t SpeedRows::setPercent(std::int32_t percent)
+{
+    mValues.percent = std::clamp(percent, kMinPercent, kMaxPercent);
+    return mValues.percent;
+}
+
+std::int64_t SpeedRows::relativeWPM() const
+{
+    switch (mValues.row) {
+    case kTimesBrs:
+        return truncated(static_cast<double>(mBrs) * mValues.brsFactor);
+    case kTimesGoal:
+        return truncated(static_cast<double>(mGoal) * mValues.goalFactor);
+    case kPercentBetween:
+        return std::int64_t {mBrs} + (std::int64_t {mGoal} - mBrs) * mValues.percent / 100;
+    default:
+        return 0;
+    }
+}
+
+SpeedRows::Speed SpeedRows::selectedSpeed() const
+{
+    if (mValues.row == kExplicit)
+        return {mValues.explicitSpeed, std::clamp<std::int32_t>(mValues.explicitUnit, 0, optlimits::kMaxUnit)};
+    const std::int64_t wpm = relativeWPM();
+    if (mValues.forceToChar)
+        return {wpm * kCharsPerWord, 2};
+    return {wpm, 0};
+}
+
+SpeedRows::Display SpeedRows::display() const
+{
+    Display d;
+    switch (mValues.row) {
+    case kTimesBrs:
+        d.brsFactorVisible = true;
+        d.relativeText = "Times Your Base Reading Speed (BRS)";
+        break;
+    case kTimesGoal:
+        d.goalFactorVisible = true;
+        d.relativeText = "Times User Goal Speed";
+        break;
+    case kPercentBetween:
+        d.percentVisible = true;
+        d.relativeText = "Percent (1 to 100)";
+        break;
+    default:
+        d.explicitControls = true;
+        d.approximateVisible = mValues.explicitUnit != 0;
+        if (d.approximateVisible)
+            d.approximateText = approximateText(mValues.explicitSpeed, mValues.explicitUnit);
+        return d;
+    }
+    d.relativeVisible = true;
+    d.resultText = resultText(relativeWPM(), mValues.forceToChar);
+    return d;
+}
+
+std::string SpeedRows::resultText(std::int64_t wordsPerMinute, bool forceToChar)
+{
+    if (forceToChar)
+        return std::to_string(wordsPerMinute * kCharsPerWord) + " CPM (Approximately " + std::to_string(wordsPerMinute)
+            + " WPM)";
+    return std::to_string(wordsPerMinute) + " Words Per Minute";
+}
+
+std::string SpeedRows::approximateText(std::int64_t speed, std::int32_t unit)
+{
+    return "Approximately " + std::to_string(wordsPerMinuteOf(speed, unit)) + " Words Per Minute";
+}
+
+std::string SpeedRows::baseSpeedText(std::int32_t wordsPerMinute)
+{
+    if (wordsPerMinute == 0)
+        return "Undefined";
+    return std::to_string(wordsPerMinute) + " Words Per Minute";
+}
+
+bool SpeedRows::paceable(std::int64_t speed)
+{
+    return speed >= optlimits::kMinSpeed && speed <= optlimits::kMaxSpeed;
+}
