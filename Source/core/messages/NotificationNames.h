@@ -36,8 +36,8 @@
     /* The reading window's frame: the display recommendation, presets resizing it, margins */     \
     X(DisplayRecommendationNotification) X(ScreenSizeUpdateNotification)                           \
     X(UpdateMarginsNotificationFromUser) X(MaximizeMarginsNotification)                            \
-    /* The games: course mode puts every game panel on its course look */                         \
-    X(ChangeGameButtonNotification)
+    /* The games: course mode's look of every game panel; the answers of the answer controls */    \
+    X(ChangeGameButtonNotification) X(ReturnAnswerNotification)
 // clang-format on
 
 namespace NotificationNames {
