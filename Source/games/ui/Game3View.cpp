@@ -117,6 +117,7 @@ void Game3View::setOptions(const GameOptionsRec& options)
 void Game3View::setFontAttribute()
 {
     mFont = ObjUtilsQt::fontWithName(kFontName, kFontSize);
+    mFont.setBold(true); // also where the system's stand-in for the face is a regular one
     mTextColor = m_GameOptions.colors == kDarkOnWhite ? QColor(Qt::black) : QColor(255, 255, 0);
     QPalette palette = mDescriptionText->palette();
     palette.setColor(QPalette::WindowText, mTextColor);

@@ -53,6 +53,7 @@ public:
     const std::string& flashText() const { return m_FlashText; }
     FlashPoint textPosition() const { return m_textPos; }
     QColor backgroundColor() const;
+    const QFont& flashFont() const { return mFont; }
     QColor textColor() const;
     QLabel* descriptionText() const { return mDescriptionText; }
     QPushButton* okButton() const { return mOKButton; }
