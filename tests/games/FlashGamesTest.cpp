@@ -31,14 +31,6 @@ using lumtest::ScriptedRandom;
 
 namespace {
 
-std::string quoted(std::initializer_list<const char*> sets)
-{
-    std::string line;
-    for (const char* set : sets)
-        line += (line.empty() ? "\"" : " \"") + std::string(set) + "\"";
-    return line + "\r\n";
-}
-
 /// Keeps what the game asked of its flash and answer view.
 class RecordingFlashView final : public FlashAnswerView {
 public:
@@ -59,6 +51,12 @@ public:
         typing = true;
     }
     void idle() override { flash.reset(); }
+    void clearScreen() override
+    {
+        description.clear();
+        buttons.reset();
+        typing = false;
+    }
 
     std::optional<std::string> flash;
     std::vector<std::string> flashes;
@@ -99,11 +97,11 @@ protected:
     {
         GamesTest::SetUp();
         writeGameText(3, "# Game Text 1",
-            quoted({"cat", "dog", "cow", "pig"}) + quoted({"red", "green", "blue", "grey"})
-                + quoted({"one", "two", "three", "four"}));
+            lumtest::quotedLine({"cat", "dog", "cow", "pig"}) + lumtest::quotedLine({"red", "green", "blue", "grey"})
+                + lumtest::quotedLine({"one", "two", "three", "four"}));
         writeGameText(4, "# 01 - US State Capitals 1",
-            quoted({"Texas", "What is its capital?", "Austin", "Dallas", "Houston", "El Paso"})
-                + quoted({"Ohio", "", "Columbus", "Dayton", "Toledo", "Akron"}));
+            lumtest::quotedLine({"Texas", "What is its capital?", "Austin", "Dallas", "Houston", "El Paso"})
+                + lumtest::quotedLine({"Ohio", "", "Columbus", "Dayton", "Toledo", "Akron"}));
     }
 
     /// A readied game with its record saved first: level 1 with these options.
@@ -170,16 +168,16 @@ TEST_F(FlashGamesTest, QuotedSetsLoadAndTextsThatCannotBePlayedAreRefused)
         int sets;
         std::optional<std::vector<std::string>> firstItem; // nothing: refused
     } cases[] = {
-        {"eight quotes", quoted({"a b", "c", "d", "e"}), 4, {{"a b", "c", "d", "e"}}},
-        {"twelve quotes", quoted({"Texas", "", "Austin", "Dallas", "Houston", "El Paso"}), 6,
+        {"eight quotes", lumtest::quotedLine({"a b", "c", "d", "e"}), 4, {{"a b", "c", "d", "e"}}},
+        {"twelve quotes", lumtest::quotedLine({"Texas", "", "Austin", "Dallas", "Houston", "El Paso"}), 6,
             {{"Texas", "", "Austin", "Dallas", "Houston", "El Paso"}}},
         {"seven quotes", "\"a\" \"b\" \"c\" \"d\r\n", 4, std::nullopt},
         {"eleven quotes", "\"a\" \"b\" \"c\" \"d\" \"e\" \"f\r\n", 6, std::nullopt},
         {"text outside quotes ignored", "set: \"a\" and \"b\", \"c\"-\"d\" rest \"e\"\r\n", 4, {{"a", "b", "c", "d"}}},
-        {"a 100-byte set cut to its slot", quoted({hundred.c_str(), "b", "c", "d"}), 4,
+        {"a 100-byte set cut to its slot", lumtest::quotedLine({hundred.c_str(), "b", "c", "d"}), 4,
             {{std::string(63, 'x'), "b", "c", "d"}}},
         {"an empty text", "", 4, std::nullopt},
-        {"a text whose first line is empty", "\r\n" + quoted({"a", "b", "c", "d"}), 4, std::nullopt},
+        {"a text whose first line is empty", "\r\n" + lumtest::quotedLine({"a", "b", "c", "d"}), 4, std::nullopt},
         {"a line too long", std::string(300, '"') + "\r\n", 4, std::nullopt},
     };
     for (const auto& c : cases) {
@@ -198,7 +196,7 @@ TEST_F(FlashGamesTest, ALongLineAndALoneFinalCarriageReturnAreTold)
     EXPECT_FALSE(FlashGameText::parseText(std::string(256, 'a') + "\r\n", 4));
     EXPECT_EQ(lastAlert(), LumAlert::errorText(ErrorKeys::kGameLineLengthErr));
     EXPECT_NE(lastAlert(), ErrorKeys::kGameLineLengthErr);
-    EXPECT_FALSE(FlashGameText::parseText(quoted({"a", "b", "c", "d"}) + "\r", 4));
+    EXPECT_FALSE(FlashGameText::parseText(lumtest::quotedLine({"a", "b", "c", "d"}) + "\r", 4));
     EXPECT_EQ(lastAlert(), "Read Error in game word file. (-39)");
 }
 
@@ -264,6 +262,19 @@ TEST_F(FlashGamesTest, ATachistoscopeTurnFlashesOneSetAndAsksWithTheSetsInTextOr
     EXPECT_TRUE(game.buttons().done) << "the main buttons are enabled again";
 }
 
+TEST_F(FlashGamesTest, ATurnStoppedWithTheSpaceBarTakesItsAnswerControlsWithIt)
+{
+    auto& game = ready<TachistoscopeGame>(1);
+    turn();
+    ASSERT_TRUE(mFlash.buttons);
+    game.keyDown(GameKey::Space);
+    tickAfter(50);
+    EXPECT_EQ(game.state(), GameMachine::kStateIdle);
+    EXPECT_FALSE(mFlash.buttons);
+    EXPECT_EQ(mFlash.description, "");
+    EXPECT_EQ(mView.scores.right + mView.scores.wrong, 0) << "a stopped turn is not counted";
+}
+
 TEST_F(FlashGamesTest, TheQuestionTellsTheSpeedOfTheFlashAndThePromptOfTheQuestionType)
 {
     GameOptionsRec options {};
@@ -293,7 +304,7 @@ TEST_F(FlashGamesTest, EachGameJudgesCaseItsOwnWay)
         {"c\xE7\x8C\xAB", false, false},
     };
     for (const auto& c : cases) {
-        writeGameText(3, "# Game Text 1", quoted({"cat", "dog", "cow", "pig"}));
+        writeGameText(3, "# Game Text 1", lumtest::quotedLine({"cat", "dog", "cow", "pig"}));
         auto& three = ready<TachistoscopeGame>(2);
         turn({0, 1, 2});
         ASSERT_EQ(three.expectedAnswer(), "cat");
@@ -303,7 +314,8 @@ TEST_F(FlashGamesTest, EachGameJudgesCaseItsOwnWay)
         EXPECT_EQ(mView.scores.right, c.rightInGame3 ? 1 : 0) << c.answer;
         EXPECT_EQ(mView.scores.wrong, c.rightInGame3 ? 0 : 1) << c.answer;
 
-        writeGameText(4, "# 01 - US State Capitals 1", quoted({"Pet", "A pet?", "cat", "dog", "cow", "pig"}));
+        writeGameText(
+            4, "# 01 - US State Capitals 1", lumtest::quotedLine({"Pet", "A pet?", "cat", "dog", "cow", "pig"}));
         auto& four = ready<FlashCardGame>(2);
         turn();
         four.questionAnswered(c.answer);
@@ -403,7 +415,7 @@ TEST_F(FlashGamesTest, AReloadThatFailsKeepsTheTextItHadAndSaysSo)
     turn();
     EXPECT_EQ((*mFlash.buttons)[0], "cat") << "the game goes on with the old text";
 
-    writeGameText(3, "# Game Text 1", quoted({"a", "b", "c", "d"}));
+    writeGameText(3, "# Game Text 1", lumtest::quotedLine({"a", "b", "c", "d"}));
     mData.seams().alerts().clear();
     game.optionsAccepted(game.options());
     EXPECT_EQ(game.wordList().size(), 1u) << "a reload that works takes the new text";

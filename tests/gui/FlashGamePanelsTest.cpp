@@ -20,6 +20,7 @@
 #include "games/texts/GameTextFileList.h"
 #include "platform/FileSystem.h"
 #include "support/TempDir.h"
+#include "support/TestGame.h"
 
 #include <QFontMetricsF>
 #include <QImage>
@@ -38,14 +39,6 @@
 #include <utility>
 
 namespace {
-
-std::string quoted(std::initializer_list<const char*> sets)
-{
-    std::string line;
-    for (const char* set : sets)
-        line += (line.empty() ? "\"" : " \"") + std::string(set) + "\"";
-    return line + "\r\n";
-}
 
 void picture(QWidget* widget, const char* name)
 {
@@ -84,9 +77,10 @@ protected:
         platform::fs::createFolders(mData.dataFolder() + "Users/Ada");
         LumAdmin::instance().setCurrentUserName("Ada");
         mData.root().write("Lumivarro/Library/Game3/# Game Text 1",
-            quoted({"cat", "dog", "cow", "pig"}) + quoted({"red", "green", "blue", "grey"}));
+            lumtest::quotedLine({"cat", "dog", "cow", "pig"}) + lumtest::quotedLine({"red", "green", "blue", "grey"}));
         mData.root().write("Lumivarro/Library/Game4/# 01 - US State Capitals 1",
-            quoted({"Texas", "What is the capital of this state?", "Austin", "Dallas", "Houston", "El Paso"}));
+            lumtest::quotedLine(
+                {"Texas", "What is the capital of this state?", "Austin", "Dallas", "Houston", "El Paso"}));
     }
     /// Saves the user's record of the game with these options.
     void saveOptions(std::int32_t game, std::int32_t questionType, std::int32_t colors, std::int32_t textPosition)

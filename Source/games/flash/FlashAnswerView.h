@@ -19,4 +19,6 @@ public:
     virtual void setDataEntry() = 0;
     /// Ends the flash: only the background shows.
     virtual void idle() = 0;
+    /// Hides and empties the question and every answer control.
+    virtual void clearScreen() = 0;
 };

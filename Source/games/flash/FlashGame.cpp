@@ -37,8 +37,12 @@ void FlashGame::myTimer()
 {
     switch (m_curState) {
     case kStateIdle:
-        if (justEntered())
+        if (justEntered()) {
             mFlashView.idle();
+            // A turn stopped with the space bar takes its answer controls with it: they
+            // must not stand over the next flash or answer for a game that is stopped.
+            mFlashView.clearScreen();
+        }
         break;
     case kStateStart:
         m_curState = kStateShow; // a turn flashes at once

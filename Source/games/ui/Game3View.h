@@ -37,7 +37,7 @@ public:
     void initialize();
     /// Empties the description; hides the answer buttons and OK; empties, hides and disables
     /// the answer field.
-    void clearScreen();
+    void clearScreen() override;
     /// The game's options: the colours and the placement of the flash.
     void setOptions(const GameOptionsRec& options);
 
