@@ -10,7 +10,10 @@
 #include "games/ui/SelectGamePanel.h"
 #include "games/ui/TachistoscopeGamePanel.h"
 
+#include "games/machine/GameMachine.h"
+
 #include "core/control/TaskDispatch.h"
+#include "core/messages/NotificationNames.h"
 #include "core/users/LumAdmin.h"
 #include "games/flash/FlashCardGame.h"
 #include "games/flash/TachistoscopeGame.h"
@@ -19,6 +22,7 @@
 #include "games/records/GameVals.h"
 #include "games/texts/GameTextFileList.h"
 #include "platform/FileSystem.h"
+#include "platform/NotificationCenter.h"
 #include "support/TempDir.h"
 #include "support/TestGame.h"
 
@@ -101,7 +105,7 @@ protected:
     /// The flash time passes, and the answer controls show.
     void flashTimeOver(FlashGamePanel& panel, const std::function<bool()>& shown)
     {
-        mData.seams().clock().advanceMicroseconds(250000);
+        mData.seams().clock().advanceMicroseconds(std::int64_t {panel.machine()->options().flashTime} * 1000);
         ASSERT_TRUE(waitFor(shown));
         EXPECT_EQ(panel.game3View()->state(), Game3View::kStateIdle) << "the flash is gone";
     }
@@ -248,6 +252,41 @@ TEST_F(FlashGamePanelsTest, TheViewDrawsItsColoursAndTheFlash)
     view.idle();
     EXPECT_EQ(view.grab().toImage(), idle) << "idle draws the background alone";
     panel.hide();
+}
+
+TEST_F(FlashGamePanelsTest, ACourseRunEndsWhenWonAndAnswersReachNoGameAfterIt)
+{
+    FlashCardGamePanel panel;
+    panel.resize(760, 560);
+    Game3View& view = *panel.game3View();
+    int turns = 0;
+    inModalRun([&] {
+        EXPECT_EQ(panel.doneButton()->text(), QStringLiteral("Cancel"));
+        for (; turns < 10 && panel.isVisible(); ++turns) {
+            flash(panel);
+            flashTimeOver(panel, [&] { return view.answerButton(1)->isVisible() || view.answerEdit()->isVisible(); });
+            const QString answer = QString::fromStdString(panel.flashGame()->expectedAnswer());
+            if (view.answerEdit()->isVisible()) {
+                QTest::keyClicks(view.answerEdit(), answer.toUpper());
+                QTest::keyClick(view.answerEdit(), Qt::Key_Return);
+            } else {
+                for (int i = 1; i <= 4; ++i)
+                    if (view.answerButton(i)->text() == answer)
+                        QTest::mouseClick(view.answerButton(i), Qt::LeftButton);
+            }
+        }
+    });
+    EXPECT_TRUE(panel.playFromCourse("# 01 - US State Capitals 1", 1, 1));
+    EXPECT_EQ(turns, 10);
+    EXPECT_FALSE(panel.ticking());
+    EXPECT_EQ(panel.machine()->options().gamelevel, 2);
+
+    const QString right = panel.correctText()->text();
+    const QString wrong = panel.incorrectText()->text();
+    platform::NotificationCenter::instance().post(
+        NotificationNames::kReturnAnswerNotification, platform::NotificationObject::text("Austin"));
+    EXPECT_EQ(panel.correctText()->text(), right) << "the game listens only while it runs";
+    EXPECT_EQ(panel.incorrectText()->text(), wrong);
 }
 
 class FlashGameCommandsTest : public FlashGamePanelsTest {
