@@ -350,6 +350,14 @@ TEST_F(FlashGamesTest, AWrongCardComesAgainInTheSameOrderOnlyWhenRepeatIsOn)
         const std::int32_t index = game.gameVals().currentTextIdx;
         game.questionAnswered("Dallas");
         EXPECT_EQ(game.repeat(), repeat == 1);
+        if (repeat == 1) {
+            ASSERT_TRUE(game.initialize());
+            EXPECT_FALSE(game.repeat()) << "a new readying starts without a repeat";
+            turn({3, 1, 0});
+            game.questionAnswered("Dallas");
+            ASSERT_TRUE(game.repeat());
+            mFlash.flashes.clear();
+        }
 
         turn({0, 1, 2}); // numbers a new order would take
         if (repeat == 1) {
