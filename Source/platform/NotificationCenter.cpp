@@ -28,6 +28,20 @@ NotificationObject NotificationObject::pointer(const void* value)
     return o;
 }
 
+NotificationObject NotificationObject::text(std::string value)
+{
+    NotificationObject o;
+    o.mKind = Kind::Text;
+    o.mText = std::move(value);
+    return o;
+}
+
+const std::string& NotificationObject::textValue() const
+{
+    static const std::string kNoText;
+    return mKind == Kind::Text ? mText : kNoText;
+}
+
 std::int64_t NotificationObject::intValue() const
 {
     return (mKind == Kind::Integer || mKind == Kind::Flag) ? mInteger : 0;

@@ -8,15 +8,17 @@
 
 namespace platform {
 
-/// The object a notification carries: nothing, a number, a flag or a pointer (the sender).
+/// The object a notification carries: nothing, a number, a flag, a pointer (the sender) or a
+/// text (UTF-8).
 class NotificationObject final {
 public:
-    enum class Kind { None, Integer, Flag, Pointer };
+    enum class Kind { None, Integer, Flag, Pointer, Text };
 
     NotificationObject() = default;
     static NotificationObject integer(std::int64_t value);
     static NotificationObject flag(bool value);
     static NotificationObject pointer(const void* value);
+    static NotificationObject text(std::string value);
 
     Kind kind() const { return mKind; }
     bool isNone() const { return mKind == Kind::None; }
@@ -25,11 +27,14 @@ public:
     /// Flags and numbers read as flags (non-zero is YES); nothing reads as NO.
     bool boolValue() const;
     const void* pointerValue() const { return mKind == Kind::Pointer ? mPointer : nullptr; }
+    /// A text reads as itself; any other kind reads as an empty text.
+    const std::string& textValue() const;
 
 private:
     Kind mKind = Kind::None;
     std::int64_t mInteger = 0;
     const void* mPointer = nullptr;
+    std::string mText;
 };
 
 struct Notification {

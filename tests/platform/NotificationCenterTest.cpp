@@ -114,13 +114,17 @@ TEST(NotificationCenter, CarriesEachKindOfObject)
         std::int64_t asInt;
         bool asBool;
         const void* asPointer;
+        std::string asText;
     } cases[] = {
-        {NotificationObject(), NotificationObject::Kind::None, 0, false, nullptr},
-        {NotificationObject::integer(-42), NotificationObject::Kind::Integer, -42, true, nullptr},
-        {NotificationObject::integer(0), NotificationObject::Kind::Integer, 0, false, nullptr},
-        {NotificationObject::flag(true), NotificationObject::Kind::Flag, 1, true, nullptr},
-        {NotificationObject::flag(false), NotificationObject::Kind::Flag, 0, false, nullptr},
-        {NotificationObject::pointer(&sender), NotificationObject::Kind::Pointer, 0, false, &sender},
+        {NotificationObject(), NotificationObject::Kind::None, 0, false, nullptr, ""},
+        {NotificationObject::integer(-42), NotificationObject::Kind::Integer, -42, true, nullptr, ""},
+        {NotificationObject::integer(0), NotificationObject::Kind::Integer, 0, false, nullptr, ""},
+        {NotificationObject::flag(true), NotificationObject::Kind::Flag, 1, true, nullptr, ""},
+        {NotificationObject::flag(false), NotificationObject::Kind::Flag, 0, false, nullptr, ""},
+        {NotificationObject::pointer(&sender), NotificationObject::Kind::Pointer, 0, false, &sender, ""},
+        {NotificationObject::text("Austin \xC3\xA9"), NotificationObject::Kind::Text, 0, false, nullptr,
+            "Austin \xC3\xA9"},
+        {NotificationObject::text(""), NotificationObject::Kind::Text, 0, false, nullptr, ""},
     };
     NotificationCenter center;
     Owner owner;
@@ -133,6 +137,7 @@ TEST(NotificationCenter, CarriesEachKindOfObject)
         EXPECT_EQ(received.intValue(), c.asInt);
         EXPECT_EQ(received.boolValue(), c.asBool);
         EXPECT_EQ(received.pointerValue(), c.asPointer);
+        EXPECT_EQ(received.textValue(), c.asText);
     }
 }
 

@@ -19,11 +19,22 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace lumtest {
+
+/// One line of a Tachistoscope or Flash Card text: each set between quotes, a blank between
+/// two sets, CR LF at the end.
+inline std::string quotedLine(std::initializer_list<const char*> sets)
+{
+    std::string line;
+    for (const char* set : sets)
+        line += (line.empty() ? "\"" : " \"") + std::string(set) + "\"";
+    return line + "\r\n";
+}
 
 /// Random numbers from a script; 0 once the script is used up.
 class ScriptedRandom final : public GameRandom {

@@ -40,8 +40,8 @@
     X(UpdateMarginsNotificationFromUser) X(MaximizeMarginsNotification)                            \
     /* The bars' indicators */                                                                     \
     X(TurnOnLightingBoltNotification) X(FineTuneOnNotification)                                   \
-    /* The games: course mode puts every game panel on its course look */                         \
-    X(ChangeGameButtonNotification)
+    /* The games: course mode's look of every game panel; the answers of the answer controls */    \
+    X(ChangeGameButtonNotification) X(ReturnAnswerNotification)
 // clang-format on
 
 namespace NotificationNames {

@@ -1,13 +1,18 @@
 #include "games/ui/GamePanels.h"
 
+#include "games/ui/FlashCardGamePanel.h"
 #include "games/ui/GameBasePanel.h"
+#include "games/ui/TachistoscopeGamePanel.h"
 
 GameBasePanel* GamePanels::create(std::int32_t game, QWidget* parent)
 {
     // Each game's panel is made here, one case a game:
     //     case 1: return new EyeSpanGamePanel(parent);
-    (void)parent;
     switch (game) {
+    case 3:
+        return new TachistoscopeGamePanel(parent);
+    case 4:
+        return new FlashCardGamePanel(parent);
     default:
         return nullptr;
     }

@@ -1,0 +1,39 @@
+#include "games/flash/FlashCardGame.h"
+
+#include "core/lists/LumStringList.h"
+#include "games/flash/FlashGameText.h"
+#include "platform/MacRoman.h"
+
+#include <optional>
+
+FlashCardGame::FlashCardGame(GameMachineServices services, FlashAnswerView& view)
+    : FlashGame(kGame, services, view, FlashGameText::kFlashCardSets)
+{
+}
+
+void FlashCardGame::drawNextWords()
+{
+    const GameWordRec& card = nextLine();
+    m_FlashText = std::string(card.textField(1));
+    m_DisplayText = std::string(card.textField(2));
+    m_AnswerText = std::string(card.textField(3));
+    m_Text = scramble4Text(
+        {m_AnswerText, std::string(card.textField(4)), std::string(card.textField(5)), std::string(card.textField(6))});
+}
+
+std::string FlashCardGame::question() const
+{
+    return m_DisplayText;
+}
+
+bool FlashCardGame::judge(const std::string& answer) const
+{
+    const std::optional<std::string> bytes = answerBytes(answer);
+    return bytes
+        && LumStringList::equalIgnoringCase(platform::macRomanToUtf8(*bytes), platform::macRomanToUtf8(m_AnswerText));
+}
+
+void FlashCardGame::answered(bool right)
+{
+    m_bRepeat = options().repeatWrongAnswers != 0 && !right;
+}
