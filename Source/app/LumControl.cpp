@@ -1,6 +1,7 @@
 #include "app/LumControl.h"
 
 #include "admin/tasks/AdminCheck.h"
+#include "admin/ui/AdminUserCommands.h"
 #include "app/MenuLayout.h"
 #include "core/control/Edition.h"
 #include "core/control/LumVersion.h"
@@ -155,6 +156,8 @@ LumControl::LumControl(int edition, QObject* parent)
     , mLoginPanel(new LoginPanel(mWindow))
     , mGameTextCommands(new GameTextCommands(
           mWindow, [] { return AdminCheck::adminCheckOK(); }, this))
+    , mAdminUserCommands(new AdminUserCommands(
+          mWindow, [] { return AdminCheck::adminCheckOK(); }, this))
     , mSelfPacedTestCommand(new SelfPacedTestCommand(mWindow, this))
     , mViewTestResultsCommand(new ViewTestResultsCommand(mWindow, this))
     , mLoadAndGotoBookMarkPanel(new BookMarkFilesPanel(BookMarkFilesPanel::Purpose::LoadAndGoto, mWindow))
@@ -164,6 +167,7 @@ LumControl::LumControl(int edition, QObject* parent)
           std::make_unique<SpeechSwitch>(speechPreferences(), optionsStore(), platform::NotificationCenter::instance()))
 {
     mGameTextCommands->registerTasks();
+    mAdminUserCommands->registerTasks();
     mSelfPacedTestCommand->registerTasks();
     mViewTestResultsCommand->registerTasks();
     MenuLayout::build(mMenu);
@@ -540,18 +544,6 @@ void LumControl::launchStartupPanel(const platform::Notification&)
     bringUpReadingWindow();
 }
 
-void LumControl::performAdminTask(const platform::Notification& note)
-{
-    performAdminTaskCode(static_cast<int>(note.object.intValue()));
-}
-
-void LumControl::performAdminTaskCode(int code)
-{
-    if (!TaskDispatch::isKnownAdminTask(code) || !adminCheckOK())
-        return;
-    TaskDispatch::instance().dispatch(TaskDispatch::Kind::Admin, code);
-}
-
 void LumControl::performMenuTask(const platform::Notification& note)
 {
     const int code = static_cast<int>(note.object.intValue());
@@ -739,6 +731,7 @@ void LumControl::connectMenuCommands()
             connect(action, &QAction::triggered, this, [this, code] { performAdminTaskCode(code); });
         }
     }
+    connectAdminMenuCommands();
 
     // Paste is offered only while the clipboard holds text.
     if (QAction* edit = item({}, 200); edit && edit->menu()) {

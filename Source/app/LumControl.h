@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+class AdminUserCommands;
 class BookMarkFilesPanel;
 class GameTextCommands;
 class LicenseAgreementPanel;
@@ -109,6 +110,8 @@ public:
     LoginPanel* loginPanel() const { return mLoginPanel; }
     /// The administrator's game-text commands (task codes 1420 to 1439).
     GameTextCommands* gameTextCommands() const { return mGameTextCommands; }
+    /// The administrator's commands on users and classes (task codes 1019 to 1021, 1028, 1032).
+    AdminUserCommands* adminUserCommands() const { return mAdminUserCommands; }
     /// The self-paced comprehension test (task code 100) with its dialogs.
     SelfPacedTestCommand* selfPacedTestCommand() const { return mSelfPacedTestCommand; }
     /// The user's test results (task code 102) with the report, graphs and filter dialog.
@@ -125,6 +128,8 @@ public:
 
 private:
     void connectMenuCommands();
+    /// The administrator menu's items that have no task code of their own.
+    void connectAdminMenuCommands();
     void registerObservers();
     void setMenuStates();
     void restoreWindowFrame();
@@ -141,6 +146,7 @@ private:
     LicenseAgreementPanel* mLicenseAgreementPanel;
     LoginPanel* mLoginPanel;
     GameTextCommands* mGameTextCommands;
+    AdminUserCommands* mAdminUserCommands;
     SelfPacedTestCommand* mSelfPacedTestCommand;
     ViewTestResultsCommand* mViewTestResultsCommand;
     BookMarkFilesPanel* mLoadAndGotoBookMarkPanel;

@@ -23,8 +23,9 @@ TEST_F(UserListActionPresenterTest, RemovingAPasswordListsUsersWithOneAndRemoves
     UserListActionPresenter presenter(Purpose::RemovePassword);
     presenter.initialize();
     EXPECT_EQ(presenter.userList(), (Names {"Ann", "Bob"}));
-    EXPECT_EQ(presenter.selectedUser(), -1);
+    EXPECT_EQ(presenter.selectedUser(), 0);
 
+    presenter.selectUser(-1);
     EXPECT_FALSE(presenter.ActionButton());
     EXPECT_EQ(shownTexts(), Names {errorText(ErrorKeys::kUserNotSelectedErr)});
 
@@ -59,7 +60,15 @@ TEST_F(UserListActionPresenterTest, LoggingOffListsTheUsersLoggedOnAndDropsTheOn
     EXPECT_FALSE(LumAdmin::isLockedUser("Cy"));
     EXPECT_TRUE(LumAdmin::isLockedUser("Ann"));
     EXPECT_EQ(presenter.userList(), Names {"Ann"});
-    EXPECT_EQ(presenter.selectedUser(), -1);
+    EXPECT_EQ(presenter.selectedUser(), 0);
+
+    // With nobody left the button says so.
+    answer({kYes});
+    EXPECT_TRUE(presenter.ActionButton());
+    mAlerts.clear();
+    EXPECT_TRUE(presenter.userList().empty());
+    EXPECT_FALSE(presenter.ActionButton());
+    EXPECT_EQ(shownTexts(), Names {errorText(ErrorKeys::kUserNotSelectedErr)});
 }
 
 } // namespace

@@ -17,7 +17,7 @@ void UserListActionPresenter::initialize()
 {
     m_pUserList = AdminUsers::listOfKind(
         mPurpose == Purpose::RemovePassword ? UsersUtils::kUsersWithPassword : UsersUtils::kLoggedOnUsers);
-    mUserRow = -1;
+    mUserRow = m_pUserList.empty() ? -1 : 0;
 }
 
 void UserListActionPresenter::selectUser(int row)

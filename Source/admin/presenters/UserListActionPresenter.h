@@ -13,7 +13,7 @@ public:
 
     explicit UserListActionPresenter(Purpose purpose);
 
-    /// Reads the list afresh; no row selected.
+    /// Reads the list afresh; row 0 selected when there is one.
     void initialize();
 
     Purpose purpose() const { return mPurpose; }
