@@ -199,11 +199,16 @@ TEST_F(ImportUserListPresenterTest, FilesThatAreNoUserListAreRefusedBeforeTheyAr
     EXPECT_EQ(userFolders(), Names {"Admin"});
 }
 
-TEST_F(ImportUserListPresenterTest, AddUserDoesNothingForAnEmptyName)
+TEST_F(ImportUserListPresenterTest, AddUserDoesNothingForAnEmptyNameAndRefusesTheAdministrator)
 {
+    const std::string adminPassword = readAll(userFile("Admin", LumAdmin::kPasswordFile));
     EXPECT_EQ(mPresenter.addUser("", "pw", "Math"), AddResult::Skipped);
+    EXPECT_EQ(mPresenter.addUser("admin", "pw", "Math"), AddResult::Failed);
+    EXPECT_EQ(mPresenter.addUser("../x", "pw", "Math"), AddResult::Failed);
     EXPECT_EQ(userFolders(), Names {"Admin"});
+    EXPECT_EQ(readAll(userFile("Admin", LumAdmin::kPasswordFile)), adminPassword);
     EXPECT_TRUE(storedClasses().empty());
+    EXPECT_TRUE(mAlerts.shown().empty());
 }
 
 } // namespace

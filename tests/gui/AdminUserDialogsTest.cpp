@@ -19,8 +19,10 @@
 #include "core/messages/ErrorKeys.h"
 #include "core/messages/LumAlert.h"
 #include "core/messages/NotificationNames.h"
+#include "core/ui/DeleteSetPanel.h"
 #include "core/users/Classes.h"
 #include "core/users/LumAdmin.h"
+#include "games/ui/GameTextCommands.h"
 #include "platform/FileSystem.h"
 #include "platform/NotificationCenter.h"
 #include "platform/StringTables.h"
@@ -153,6 +155,23 @@ TEST_F(AdminUserDialogsTest, TheAdminMenuAndTheTaskCodeOpenTheAddUsersDialogForT
     for (const auto& alert : shown())
         EXPECT_EQ(alert.text, errorText(ErrorKeys::kAdminOnly));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(AdminUserDialogsTest, TheGameTextTaskCodesReachTheGameTextCommands)
+{
+    platform::fs::createFolders(mData.dataFolder() + "Library/Game4");
+    LumControl control;
+    ASSERT_TRUE(control.awakeFromNib());
+    DeleteSetPanel* remove = control.gameTextCommands()->deleteSetPanel();
+    bool opened = false;
+    whenShown(remove, [&] {
+        opened = true;
+        remove->reject();
+    });
+    platform::NotificationCenter::instance().post(
+        NotificationNames::kPerformAdminTaskNotification, platform::NotificationObject::integer(1433));
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(shown().empty());
 }
 
 TEST_F(AdminUserDialogsTest, TheImportItemOfTheEditionsThatOfferItOpensTheImportDialog)

@@ -153,6 +153,10 @@ ImportUserListPresenter::AddResult ImportUserListPresenter::addUser(
 {
     if (name.empty())
         return AddResult::Skipped;
+    // The file's lines were checked; a name given here directly is checked the same way, so
+    // that nobody overwrites the administrator's password through it.
+    if (!AdminUsers::nameRefusal(name).empty())
+        return AddResult::Failed;
     if (!m_bReplaceAll && isAmong(AdminUsers::listOfKind(UsersUtils::kAllUsers), name)) {
         const std::string question = formatWithStrings(
             "Warning - The user \"%@\" already exists. Do you want to continue and overwrite existing password and "

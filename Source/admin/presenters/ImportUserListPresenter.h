@@ -29,7 +29,7 @@ public:
     enum class AddResult {
         Added, // created, or overwritten after Replace or Replace All
         Skipped, // an empty name, or Do Not Replace
-        Failed, // the folder or the password could not be written (the user was told)
+        Failed, // a name that cannot be a user's, or a folder or password not written (told)
     };
     /// Creates or updates one user: its folder, its password unless it is "none", and its
     /// class unless that is "none" or empty (the class is created when missing). Asks before

@@ -29,6 +29,9 @@ AddToClassesPanel::AddToClassesPanel(QWidget* parent)
     setWindowTitle(tr("Assign Users to Classes"));
 
     auto* layout = new QVBoxLayout(this);
+    // Never smaller than the rows need, wrapped texts included.
+    layout->setSizeConstraint(QLayout::SetMinimumSize);
+    AdminPanelSupport::keepTallEnough(this);
     layout->setContentsMargins(20, 16, 20, 16);
     layout->setSpacing(10);
     layout->addWidget(AdminPanelSupport::makeDescription(
@@ -38,6 +41,7 @@ AddToClassesPanel::AddToClassesPanel(QWidget* parent)
 
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(16);
+    grid->setVerticalSpacing(8);
     grid->addWidget(AdminPanelSupport::makeHeading(tr("Users"), this), 0, 0);
     grid->addWidget(AdminPanelSupport::makeHeading(tr("Classes"), this), 0, 1);
     grid->addWidget(AdminPanelSupport::makeHeading(tr("Members of the class"), this), 0, 2);
@@ -46,6 +50,7 @@ AddToClassesPanel::AddToClassesPanel(QWidget* parent)
     grid->addWidget(mUsersInClassTableView, 1, 2);
     auto buttonsUnder = [this](std::initializer_list<QPushButton*> buttons) {
         auto* row = new QHBoxLayout;
+        row->setSpacing(6);
         for (QPushButton* button : buttons) {
             button->setAutoDefault(false);
             row->addWidget(button);

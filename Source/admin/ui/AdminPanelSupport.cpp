@@ -1,13 +1,46 @@
 #include "admin/ui/AdminPanelSupport.h"
 
 #include <QBoxLayout>
+#include <QEvent>
 #include <QFont>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalBlocker>
 
+namespace {
+
+// Raises the dialog's minimum height to what its layout needs at the dialog's width whenever
+// the dialog is shown or resized.
+class HeightForWidthGuard final : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show || event->type() == QEvent::Resize) {
+            auto* dialog = static_cast<QWidget*>(watched);
+            QLayout* layout = dialog->layout();
+            if (layout && layout->hasHeightForWidth()) {
+                const int needed = layout->totalHeightForWidth(dialog->width());
+                if (dialog->minimumHeight() != needed)
+                    dialog->setMinimumHeight(needed);
+                if (dialog->height() < needed)
+                    dialog->resize(dialog->width(), needed);
+            }
+        }
+        return false;
+    }
+};
+
+} // namespace
+
 namespace AdminPanelSupport {
+
+void keepTallEnough(QWidget* dialog)
+{
+    dialog->installEventFilter(new HeightForWidthGuard(dialog));
+}
 
 QListWidget* makeList(const char* objectName, QWidget* parent)
 {

@@ -24,6 +24,9 @@ void fillList(QListWidget* list, const std::vector<std::string>& names, int sele
 QLabel* makeHeading(const QString& text, QWidget* parent);
 /// A text of several lines that wraps.
 QLabel* makeDescription(const QString& text, QWidget* parent);
+/// Keeps the dialog at least as tall as its rows need at its width: wrapped texts need more
+/// height the narrower the dialog is, which a layout's minimum size does not foresee.
+void keepTallEnough(QWidget* dialog);
 /// The buttons at the bottom right, the last one the default (Return presses it).
 void addButtonRow(QBoxLayout* layout, const std::vector<QPushButton*>& buttons);
 

@@ -35,6 +35,9 @@ ImportUserListPanel::ImportUserListPanel(int edition, QWidget* parent)
     setWindowTitle(tr("Import User List"));
 
     auto* layout = new QVBoxLayout(this);
+    // Never smaller than the rows need, wrapped texts included.
+    layout->setSizeConstraint(QLayout::SetMinimumSize);
+    AdminPanelSupport::keepTallEnough(this);
     layout->setContentsMargins(20, 16, 20, 16);
     layout->setSpacing(10);
     QLabel* description = AdminPanelSupport::makeDescription(

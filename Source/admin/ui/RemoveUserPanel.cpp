@@ -29,6 +29,9 @@ RemoveUserPanel::RemoveUserPanel(QWidget* parent)
     setWindowTitle(tr("Remove Users"));
 
     auto* layout = new QVBoxLayout(this);
+    // Never smaller than the rows need, wrapped texts included.
+    layout->setSizeConstraint(QLayout::SetMinimumSize);
+    AdminPanelSupport::keepTallEnough(this);
     layout->setContentsMargins(20, 16, 20, 16);
     layout->setSpacing(10);
     layout->addWidget(AdminPanelSupport::makeDescription(
@@ -45,6 +48,7 @@ RemoveUserPanel::RemoveUserPanel(QWidget* parent)
 
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(16);
+    grid->setVerticalSpacing(8);
     grid->addWidget(AdminPanelSupport::makeHeading(tr("Users"), this), 0, 0);
     grid->addWidget(AdminPanelSupport::makeHeading(tr("Classes"), this), 0, 1);
     grid->addWidget(mUserListTableView, 1, 0);

@@ -18,6 +18,9 @@ UserListActionPanel::UserListActionPanel(UserListActionPresenter::Purpose purpos
     setModal(true);
     setWindowTitle(title);
     auto* layout = new QVBoxLayout(this);
+    // Never smaller than the rows need, wrapped texts included.
+    layout->setSizeConstraint(QLayout::SetMinimumSize);
+    AdminPanelSupport::keepTallEnough(this);
     layout->setContentsMargins(20, 16, 20, 16);
     layout->setSpacing(10);
     QLabel* text = AdminPanelSupport::makeDescription(description, this);
