@@ -1,6 +1,7 @@
 #include "app/LumControl.h"
 
 #include "admin/tasks/AdminCheck.h"
+#include "admin/ui/AdminUserCommands.h"
 #include "app/MenuLayout.h"
 #include "core/control/Edition.h"
 #include "core/control/HiddenVoiceSets.h"
@@ -160,6 +161,8 @@ LumControl::LumControl(int edition, QObject* parent)
           mWindow, [] { return AdminCheck::adminCheckOK(); }, this))
     , mEditorCommands(new EditorCommands(
           mWindow, [] { return AdminCheck::adminCheckOK(); }, this))
+    , mAdminUserCommands(new AdminUserCommands(
+          mWindow, [] { return AdminCheck::adminCheckOK(); }, this))
     , mSelfPacedTestCommand(new SelfPacedTestCommand(mWindow, this))
     , mForcedSpeedTestCommand(new ForcedSpeedTestCommand(mWindow, this))
     , mViewTestResultsCommand(new ViewTestResultsCommand(mWindow, this))
@@ -172,6 +175,7 @@ LumControl::LumControl(int edition, QObject* parent)
 {
     mGameTextCommands->registerTasks();
     mEditorCommands->registerTasks();
+    mAdminUserCommands->registerTasks();
     mSelfPacedTestCommand->registerTasks();
     mForcedSpeedTestCommand->registerTasks();
     mViewTestResultsCommand->registerTasks();
@@ -511,18 +515,6 @@ void LumControl::launchStartupPanel(const platform::Notification&)
     bringUpReadingWindow();
 }
 
-void LumControl::performAdminTask(const platform::Notification& note)
-{
-    performAdminTaskCode(static_cast<int>(note.object.intValue()));
-}
-
-void LumControl::performAdminTaskCode(int code)
-{
-    if (!TaskDispatch::isKnownAdminTask(code) || !adminCheckOK())
-        return;
-    TaskDispatch::instance().dispatch(TaskDispatch::Kind::Admin, code);
-}
-
 void LumControl::performMenuTask(const platform::Notification& note)
 {
     const int code = static_cast<int>(note.object.intValue());
@@ -710,6 +702,7 @@ void LumControl::connectMenuCommands()
             connect(action, &QAction::triggered, this, [this, code] { performAdminTaskCode(code); });
         }
     }
+    connectAdminMenuCommands();
 
     // Paste is offered only while the clipboard holds text.
     if (QAction* edit = item({}, 200); edit && edit->menu()) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+class AdminUserCommands;
 class BookMarkFilesPanel;
 class EditorCommands;
 class FileMenuPresenter;
@@ -146,6 +147,8 @@ public:
     GameTextCommands* gameTextCommands() const { return mGameTextCommands; }
     /// The editors of tests, drill texts and drill sets (task codes 1022, 1351 and 1353).
     EditorCommands* editorCommands() const { return mEditorCommands; }
+    /// The administrator's commands on users and classes (task codes 1019 to 1021, 1028, 1032).
+    AdminUserCommands* adminUserCommands() const { return mAdminUserCommands; }
     /// The self-paced comprehension test (task code 100) with its dialogs.
     SelfPacedTestCommand* selfPacedTestCommand() const { return mSelfPacedTestCommand; }
     /// The forced-speed comprehension test (task code 101) with its dialogs.
@@ -166,6 +169,8 @@ public:
 
 private:
     void connectMenuCommands();
+    /// The administrator menu's items that have no task code of their own.
+    void connectAdminMenuCommands();
     void registerObservers();
     void setMenuStates();
     void restoreWindowFrame();
@@ -186,6 +191,7 @@ private:
     LoginPanel* mLoginPanel;
     GameTextCommands* mGameTextCommands;
     EditorCommands* mEditorCommands;
+    AdminUserCommands* mAdminUserCommands;
     SelfPacedTestCommand* mSelfPacedTestCommand;
     ForcedSpeedTestCommand* mForcedSpeedTestCommand;
     ViewTestResultsCommand* mViewTestResultsCommand;

@@ -21,7 +21,10 @@
     /* Editors of texts: the question before unsaved changes are lost */                           \
     X(SaveChanges, 0)                                                                              \
     /* A game won */                                                                               \
-    X(GameCongratulations, 0) X(GameFinishedFromCourse, 0)
+    X(GameCongratulations, 0) X(GameFinishedFromCourse, 0)                                         \
+    /* Administration: questions before users, passwords and logons are removed */                 \
+    X(RemoveUser, 1) X(RemoveUsersInClass, 1) X(RemoveAllUsers, 0) X(RemoveUserPassword, 1)        \
+    X(LogoffUser, 1) X(RemoveLoggedOnUser, 1) X(RemoveLoggedOnUsers, 1)
 
 // Keys that are not names: each entry gives the constant's name and the key itself.
 #define LUM_DISPLAY_SPACED_KEYS(Y)                                                                 \

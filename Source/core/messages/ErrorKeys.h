@@ -20,6 +20,13 @@
     X(PasswordEmptyQuestion, 0) X(UserLogonErr, 0) X(LogonUndone, 0) X(UserFolderCreateErr, 1)     \
     X(PasswordSaveErr, 1) X(AdminOnly, 0) X(AdminOnlyAccess, 0) X(AdminLockedAccess, 0)            \
     X(PasswordFileDamaged, 0) X(AdminPasswordFileDamaged, 0)                                       \
+    /* Administration: adding, importing and removing users, classes, the task list */             \
+    X(UserNameExists, 0) X(UserNameReserved, 0) X(FiveUsersImport, 0) X(PasswordNotAllowed, 0)     \
+    X(ImportLineLengthErr, 1) X(MissingSemiColonErr, 1) X(MissingTabErr, 1)                        \
+    X(ImportUserNameReserved, 2) X(ImportUserNameNotAllowed, 2) X(ImportPasswordNotAllowed, 1)     \
+    X(UserListNotAFile, 0) X(UserListTooLarge, 0) X(UserListEmpty, 0) X(NoUsersToRemoveErr, 0)     \
+    X(NoClassesErr, 0) X(UserNotSelectedErr, 0) X(EmptyName, 0) X(DuplicateName, 0)                \
+    X(AdminHeadingError, 0)                                                                        \
     /* Stored files: settings, scores, classes */                                                  \
     X(SettingsFileDamaged, 2) X(SettingsFileDamagedNotKept, 1) X(SettingsSaveErr, 1)               \
     X(ScoresFileDamaged, 2) X(ScoresFileDamagedNotKept, 1) X(ScoresSaveErr, 1)                     \

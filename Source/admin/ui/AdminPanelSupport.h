@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+#include <string>
+#include <vector>
+
+class QBoxLayout;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QWidget;
+
+/// What the administrator's user dialogs share: their one-column lists of names, their
+/// headings and the row of buttons at the bottom.
+namespace AdminPanelSupport {
+
+/// A list of names, one selectable row at a time.
+QListWidget* makeList(const char* objectName, QWidget* parent);
+/// Replaces the list's rows with the names and selects the row (-1: none), without the
+/// change being taken for the user's choice.
+void fillList(QListWidget* list, const std::vector<std::string>& names, int selectedRow);
+/// A bold heading over a list.
+QLabel* makeHeading(const QString& text, QWidget* parent);
+/// A text of several lines that wraps.
+QLabel* makeDescription(const QString& text, QWidget* parent);
+/// Keeps the dialog at least as tall as its rows need at its width: wrapped texts need more
+/// height the narrower the dialog is, which a layout's minimum size does not foresee.
+void keepTallEnough(QWidget* dialog);
+/// The buttons at the bottom right, the last one the default (Return presses it).
+void addButtonRow(QBoxLayout* layout, const std::vector<QPushButton*>& buttons);
+
+} // namespace AdminPanelSupport
