@@ -27,8 +27,10 @@
 #include "core/ui/LumAbout.h"
 #include "core/ui/ObjUtilsQt.h"
 #include "core/ui/UnpackEBooks.h"
+#include "core/ui/UnpackGameTexts.h"
 #include "core/ui/UnpackTests.h"
 #include "core/users/LumAdmin.h"
+#include "games/texts/GameTextFileUtils.h"
 #include "games/ui/GameTextCommands.h"
 #include "platform/FileErrors.h"
 #include "platform/FileSystem.h"
@@ -225,6 +227,8 @@ void LumControl::applicationDidFinishLaunching()
         return;
     }
     checkForTests();
+    if (!mQuitRequested)
+        checkForGameTexts();
     if (mQuitRequested)
         return;
     if (Edition::hasLogon(mEdition)) {
@@ -476,6 +480,22 @@ void LumControl::checkForTests()
     UnpackEBooks unpacker;
     if (unpacker.startUnpacking("eBooks.pkt"))
         runEventLoopUntil([&] { return unpacker.isFinished() || mQuitRequested; });
+}
+
+void LumControl::checkForGameTexts()
+{
+    for (std::int32_t game = kFirstGameNumber; game <= kLastGameNumber; ++game) {
+        if (mQuitRequested)
+            return;
+        UnpackGameTexts unpacker;
+        const std::string package = "Game" + std::to_string(game) + ".pkt";
+        if (unpacker.startUnpacking(package, game, GameTextFileUtils::getGameNameByNumber(game)))
+            runEventLoopUntil([&] { return unpacker.isFinished() || mQuitRequested; });
+        else if (!unpacker.machine().upToDate())
+            return;
+        if (unpacker.hadError())
+            return;
+    }
 }
 
 bool LumControl::speechAvailable()
