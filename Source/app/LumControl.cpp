@@ -28,8 +28,10 @@
 #include "core/ui/LumAbout.h"
 #include "core/ui/ObjUtilsQt.h"
 #include "core/ui/UnpackEBooks.h"
+#include "core/ui/UnpackGameTexts.h"
 #include "core/ui/UnpackTests.h"
 #include "core/users/LumAdmin.h"
+#include "games/texts/GameTextFileUtils.h"
 #include "games/ui/GameCommands.h"
 #include "games/ui/GameTextCommands.h"
 #include "platform/FileErrors.h"
@@ -238,6 +240,8 @@ void LumControl::applicationDidFinishLaunching()
         return;
     }
     checkForTests();
+    if (!mQuitRequested)
+        checkForGameTexts();
     if (mQuitRequested)
         return;
     if (Edition::hasLogon(mEdition)) {
@@ -461,6 +465,22 @@ void LumControl::checkForTests()
     UnpackEBooks unpacker;
     if (unpacker.startUnpacking("eBooks.pkt"))
         runEventLoopUntil([&] { return unpacker.isFinished() || mQuitRequested; });
+}
+
+void LumControl::checkForGameTexts()
+{
+    for (std::int32_t game = kFirstGameNumber; game <= kLastGameNumber; ++game) {
+        if (mQuitRequested)
+            return;
+        UnpackGameTexts unpacker;
+        const std::string package = "Game" + std::to_string(game) + ".pkt";
+        if (unpacker.startUnpacking(package, game, GameTextFileUtils::getGameNameByNumber(game)))
+            runEventLoopUntil([&] { return unpacker.isFinished() || mQuitRequested; });
+        else if (!unpacker.machine().upToDate())
+            return;
+        if (unpacker.hadError())
+            return;
+    }
 }
 
 bool LumControl::speechAvailable()

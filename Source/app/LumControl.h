@@ -71,6 +71,10 @@ public:
     bool checkForLicense();
     /// Unpacks the built-in test sets and e-books when the data folder lacks them.
     void checkForTests();
+    /// Unpacks each game's built-in texts that its folder of "Library" lacks or holds changed;
+    /// texts of the users' own are never touched. After a package that fails, the others wait
+    /// for the next start, so a broken installation gives one message, not five.
+    void checkForGameTexts();
     /// Whether start-up unpacks the test packages, for a count of stories of the first set.
     static bool needsTestPackages(int storyCount) { return storyCount < 30; }
     /// Whether start-up unpacks the e-book package, for a count of ".txt" files in "eBooks".

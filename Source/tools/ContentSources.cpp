@@ -2,7 +2,11 @@
 
 #include "core/files/StoryScramble.h"
 #include "core/lists/ListSupport.h"
+#include "core/packages/PackageUnpacker.h"
 #include "core/users/NameCheck.h"
+#include "games/texts/GameTextFileUtils.h"
+#include "games/texts/GameTextForm.h"
+#include "games/texts/GameTextValidator.h"
 #include "platform/FileSystem.h"
 #include "platform/MacRoman.h"
 
@@ -181,6 +185,72 @@ ContentSources loadEBookSources(const std::string& folder)
     for (const auto& book : books)
         if (!listed.count(book))
             out.problems.push_back(book + ".txt: not in the catalogue");
+    return out;
+}
+
+std::string storedGameText(const std::string& utf8Source, std::int32_t game, std::string* problem)
+{
+    if (!platform::isValidUtf8(utf8Source)) {
+        *problem = "not valid UTF-8";
+        return {};
+    }
+    std::string unconvertible;
+    auto macRoman = GameTextForm::toMacRoman(utf8Source, &unconvertible);
+    if (!macRoman) {
+        *problem = "holds \"" + unconvertible + "\", which Mac Roman lacks";
+        return {};
+    }
+    // What the editor would save for this text after opening it: the cleaned form.
+    const CleanedGameText cleaned = GameTextForm::clean(*macRoman);
+    if (auto fault = GameTextValidator::validateCleaned(game, cleaned.bytes)) {
+        *problem = fault->message;
+        return {};
+    }
+    // The loaders of the line games take at most 255 bytes a line.
+    if (game != kLastGameNumber) {
+        std::size_t at = 0;
+        while (at <= cleaned.bytes.size()) {
+            std::size_t lf = cleaned.bytes.find('\n', at);
+            if (lf == std::string::npos)
+                lf = cleaned.bytes.size();
+            if (lf - at > 255) {
+                *problem = "a line is longer than 255 bytes: " + platform::macRomanToUtf8(cleaned.bytes.substr(at, 40));
+                return {};
+            }
+            at = lf + 1;
+        }
+    }
+    return GameTextForm::fileBytes(cleaned.bytes);
+}
+
+ContentSources loadGameTextSources(const std::string& folder, std::int32_t game)
+{
+    ContentSources out;
+    if (!GameTextFileUtils::isGameNumber(game)) {
+        out.problems.push_back("no game " + std::to_string(game));
+        return out;
+    }
+    for (const auto& file : fileNames(folder, out.problems)) {
+        if (!endsWith(file, ".txt")) {
+            out.problems.push_back(file + ": not a .txt file");
+            continue;
+        }
+        const std::string name = file.substr(0, file.size() - 4);
+        if (name.empty() || name.front() != '#' || !isValidPathName(name, kSizedEntryNameField - 1)) {
+            out.problems.push_back(file + ": the name cannot be a built-in game text");
+            continue;
+        }
+        auto source = platform::fs::readFile(folder + "/" + file);
+        std::string problem;
+        std::string text = source ? storedGameText(*source, game, &problem) : std::string();
+        if (!source)
+            problem = "cannot be read";
+        if (!problem.empty()) {
+            out.problems.push_back(file + ": " + problem);
+            continue;
+        }
+        out.entries.push_back({*platform::utf8ToMacRoman(name), std::move(text)});
+    }
     return out;
 }
 

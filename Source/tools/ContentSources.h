@@ -2,6 +2,7 @@
 
 #include "core/packages/PackageWriter.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,10 @@
 ///
 /// The e-book folder holds "<title>.txt" books and the catalogue "ebooks.txt" of
 /// "<title>|<topic>" lines; they are packaged as they are.
+///
+/// A game text folder ("games/Game<n>") holds "<name>.txt" texts (UTF-8, LF line ends) whose
+/// names begin with "#". Each becomes the text "<name>" as the game text editor saves it:
+/// Mac Roman, no blanks at line ends, CR LF after every line; it must pass the game's check.
 struct ContentSources {
     std::vector<PackageEntry> entries; // sorted by name
     std::vector<std::string> problems; // empty when every source is usable
@@ -23,7 +28,11 @@ inline constexpr std::size_t kMaxStoryNameBytes = 80;
 
 ContentSources loadTestSetSources(const std::string& folder);
 ContentSources loadEBookSources(const std::string& folder);
+ContentSources loadGameTextSources(const std::string& folder, std::int32_t game);
 
+/// The stored bytes of a game text source, or a problem: not UTF-8, a character that Mac Roman
+/// lacks, a fault of the game's line-format check, or a line longer than the games read.
+std::string storedGameText(const std::string& utf8Source, std::int32_t game, std::string* problem);
 /// The stored text of a story or quiz source (without marker and scrambling).
 std::string storedTestText(const std::string& utf8Source, std::string* problem);
 

@@ -1,6 +1,7 @@
 // Builds the built-in packages from the content sources.
 //   lum_pkgbuild tests  <set source folder> <output .pkt>
 //   lum_pkgbuild ebooks <e-book source folder> <output .pkt>
+//   lum_pkgbuild game<n> <game text source folder> <output .pkt>   (n: the game, 1 to 5)
 //   lum_pkgbuild training <content folder> <output folder>
 //     (the drill texts, custom option sets and drill sets, laid out as in the data folder)
 #include "tools/ContentSources.h"
@@ -10,6 +11,7 @@
 #include "platform/FileSystem.h"
 
 #include <cstdio>
+#include <optional>
 #include <string>
 
 namespace {
@@ -28,27 +30,36 @@ int main(int argc, char** argv)
 {
     if (argc == 4 && std::string(argv[1]) == "training")
         return buildTraining(argv[2], argv[3]);
-    if (argc != 4 || (std::string(argv[1]) != "tests" && std::string(argv[1]) != "ebooks")) {
+    const std::string kind = argc == 4 ? argv[1] : "";
+    const int game = kind.size() == 5 && kind.compare(0, 4, "game") == 0 ? kind[4] - '0' : 0;
+    if (kind != "tests" && kind != "ebooks" && (game < 1 || game > 5)) {
         std::fprintf(stderr,
-            "usage: %s tests|ebooks <source folder> <output .pkt>\n"
+            "usage: %s tests|ebooks|game1..game5 <source folder> <output .pkt>\n"
             "       %s training <content folder> <output folder>\n",
             argv[0], argv[0]);
         return 2;
     }
-    const bool tests = std::string(argv[1]) == "tests";
+    const bool tests = kind == "tests";
     const std::string source = argv[2];
     const std::string output = argv[3];
 
     ContentSources sources;
     if (tests && !platform::fs::isDirectory(source))
         ; // a set without sources yet is an empty package
+    else if (game)
+        sources = loadGameTextSources(source, game);
     else
         sources = tests ? loadTestSetSources(source) : loadEBookSources(source);
 
     std::string problem;
-    auto package = sources.problems.empty()
-        ? (tests ? buildTestSetPackage(sources.entries, &problem) : buildEBookPackage(sources.entries, &problem))
-        : std::nullopt;
+    std::optional<std::string> package;
+    if (sources.problems.empty()) {
+        if (game)
+            package = buildGameTextPackage(sources.entries, &problem);
+        else
+            package
+                = tests ? buildTestSetPackage(sources.entries, &problem) : buildEBookPackage(sources.entries, &problem);
+    }
     if (!problem.empty())
         sources.problems.push_back(problem);
     if (!package) {

@@ -1,4 +1,5 @@
 #include "core/packages/EBookPackageUnpacker.h"
+#include "core/packages/GameTextPackageUnpacker.h"
 #include "core/packages/TestPackageUnpacker.h"
 
 #include "core/messages/ErrorKeys.h"
@@ -27,6 +28,12 @@ std::string ebookEntry(const std::string& name, const std::string& content, std:
     std::string field = name;
     field.resize(100, '\0');
     return le32(size) + field + content;
+}
+
+// A game text package entry has the e-book entry's form.
+std::string textEntry(const std::string& name, const std::string& content)
+{
+    return ebookEntry(name, content, static_cast<std::uint32_t>(content.size()));
 }
 
 class RecordingView final : public UnpackProgressView {
@@ -347,6 +354,10 @@ TEST(PackageWriter, RefusesWhatTheUnpackerWouldRefuse)
     std::string problem;
     EXPECT_FALSE(buildEBookPackage({{std::string(100, 'n'), "x"}}, &problem));
     EXPECT_TRUE(buildEBookPackage({{std::string(95, 'n') + ".txt", "x"}}, &problem)) << problem;
+    EXPECT_FALSE(buildGameTextPackage({{"# Ours", "x\r\n"}, {"Theirs", "y\r\n"}}, &problem));
+    EXPECT_NE(problem.find("Theirs"), std::string::npos);
+    EXPECT_FALSE(buildGameTextPackage({{"#/x", "x\r\n"}}, &problem));
+    EXPECT_TRUE(buildGameTextPackage({{"# Ours", "x\r\n"}}, &problem)) << problem;
 }
 
 TEST_F(PackageUnpackerTest, PlantedLinksNeverCarryWritesOutOfTheDataFolder)
@@ -393,4 +404,103 @@ TEST_F(PackageUnpackerTest, ALinkThatStaysInsideTheDataFolderIsFollowed)
     unpacker.runToEnd();
     EXPECT_EQ(lumtest::readAll(mData.dataFolder() + "Tests/Real/a.sty"), "story\n");
     EXPECT_TRUE(mAlerts.shown().empty());
+}
+
+TEST_F(PackageUnpackerTest, GameTextsLandInTheirGamesFolderAndOnlyWhatIsMissingOrChangedIsWritten)
+{
+    mData.root().mkdir("Lumivarro/Library");
+    const std::string folder = "Library/Game4/";
+    package("Game4.pkt",
+        le32(3) + textEntry("# One", "\"a\" \"\" \"b\" \"c\" \"d\" \"e\"\r\n") + textEntry("# Two", "two\r\n")
+            + textEntry("# Three", "three\r\n"));
+
+    // The first start makes the game's folder and writes every text.
+    GameTextPackageUnpacker first(&mView);
+    ASSERT_TRUE(first.startUnpacking("Game4.pkt", 4, "Flash Card"));
+    EXPECT_EQ(mView.title, "Unpacking game texts for Flash Card");
+    first.runToEnd();
+    EXPECT_FALSE(first.hadError());
+    EXPECT_EQ(filesIn(folder), (std::vector<std::string> {"# One", "# Three", "# Two"}));
+    EXPECT_EQ(lumtest::readAll(mData.dataFolder() + folder + "# Two"), "two\r\n");
+    EXPECT_EQ(mView.progress, 3);
+
+    // A user's own texts beside them; one built-in text gone, another changed behind the
+    // program's back: only those two are written again, the rest is left as it is.
+    mData.root().write("Lumivarro/" + folder + "Mine", "my own\r\n");
+    mData.root().write("Lumivarro/" + folder + "# One copy", "a user's copy\r\n");
+    platform::fs::removeFile(mData.dataFolder() + folder + "# Two");
+    mData.root().write("Lumivarro/" + folder + "# Three", "three, longer now\r\n");
+    mView.names.clear();
+    GameTextPackageUnpacker again(&mView);
+    ASSERT_TRUE(again.startUnpacking("Game4.pkt", 4, "Flash Card"));
+    again.runToEnd();
+    std::erase(mView.names, std::string()); // the title is cleared as the window comes up
+    EXPECT_EQ(mView.names, (std::vector<std::string> {"# Two", "# Three"}));
+    EXPECT_EQ(again.filesWritten(), 2);
+    EXPECT_EQ(lumtest::readAll(mData.dataFolder() + folder + "# Three"), "three\r\n");
+    EXPECT_EQ(lumtest::readAll(mData.dataFolder() + folder + "Mine"), "my own\r\n");
+    EXPECT_EQ(lumtest::readAll(mData.dataFolder() + folder + "# One copy"), "a user's copy\r\n");
+
+    // With everything in place nothing starts: no window, no message.
+    mView.visible = false;
+    GameTextPackageUnpacker inPlace(&mView);
+    EXPECT_FALSE(inPlace.startUnpacking("Game4.pkt", 4, "Flash Card"));
+    EXPECT_TRUE(inPlace.upToDate());
+    EXPECT_FALSE(mView.visible);
+    EXPECT_TRUE(mAlerts.shown().empty());
+}
+
+TEST_F(PackageUnpackerTest, GameTextPackagesThatWouldTouchAUsersTextsWriteNothing)
+{
+    mData.root().mkdir("Lumivarro/Library/Game1");
+    mData.root().write("Lumivarro/Library/Game1/Mine", "my own\r\n");
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        // A user's text of the same name would be replaced: a package brings built-in texts only.
+        {"name without the built-in mark", le32(2) + textEntry("# Fine", "a b c d\r\n") + textEntry("Mine", "x")},
+        {"climbing name", le32(2) + textEntry("# Fine", "a b c d\r\n") + textEntry("#/../../x", "x")},
+        {"oversized entry", le32(2) + textEntry("# Fine", "a b c d\r\n") + ebookEntry("# Big", "x", 100000)},
+    };
+    for (const auto& c : cases) {
+        mAlerts.clear();
+        package("Game1.pkt", c.bytes);
+        GameTextPackageUnpacker unpacker(&mView);
+        EXPECT_FALSE(unpacker.startUnpacking("Game1.pkt", 1, "Eye-Span")) << c.what;
+        EXPECT_FALSE(unpacker.upToDate()) << c.what;
+        EXPECT_TRUE(unpacker.hadError()) << c.what;
+        ASSERT_EQ(mAlerts.shown().size(), 1u) << c.what;
+        EXPECT_EQ(mAlerts.shown()[0].style, platform::AlertStyle::Critical) << c.what;
+        // Checked whole before anything is written.
+        EXPECT_EQ(filesIn("Library/Game1"), std::vector<std::string> {"Mine"}) << c.what;
+        EXPECT_EQ(lumtest::readAll(mData.dataFolder() + "Library/Game1/Mine"), "my own\r\n") << c.what;
+    }
+}
+
+TEST_F(PackageUnpackerTest, GameTextStartFailuresAreReported)
+{
+    auto& tables = platform::StringTables::instance();
+    GameTextPackageUnpacker unpacker(&mView);
+    EXPECT_FALSE(unpacker.startUnpacking("Game2.pkt", 2, "Eye-Span Comprehension"));
+    ASSERT_EQ(mAlerts.shown().size(), 1u);
+    EXPECT_EQ(mAlerts.shown()[0].text, tables.text(ErrorKeys::kTable, ErrorKeys::kOpenGameTextsErr));
+
+    // Without a "Library" folder the game's folder cannot be made there.
+    package("Game2.pkt", le32(1) + textEntry("# T", "a b c d e\r\n"));
+    EXPECT_FALSE(unpacker.startUnpacking("Game2.pkt", 2, "Eye-Span Comprehension"));
+    ASSERT_EQ(mAlerts.shown().size(), 2u);
+    EXPECT_NE(mAlerts.shown()[1].text.find("Eye-Span Comprehension"), std::string::npos);
+    EXPECT_FALSE(platform::fs::exists(mData.dataFolder() + "Library"));
+
+    // A game's folder that leads out of the data folder is not written through.
+    lumtest::TempDir outside;
+    mData.root().mkdir("Lumivarro/Library");
+    ASSERT_EQ(::symlink(outside.path().c_str(), (mData.dataFolder() + "Library/Game2").c_str()), 0);
+    EXPECT_FALSE(unpacker.startUnpacking("Game2.pkt", 2, "Eye-Span Comprehension"));
+    EXPECT_EQ(mAlerts.shown().size(), 3u);
+    EXPECT_TRUE(platform::fs::list(outside.path())->empty());
+    EXPECT_FALSE(unpacker.upToDate());
+    EXPECT_FALSE(mView.visible);
 }

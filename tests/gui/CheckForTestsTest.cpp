@@ -24,6 +24,13 @@ protected:
             platform::fs::copyFileData(
                 LUM_PACKAGE_DIR "/testset" + std::to_string(i + 1) + ".pkt", mData.resources() + kSets[i] + ".pkt");
         platform::fs::copyFileData(LUM_PACKAGE_DIR "/eBooks.pkt", mData.resources() + "eBooks.pkt");
+        for (int game = 1; game <= 5; ++game)
+            platform::fs::copyFileData(LUM_PACKAGE_DIR "/" + gamePackage(game), mData.resources() + gamePackage(game));
+    }
+    static std::string gamePackage(int game) { return "Game" + std::to_string(game) + ".pkt"; }
+    static std::string gameText(int game, const std::string& name)
+    {
+        return "Library/Game" + std::to_string(game) + "/" + name;
     }
     void stories(int count)
     {
@@ -100,4 +107,43 @@ TEST_F(CheckForTests, MissingPackagesAreReportedAndStartUpGoesOn)
     auto& tables = platform::StringTables::instance();
     EXPECT_EQ(mAlerts.shown().front().text, tables.text(ErrorKeys::kTable, ErrorKeys::kOpenAdditionalTestsErr));
     EXPECT_EQ(mAlerts.shown().back().text, tables.text(ErrorKeys::kTable, ErrorKeys::kEBooksFolderNotFoundErr));
+}
+
+TEST_F(CheckForTests, InstallsTheGameTextsAndLeavesAUsersOwnAlone)
+{
+    platform::fs::removeTree(mData.dataFolder() + "Library");
+    mData.root().mkdir("Lumivarro/Library/Game1");
+    mData.root().write("Lumivarro/" + gameText(1, "Animals"), "cat dog cow pig\r\n");
+    {
+        LumControl control;
+        control.checkForGameTexts();
+    }
+    const char* const defaults[]
+        = {"# Game Text 1", "# Game Text 1", "# Game Text 1", "# 01 - US State Capitals 1", "# Reading 1"};
+    for (int game = 1; game <= 5; ++game)
+        EXPECT_TRUE(platform::fs::isRegularFile(mData.dataFolder() + gameText(game, defaults[game - 1]))) << game;
+    EXPECT_EQ(lumtest::readAll(mData.dataFolder() + gameText(1, "Animals")), "cat dog cow pig\r\n");
+    EXPECT_TRUE(mAlerts.shown().empty());
+
+    // The next start brings back a built-in text that went and leaves the new own text alone.
+    const std::string capitals = mData.dataFolder() + gameText(4, defaults[3]);
+    const std::string installed = lumtest::readAll(capitals);
+    platform::fs::removeFile(capitals);
+    mData.root().write("Lumivarro/" + gameText(4, "Capitals"), "\"a\" \"\" \"b\" \"c\" \"d\" \"e\"\r\n");
+    LumControl next;
+    next.checkForGameTexts();
+    EXPECT_EQ(lumtest::readAll(capitals), installed);
+    EXPECT_EQ(lumtest::readAll(mData.dataFolder() + gameText(4, "Capitals")), "\"a\" \"\" \"b\" \"c\" \"d\" \"e\"\r\n");
+    EXPECT_TRUE(mAlerts.shown().empty());
+}
+
+TEST_F(CheckForTests, AMissingGameTextPackageIsToldOnce)
+{
+    for (int game = 1; game <= 5; ++game)
+        platform::fs::removeFile(mData.resources() + gamePackage(game));
+    LumControl control;
+    control.checkForGameTexts();
+    ASSERT_EQ(mAlerts.shown().size(), 1u);
+    EXPECT_EQ(mAlerts.shown()[0].text,
+        platform::StringTables::instance().text(ErrorKeys::kTable, ErrorKeys::kOpenGameTextsErr));
 }

@@ -47,6 +47,11 @@ protected:
         for (int i = 0; i < 101; ++i)
             mData.root().write("Lumivarro/eBooks/Book " + std::to_string(i) + ".txt", "b");
         mData.root().write("Lumivarro/Lumivarro.app/Contents/Resources/example.txt", "An example text.\n");
+        // The game texts come from their packages, quietly.
+        for (int game = 1; game <= 5; ++game) {
+            const std::string package = "Game" + std::to_string(game) + ".pkt";
+            platform::fs::copyFileData(LUM_PACKAGE_DIR "/" + package, mData.resources() + package);
+        }
         GlobalOptions::instance().loadOptionsPlist();
     }
 

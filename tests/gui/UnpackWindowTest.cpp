@@ -1,8 +1,10 @@
 #include "core/packages/PackageWriter.h"
 #include "core/ui/EventLoopSteps.h"
 #include "core/ui/UnpackEBooks.h"
+#include "core/ui/UnpackGameTexts.h"
 #include "core/ui/UnpackProgress.h"
 #include "core/ui/UnpackTests.h"
+#include "platform/FileSystem.h"
 #include "support/RecordingAlertPresenter.h"
 #include "support/TempDir.h"
 
@@ -38,4 +40,30 @@ TEST(UnpackWindow, ShowsProgressWhileTheTimerStepsAndHidesAtTheEnd)
     EXPECT_EQ(window->fileTitle().toStdString(), "story3.sty");
     EXPECT_EQ(unpacker.machine().filesWritten(), 4);
     EXPECT_TRUE(alerts.shown().empty());
+}
+
+TEST(UnpackWindow, GameTextsShowTheirGameAndStepOnTheTimer)
+{
+    lumtest::TempDataFolder data;
+    data.root().mkdir("Lumivarro/Library");
+    std::string problem;
+    data.root().write("Lumivarro/Lumivarro.app/Contents/Resources/Game4.pkt",
+        *buildGameTextPackage({{"# Card", "\"a\" \"\" \"b\" \"c\" \"d\" \"e\"\r\n"}}, &problem));
+
+    UnpackGameTexts unpacker;
+    ASSERT_TRUE(unpacker.startUnpacking("Game4.pkt", 4, "Flash Card"));
+    UnpackProgress* window = unpacker.window();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->windowTitle().toStdString(), "Unpacking game texts for Flash Card");
+    EXPECT_TRUE(window->grab().save(QStringLiteral("/tmp/unpack-game-texts.png")));
+    runEventLoopUntil([&] { return unpacker.isFinished(); });
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(unpacker.machine().filesWritten(), 1);
+    EXPECT_TRUE(platform::fs::isRegularFile(data.dataFolder() + "Library/Game4/# Card"));
+
+    // Everything in place: no window at all.
+    UnpackGameTexts again;
+    EXPECT_FALSE(again.startUnpacking("Game4.pkt", 4, "Flash Card"));
+    EXPECT_FALSE(again.window()->isVisible());
+    EXPECT_TRUE(data.seams().alerts().shown().empty());
 }

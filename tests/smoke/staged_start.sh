@@ -53,4 +53,33 @@ cmake --install "$build" --prefix "$prefix" > /dev/null
 [ "$(cat "$data/Drills3/Mine.db")" = kept ] || { echo "staging touched a user's drill set"; exit 1; }
 [ -s "$data/Drills3/# Warm-up.db" ] || { echo "staging did not bring back a missing built-in set"; exit 1; }
 [ ! -e "$data/CustomOptions3/.svo" ] || { echo "staging brought back a renamed voice set"; exit 1; }
+
+# Once the agreement is accepted, a start installs the built-in game texts beside a user's own
+# text and waits at the logon; after staging again, the next start brings back a built-in
+# text that went and still leaves the user's text alone.
+for pkt in Game1 Game2 Game3 Game4 Game5; do
+    [ -f "$data/Lumivarro.app/Contents/Resources/$pkt.pkt" ] || { echo "staging left out $pkt.pkt"; exit 1; }
+done
+touch "$data/Lumivarro.app/Contents/Resources/.License"
+printf 'one two three four\r\n' > "$data/Library/Game1/Mine"
+start_until() {
+    QT_QPA_PLATFORM=offscreen "$program" > "$prefix/out.log" 2>&1 &
+    pid=$!
+    for _ in $(seq 1 600); do
+        [ -f "$1" ] && break
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    [ -f "$1" ] || { echo "the program did not install $1"; cat "$prefix/out.log"; exit 1; }
+    kill -TERM "$pid"
+    wait "$pid" || true
+}
+capitals="$data/Library/Game4/# 01 - US State Capitals 1"
+start_until "$data/Library/Game5/# Reading 1"
+[ -f "$data/Library/Game1/# Game Text 1" ] && [ -f "$capitals" ] || { echo "game texts missing"; exit 1; }
+rm "$capitals"
+cmake --install "$build" --prefix "$prefix" > /dev/null
+start_until "$capitals"
+[ "$(cat "$data/Library/Game1/Mine")" = "$(printf 'one two three four\r\n')" ] \
+    || { echo "installing game texts touched a user's text"; exit 1; }
 echo "staged program: ok"

@@ -3,6 +3,7 @@
 #include "core/files/StoryScramble.h"
 #include "core/packages/EBookPackageUnpacker.h"
 #include "core/packages/TestPackageUnpacker.h"
+#include "games/texts/GameTextForm.h"
 #include "platform/FileSystem.h"
 #include "platform/MacRoman.h"
 #include "support/TempDir.h"
@@ -102,4 +103,81 @@ TEST(ContentSources, BuiltPackagesUnpackToTheSources)
     EXPECT_EQ(shelved->size(), books.entries.size());
     for (const auto& e : books.entries)
         EXPECT_EQ(lumtest::readAll(data.dataFolder() + "eBooks/" + e.name), e.content) << e.name;
+}
+
+TEST(ContentSources, GameTextsAreStoredAsTheEditorSavesThem)
+{
+    struct Case {
+        int game;
+        std::string source;
+        std::string stored;
+    };
+    const Case cases[] = {
+        {1, "a b c d\ne f g h\n", "a b c d\r\ne f g h\r\n"},
+        {1, "a b c d   \r\ne f g h\n\n\n", "a b c d\r\ne f g h\r\n"},
+        {2, "v w x y z", "v w x y z\r\n"},
+        {4, "\"Caf\xC3\xA9\" \"\" \"a\" \"b\" \"c\" \"d\"\n", "\"Caf\x8E\" \"\" \"a\" \"b\" \"c\" \"d\"\r\n"},
+        // Search/Scan keeps its empty lines: they part the paragraphs on the page.
+        {5, "One paragraph.\n\nAnother one.\n", "One paragraph.\r\n\r\nAnother one.\r\n"},
+    };
+    for (const auto& c : cases) {
+        std::string problem;
+        const std::string stored = storedGameText(c.source, c.game, &problem);
+        EXPECT_EQ(problem, "") << c.source;
+        EXPECT_EQ(stored, c.stored) << c.source;
+        // Opened in the editor and saved again, the text keeps its bytes.
+        EXPECT_EQ(GameTextForm::fileBytes(*GameTextForm::toMacRoman(GameTextForm::editorText(stored))), stored);
+    }
+}
+
+TEST(ContentSources, GameTextsTheGamesCouldNotPlayAreRefused)
+{
+    // A card of six sets, each within its limit; the line holds the sets, their quotes and
+    // the five blanks between them.
+    auto card = [](std::size_t first, std::size_t second) {
+        std::string line = "\"" + std::string(first, 'x') + "\" \"" + std::string(second, 'w') + "\"";
+        for (char c : std::string("abcd"))
+            line += " \"" + std::string(30, c) + "\"";
+        return line + "\n";
+    };
+    const std::string longCard = card(60, 60); // 257 bytes, more than a game reads
+    struct Case {
+        const char* what;
+        int game;
+        std::string source;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"three words", 1, "a b c d\ne f g\n", "less than 4 words"},
+        {"an empty line ends the list", 1, "a b c d\n\ne f g h\n", "less than 4 words"},
+        {"word too long", 2, "a b c d abcdefghijklm\n", "12 characters"},
+        {"three sets", 3, "\"a\" \"b\" \"c\"\n", "4 sets"},
+        {"line too long", 4, longCard, "255 bytes"},
+        {"no Mac Roman form", 5, "\xE4\xB8\xAD\n", "Mac Roman"},
+        {"not UTF-8", 5, "\xC3", "UTF-8"},
+        {"empty", 5, "\n\n", ""},
+    };
+    for (const auto& c : cases) {
+        std::string problem;
+        EXPECT_EQ(storedGameText(c.source, c.game, &problem), "") << c.what;
+        EXPECT_NE(problem, "") << c.what;
+        EXPECT_NE(problem.find(c.says), std::string::npos) << c.what << ": " << problem;
+    }
+    std::string problem;
+    EXPECT_NE(storedGameText(card(60, 58), 4, &problem), "") << problem; // 255 bytes
+}
+
+TEST(ContentSources, GameTextFoldersHoldOnlyBuiltInTexts)
+{
+    lumtest::TempDir dir;
+    dir.write("Game1/# Good.txt", "a b c d\n");
+    dir.write("Game1/Mine.txt", "a b c d\n");
+    dir.write("Game1/# Notes.md", "stray");
+    dir.write("Game1/# Bad.txt", "a b c\n");
+    auto sources = loadGameTextSources(dir.file("Game1"), 1);
+    EXPECT_EQ(sources.problems.size(), 3u);
+    ASSERT_EQ(sources.entries.size(), 1u);
+    EXPECT_EQ(sources.entries[0].name, "# Good");
+    EXPECT_EQ(sources.entries[0].content, "a b c d\r\n");
+    EXPECT_FALSE(loadGameTextSources(dir.file("Game1"), 6).problems.empty());
 }

@@ -35,7 +35,7 @@ int LeftoverFiles::removeStaleTemporaryFiles()
         if (platform::fs::isRealDirectory(data + folder))
             removed += platform::fs::removeStaleTemporaryFiles(data + folder);
     }
-    for (const char* parent : {"Users/", "Tests/"}) {
+    for (const char* parent : {"Users/", "Tests/", "Library/"}) {
         if (platform::fs::isRealDirectory(data + parent))
             removed += removeInSubfolders(data + parent);
     }

@@ -8,6 +8,7 @@ public:
     LeftoverFiles() = delete;
 
     /// Removes the program's own stale temporary files from the data folder, every user's
-    /// folder, the e-book folder and every test set's folder; answers how many went.
+    /// folder, the e-book folder, every test set's folder and every game's text folder;
+    /// answers how many went.
     static int removeStaleTemporaryFiles();
 };

@@ -12,8 +12,8 @@
     X(OK, 0) X(Yes, 0) X(No, 0) X(Cancel, 0) X(Replace, 0) X(DoNotReplace, 0) X(ReplaceAll, 0)     \
     /* Start-up and built-in content */                                                            \
     X(UserDirectoryCreateErr, 0) X(OpenAdditionalTestsErr, 0) X(OpenAdditionalEBooksErr, 0)       \
-    X(TestFolderNotFoundErr, 0) X(EBooksFolderNotFoundErr, 0) X(PackageDamagedErr, 1)              \
-    X(UnpackWriteErr, 1) X(FolderLeadsOutsideErr, 1)                                               \
+    X(OpenGameTextsErr, 0) X(TestFolderNotFoundErr, 0) X(EBooksFolderNotFoundErr, 0)               \
+    X(PackageDamagedErr, 1) X(UnpackWriteErr, 1) X(FolderLeadsOutsideErr, 1)                       \
     /* Users, logon, passwords */                                                                  \
     X(UserNameBlank, 0) X(UserNameSpace, 0) X(UserNameNotAllowed, 0) X(FiveUsersAdd, 0)            \
     X(UserDoesNotExist, 0) X(IncorrectPassword, 0) X(PasswordsSame, 0)                             \

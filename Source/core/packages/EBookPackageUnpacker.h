@@ -6,7 +6,7 @@
 /// NUL-terminated name and the content.
 class EBookPackageUnpacker final : public PackageUnpacker {
 public:
-    static constexpr std::size_t kNameField = 100;
+    static constexpr std::size_t kNameField = kSizedEntryNameField;
 
     using PackageUnpacker::PackageUnpacker;
     /// Starts unpacking the package of the resource folder into the data folder's "eBooks".

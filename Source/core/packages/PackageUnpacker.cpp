@@ -20,6 +20,33 @@ std::uint32_t PackageUnpacker::readLittleEndian32(const std::string& bytes, std:
     return v;
 }
 
+bool PackageUnpacker::readSizedEntry(std::size_t& position, std::string& name, std::size_t& contentStart,
+    std::size_t& contentEnd, const std::string& what)
+{
+    if (position > mPackage.size() || mPackage.size() - position < 4 + kSizedEntryNameField)
+        return false; // the package ends before this entry: stop after the last whole file
+    const std::uint32_t size = readLittleEndian32(mPackage, position);
+    const char* field = mPackage.data() + position + 4;
+    const void* nul = std::memchr(field, '\0', kSizedEntryNameField);
+    if (!nul) {
+        fail(ErrorKeys::kPackageDamagedErr, "a " + what + " name is not terminated");
+        return false;
+    }
+    name.assign(field, static_cast<std::size_t>(static_cast<const char*>(nul) - field));
+    if (!isValidPathName(platform::macRomanToUtf8(name), kSizedEntryNameField - 1)) {
+        fail(ErrorKeys::kPackageDamagedErr, "a " + what + " name is not allowed: " + platform::macRomanToUtf8(name));
+        return false;
+    }
+    contentStart = position + 4 + kSizedEntryNameField;
+    if (size > mPackage.size() - contentStart) {
+        fail(ErrorKeys::kPackageDamagedErr, "a " + what + " is larger than the package");
+        return false;
+    }
+    contentEnd = contentStart + size;
+    position = contentEnd;
+    return true;
+}
+
 bool PackageUnpacker::loadPackage(const std::string& packageName, const char* missingKey)
 {
     if (!ObjUtils::hasInternalDir() || !ObjUtils::hasExternalDir())
@@ -32,6 +59,7 @@ bool PackageUnpacker::loadPackage(const std::string& packageName, const char* mi
     }
     mPackage = std::move(*bytes);
     mPosition = 4;
+    m_bError = false; // a fresh start: what an earlier run of this unpacker met is over
     return true;
 }
 

@@ -7,6 +7,8 @@
 
 /// The longest name of an unpacked file, in Mac Roman bytes.
 inline constexpr std::size_t kMaxPackageEntryName = 250;
+/// The name field of the packages whose entries carry their size (e-books, game texts).
+inline constexpr std::size_t kSizedEntryNameField = 100;
 
 /// Shared machinery of the two built-in package formats. A started unpacker is stepped by a
 /// repeating timer: one step takes the next entry, the next writes its file atomically.
@@ -49,6 +51,11 @@ protected:
     void fail(const char* errorKey, const std::string& detail);
     /// The little-endian 32-bit number at the offset of the bytes.
     static std::uint32_t readLittleEndian32(const std::string& bytes, std::size_t at);
+    /// Reads the sized entry at `position` (a 4-byte size, the NUL-terminated name field, the
+    /// content) and moves past it. False at the end of the package or before an entry cut
+    /// short; false after fail() for a damaged entry, whose kind `what` names in the message.
+    bool readSizedEntry(std::size_t& position, std::string& name, std::size_t& contentStart, std::size_t& contentEnd,
+        const std::string& what);
 
     /// Reads the next entry's name and content bounds; false at the end of the package.
     /// On a damaged entry, calls fail() and answers false.

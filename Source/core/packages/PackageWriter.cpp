@@ -1,6 +1,6 @@
 #include "core/packages/PackageWriter.h"
 
-#include "core/packages/EBookPackageUnpacker.h"
+#include "core/packages/PackageUnpacker.h"
 #include "core/packages/TestPackageUnpacker.h"
 #include "core/users/NameCheck.h"
 #include "platform/MacRoman.h"
@@ -47,6 +47,28 @@ bool contentLinesAllowed(const PackageEntry& entry, bool isLast, std::string* pr
     return true;
 }
 
+// The form of the e-book and game text packages: a count, then per entry its size, its name
+// in a NUL-terminated field and its bytes.
+std::optional<std::string> sizedEntryPackage(const std::vector<PackageEntry>& entries, std::string* problem)
+{
+    std::string out;
+    appendLittleEndian32(out, static_cast<std::uint32_t>(entries.size()));
+    for (const auto& e : entries) {
+        if (!nameAllowed(e.name, kSizedEntryNameField - 1, problem))
+            return std::nullopt;
+        if (e.content.size() > 0xFFFFFFFFu) {
+            refuse(problem, "an entry is too large");
+            return std::nullopt;
+        }
+        appendLittleEndian32(out, static_cast<std::uint32_t>(e.content.size()));
+        std::string field = e.name;
+        field.resize(kSizedEntryNameField, '\0');
+        out += field;
+        out += e.content;
+    }
+    return out;
+}
+
 } // namespace
 
 std::optional<std::string> buildTestSetPackage(const std::vector<PackageEntry>& entries, std::string* problem)
@@ -75,20 +97,16 @@ std::optional<std::string> buildTestSetPackage(const std::vector<PackageEntry>& 
 
 std::optional<std::string> buildEBookPackage(const std::vector<PackageEntry>& entries, std::string* problem)
 {
-    std::string out;
-    appendLittleEndian32(out, static_cast<std::uint32_t>(entries.size()));
+    return sizedEntryPackage(entries, problem);
+}
+
+std::optional<std::string> buildGameTextPackage(const std::vector<PackageEntry>& entries, std::string* problem)
+{
     for (const auto& e : entries) {
-        if (!nameAllowed(e.name, EBookPackageUnpacker::kNameField - 1, problem))
-            return std::nullopt;
-        if (e.content.size() > 0xFFFFFFFFu) {
-            refuse(problem, "a book is too large");
+        if (e.name.empty() || e.name.front() != '#') {
+            refuse(problem, "the game text \"" + platform::macRomanToUtf8(e.name) + "\" is not a built-in one");
             return std::nullopt;
         }
-        appendLittleEndian32(out, static_cast<std::uint32_t>(e.content.size()));
-        std::string field = e.name;
-        field.resize(EBookPackageUnpacker::kNameField, '\0');
-        out += field;
-        out += e.content;
     }
-    return out;
+    return sizedEntryPackage(entries, problem);
 }

@@ -18,3 +18,8 @@ std::optional<std::string> buildTestSetPackage(const std::vector<PackageEntry>& 
 
 /// Builds the e-book package; nothing when a name does not fit its field or is refused.
 std::optional<std::string> buildEBookPackage(const std::vector<PackageEntry>& entries, std::string* problem);
+
+/// Builds a package of one game's built-in texts, in the e-book package's form; nothing when
+/// a name does not fit its field, is refused, or does not begin with "#" (a package may bring
+/// built-in texts only).
+std::optional<std::string> buildGameTextPackage(const std::vector<PackageEntry>& entries, std::string* problem);

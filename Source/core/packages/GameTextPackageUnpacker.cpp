@@ -1,0 +1,72 @@
+#include "core/packages/GameTextPackageUnpacker.h"
+
+#include "core/files/ObjUtils.h"
+#include "core/messages/ErrorKeys.h"
+#include "core/messages/LumAlert.h"
+#include "platform/FileSystem.h"
+#include "platform/MacRoman.h"
+
+#include <string_view>
+
+bool GameTextPackageUnpacker::startUnpacking(
+    const std::string& packageName, std::int32_t game, const std::string& gameName)
+{
+    m_bUpToDate = false;
+    mPending.clear();
+    mNextPending = 0;
+    if (game < 1 || game > 5)
+        return false;
+    if (!loadPackage(packageName, ErrorKeys::kOpenGameTextsErr))
+        return false;
+    const std::string library = ObjUtils::externalPath() + "Library/";
+    const std::string folder = "Game" + std::to_string(game);
+    if (platform::fs::isDirectory(library))
+        ObjUtils::createFolderUsingCFURL(library, folder, nullptr);
+    m_extPath = library + folder + "/";
+    if (!platform::fs::isDirectory(m_extPath)) {
+        mPackage.clear();
+        LumAlert::message(formatWithStrings(LumAlert::errorText(ErrorKeys::kGameFolderNotFoundErr), {gameName}), 0, 2);
+        return false;
+    }
+    if (!targetStaysInside(m_extPath) || !collectPending())
+        return false;
+    if (mPending.empty()) {
+        m_bUpToDate = true;
+        mPackage.clear();
+        return false;
+    }
+    beginUnpacking("Unpacking game texts for " + gameName, static_cast<std::uint32_t>(mPending.size()));
+    return true;
+}
+
+bool GameTextPackageUnpacker::collectPending()
+{
+    std::string name;
+    std::size_t start = 0;
+    std::size_t end = 0;
+    while (readSizedEntry(mPosition, name, start, end, "game text")) {
+        if (name.empty() || name.front() != '#') {
+            // Only built-in texts may come from a package: a user's own are never replaced.
+            fail(ErrorKeys::kPackageDamagedErr, "a game text is not a built-in one: " + platform::macRomanToUtf8(name));
+            return false;
+        }
+        const std::string_view content(mPackage.data() + start, end - start);
+        // One byte more than the text: a longer file differs without being read whole.
+        const auto present
+            = platform::fs::readStoredFile(m_extPath + platform::macRomanToUtf8(name), content.size() + 1);
+        if (present.status != platform::fs::ReadStatus::Read || present.bytes != content)
+            mPending.push_back({name, start, end});
+    }
+    return !hadError();
+}
+
+bool GameTextPackageUnpacker::nextEntry(std::string& name, std::size_t& contentStart, std::size_t& contentEnd)
+{
+    if (mNextPending >= mPending.size())
+        return false;
+    const Pending& next = mPending[mNextPending++];
+    name = next.name;
+    contentStart = next.contentStart;
+    contentEnd = next.contentEnd;
+    return true;
+}
