@@ -14,11 +14,10 @@ class LicenseAgreementPanel;
 class LoginPanel;
 class LumAbout;
 class LumWindow;
+class OptionsMenuCommands;
+class PresetMenuCommands;
 class QAction;
 class QMenuBar;
-class SpeechSwitch;
-class TextToSpeechSpeedPanel;
-class TextToSpeechVoicePanel;
 class SelfPacedTestCommand;
 
 /// The application controller: start-up, logging users on, the menus, the task codes of
@@ -98,6 +97,10 @@ public:
     GameTextCommands* gameTextCommands() const { return mGameTextCommands; }
     /// The self-paced comprehension test (task code 100) with its dialogs.
     SelfPacedTestCommand* selfPacedTestCommand() const { return mSelfPacedTestCommand; }
+    /// The Options menu group: the reading-option dialogs, the speech switch and the bars.
+    OptionsMenuCommands* optionsMenu() const { return mOptionsMenu; }
+    /// The preset menu group: built-in presets and the custom option chooser.
+    PresetMenuCommands* presetMenu() const { return mPresetMenu; }
     bool quitRequested() const { return mQuitRequested; }
     /// Where the save at shut-down asks for a file name (tests answer it themselves).
     void setSavePathChooser(std::function<QString(const QString& proposed)> chooser);
@@ -124,15 +127,8 @@ private:
     GameTextCommands* mGameTextCommands;
     SelfPacedTestCommand* mSelfPacedTestCommand;
     const int mEdition; // every edition rule of start-up and the menus is asked about it
-    QAction* mShowSliderMenu = nullptr;
-    QAction* mHideSliderMenu = nullptr;
-    QAction* mShowControlMenu = nullptr;
-    QAction* mHideControlMenu = nullptr;
-    QAction* mTextToSpeechOnMenu = nullptr;
-    QAction* mTextToSpeechOffMenu = nullptr;
-    TextToSpeechSpeedPanel* mSpeechSpeedPanel = nullptr;
-    TextToSpeechVoicePanel* mSpeechVoicePanel = nullptr;
-    std::unique_ptr<SpeechSwitch> mSpeechSwitch;
+    OptionsMenuCommands* mOptionsMenu;
+    PresetMenuCommands* mPresetMenu;
     std::function<QString(const QString&)> mSavePathChooser;
     bool mQuitRequested = false;
     bool mTerminated = false;

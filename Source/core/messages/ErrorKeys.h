@@ -67,7 +67,9 @@
     /* Set exchange files */                                                                       \
     X(ExportFileNotPortable, 1)                                                                    \
     /* The key map */                                                                              \
-    X(DuplicateKey, 0)
+    X(DuplicateKey, 0)                                                                             \
+    /* The speed dialog's limits */                                                                \
+    X(LowerThanHigherErr, 0) X(LowerHigherDifferErr, 0) X(BetweenLowerHigherErr, 0)
 // clang-format on
 
 namespace ErrorKeys {

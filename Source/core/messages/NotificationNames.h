@@ -14,6 +14,8 @@
     /* The speech switch and the speech speed change the target speed */                         \
     X(UpdateTargetSpeedNotification) X(TargetSpeedUnitNotification)                               \
     X(TargetSpeedLimitsNotification)                                                               \
+    /* The option dialogs and the preset menus tell the reading window what changed */             \
+    X(FineTuneOnNotification) X(DisplayRecommendationNotification) X(ScreenSizeUpdateNotification) \
     /* Screens the controller brings up for the parts that cannot reach it */                      \
     X(LaunchWizardPanelNotification) X(LaunchStartupPanelNotification) X(SelectGamePanel)          \
     /* Task codes of the menus and the administration area */                                      \

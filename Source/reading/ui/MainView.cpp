@@ -3,6 +3,7 @@
 #include "core/files/ObjUtils.h"
 #include "reading/DisplayPicture.h"
 #include "reading/MainViewModel.h"
+#include "reading/ui/QtPicture.h"
 #include "reading/ui/QtTextMeasurer.h"
 
 #include <QColor>
@@ -36,6 +37,12 @@ void MainView::initData(std::string_view bytes, TextEncoding encoding)
     mModel->initData(bytes, encoding);
 }
 
+void MainView::setGraphicsList(DispImg* list)
+{
+    mModel->setGraphicsList(list);
+    update();
+}
+
 void MainView::optionsUpdate()
 {
     mModel->optionsUpdate();
@@ -55,11 +62,18 @@ void MainView::resizeEvent(QResizeEvent* event)
 void MainView::paintEvent(QPaintEvent*)
 {
     const DisplayPicture picture = DisplayPicture::of(*mModel);
-    // Image mode shows the pictures of an image list, which paint themselves over their own
-    // background; no text is drawn then.
-    if (picture.imageMode)
-        return;
     QPainter painter(this);
+    // Image mode shows a picture of an image list, unscaled, over the list's background
+    // colour; no text is drawn then, and nothing at all when no picture is left to show.
+    if (picture.imageMode) {
+        if (!picture.image)
+            return;
+        const RGBColor& c = picture.image->background;
+        painter.fillRect(rect(), QColor::fromRgbF(c.red / 65535.0f, c.green / 65535.0f, c.blue / 65535.0f, 1.0f));
+        if (const auto* loaded = dynamic_cast<const QtPicture*>(picture.image->image.get()))
+            painter.drawImage(QPointF(picture.imageAt.x, picture.imageAt.y), loaded->image());
+        return;
+    }
     const FontRec& font = mModel->font();
     painter.fillRect(rect(), deviceColor(font.backgroundColor));
     if (picture.texts.empty())
