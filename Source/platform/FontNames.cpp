@@ -110,6 +110,29 @@ int distanceBetween(const FontFace& a, const FontFace& b)
     return (a.italic != b.italic ? 10000 : 0) + std::abs(a.weight - b.weight) + std::abs(a.width - b.width);
 }
 
+// The PostScript name of the installed face fontconfig puts in place of a family it has no
+// face of, such as the generic "Sans Serif" and "Monospace" that font choosers list.
+std::optional<std::string> substitutedPostScriptName(const FontFace& wanted)
+{
+    std::unique_ptr<FcPattern, PatternFree> pattern(FcPatternCreate());
+    if (!pattern || !FcPatternAddString(pattern.get(), FC_FAMILY, fcText(wanted.family))
+        || !FcPatternAddInteger(pattern.get(), FC_WEIGHT, FcWeightFromOpenType(wanted.weight))
+        || !FcPatternAddInteger(pattern.get(), FC_SLANT, wanted.italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN)
+        || !FcPatternAddInteger(pattern.get(), FC_WIDTH, wanted.width))
+        return std::nullopt;
+    if (!FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern))
+        return std::nullopt;
+    FcDefaultSubstitute(pattern.get());
+    FcResult result = FcResultNoMatch;
+    std::unique_ptr<FcPattern, PatternFree> match(FcFontMatch(nullptr, pattern.get(), &result));
+    if (!match || result != FcResultMatch)
+        return std::nullopt;
+    std::string name = textOf(match.get(), FC_POSTSCRIPT_NAME);
+    if (name.empty())
+        return std::nullopt;
+    return name;
+}
+
 } // namespace
 
 std::optional<std::string> FontNames::postScriptName(const FontFace& wanted)
@@ -119,7 +142,7 @@ std::optional<std::string> FontNames::postScriptName(const FontFace& wanted)
     std::vector<ListedFace> faces = listBy(FC_FAMILY, wanted.family);
     std::erase_if(faces, [](const ListedFace& f) { return f.postScriptName.empty(); });
     if (faces.empty())
-        return std::nullopt;
+        return substitutedPostScriptName(wanted);
     if (!wanted.style.empty()) {
         for (const ListedFace& f : faces)
             if (::strcasecmp(f.face.style.c_str(), wanted.style.c_str()) == 0)

@@ -28,8 +28,9 @@ public:
     static std::optional<FontFace> find(const std::string& name);
     /// The PostScript name of the installed face a toolkit's choice describes: among the faces
     /// of its family, the one of its style name (letter case aside), else the nearest in
-    /// slant, weight and width. Nothing when the family is not installed or the face has no
-    /// PostScript name.
+    /// slant, weight and width. A family with no face of its own (a generic name such as
+    /// "Sans Serif") gives the face fontconfig puts in its place. Nothing when no installed
+    /// face answers or it has no PostScript name.
     static std::optional<std::string> postScriptName(const FontFace& face);
 };
 

@@ -84,7 +84,10 @@ BurstOptionsPanel::BurstOptionsPanel(OptionsStore& options, platform::Notificati
     connect(mOkButton, &QPushButton::clicked, this, &BurstOptionsPanel::OKButton);
 }
 
-BurstOptionsPanel::~BurstOptionsPanel() = default;
+BurstOptionsPanel::~BurstOptionsPanel()
+{
+    IntegerField::disconnectFields(this);
+}
 
 void BurstOptionsPanel::initialize()
 {

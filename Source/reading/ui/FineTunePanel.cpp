@@ -28,7 +28,8 @@ FineTunePanel::FineTunePanel(QWidget* parent)
 FineTunePanel::FineTunePanel(OptionsStore& options, platform::NotificationCenter& center, QWidget* parent)
     : QDialog(parent)
     , mPresenter(std::make_unique<FineTunePresenter>(options, center))
-    , mFixedRateCheck(new QCheckBox(tr("Fixed rate: every chunk shows for the same time, whatever its length"), this))
+    , mFixedRateCheck(new QCheckBox(
+          tr("Fixed rate: time every chunk by the average length of the first chunks, for a steady pace"), this))
     , mWordLengthEdit(new IntegerField(3, this))
     , mWordLengthStepper(new Stepper(kWordLengthStep, this))
     , mCancelButton(new QPushButton(tr("Cancel"), this))
@@ -42,7 +43,7 @@ FineTunePanel::FineTunePanel(OptionsStore& options, platform::NotificationCenter
     mOkButton->setDefault(true);
 
     const QString titles[] = {tr("Long words"), tr("Sentence endings"), tr("Punctuation marks"),
-        tr("Beginning of a line"), tr("Beginning of a page"), tr("Minimum showing time")};
+        tr("Beginning of a line"), tr("Beginning of a page"), tr("At least, for every chunk")};
     const char* names[] = {
         "mDoLongWord", "mDoSentenceEnding", "mDoPunctuation", "mDoBeginningOfLine", "mDoBeginningOfPage", "mDoMinimum"};
     auto* grid = new QGridLayout;
@@ -92,7 +93,7 @@ FineTunePanel::FineTunePanel(OptionsStore& options, platform::NotificationCenter
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(mFixedRateCheck);
     layout->addSpacing(6);
-    layout->addWidget(new QLabel(tr("Extra showing time for a chunk that holds or starts with:"), this));
+    layout->addWidget(new QLabel(tr("Extra showing time of a chunk, for:"), this));
     layout->addLayout(grid);
     layout->addSpacing(8);
     layout->addLayout(buttons);
@@ -112,7 +113,10 @@ FineTunePanel::FineTunePanel(OptionsStore& options, platform::NotificationCenter
     connect(mOkButton, &QPushButton::clicked, this, &FineTunePanel::OKButton);
 }
 
-FineTunePanel::~FineTunePanel() = default;
+FineTunePanel::~FineTunePanel()
+{
+    IntegerField::disconnectFields(this);
+}
 
 void FineTunePanel::initialize()
 {

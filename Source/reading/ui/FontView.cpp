@@ -23,7 +23,7 @@ FontView::FontView(QWidget* parent)
     , m_fontTraits(std::make_unique<FontRec>())
 {
     setObjectName(QStringLiteral("m_exampleView"));
-    setMinimumSize(460, 150);
+    setMinimumSize(620, 170);
 }
 
 FontView::~FontView() = default;

@@ -21,3 +21,9 @@ void IntegerField::setValue(std::int32_t value)
     if (text() != shown)
         setText(shown);
 }
+
+void IntegerField::disconnectFields(QObject* dialog)
+{
+    for (IntegerField* field : dialog->findChildren<IntegerField*>())
+        field->disconnect(dialog);
+}

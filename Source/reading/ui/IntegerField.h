@@ -18,4 +18,9 @@ public:
     /// Shows the value; the text is left alone when it already reads so (the caret stays).
     void setValue(std::int32_t value);
     std::string typed() const { return text().toStdString(); }
+
+    /// Stops the dialog's number fields from reporting to it. A dialog calls it as it goes:
+    /// a field that has the focus reports the end of its editing while it is destroyed, after
+    /// the dialog's own members (its presenter) are gone.
+    static void disconnectFields(QObject* dialog);
 };

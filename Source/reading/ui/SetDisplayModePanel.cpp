@@ -76,7 +76,7 @@ SetDisplayModePanel::SetDisplayModePanel(OptionsStore& options, QWidget* parent)
     const int rowHeight = mDisplayModeTableView->fontMetrics().height() + 6;
     for (QListWidget* list : {mDisplayModeTableView, mDisplayModeOptionsTableView}) {
         list->setSelectionMode(QAbstractItemView::SingleSelection);
-        list->setMinimumHeight(rowHeight * 5 + 8);
+        list->setFixedHeight(rowHeight * 5 + 8); // the longest list, five rows
     }
     mDisplayModeTableView->setMinimumWidth(
         mDisplayModeTableView->fontMetrics().horizontalAdvance(QStringLiteral("Unformatted Page")) + 40);
@@ -142,7 +142,10 @@ SetDisplayModePanel::SetDisplayModePanel(OptionsStore& options, QWidget* parent)
     connect(mOkButton, &QPushButton::clicked, this, &SetDisplayModePanel::OKButton);
 }
 
-SetDisplayModePanel::~SetDisplayModePanel() = default;
+SetDisplayModePanel::~SetDisplayModePanel()
+{
+    IntegerField::disconnectFields(this);
+}
 
 void SetDisplayModePanel::initialize()
 {

@@ -102,7 +102,10 @@ SpeedOptionsPanel::SpeedOptionsPanel(
     connect(mOkButton, &QPushButton::clicked, this, &SpeedOptionsPanel::OKButton);
 }
 
-SpeedOptionsPanel::~SpeedOptionsPanel() = default;
+SpeedOptionsPanel::~SpeedOptionsPanel()
+{
+    IntegerField::disconnectFields(this);
+}
 
 void SpeedOptionsPanel::initialize()
 {
