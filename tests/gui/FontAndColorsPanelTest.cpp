@@ -12,10 +12,10 @@
 #include "core/settings/StandardOptions.h"
 #include "platform/FileSystem.h"
 #include "platform/NotificationCenter.h"
-#include "reading/OptionsStore.h"
+#include "reading/FakeSpeech.h"
 #include "reading/PresetOptionsMenu.h"
-#include "reading/SpeechPreferences.h"
 #include "support/TempDir.h"
+#include "support/WhenShown.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -26,7 +26,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -35,39 +34,7 @@
 
 namespace {
 
-class MemoryOptions final : public OptionsStore {
-public:
-    void getOptions(OptRec& out) override { out = rec; }
-    void setOptions(const OptRec& in) override
-    {
-        rec = in;
-        ++saves;
-    }
-    OptRec rec {};
-    int saves = 0;
-};
-
-class SpeechOff final : public SpeechPreferences {
-public:
-    bool speakingOn() override { return false; }
-    void setSpeakingOn(bool) override { }
-    void voice(std::uint32_t&, std::uint32_t&) override { }
-    void setVoice(std::uint32_t, std::uint32_t) override { }
-};
-
-// Runs the steps once the dialog is up and its modal loop runs.
-void whenShown(QWidget* dialog, std::function<void()> steps)
-{
-    auto* poll = new QTimer(dialog);
-    QObject::connect(poll, &QTimer::timeout, dialog, [poll, dialog, steps] {
-        if (!dialog->isVisible())
-            return;
-        poll->stop();
-        poll->deleteLater();
-        steps();
-    });
-    poll->start(5);
-}
+using lumtest::whenShown;
 
 QColor pixel(QWidget* view, QPointF at)
 {
@@ -86,7 +53,7 @@ protected:
     }
     void TearDown() override { center.removeObserver(this); }
 
-    MemoryOptions options;
+    FakeOptionsStore options;
     platform::NotificationCenter center;
     int updates = 0;
     SetFontAndColorsPanel panel {options, center};
@@ -207,8 +174,8 @@ protected:
     lumtest::TempDataFolder mData;
     OptRec mCurrent;
     CustomOptionsFiles mFiles {[this] { return setsFolder(); }, [this](OptRec& rec) { rec = mCurrent; }};
-    MemoryOptions options;
-    SpeechOff speech;
+    FakeOptionsStore options;
+    FakeSpeechPreferences speech;
     platform::NotificationCenter center;
     PresetOptionsMenu menu {options, speech, center};
     SelectCustomOptionsPanel panel {mFiles, menu};

@@ -12,8 +12,7 @@
 #include "core/messages/LumAlert.h"
 #include "core/messages/NotificationNames.h"
 #include "platform/NotificationCenter.h"
-#include "reading/OptionsStore.h"
-#include "reading/SpeechPreferences.h"
+#include "reading/FakeSpeech.h"
 #include "support/TestSeams.h"
 
 #include <QApplication>
@@ -29,26 +28,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-class MemoryOptions final : public OptionsStore {
-public:
-    void getOptions(OptRec& out) override { out = rec; }
-    void setOptions(const OptRec& in) override
-    {
-        rec = in;
-        ++saves;
-    }
-    OptRec rec {};
-    int saves = 0;
-};
-
-class SpeechOff final : public SpeechPreferences {
-public:
-    bool speakingOn() override { return false; }
-    void setSpeakingOn(bool) override { }
-    void voice(std::uint32_t&, std::uint32_t&) override { }
-    void setVoice(std::uint32_t, std::uint32_t) override { }
-};
 
 // Shows a dialog as the active window, so that leaving a field ends its editing.
 void show(QWidget& panel)
@@ -89,8 +68,8 @@ protected:
     }
 
     lumtest::TestSeams seams;
-    MemoryOptions options;
-    SpeechOff speech;
+    FakeOptionsStore options;
+    FakeSpeechPreferences speech;
     platform::NotificationCenter center;
     std::vector<int> units;
     SpeedOptionsPanel panel {options, speech, center};
@@ -174,7 +153,7 @@ protected:
     }
 
     lumtest::TestSeams seams;
-    MemoryOptions options;
+    FakeOptionsStore options;
     SetDisplayModePanel panel {options};
 };
 
@@ -234,7 +213,7 @@ TEST_F(DisplayModePanelTest, OkIsOffWhileNoOptionIsSelected)
 
 class BurstPanelTest : public testing::Test {
 protected:
-    MemoryOptions options;
+    FakeOptionsStore options;
     platform::NotificationCenter center;
     BurstOptionsPanel panel {options, center};
 };
@@ -292,7 +271,7 @@ protected:
         panel.initialize();
         show(panel);
     }
-    MemoryOptions options;
+    FakeOptionsStore options;
     platform::NotificationCenter center;
     std::vector<bool> fineTune;
     FineTunePanel panel {options, center};

@@ -22,6 +22,7 @@
 #include "reading/ui/SetFontAndColorsPanel.h"
 #include "reading/ui/SpeedOptionsPanel.h"
 #include "support/TempDir.h"
+#include "support/WhenShown.h"
 
 #include <QAction>
 #include <QListWidget>
@@ -29,7 +30,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -37,19 +37,7 @@
 
 namespace {
 
-// Runs the steps once the dialog is up and its modal loop runs.
-void whenShown(QWidget* dialog, std::function<void()> steps)
-{
-    auto* poll = new QTimer(dialog);
-    QObject::connect(poll, &QTimer::timeout, dialog, [poll, dialog, steps] {
-        if (!dialog->isVisible())
-            return;
-        poll->stop();
-        poll->deleteLater();
-        steps();
-    });
-    poll->start(5);
-}
+using lumtest::whenShown;
 
 OptRec currentOptions()
 {

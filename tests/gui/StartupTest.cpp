@@ -13,6 +13,7 @@
 #include "reading/ui/LumWindow.h"
 #include "support/RecordingAlertPresenter.h"
 #include "support/TempDir.h"
+#include "support/WhenShown.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -51,18 +52,9 @@ protected:
     void acceptAgreement() { platform::fs::createFile(mData.resources() + kLicenseMarker); }
     bool exists(const std::string& relative) const { return platform::fs::exists(mData.dataFolder() + relative); }
 
-    // Runs the steps once the dialog is up and its modal loop runs.
     static void whenShown(QWidget* dialog, std::function<void()> steps)
     {
-        auto* poll = new QTimer(dialog);
-        QObject::connect(poll, &QTimer::timeout, dialog, [poll, dialog, steps] {
-            if (!dialog->isVisible())
-                return;
-            poll->stop();
-            poll->deleteLater();
-            steps();
-        });
-        poll->start(5);
+        lumtest::whenShown(dialog, std::move(steps));
     }
     static void whileLogonRuns(LumControl& control, std::function<void(LoginPanel&)> steps)
     {
