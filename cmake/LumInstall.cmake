@@ -10,7 +10,16 @@ install(DIRECTORY "${CMAKE_SOURCE_DIR}/Resources/strings/"
 install(FILES
         "${CMAKE_SOURCE_DIR}/Resources/example.txt"
         "${CMAKE_SOURCE_DIR}/Resources/images/qzkmx_logo.png"
+        "${CMAKE_SOURCE_DIR}/Resources/images/upArrow.png"
+        "${CMAKE_SOURCE_DIR}/Resources/images/downArrow.png"
         DESTINATION "${LUM_CONTENTS_DIR}/Resources")
+# The games' right and wrong sounds and their smileys (made by scripts/make-game-media.py).
+install(FILES
+        "${CMAKE_SOURCE_DIR}/Resources/sounds/Clinkf.wav"
+        "${CMAKE_SOURCE_DIR}/Resources/sounds/Cybrclf.wav"
+        DESTINATION "${LUM_CONTENTS_DIR}/Resources")
+install(DIRECTORY "${CMAKE_SOURCE_DIR}/Resources/images/"
+        DESTINATION "${LUM_CONTENTS_DIR}/Resources" FILES_MATCHING PATTERN "smiley*.png")
 install(DIRECTORY DESTINATION "${LUM_CONTENTS_DIR}/SharedSupport")
 
 foreach(folder Tests DrillText Drills3 CustomOptions3 Library Courses eBooks ImportExport Users)

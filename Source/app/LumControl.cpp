@@ -12,6 +12,7 @@
 #include "core/files/LeftoverFiles.h"
 #include "core/files/LumFile.h"
 #include "core/files/ObjUtils.h"
+#include "core/files/TextFileKind.h"
 #include "core/lists/LumFileList.h"
 #include "core/messages/ErrorKeys.h"
 #include "core/messages/LumAlert.h"
@@ -29,6 +30,7 @@
 #include "core/ui/UnpackEBooks.h"
 #include "core/ui/UnpackTests.h"
 #include "core/users/LumAdmin.h"
+#include "games/ui/GameCommands.h"
 #include "games/ui/GameTextCommands.h"
 #include "platform/FileErrors.h"
 #include "platform/FileSystem.h"
@@ -36,9 +38,13 @@
 #include "platform/qt/SpeechOutput.h"
 #include "reading/KeyMapping.h"
 #include "reading/TTS.h"
+#include "reading/ui/BookMarkFilesPanel.h"
 #include "reading/ui/LumWindow.h"
+#include "training/TestFiles.h"
 #include "training/TestFilesList.h"
+#include "training/ui/EditorCommands.h"
 #include "training/ui/SelfPacedTestCommand.h"
+#include "training/ui/ViewTestResultsCommand.h"
 
 #include <QAction>
 #include <QApplication>
@@ -133,11 +139,20 @@ LumControl::LumControl(int edition, QObject* parent)
     , mLoginPanel(new LoginPanel(mWindow))
     , mGameTextCommands(new GameTextCommands(
           mWindow, [] { return AdminCheck::adminCheckOK(); }, this))
+    , mEditorCommands(new EditorCommands(
+          mWindow, [] { return AdminCheck::adminCheckOK(); }, this))
     , mSelfPacedTestCommand(new SelfPacedTestCommand(mWindow, this))
+    , mViewTestResultsCommand(new ViewTestResultsCommand(mWindow, this))
+    , mLoadAndGotoBookMarkPanel(new BookMarkFilesPanel(BookMarkFilesPanel::Purpose::LoadAndGoto, mWindow))
+    , mRemoveBookMarkPanel(new BookMarkFilesPanel(BookMarkFilesPanel::Purpose::Remove, mWindow))
+    , mGameCommands(new GameCommands(mWindow, this))
     , mEdition(edition)
 {
     mGameTextCommands->registerTasks();
+    mEditorCommands->registerTasks();
     mSelfPacedTestCommand->registerTasks();
+    mViewTestResultsCommand->registerTasks();
+    mGameCommands->registerTasks();
     MenuLayout::build(mMenu);
     mOptionsMenu = new OptionsMenuCommands(mWindow, mMenu, this);
     mPresetMenu = new PresetMenuCommands(mWindow, mMenu, this);
@@ -154,7 +169,10 @@ LumControl::~LumControl()
 {
     platform::NotificationCenter::instance().removeObserver(this);
     delete mGameTextCommands; // its dialogs go with the window below
+    delete mEditorCommands;
     delete mSelfPacedTestCommand;
+    delete mViewTestResultsCommand;
+    delete mGameCommands;
     delete mAboutPanel;
     delete mWindow;
 }
@@ -289,16 +307,32 @@ bool LumControl::tipShown()
 void LumControl::loadDefaultFile()
 {
     // The recent-documents list arrives with the File menu; until then the example text.
-    std::string path = ObjUtils::internalPath() + "example.txt";
-    const bool isPdf = path.size() >= 3 && path.compare(path.size() - 3, 3, "pdf") == 0;
-    TextEncoding encoding = TextEncoding::MacRoman;
-    auto text = LumFile::readBufferFromFileCF(path, isPdf, &encoding);
-    if (text) {
-        LumFile::cleanData(*text, true);
-        mWindow->loadText(std::move(*text), encoding, false);
+    const std::string path = ObjUtils::internalPath() + "example.txt";
+    const TextFileKind kind = textFileKindOf(path);
+    if (loadMaterialFromFileName(path, 0, kind == TextFileKind::Story, kind == TextFileKind::Pdf))
         return;
-    }
     mWindow->loadText(kFallbackText, TextEncoding::MacRoman, true);
+}
+
+bool LumControl::loadMaterialFromFileName(const std::string& path, std::int64_t position, bool isStory, bool isPDF)
+{
+    if (!platform::fs::isRegularFile(path))
+        return false;
+    TextEncoding encoding = TextEncoding::MacRoman;
+    std::optional<std::string> text;
+    if (isStory) {
+        text = TestFiles::getStoryFileFromURL(path, false, false);
+        if (text)
+            encoding = platform::isValidUtf8(*text) ? TextEncoding::Utf8 : TextEncoding::MacRoman;
+    } else {
+        text = LumFile::readBufferFromFileCF(path, isPDF, &encoding);
+    }
+    if (!text)
+        return false;
+    LumFile::cleanData(*text, true);
+    mWindow->loadTextBuffer(std::move(*text), encoding, path, position);
+    mWindow->setClipboardStatus(false);
+    return true;
 }
 
 void LumControl::applicationWillTerminate()
@@ -563,6 +597,8 @@ void LumControl::startWizardWithCourseMode()
 
 void LumControl::logonAs()
 {
+    // The reading time and window frame of the user who leaves are kept in that user's files.
+    mWindow->cleanup();
     LumAdmin::instance().logoff();
     if (runLogonDialog())
         initUserPrefs(LumAdmin::instance().userName());
@@ -599,6 +635,9 @@ void LumControl::connectMenuCommands()
             connect(a, &QAction::triggered, this, slot);
     };
     on({100}, 101, &LumControl::about);
+    on({100}, 102, &LumControl::preferences);
+    on({100}, 110, &LumControl::loadFileAndGoToBookmark);
+    on({100}, 111, &LumControl::removeBookmarks);
     on({100}, 109, &LumControl::logonAs);
     on({100}, 120, &LumControl::quit);
     on({700}, 701, &LumControl::startWizard);

@@ -5,10 +5,14 @@
 #include <QObject>
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 
+class BookMarkFilesPanel;
+class EditorCommands;
+class GameCommands;
 class GameTextCommands;
 class LicenseAgreementPanel;
 class LoginPanel;
@@ -16,9 +20,11 @@ class LumAbout;
 class LumWindow;
 class OptionsMenuCommands;
 class PresetMenuCommands;
+class PreferenceWinController;
 class QAction;
 class QMenuBar;
 class SelfPacedTestCommand;
+class ViewTestResultsCommand;
 
 /// The application controller: start-up, logging users on, the menus, the task codes of
 /// the activities, and shut-down.
@@ -65,6 +71,9 @@ public:
     bool validateMenuItem(const QAction* item) const;
     /// The first text: the most recent document, else the built-in example, else a sentence.
     void loadDefaultFile();
+    /// Reads a text file (a story or a PDF as the flags say), cleans it and shows it from the
+    /// position; false, and nothing changed, when the file cannot be read.
+    bool loadMaterialFromFileName(const std::string& path, std::int64_t position, bool isStory, bool isPDF);
     /// True for the administrator; tells anybody else that the command is theirs only.
     bool adminCheckOK();
 
@@ -85,6 +94,12 @@ public:
     void startWizardWithCourseMode();
     void logonAs();
     void quit();
+    /// The preferences window, made on first use and kept.
+    void preferences();
+    /// Loads a bookmarked file at the bookmark the user chooses.
+    void loadFileAndGoToBookmark();
+    /// The dialog that removes bookmarks.
+    void removeBookmarks();
     /// Runs an administrator command by its task code, after the administrator check.
     void performAdminTaskCode(int code);
 
@@ -95,12 +110,22 @@ public:
     LoginPanel* loginPanel() const { return mLoginPanel; }
     /// The administrator's game-text commands (task codes 1420 to 1439).
     GameTextCommands* gameTextCommands() const { return mGameTextCommands; }
+    /// The editors of tests, drill texts and drill sets (task codes 1022, 1351 and 1353).
+    EditorCommands* editorCommands() const { return mEditorCommands; }
     /// The self-paced comprehension test (task code 100) with its dialogs.
     SelfPacedTestCommand* selfPacedTestCommand() const { return mSelfPacedTestCommand; }
     /// The Options menu group: the reading-option dialogs, the speech switch and the bars.
     OptionsMenuCommands* optionsMenu() const { return mOptionsMenu; }
     /// The preset menu group: built-in presets and the custom option chooser.
     PresetMenuCommands* presetMenu() const { return mPresetMenu; }
+    /// The user's test results (task code 102) with the report, graphs and filter dialog.
+    ViewTestResultsCommand* viewTestResultsCommand() const { return mViewTestResultsCommand; }
+    /// The preferences window; nullptr until it was first asked for.
+    PreferenceWinController* preferenceWinController() const { return mPreferenceWinController; }
+    BookMarkFilesPanel* loadAndGotoBookMarkPanel() const { return mLoadAndGotoBookMarkPanel; }
+    BookMarkFilesPanel* removeBookMarkPanel() const { return mRemoveBookMarkPanel; }
+    /// The five games and their chooser (task codes 110 to 115, "SelectGamePanel").
+    GameCommands* gameCommands() const { return mGameCommands; }
     bool quitRequested() const { return mQuitRequested; }
     /// Where the save at shut-down asks for a file name (tests answer it themselves).
     void setSavePathChooser(std::function<QString(const QString& proposed)> chooser);
@@ -125,7 +150,13 @@ private:
     LicenseAgreementPanel* mLicenseAgreementPanel;
     LoginPanel* mLoginPanel;
     GameTextCommands* mGameTextCommands;
+    EditorCommands* mEditorCommands;
     SelfPacedTestCommand* mSelfPacedTestCommand;
+    ViewTestResultsCommand* mViewTestResultsCommand;
+    BookMarkFilesPanel* mLoadAndGotoBookMarkPanel;
+    BookMarkFilesPanel* mRemoveBookMarkPanel;
+    PreferenceWinController* mPreferenceWinController = nullptr;
+    GameCommands* mGameCommands;
     const int mEdition; // every edition rule of start-up and the menus is asked about it
     OptionsMenuCommands* mOptionsMenu;
     PresetMenuCommands* mPresetMenu;

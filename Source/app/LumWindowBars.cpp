@@ -1,22 +1,18 @@
 #include "app/LumWindowBars.h"
 
-LumWindowBars::LumWindowBars(OptionsStore& options)
-    : mOptions(options)
+#include "reading/ui/LumWindow.h"
+
+LumWindowBars::LumWindowBars(LumWindow& window)
+    : mWindow(window)
 {
 }
 
 void LumWindowBars::setSliderViewHidden(bool hidden)
 {
-    OptRec rec {};
-    mOptions.getOptions(rec);
-    rec.hideProgress = hidden ? 1 : 0;
-    mOptions.setOptions(rec);
+    mWindow.setSliderViewHidden(hidden);
 }
 
 void LumWindowBars::setControlViewHidden(bool hidden)
 {
-    OptRec rec {};
-    mOptions.getOptions(rec);
-    rec.hideControls = hidden ? 1 : 0;
-    mOptions.setOptions(rec);
+    mWindow.setControlViewHidden(hidden);
 }

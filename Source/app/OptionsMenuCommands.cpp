@@ -10,6 +10,7 @@
 #include "reading/SpeechSwitch.h"
 #include "reading/ui/BurstOptionsPanel.h"
 #include "reading/ui/FineTunePanel.h"
+#include "reading/ui/LumWindow.h"
 #include "reading/ui/SetDisplayModePanel.h"
 #include "reading/ui/SetFontAndColorsPanel.h"
 #include "reading/ui/SpeedOptionsPanel.h"
@@ -17,6 +18,7 @@
 #include "reading/ui/TextToSpeechVoicePanel.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QMenuBar>
 
 namespace {
@@ -32,9 +34,9 @@ template<class Panel> void runPanel(Panel* panel)
 
 } // namespace
 
-OptionsMenuCommands::OptionsMenuCommands(QWidget* window, QMenuBar* menu, QObject* parent)
+OptionsMenuCommands::OptionsMenuCommands(LumWindow* window, QMenuBar* menu, QObject* parent)
     : QObject(parent)
-    , mBars(std::make_unique<LumWindowBars>(CurrentOptionsStore::instance()))
+    , mBars(std::make_unique<LumWindowBars>(*window))
     , mMenu(std::make_unique<OptionsMenu>(
           *mBars, CurrentOptionsStore::instance(), platform::NotificationCenter::instance()))
     , mSpeechSwitch(std::make_unique<SpeechSwitch>(CurrentSpeechPreferences::instance(),
@@ -86,6 +88,10 @@ OptionsMenuCommands::OptionsMenuCommands(QWidget* window, QMenuBar* menu, QObjec
         showSpeechSwitch();
     });
 
+    // The window's arrows and keys switch the bars too: the marks are shown afresh as the
+    // menu opens.
+    if (QAction* options = MenuLayout::findItem(menu, kOptionsMenu); options && options->menu())
+        connect(options->menu(), &QMenu::aboutToShow, this, &OptionsMenuCommands::showBarMarks);
     // A whole record applied (a preset, a custom option, a user's own at logon) may switch
     // the bars: their marks follow it.
     platform::NotificationCenter::instance().addObserver(

@@ -6,6 +6,7 @@
 
 class BurstOptionsPanel;
 class FineTunePanel;
+class LumWindow;
 class LumWindowBars;
 class OptionsMenu;
 class QAction;
@@ -22,14 +23,16 @@ class TextToSpeechVoicePanel;
 /// bursts, fine tuning, font and colours, speech speed and voice), the speech switch and the
 /// two bars. Each dialog lives for the whole run and is run the same way: initialize, a
 /// modal run, ordered out. The check marks of the three item pairs follow the preference
-/// "SpeakingOn" and the user's options, also after a preset or custom option replaced them.
+/// "SpeakingOn" and the user's options, also after a preset or custom option replaced them
+/// and after the window's own arrows or keys switched a bar.
 class OptionsMenuCommands final : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(OptionsMenuCommands)
 
 public:
-    /// Connects the Options menu of the menu bar; the dialogs belong to window.
-    OptionsMenuCommands(QWidget* window, QMenuBar* menu, QObject* parent = nullptr);
+    /// Connects the Options menu of the menu bar; the dialogs belong to the window, whose bars
+    /// the bar items show and hide.
+    OptionsMenuCommands(LumWindow* window, QMenuBar* menu, QObject* parent = nullptr);
     ~OptionsMenuCommands() override;
 
     /// Puts the marks of the speech items where "SpeakingOn" says, announcing nothing.

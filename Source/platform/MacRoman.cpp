@@ -1,5 +1,6 @@
 #include "platform/MacRoman.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <iconv.h>
 
@@ -125,6 +126,22 @@ std::string utf8ToMacRomanLossy(std::string_view utf8)
     std::string out;
     toMacRoman().convert(utf8, out, "?");
     return out;
+}
+
+std::string firstCharacterWithoutMacRoman(std::string_view utf8)
+{
+    if (utf8ToMacRoman(utf8))
+        return {};
+    for (std::size_t at = 0; at < utf8.size();) {
+        const auto lead = static_cast<unsigned char>(utf8[at]);
+        // A byte that cannot lead a sequence stands alone.
+        const std::size_t length = lead >= 0xF8 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+        const std::string_view character = utf8.substr(at, std::min(length, utf8.size() - at));
+        if (!utf8ToMacRoman(character))
+            return std::string(character);
+        at += character.size();
+    }
+    return std::string(utf8.substr(0, 1));
 }
 
 std::string macRomanToUtf8(std::string_view macRoman)

@@ -13,6 +13,10 @@ std::optional<std::string> utf8ToMacRoman(std::string_view utf8);
 /// The same, with "?" in place of each character that has no Mac Roman form (display texts).
 std::string utf8ToMacRomanLossy(std::string_view utf8);
 
+/// The first character of UTF-8 text that has no Mac Roman form (the first malformed
+/// sequence, for text that is not UTF-8); empty when the whole text converts.
+std::string firstCharacterWithoutMacRoman(std::string_view utf8);
+
 /// Mac Roman bytes to UTF-8; every byte has a character, so this always succeeds.
 std::string macRomanToUtf8(std::string_view macRoman);
 

@@ -11,6 +11,7 @@
 #include "reading/SpeechPreferences.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -168,6 +169,27 @@ void PacingEngine::countReadingTime(std::int64_t now)
         ++m_readtime;
         postInteger(NotificationNames::kSetReadTimerNotification, m_readtime);
     }
+}
+
+double PacingEngine::readTimeSeconds()
+{
+    // While the counter runs, the seconds no tick has counted yet are part of the time too.
+    const std::int64_t part
+        = m_bTimerOn ? std::max<std::int64_t>(mClock.microseconds() - mSecondStart, 0) : mSecondCarry;
+    return static_cast<double>(m_readtime) + static_cast<double>(part) / static_cast<double>(kMicrosPerSecond);
+}
+
+void PacingEngine::setReadTimeSeconds(double seconds)
+{
+    // Beyond what a 32-bit count of seconds holds a time is not a reading time.
+    if (!(seconds > 0) || seconds >= static_cast<double>(std::numeric_limits<std::int32_t>::max()))
+        seconds = 0;
+    const double whole = std::floor(seconds);
+    m_readtime = static_cast<std::int64_t>(whole);
+    mSecondCarry = std::clamp<std::int64_t>(
+        static_cast<std::int64_t>((seconds - whole) * static_cast<double>(kMicrosPerSecond)), 0, kMicrosPerSecond - 1);
+    if (m_bTimerOn)
+        mSecondStart = mClock.microseconds() - mSecondCarry;
 }
 
 void PacingEngine::tick()

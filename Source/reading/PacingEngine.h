@@ -92,6 +92,10 @@ public:
     void updateReadPosition(std::int32_t percent);
     void receivedFinishedSliding();
     void updateReadtime(std::int64_t seconds) { m_readtime = seconds; }
+    /// The reading time in seconds, with the part of a second counted since the last whole one.
+    double readTimeSeconds();
+    /// Sets the reading time, fractions of a second included (a negative or invalid time is 0).
+    void setReadTimeSeconds(double seconds);
 
     // Position and estimate.
 

@@ -56,12 +56,8 @@ const Preset& presetAt(int index)
 
 FontRec PresetFontInfo::traits(int index)
 {
-    const Preset& p = presetAt(index);
     FontRec font;
-    font.fontColor = p.text;
-    font.backgroundColor = p.background;
-    font.highlightFontColor = p.highlightText;
-    font.highlightBackgroundColor = p.highlightBackground;
+    applyColours(index, font);
     font.margin = 40;
     font.style = 1; // bold
     font.size = 20;
@@ -73,6 +69,15 @@ FontRec PresetFontInfo::traits(int index)
 const char* PresetFontInfo::nameAtIndex(int index)
 {
     return index < 0 || index >= count() ? "" : kPresets[static_cast<std::size_t>(index)].name;
+}
+
+void PresetFontInfo::applyColours(int index, FontRec& font)
+{
+    const Preset& p = presetAt(index);
+    font.fontColor = p.text;
+    font.backgroundColor = p.background;
+    font.highlightFontColor = p.highlightText;
+    font.highlightBackgroundColor = p.highlightBackground;
 }
 
 int PresetFontInfo::matchingPreset(const FontRec& font)

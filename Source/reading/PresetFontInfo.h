@@ -11,6 +11,9 @@ public:
     static FontRec traits(int index);
     /// The preset's name as the preset list shows it; empty for an index out of range.
     static const char* nameAtIndex(int index);
+    /// Gives font the four colours of the preset at index (the first preset for one out of
+    /// range); its other fields stay.
+    static void applyColours(int index, FontRec& font);
     /// The number (1 to 10) of the first preset whose four colours match the record's (alpha aside); 0 when
     /// none does.
     static int matchingPreset(const FontRec& font);

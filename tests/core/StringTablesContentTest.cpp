@@ -4,6 +4,7 @@
 
 #include "core/messages/DisplayKeys.h"
 #include "core/messages/ErrorKeys.h"
+#include "core/messages/TooltipKeys.h"
 #include "platform/StringTables.h"
 
 #include <gtest/gtest.h>
@@ -65,6 +66,9 @@ std::vector<KeyOf> keysTheCodeUses(std::string_view table)
     if (table == DisplayKeys::kTable)
         for (const auto& e : DisplayKeys::kAll)
             keys.push_back({e.key, e.placeholders});
+    if (table == TooltipKeys::kTable)
+        for (const char* key : TooltipKeys::kAll)
+            keys.push_back({key, 0});
     return keys;
 }
 
@@ -110,7 +114,7 @@ class StringTablesContent : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        for (const char* name : {ErrorKeys::kTable, DisplayKeys::kTable}) {
+        for (const char* name : {ErrorKeys::kTable, DisplayKeys::kTable, TooltipKeys::kTable}) {
             const std::string source = readTableSource(name);
             Table& table = tables()[name];
             parsedCleanly()[name] = platform::StringTables::parse(source, table);
@@ -134,9 +138,9 @@ protected:
     }
 };
 
-TEST_F(StringTablesContent, BothTablesParseWithoutBadOrRepeatedLines)
+TEST_F(StringTablesContent, EveryTableParsesWithoutBadOrRepeatedLines)
 {
-    for (const char* name : {ErrorKeys::kTable, DisplayKeys::kTable}) {
+    for (const char* name : {ErrorKeys::kTable, DisplayKeys::kTable, TooltipKeys::kTable}) {
         SCOPED_TRACE(name);
         EXPECT_TRUE(parsedCleanly()[name]);
         EXPECT_GT(tables()[name].size(), 0u);
@@ -151,7 +155,7 @@ TEST_F(StringTablesContent, EveryKeyTheCodeUsesHasATextWithItsPlaceholders)
     std::set<std::string> presetKeys;
     for (int index = 0; index < DisplayKeys::kPresetNameCount; ++index)
         presetKeys.insert(presetNameKey(index));
-    for (const char* name : {ErrorKeys::kTable, DisplayKeys::kTable}) {
+    for (const char* name : {ErrorKeys::kTable, DisplayKeys::kTable, TooltipKeys::kTable}) {
         SCOPED_TRACE(name);
         const std::vector<KeyOf> keys = keysTheCodeUses(name);
         EXPECT_FALSE(keys.empty());

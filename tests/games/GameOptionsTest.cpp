@@ -15,23 +15,7 @@
 
 namespace {
 
-struct Preset {
-    std::int32_t game;
-    std::int32_t level;
-    std::int32_t flashTime;
-    std::int32_t delayTime;
-    std::int16_t numWordsToFlash;
-    std::int32_t width;
-    std::int16_t height;
-    std::int32_t questionType;
-    std::int32_t textPosition;
-    std::uint8_t repeatWrongAnswers;
-};
-
-void PrintTo(const Preset& p, std::ostream* out)
-{
-    *out << "game " << p.game << " level " << p.level;
-}
+using lumtest::Preset;
 
 // Every level of every game; game 5 over a text of 120 words on 10 lines, whose search time
 // shrinks as the assumed reading speed grows with the level.
@@ -123,15 +107,7 @@ TEST_P(GamePresetTest, TheLevelGivesItsPresetValuesAndKeepsTextColoursAndSound)
     GameOptionsRec rec = markedRecord();
     GameOptions::getValuesForGame(p.game, p.level, rec, textsOf(5));
 
-    EXPECT_EQ(rec.gamelevel, p.level);
-    EXPECT_EQ(rec.flashTime, p.flashTime);
-    EXPECT_EQ(rec.delayTime, p.delayTime);
-    EXPECT_EQ(rec.numWordsToFlash, p.numWordsToFlash);
-    EXPECT_EQ(rec.width, p.width);
-    EXPECT_EQ(rec.height, p.height);
-    EXPECT_EQ(rec.questionType, p.questionType);
-    EXPECT_EQ(rec.textPosition, p.textPosition);
-    EXPECT_EQ(rec.repeatWrongAnswers, p.repeatWrongAnswers);
+    lumtest::expectPresetValues(rec, p);
     EXPECT_STREQ(rec.textFile, "# Reading 1");
     EXPECT_EQ(rec.colors, 2);
     EXPECT_EQ(rec.bEnableSound, 0);

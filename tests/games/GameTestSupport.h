@@ -2,12 +2,49 @@
 
 #include "core/SettingsTestSupport.h"
 #include "core/lists/LumCat.h"
+#include "games/records/GameOptionsRec.h"
 #include "games/texts/GameTextFileList.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
+#include <ostream>
 #include <string>
 
 namespace lumtest {
+
+/// The values a level's presets give a game.
+struct Preset {
+    std::int32_t game;
+    std::int32_t level;
+    std::int32_t flashTime;
+    std::int32_t delayTime;
+    std::int16_t numWordsToFlash;
+    std::int32_t width;
+    std::int16_t height;
+    std::int32_t questionType;
+    std::int32_t textPosition;
+    std::uint8_t repeatWrongAnswers;
+};
+
+inline void PrintTo(const Preset& p, std::ostream* out)
+{
+    *out << "game " << p.game << " level " << p.level;
+}
+
+/// Checks that the options hold the preset's level and values.
+inline void expectPresetValues(const GameOptionsRec& rec, const Preset& p)
+{
+    EXPECT_EQ(rec.gamelevel, p.level);
+    EXPECT_EQ(rec.flashTime, p.flashTime);
+    EXPECT_EQ(rec.delayTime, p.delayTime);
+    EXPECT_EQ(rec.numWordsToFlash, p.numWordsToFlash);
+    EXPECT_EQ(rec.width, p.width);
+    EXPECT_EQ(rec.height, p.height);
+    EXPECT_EQ(rec.questionType, p.questionType);
+    EXPECT_EQ(rec.textPosition, p.textPosition);
+    EXPECT_EQ(rec.repeatWrongAnswers, p.repeatWrongAnswers);
+}
 
 /// A text of lines of words ("w1 w2 ..."), each line ending in CR LF.
 inline std::string gameTextOf(int lines, int wordsPerLine)

@@ -153,7 +153,9 @@ TEST(DisplayView, ReadingWindowShowsTheLoadedTextInItsView)
     LumWindow window;
     MainViewExpert* view = window.mainView();
     ASSERT_NE(view, nullptr);
-    EXPECT_EQ(window.centralWidget(), view);
+    // The view sits in the margin frame, between the tool strip and the bars.
+    EXPECT_EQ(view->parentWidget(), window.marginFrame());
+    EXPECT_TRUE(window.centralWidget()->isAncestorOf(view));
     window.loadText("caf\xC3\xA9 noir", TextEncoding::Utf8, false);
     EXPECT_EQ(window.textEncoding(), TextEncoding::Utf8);
     EXPECT_EQ(view->model().textEncoding(), TextEncoding::Utf8);

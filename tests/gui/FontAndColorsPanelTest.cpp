@@ -14,8 +14,8 @@
 #include "platform/NotificationCenter.h"
 #include "reading/FakeSpeech.h"
 #include "reading/PresetOptionsMenu.h"
+#include "support/GuiSteps.h"
 #include "support/TempDir.h"
-#include "support/WhenShown.h"
 
 #include <QApplication>
 #include <QColorDialog>

@@ -20,6 +20,7 @@
 #include "games/texts/GameTextFileUtils.h"
 #include "platform/FileSystem.h"
 #include "platform/StringTables.h"
+#include "support/ModalScript.h"
 #include "support/TempDir.h"
 
 #include <QApplication>
@@ -41,41 +42,7 @@
 
 namespace {
 
-// Runs each step once the modal dialog of its class is up, in order, so that nested modal
-// runs can be driven from outside. A step that never finds its dialog fails the test.
-class ModalScript final {
-public:
-    template<class Dialog> void then(std::function<void(Dialog*)> step)
-    {
-        mSteps.push_back([step](QWidget* w) {
-            auto* d = qobject_cast<Dialog*>(w);
-            if (d)
-                step(d);
-            return d != nullptr;
-        });
-    }
-    void start()
-    {
-        QTimer::singleShot(0, [this] { poll(); });
-    }
-    bool finished() const { return mNext == mSteps.size(); }
-
-private:
-    void poll()
-    {
-        if (finished())
-            return;
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal && modal->isVisible() && mSteps[mNext](modal))
-            ++mNext;
-        if (!finished() && ++mPolls < 500)
-            QTimer::singleShot(10, [this] { poll(); });
-    }
-
-    std::vector<std::function<bool(QWidget*)>> mSteps;
-    std::size_t mNext = 0;
-    int mPolls = 0;
-};
+using lumtest::ModalScript;
 
 void grab(QWidget* w, const char* name)
 {

@@ -7,7 +7,7 @@
 #include "app/OptionsMenuCommands.h"
 #include "app/PresetMenuCommands.h"
 #include "core/messages/NotificationNames.h"
-#include "core/optionsets/CustomOptionsFiles.h"
+#include "core/optionsets/PCRecConversion.h"
 #include "core/settings/CurrentOptions.h"
 #include "core/settings/CurrentPrefs.h"
 #include "core/settings/PrefKeys.h"
@@ -17,12 +17,13 @@
 #include "platform/NotificationCenter.h"
 #include "reading/ui/BurstOptionsPanel.h"
 #include "reading/ui/FineTunePanel.h"
+#include "reading/ui/LumWindow.h"
 #include "reading/ui/SelectCustomOptionsPanel.h"
 #include "reading/ui/SetDisplayModePanel.h"
 #include "reading/ui/SetFontAndColorsPanel.h"
 #include "reading/ui/SpeedOptionsPanel.h"
+#include "support/GuiSteps.h"
 #include "support/TempDir.h"
-#include "support/WhenShown.h"
 
 #include <QAction>
 #include <QListWidget>
@@ -33,6 +34,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 
 namespace {
@@ -43,6 +45,14 @@ OptRec currentOptions()
 {
     OptRec rec {};
     CurrentOptions::instance().getOptions(rec);
+    return rec;
+}
+
+// A record without its window frame, which the reading window fits to the screen when a
+// preset replaces the record.
+OptRec withoutFrame(OptRec rec)
+{
+    rec.windowX = rec.windowY = rec.windowWidth = rec.windowHeight = 0;
     return rec;
 }
 
@@ -57,7 +67,12 @@ protected:
         ASSERT_TRUE(CurrentOptions::instance().loadOptionsFile());
         control.optionsMenu()->showSpeechSwitch();
         control.optionsMenu()->showBarMarks();
-        for (const char* name : NotificationNames::kAll)
+        // The notifications the two menus post; the reading window answers some of them
+        // with notifications of its own, which are not these tests' concern.
+        for (const char* name : {NotificationNames::kScreenSizeUpdateNotification,
+                 NotificationNames::kTargetSpeedUnitNotification, NotificationNames::kTargetSpeedLimitsNotification,
+                 NotificationNames::kUpdateTargetSpeedNotification, NotificationNames::kFineTuneOnNotification,
+                 NotificationNames::kDisplayRecommendationNotification, NotificationNames::kOptionsUpdateNotification})
             mData.seams().observe(name, [this](const platform::Notification& n) {
                 std::string post = n.name;
                 if (n.object.kind() == platform::NotificationObject::Kind::Integer)
@@ -98,6 +113,19 @@ TEST_F(OptionsMenuTest, TheBarItemsKeepTheChoiceInTheOptionsAndTheMarkedItemDoes
     EXPECT_EQ(currentOptions().hideControls, 0);
     EXPECT_EQ(barMarks(), (std::vector<bool> {false, true, true, false}));
     EXPECT_TRUE(posts.empty()); // bar changes are stored without a notification
+    // The window shows and hides the bars themselves.
+    EXPECT_TRUE(control.window()->sliderBar()->isHidden());
+    EXPECT_FALSE(control.window()->controlBar()->isHidden());
+}
+
+TEST_F(OptionsMenuTest, TheBarMarksFollowTheWindowsOwnArrowsWhenTheMenuOpens)
+{
+    control.window()->sliderControlToggle();
+    EXPECT_EQ(currentOptions().hideProgress, 1);
+    QAction* menu = item({}, 300);
+    ASSERT_TRUE(menu && menu->menu());
+    emit menu->menu()->aboutToShow();
+    EXPECT_EQ(barMarks(), (std::vector<bool> {false, true, true, false}));
 }
 
 TEST_F(OptionsMenuTest, APresetReplacesTheWholeRecordAndTheBarMarksFollowIt)
@@ -108,7 +136,7 @@ TEST_F(OptionsMenuTest, APresetReplacesTheWholeRecordAndTheBarMarksFollowIt)
     item({400, 410}, 80)->trigger();
     OptRec expected {};
     StandardOptions::getStandardOption(expected, 4008);
-    EXPECT_EQ(currentOptions(), expected);
+    EXPECT_EQ(withoutFrame(currentOptions()), withoutFrame(expected));
     EXPECT_EQ(barMarks(), (std::vector<bool> {true, false, true, false}));
     EXPECT_TRUE(options(312)->isChecked());
     EXPECT_FALSE(options(313)->isChecked());
@@ -133,7 +161,7 @@ TEST_F(OptionsMenuTest, EveryPresetItemAppliesItsPreset)
         preset->trigger();
         OptRec expected {};
         StandardOptions::getStandardOption(expected, c.code);
-        EXPECT_EQ(currentOptions(), expected) << c.code;
+        EXPECT_EQ(withoutFrame(currentOptions()), withoutFrame(expected)) << c.code;
     }
 }
 
@@ -188,11 +216,11 @@ TEST_F(OptionsMenuTest, ACustomOptionIsAppliedAndRememberedAndTheBarMarksFollowI
     OptRec saved {};
     StandardOptions::getStandardOption(saved, 4013);
     saved.hideControls = 1;
-    platform::fs::createFolders(mData.dataFolder() + "CustomOptions3");
-    CustomOptionsFiles files(
-        [this] { return mData.dataFolder() + "CustomOptions3/"; }, [&saved](OptRec& rec) { rec = saved; });
-    ASSERT_TRUE(files.createOptionsSet("Reading Lab"));
-    ASSERT_TRUE(files.addOption("Page highlight", "Reading Lab"));
+    OptionFileRec option;
+    std::strcpy(option.name, "Page highlight");
+    option.options = saved;
+    mData.root().write("Lumivarro/CustomOptions3/Reading Lab.db",
+        encodePCRec(PCRecConversion::convertToPCRec(option))); // a set of one option
 
     SelectCustomOptionsPanel* panel = control.presetMenu()->selectCustomOptionsPanel();
     whenShown(panel, [panel] {

@@ -20,6 +20,7 @@
 #include "platform/FileSystem.h"
 #include "platform/NotificationCenter.h"
 #include "reading/ui/LumWindow.h"
+#include "support/GuiSteps.h"
 #include "support/TempDir.h"
 #include "training/TestFiles.h"
 
@@ -32,13 +33,14 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTextEdit>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <map>
 #include <string>
+
+using lumtest::whenShown;
 
 namespace {
 
@@ -59,22 +61,6 @@ std::string fiveQuestionQuiz()
         quiz += std::to_string(q) + ". Question number " + std::to_string(q)
             + "?\r A. First\r*B. Second\r C. Third\r D. Fourth\r";
     return quiz;
-}
-
-// Runs step once the widget is on the screen, checking every few milliseconds, so a test
-// can act inside a modal run that has not started yet.
-void whenShown(QWidget* widget, std::function<void()> step)
-{
-    auto* poll = new QTimer;
-    poll->setInterval(20);
-    QObject::connect(poll, &QTimer::timeout, [poll, widget, step] {
-        if (!widget->isVisible())
-            return;
-        poll->stop();
-        poll->deleteLater();
-        step();
-    });
-    poll->start();
 }
 
 void picture(QWidget* widget, const char* name)

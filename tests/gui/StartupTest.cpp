@@ -11,18 +11,19 @@
 #include "platform/FileSystem.h"
 #include "platform/StringTables.h"
 #include "reading/ui/LumWindow.h"
+#include "support/GuiSteps.h"
 #include "support/RecordingAlertPresenter.h"
 #include "support/TempDir.h"
-#include "support/WhenShown.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+
+using lumtest::whenShown;
 
 namespace {
 
@@ -52,10 +53,7 @@ protected:
     void acceptAgreement() { platform::fs::createFile(mData.resources() + kLicenseMarker); }
     bool exists(const std::string& relative) const { return platform::fs::exists(mData.dataFolder() + relative); }
 
-    static void whenShown(QWidget* dialog, std::function<void()> steps)
-    {
-        lumtest::whenShown(dialog, std::move(steps));
-    }
+    // Runs the steps once the dialog is up and its modal loop runs.
     static void whileLogonRuns(LumControl& control, std::function<void(LoginPanel&)> steps)
     {
         LoginPanel* panel = control.loginPanel();

@@ -118,3 +118,16 @@ TEST(MacRoman, RecognisesWellFormedUtf8)
         }
     }
 }
+
+TEST(MacRoman, NamesTheFirstCharacterWithoutAMacRomanForm)
+{
+    const struct {
+        std::string utf8;
+        std::string first; // empty: the whole text converts
+    } cases[] = {
+        {"", ""}, {"caf\xC3\xA9 \xE2\x82\xAC", ""}, {"Level \xE6\x97\xA5\xE6\x9C\xAC", "\xE6\x97\xA5"},
+        {"a\xC3\xA9\xF0\x9F\x98\x80z", "\xF0\x9F\x98\x80"}, {"ok \xFF bad", "\xFF"}, // not UTF-8
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(platform::firstCharacterWithoutMacRoman(c.utf8), c.first) << c.utf8;
+}

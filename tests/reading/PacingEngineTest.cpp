@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -464,6 +465,37 @@ TEST_F(Pacing, TheReadingTimeCounterRunsOnlyWhilePlayingAndKeepsFractions)
     EXPECT_EQ(mReadouts.named("SetReadTimer"),
         (std::vector<std::string> {
             "SetReadTimerNotification=11", "SetReadTimerNotification=12", "SetReadTimerNotification=13"}));
+}
+
+TEST_F(Pacing, TheReadingTimeIsTakenAndGivenWithItsFraction)
+{
+    load(repeatedWords("ab", 100));
+    mEngine.setReadTimeSeconds(12.75);
+    EXPECT_EQ(mEngine.readTime(), 12);
+    EXPECT_DOUBLE_EQ(mEngine.readTimeSeconds(), 12.75);
+    // The quarter second left carries into the next run: 0.3 s of play make the 13th second.
+    mEngine.receiveStartPlaying();
+    after(200000);
+    EXPECT_EQ(mEngine.readTime(), 12);
+    EXPECT_NEAR(mEngine.readTimeSeconds(), 12.95, 1e-9);
+    after(100000);
+    EXPECT_EQ(mEngine.readTime(), 13);
+    mEngine.receiveStopPlaying();
+    after(700000); // stopped: the time stands
+    EXPECT_NEAR(mEngine.readTimeSeconds(), 13.05, 1e-9);
+    // Set while the counter runs, the fraction counts on from there.
+    mEngine.receiveStartPlaying();
+    mEngine.setReadTimeSeconds(100.5);
+    after(500000);
+    EXPECT_EQ(mEngine.readTime(), 101);
+    EXPECT_NEAR(mEngine.readTimeSeconds(), 101.0, 1e-9);
+    mEngine.receiveStopPlaying();
+
+    for (double bad : {-3.0, std::nan(""), 1e300}) {
+        mEngine.setReadTimeSeconds(bad);
+        EXPECT_EQ(mEngine.readTime(), 0) << bad;
+        EXPECT_EQ(mEngine.readTimeSeconds(), 0.0) << bad;
+    }
 }
 
 TEST_F(Pacing, ALongRunMeasuresItsSpeedWithoutOverflow)

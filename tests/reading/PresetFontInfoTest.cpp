@@ -49,3 +49,16 @@ TEST(PresetFontInfoTest, EachPresetMatchesItselfOnlyByItsColours)
     none.highlightBackgroundColor.g = 1;
     EXPECT_EQ(PresetFontInfo::matchingPreset(none), 0);
 }
+
+TEST(PresetFontInfoTest, APresetsColoursGoOnAFontWhoseOtherFieldsStay)
+{
+    FontRec font;
+    font.size = 31;
+    font.margin = 612;
+    std::strcpy(font.fontName, "Courier");
+    PresetFontInfo::applyColours(5, font);
+    EXPECT_EQ(PresetFontInfo::matchingPreset(font), 6);
+    EXPECT_EQ(font.size, 31);
+    EXPECT_EQ(font.margin, 612);
+    EXPECT_STREQ(font.fontName, "Courier");
+}

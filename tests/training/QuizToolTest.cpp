@@ -1,5 +1,7 @@
 #include "training/quiz/QuizTool.h"
 
+#include "support/ExampleQuiz.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -29,13 +31,7 @@ bool operator==(const Line& a, const Line& b)
     return a.sentence == b.sentence && a.question == b.question && a.correct == b.correct;
 }
 
-const char kExample[] = "1. Where did the story take place?\r"
-                        "   A. In a city\r"
-                        "  *B. On a farm\r"
-                        "   C. At sea\r"
-                        "2. Who wrote the letter?\r"
-                        "  *A. The farmer\r"
-                        "   B. His son\r";
+const std::string kExample = lumtest::kExampleQuiz;
 
 } // namespace
 

@@ -20,6 +20,8 @@
     X(RemoveGameTextProceed, 1)                                                                    \
     /* Editors of texts: the question before unsaved changes are lost */                           \
     X(SaveChanges, 0)                                                                              \
+    /* A game won */                                                                               \
+    X(GameCongratulations, 0) X(GameFinishedFromCourse, 0)                                        \
     /* The display-mode dialog: what each display mode does */                                     \
     X(CenterText, 0) X(UpperLeft, 0) X(EyeTrainer, 0) X(UnformattedPage, 0) X(FormattedPage, 0)
 

@@ -46,6 +46,9 @@
     X(GameDataBaseReadErr, 1) X(GameDataBaseInvalidErr, 2) X(GameWordFileErr, 1)                   \
     X(GameFolderNotFoundErr, 1) X(GameTextNameNotAllowed, 0) X(GameTextReadErr, 1)                 \
     X(GameTextExportWriteErr, 1) X(GameTextImportReadErr, 1) X(GameTextImportWriteErr, 1)          \
+    /* Eye-training games: a game whose text does not load */                                      \
+    X(EyeSpanLoadingErr, 0) X(EyeSpanCompLoadingErr, 0) X(TachistoscopeLoadingErr, 0)              \
+    X(FlashCardLoadingErr, 0) X(SearchScanLoadingErr, 0)                                           \
     /* Comprehension tests, drill sets and drill texts */                                          \
     X(ReadOnlySet, 0) X(RemoveCompTest, 1) X(RemoveTextErr, 1) X(ReplaceExistingText, 1)           \
     X(DrillDataBaseInvalid, 0) X(DrillSessionInvalid, 0) X(DrillSetDamaged, 1)                     \
@@ -62,12 +65,25 @@
     X(CourseFileError, 0) X(CourseLogDamaged, 2) X(CourseLogDamagedNotKept, 1)                     \
     /* Readability statistics */                                                                   \
     X(MissingSupport, 0)                                                                           \
+    /* The result filter */                                                                        \
+    X(PartialNameSPTooLong, 0) X(PartialNameFSTooLong, 0) X(PartialNameSPCharacterErr, 1)          \
+    X(PartialNameFSCharacterErr, 1)                                                                \
     /* The self-paced test and its quiz */                                                         \
     X(NotAnswered, 0) X(QuizHasNoQuestions, 0) X(StoryNotReadable, 1)                              \
     /* Set exchange files */                                                                       \
     X(ExportFileNotPortable, 1)                                                                    \
     /* The key map */                                                                              \
     X(DuplicateKey, 0)                                                                             \
+    /* The comprehension test editor: its checks, texts it cannot store, quizzes it cannot open */ \
+    X(StoryFieldEmptyErr, 0) X(Missing1stQuestionErr, 0) X(BlankQuestionWithChoiceErr, 0)         \
+    X(EmptyQuestionErr, 0) X(EmptyChoiceErr, 0) X(LessThanTwoChoicesErr, 0) X(AnswerNotValidErr, 0) \
+    X(EqualQuestionErr, 0) X(StoryNotMacRoman, 1) X(QuestionNotMacRoman, 2) X(ChoiceNotMacRoman, 3) \
+    X(QuestionTooLong, 2) X(ChoiceTooLong, 3) X(QuizTooLongErr, 2) X(QuizTooManyChoices, 2)       \
+    X(QuizQuestionTooLong, 2) X(QuizChoiceTooLong, 3) X(TestSaveErr, 2)                            \
+    /* The drill text editor */                                                                    \
+    X(DrillTextNotMacRoman, 2) X(DrillTextSaveErr, 2)                                              \
+    /* The drill set editor */                                                                     \
+    X(DrillSessionErr, 0) X(DrillNameTooLong, 0) X(DrillNameNotMacRoman, 0) X(SessionNameTooLong, 1)\
     /* The speed dialog's limits */                                                                \
     X(LowerThanHigherErr, 0) X(LowerHigherDifferErr, 0) X(BetweenLowerHigherErr, 0)
 // clang-format on

@@ -9,13 +9,13 @@
 // clang-format off
 #define LUM_NOTIFICATION_NAMES(X)                                                                  \
     /* A user's settings were loaded or changed */                                                 \
-    X(OptionsUpdateNotification) X(UserChangedNotification) X(SetReadTimerNotification)           \
+    X(OptionsUpdateNotification) X(UserChangedNotification) X(SetReadTimerNotification)            \
     X(TurnOnToolTipsNotification)                                                                  \
-    /* The speech switch and the speech speed change the target speed */                         \
-    X(UpdateTargetSpeedNotification) X(TargetSpeedUnitNotification)                               \
+    /* The speech switch and the speech speed change the target speed */                           \
+    X(UpdateTargetSpeedNotification) X(TargetSpeedUnitNotification)                                \
     X(TargetSpeedLimitsNotification)                                                               \
-    /* The option dialogs and the preset menus tell the reading window what changed */             \
-    X(FineTuneOnNotification) X(DisplayRecommendationNotification) X(ScreenSizeUpdateNotification) \
+    /* The fine-tune dialog and the preset menus tell the control bar whether a delay is on */     \
+    X(FineTuneOnNotification)                                                                      \
     /* Screens the controller brings up for the parts that cannot reach it */                      \
     X(LaunchWizardPanelNotification) X(LaunchStartupPanelNotification) X(SelectGamePanel)          \
     /* Task codes of the menus and the administration area */                                      \
@@ -34,7 +34,12 @@
     X(FasterSpeedBarUnitNotification) X(SlowerSpeedBarUnitNotification)                            \
     X(FasterSpeedOneUnitNotification) X(SlowerSpeedOneUnitNotification)                            \
     X(ToggleStopPlayNotification) X(SetBookMarkNotification) X(GotoBookMarkNotification)           \
-    X(SentenceSearchNotification)
+    X(SentenceSearchNotification)                                                                  \
+    /* The reading window's frame: the display recommendation, presets resizing it, margins */     \
+    X(DisplayRecommendationNotification) X(ScreenSizeUpdateNotification)                           \
+    X(UpdateMarginsNotificationFromUser) X(MaximizeMarginsNotification)                            \
+    /* The games: course mode puts every game panel on its course look */                         \
+    X(ChangeGameButtonNotification)
 // clang-format on
 
 namespace NotificationNames {

@@ -1,5 +1,6 @@
 #include "games/ui/EditGameTextPanel.h"
 
+#include "core/ui/EditorPanelSupport.h"
 #include "core/ui/SetPanelSupport.h"
 #include "games/ui/OpenGameTextPanel.h"
 #include "games/ui/SaveGameTextPanel.h"
@@ -11,8 +12,6 @@
 #include <QPushButton>
 #include <QTextCursor>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 using SetPanelSupport::toQString;
 
@@ -44,20 +43,13 @@ EditGameTextPanel::EditGameTextPanel(QWidget* parent)
     mTextView->setTabChangesFocus(true);
 
     auto* buttons = new QHBoxLayout;
-    auto add = [&](const QString& title, const char* name, void (EditGameTextPanel::*slot)()) {
-        auto* b = new QPushButton(title, this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setAutoDefault(false);
-        connect(b, &QPushButton::clicked, this, slot);
-        buttons->addWidget(b);
-        return b;
-    };
-    add(tr("New"), "NewButton", &EditGameTextPanel::NewButton);
-    add(tr("Open..."), "OpenButton", &EditGameTextPanel::OpenButton);
-    add(tr("Save"), "SaveButton", &EditGameTextPanel::SaveButton);
-    add(tr("Save As..."), "SaveAsButton", &EditGameTextPanel::SaveAsButton);
+    using EditorPanelSupport::addButton;
+    addButton(this, buttons, tr("New"), "NewButton", &EditGameTextPanel::NewButton);
+    addButton(this, buttons, tr("Open..."), "OpenButton", &EditGameTextPanel::OpenButton);
+    addButton(this, buttons, tr("Save"), "SaveButton", &EditGameTextPanel::SaveButton);
+    addButton(this, buttons, tr("Save As..."), "SaveAsButton", &EditGameTextPanel::SaveAsButton);
     buttons->addStretch();
-    add(tr("Done"), "DoneButton", &EditGameTextPanel::DoneButton);
+    addButton(this, buttons, tr("Done"), "DoneButton", &EditGameTextPanel::DoneButton);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(mGameTypeText);
@@ -105,13 +97,7 @@ void EditGameTextPanel::showTitle(const std::string& title)
 
 void EditGameTextPanel::selectCharacters(std::size_t start, std::size_t end)
 {
-    QTextCursor cursor(mTextView->document());
-    const int length = mTextView->document()->characterCount() - 1;
-    cursor.setPosition(std::min(static_cast<int>(start), length));
-    cursor.setPosition(std::min(static_cast<int>(end), length), QTextCursor::KeepAnchor);
-    mTextView->setTextCursor(cursor);
-    mTextView->ensureCursorVisible();
-    mTextView->setFocus();
+    EditorPanelSupport::selectCharacters(mTextView, start, end);
 }
 
 std::optional<std::string> EditGameTextPanel::runOpenDialog(std::int32_t game)

@@ -1,33 +1,192 @@
 #include "reading/ui/LumWindow.h"
 
 #include "core/control/LumVersion.h"
+#include "core/files/ObjUtils.h"
 #include "core/messages/ErrorKeys.h"
 #include "core/messages/LumAlert.h"
+#include "core/messages/NotificationNames.h"
+#include "core/messages/TooltipKeys.h"
+#include "core/settings/CurrentPrefs.h"
+#include "core/settings/PrefKeys.h"
+#include "core/ui/ObjUtilsQt.h"
 #include "platform/Clock.h"
 #include "platform/NotificationCenter.h"
+#include "platform/StringTables.h"
 #include "reading/CurrentOptionsSource.h"
+#include "reading/CurrentOptionsStore.h"
 #include "reading/CurrentReadingAverages.h"
 #include "reading/CurrentSpeechPreferences.h"
+#include "reading/KeyMapping.h"
 #include "reading/MainViewModel.h"
 #include "reading/MainViewPacing.h"
 #include "reading/PacingEngine.h"
+#include "reading/ReadingFrameLayout.h"
+#include "reading/ReadingFrameView.h"
 #include "reading/TTS.h"
 #include "reading/TTSPacingSpeech.h"
+#include "reading/presenters/LumWindowPresenter.h"
+#include "reading/ui/BookMarkNamePanel.h"
+#include "reading/ui/GotoBookMarkPanel.h"
 #include "reading/ui/MainViewExpert.h"
 #include "reading/ui/PacingTimer.h"
+#include "reading/ui/QtKeyStrokes.h"
+#include "reading/ui/SentenceSearchField.h"
 
 #include <QCloseEvent>
+#include <QDesktopServices>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QStyle>
+#include <QTimer>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+constexpr const char* kReadingTutorial = "https://lumivarro.example/software-video-tutorials/reading1.html";
+
+QRect toQRect(const FrameRect& r)
+{
+    return {r.x, r.y, r.width, r.height};
+}
+
+FrameRect toFrameRect(const QRect& r)
+{
+    return {r.x(), r.y(), r.width(), r.height()};
+}
+
+// A bar's place until the bar itself is handed over: an empty panel of the bar's height.
+QWidget* barPlaceholder(const char* name, QWidget* parent)
+{
+    auto* panel = new QFrame(parent);
+    panel->setObjectName(QString::fromLatin1(name));
+    panel->setFrameShape(QFrame::StyledPanel);
+    panel->setAutoFillBackground(true);
+    QPalette shade = panel->palette();
+    shade.setColor(QPalette::Window, shade.color(QPalette::Window).darker(106));
+    panel->setPalette(shade);
+    return panel;
+}
+
+// "upArrow.png" while the bar shows, "downArrow.png" while it is hidden; the style's own
+// arrows where the resource folder lacks the images.
+QIcon arrowIcon(bool barShown, const QStyle* style)
+{
+    const char* file = barShown ? "upArrow.png" : "downArrow.png";
+    const QPixmap image(QString::fromStdString(ObjUtils::internalPath() + file));
+    if (!image.isNull())
+        return QIcon(image);
+    return style->standardIcon(barShown ? QStyle::SP_ArrowUp : QStyle::SP_ArrowDown);
+}
+
+QString tooltipText(const char* key)
+{
+    return QString::fromStdString(platform::StringTables::instance().text(TooltipKeys::kTable, key));
+}
+
+} // namespace
+
+// What the frame's rules ask of the window, answered by its widgets, its display view and its
+// pacing engine.
+class LumWindow::FrameView final : public ReadingFrameView {
+public:
+    explicit FrameView(LumWindow& window)
+        : mWindow(window)
+    {
+    }
+
+    FrameRect visibleRect() override { return toFrameRect(mWindow.mVisibleRect()); }
+
+    FrameRect windowFrame() override { return toFrameRect(mWindow.frameGeometry()); }
+
+    void setWindowFrame(const FrameRect& frame) override
+    {
+        // The frame includes the title bar; the window's own geometry does not.
+        const QRect outer = mWindow.frameGeometry();
+        const QRect inner = mWindow.geometry();
+        mWindow.resize(std::max(frame.width - (outer.width() - inner.width()), 0),
+            std::max(frame.height - (outer.height() - inner.height()), 0));
+        mWindow.move(frame.x, frame.y);
+    }
+
+    void showBars(bool sliderShown, bool controlShown) override { mWindow.showBars(sliderShown, controlShown); }
+
+    void refreshDisplay() override { model().refreshDisplay(); }
+    void announcePercent() override { mWindow.mPacing->setPercent(model().getPercent()); }
+    bool doesXNumLinesFit(std::int32_t count) override { return model().doesXNumLinesFit(count); }
+    std::int32_t longestLine() override { return model().longestLine(); }
+    void setFontAttribute(const FontRec& font) override { model().setFontAttribute(font); }
+    TextOffset position() override { return model().position(); }
+    void setPosition(TextOffset offset) override { model().setPosition(offset); }
+
+    TextOffset textLength() override
+    {
+        TextOffset size = 0;
+        model().bufferAndSize(size);
+        return size;
+    }
+
+    void runBookMarkNamePanel(const std::string& path, std::int32_t position) override
+    {
+        BookMarkNamePanel* panel = mWindow.mBookMarkNamePanel;
+        panel->initializeWithFilePath(path, position);
+        panel->exec();
+        panel->hide();
+    }
+
+    std::optional<std::int32_t> runGotoBookMarkPanel(const std::string& path) override
+    {
+        GotoBookMarkPanel* panel = mWindow.mGotoBookMarkPanel;
+        panel->initializeWithFilePath(path);
+        panel->exec();
+        panel->hide();
+        if (panel->canceled())
+            return std::nullopt;
+        return panel->position(textLength());
+    }
+
+private:
+    MainViewModel& model() { return mWindow.mMainView->model(); }
+
+    LumWindow& mWindow;
+};
 
 LumWindow::LumWindow(QWidget* parent)
     : QMainWindow(parent)
+    , mContent(new QWidget(this))
+    , mToolStrip(new QWidget(mContent))
+    , mBorderView(new QWidget(mContent))
+    , mMainView(new MainViewExpert(mBorderView))
+    , mSliderControlView(barPlaceholder("SliderBarPlaceholder", mContent))
+    , mControlView(barPlaceholder("ControlBarPlaceholder", mContent))
+    , mBookMarkNamePanel(new BookMarkNamePanel(this))
+    , mGotoBookMarkPanel(new GotoBookMarkPanel(this))
+    , mFrameStoreTimer(new QTimer(this))
+    , mVisibleRect([] { return ObjUtilsQt::visibleRect(); })
 {
     setObjectName(QStringLiteral("LumWindow"));
-    mMainView = new MainViewExpert(this);
-    setCentralWidget(mMainView);
+    mBorderView->setObjectName(QStringLiteral("BorderView"));
+    auto* border = new QVBoxLayout(mBorderView);
+    border->setContentsMargins(0, 0, 0, 0);
+    border->addWidget(mMainView);
+    // The display view has the keyboard; the keys it does not use reach the key map here.
+    mMainView->setFocusPolicy(Qt::StrongFocus);
+    buildToolStrip();
+    mContent->installEventFilter(this);
+    setCentralWidget(mContent);
     resize(800, 600);
     setTitleLogon({});
 
     static platform::InstalledClock clock;
+    auto& center = platform::NotificationCenter::instance();
     // The steps back come with the view's navigation.
     MainViewModel& model = mMainView->model();
     mPacingView = std::make_unique<MainViewPacing>(model,
@@ -37,17 +196,87 @@ LumWindow::LumWindow(QWidget* parent)
             [&model] { model.lastPage(); },
         });
     mOptions = std::make_unique<CurrentOptionsSource>();
+    mOptionsStore = std::make_unique<CurrentOptionsStore>();
     mSpeechPrefs = std::make_unique<CurrentSpeechPreferences>();
     mAverages = std::make_unique<CurrentReadingAverages>();
     mSpeech = std::make_unique<TTSPacingSpeech>(TTS::instance());
-    mPacing = std::make_unique<PacingEngine>(
-        *mPacingView, *mOptions, clock, platform::NotificationCenter::instance(), *mSpeechPrefs, *mSpeech, *mAverages);
-    mPacing->setHooks({[] { LumAlert::errorMessage(ErrorKeys::kEndOfDocument, 0, 1); }, {}, {}});
+    mPacing
+        = std::make_unique<PacingEngine>(*mPacingView, *mOptions, clock, center, *mSpeechPrefs, *mSpeech, *mAverages);
+    mPacing->setHooks({
+        [] { LumAlert::errorMessage(ErrorKeys::kEndOfDocument, 0, 1); },
+        // Tool tips are off while text plays, for those who have them on.
+        [&center](bool on) {
+            if (CurrentPrefs::instance().boolValue(PrefKeys::kTooltips))
+                center.post(NotificationNames::kTurnOnToolTipsNotification, platform::NotificationObject::flag(on));
+        },
+        {},
+    });
     mPacingTimer = new PacingTimer(*mPacing, clock, this);
     mPacing->observeCommands();
+
+    mFrameView = std::make_unique<FrameView>(*this);
+    mPresenter = std::make_unique<LumWindowPresenter>(
+        *mFrameView, *mOptionsStore, center, [] { return BookMarks::forCurrentUser(); });
+    mPresenter->observeCommands();
+    center.addObserver(this, NotificationNames::kTurnOnToolTipsNotification,
+        [this](const platform::Notification& n) { turnOnToolTips(n.object.boolValue()); });
+    center.addObserver(
+        this, NotificationNames::kSentenceSearchNotification, [this](const platform::Notification&) { searchField(); });
+
+    // A move or resize is stored once it has ended, not at every step of a drag.
+    mFrameStoreTimer->setSingleShot(true);
+    mFrameStoreTimer->setInterval(kFrameStoreDelayMs);
+    connect(mFrameStoreTimer, &QTimer::timeout, this, [this] { mPresenter->windowDidMoveOrResize(); });
+    showBars(true, true);
 }
 
-LumWindow::~LumWindow() = default;
+LumWindow::~LumWindow()
+{
+    platform::NotificationCenter::instance().removeObserver(this);
+}
+
+void LumWindow::buildToolStrip()
+{
+    mToolStrip->setObjectName(QStringLiteral("ToolStrip"));
+    auto* label = new QLabel(tr("Find sentence:"), mToolStrip);
+    mSearchWordField = new SentenceSearchField(mToolStrip);
+    mSearchWordField->setObjectName(QStringLiteral("SearchWordField"));
+    mSearchWordField->setPlaceholderText(tr("word or phrase"));
+    mSearchWordField->setClearButtonEnabled(true);
+    mSearchWordField->setMinimumWidth(220);
+    label->setBuddy(mSearchWordField);
+    const auto button = [this](const QString& text) {
+        auto* b = new QToolButton(mToolStrip);
+        b->setText(text);
+        b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        b->setAutoRaise(true);
+        // Buttons never take the keyboard from the display view: Space is the play key.
+        b->setFocusPolicy(Qt::NoFocus);
+        return b;
+    };
+    mVideoButton = button(tr("Tutorial"));
+    mTopControlButton = button(tr("Slider Bar"));
+    mTopControlButton->setObjectName(QStringLiteral("TopControlButton"));
+    mBottomControlButton = button(tr("Control Bar"));
+    mBottomControlButton->setObjectName(QStringLiteral("BottomControlButton"));
+
+    auto* row = new QHBoxLayout(mToolStrip);
+    row->setContentsMargins(8, 2, 8, 2);
+    row->addWidget(label);
+    row->addWidget(mSearchWordField);
+    row->addStretch(1);
+    row->addWidget(mVideoButton);
+    row->addWidget(mTopControlButton);
+    row->addWidget(mBottomControlButton);
+
+    // The field sends its whole text when Return is pressed, never while it is typed.
+    connect(mSearchWordField, &QLineEdit::returnPressed, this, &LumWindow::searchField);
+    connect(mSearchWordField, &SentenceSearchField::escapePressed, this,
+        [this] { mMainView->setFocus(Qt::ShortcutFocusReason); });
+    connect(mTopControlButton, &QToolButton::clicked, this, &LumWindow::sliderControlToggle);
+    connect(mBottomControlButton, &QToolButton::clicked, this, &LumWindow::controlToggle);
+    connect(mVideoButton, &QToolButton::clicked, this, &LumWindow::videoButton);
+}
 
 bool LumWindow::event(QEvent* event)
 {
@@ -55,6 +284,46 @@ bool LumWindow::event(QEvent* event)
     if (event->type() == QEvent::WindowBlocked && (mPacing->playing() || mPacing->bursting()))
         mPacing->receiveStopPlaying();
     return QMainWindow::event(event);
+}
+
+bool LumWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == mContent && event->type() == QEvent::Resize)
+        layoutContent();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void LumWindow::keyPressEvent(QKeyEvent* event)
+{
+    // Keys typed in the search field never get here: the field keeps them all.
+    if (const auto stroke = QtKeyStrokes::strokeOf(*event)) {
+        if (KeyMapping::instance().keyPressed(
+                stroke->keyCode, stroke->shift, stroke->control, platform::NotificationCenter::instance())) {
+            event->accept();
+            return;
+        }
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+void LumWindow::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    mFrameStoreTimer->start();
+}
+
+void LumWindow::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    mFrameStoreTimer->start();
+}
+
+void LumWindow::storePendingFrame()
+{
+    if (!mFrameStoreTimer->isActive())
+        return;
+    mFrameStoreTimer->stop();
+    mPresenter->windowDidMoveOrResize();
 }
 
 void LumWindow::setTitleLogon(const std::string& userName)
@@ -65,12 +334,145 @@ void LumWindow::setTitleLogon(const std::string& userName)
     setWindowTitle(QString::fromStdString(title));
 }
 
-void LumWindow::loadText(std::string bytes, TextEncoding encoding, bool fromClipboard)
+void LumWindow::initForUser()
+{
+    mPacing->setReadTimeSeconds(CurrentPrefs::instance().doubleValue(PrefKeys::kReadTime));
+    auto& center = platform::NotificationCenter::instance();
+    center.post(NotificationNames::kSetWordsPerMinuteNotification, platform::NotificationObject::integer(-1));
+    center.post(NotificationNames::kSetLastTraditionalNotification, platform::NotificationObject::integer(-1));
+    center.post(NotificationNames::kSetAverageActualNotification);
+}
+
+void LumWindow::cleanup()
+{
+    storePendingFrame();
+    CurrentPrefs::instance().setDoubleValue(mPacing->readTimeSeconds(), PrefKeys::kReadTime);
+}
+
+// The loaded text.
+
+void LumWindow::loadTextBuffer(std::string bytes, TextEncoding encoding, const std::string& path, std::int64_t position)
 {
     mText = std::move(bytes);
     mEncoding = encoding;
+    mPresenter->setCurFileName(path);
+    mPacing->loadText(mText, encoding, position);
+}
+
+void LumWindow::loadTextFromClipboardBuffer(std::string bytes, TextEncoding encoding)
+{
+    loadTextBuffer(std::move(bytes), encoding, {}, 0);
+    m_bClipboardData = true;
+}
+
+void LumWindow::loadText(std::string bytes, TextEncoding encoding, bool fromClipboard)
+{
+    loadTextBuffer(std::move(bytes), encoding, {}, 0);
     m_bClipboardData = fromClipboard;
-    mPacing->loadText(mText, encoding, 0);
+}
+
+const std::string& LumWindow::curFileName() const
+{
+    return mPresenter->curFileName();
+}
+
+// The bars.
+
+void LumWindow::setSliderViewHidden(bool hide)
+{
+    mPresenter->setSliderViewHidden(hide);
+}
+
+void LumWindow::setControlViewHidden(bool hide)
+{
+    mPresenter->setControlViewHidden(hide);
+}
+
+void LumWindow::sliderControlToggle()
+{
+    mPresenter->sliderControlToggle();
+}
+
+void LumWindow::controlToggle()
+{
+    mPresenter->controlToggle();
+}
+
+void LumWindow::setSliderBar(QWidget* bar)
+{
+    replaceBar(mSliderControlView, bar);
+}
+
+void LumWindow::setControlBar(QWidget* bar)
+{
+    replaceBar(mControlView, bar);
+}
+
+void LumWindow::replaceBar(QWidget*& place, QWidget* bar)
+{
+    if (bar == nullptr || bar == place)
+        return;
+    bar->setParent(mContent);
+    delete place;
+    place = bar;
+    layoutContent();
+}
+
+void LumWindow::showBars(bool sliderShown, bool controlShown)
+{
+    mSliderShown = sliderShown;
+    mControlShown = controlShown;
+    mTopControlButton->setIcon(arrowIcon(sliderShown, style()));
+    mBottomControlButton->setIcon(arrowIcon(controlShown, style()));
+    layoutContent();
+}
+
+void LumWindow::layoutContent()
+{
+    const ReadingFrameLayout::Frames frames
+        = ReadingFrameLayout::layout(mContent->width(), mContent->height(), mSliderShown, mControlShown);
+    mToolStrip->setGeometry(toQRect(frames.toolStrip));
+    mBorderView->setGeometry(toQRect(frames.marginFrame));
+    mSliderControlView->setGeometry(toQRect(frames.sliderBar));
+    mControlView->setGeometry(toQRect(frames.controlBar));
+    mSliderControlView->setVisible(mSliderShown);
+    mControlView->setVisible(mControlShown);
+}
+
+// The tool strip.
+
+void LumWindow::searchField()
+{
+    const std::string text = mSearchWordField->text().toStdString();
+    if (text.empty()) {
+        // Nothing to look for yet: the field takes the keyboard for the text.
+        mSearchWordField->setFocus(Qt::ShortcutFocusReason);
+        return;
+    }
+    if (mMainView->model().searchString(text))
+        mPacing->setPercent(mMainView->model().getPercent());
+}
+
+QLineEdit* LumWindow::searchWordField() const
+{
+    return mSearchWordField;
+}
+
+void LumWindow::turnOnToolTips(bool on)
+{
+    mTopControlButton->setToolTip(on ? tooltipText(TooltipKeys::kTopControl) : QString());
+    mBottomControlButton->setToolTip(on ? tooltipText(TooltipKeys::kBottomControl) : QString());
+    mSearchWordField->setToolTip(on ? tooltipText(TooltipKeys::kSearchSentence) : QString());
+}
+
+void LumWindow::videoButton()
+{
+    QDesktopServices::openUrl(QUrl(QString::fromLatin1(kReadingTutorial)));
+}
+
+void LumWindow::setVisibleRectSource(std::function<QRect()> source)
+{
+    mVisibleRect = std::move(source);
 }
 
 void LumWindow::closeEvent(QCloseEvent* event)

@@ -7,17 +7,24 @@
 
 std::optional<std::string> CreateSetLoop::run(const TextStore& store, const AskName& askName, const ShowMessage& show)
 {
-    const std::vector<std::string> sets = store.setNames();
+    return run(
+        store.setNames(), store.duplicateSetKey(), [&store](const std::string& name) { return store.createSet(name); },
+        askName, show);
+}
+
+std::optional<std::string> CreateSetLoop::run(const std::vector<std::string>& sets, const char* duplicateKey,
+    const CreateSet& create, const AskName& askName, const ShowMessage& show)
+{
     for (;;) {
         const std::optional<std::string> name = askName();
         if (!name)
             return std::nullopt;
         if (std::any_of(sets.begin(), sets.end(),
                 [&](const std::string& set) { return LumStringList::equalIgnoringCase(set, *name); })) {
-            show(store.duplicateSetKey());
+            show(duplicateKey);
             continue;
         }
-        if (!store.createSet(*name)) {
+        if (!create(*name)) {
             show(ErrorKeys::kCreateNewSetErr);
             return std::nullopt;
         }

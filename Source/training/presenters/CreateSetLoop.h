@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 /// The loop a save dialog's new-set button runs: ask a name with the create-set dialog until
 /// it names no set there is (letter case ignored), then create the set. Answers the new
@@ -19,5 +20,12 @@ public:
     /// Shows the "Error" table's text of a key.
     using ShowMessage = std::function<void(const char* key)>;
 
+    /// Creates a set of the named kind; true only when it was newly made.
+    using CreateSet = std::function<bool(const std::string& setName)>;
+
     static std::optional<std::string> run(const TextStore& store, const AskName& askName, const ShowMessage& show);
+    /// The same loop over a list of the kind's sets, the key that refuses a name among them,
+    /// and the kind's creation.
+    static std::optional<std::string> run(const std::vector<std::string>& sets, const char* duplicateKey,
+        const CreateSet& create, const AskName& askName, const ShowMessage& show);
 };

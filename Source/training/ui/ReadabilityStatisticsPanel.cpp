@@ -94,6 +94,13 @@ void ReadabilityStatisticsPanel::showFigures()
     mFleschKincaidGradeLevelText->setText(QString::fromStdString(figures.fleschKincaidGradeLevel));
 }
 
+void ReadabilityStatisticsPanel::runFor(const std::string& macRoman)
+{
+    initialize(macRoman.data(), static_cast<std::int32_t>(macRoman.size()));
+    exec();
+    hide();
+}
+
 void ReadabilityStatisticsPanel::OKButton()
 {
     accept();

@@ -5,6 +5,7 @@
 #include <QDialog>
 
 #include <cstdint>
+#include <string>
 
 class FryReadabilityGraphPanel;
 class QLabel;
@@ -22,6 +23,8 @@ public:
     /// Analyses the Mac Roman text (which the caller keeps until the dialog is ordered out)
     /// and fills the labels.
     void initialize(const char* text, std::int32_t size);
+    /// Analyses the Mac Roman text, runs the dialog modally and orders it out.
+    void runFor(const std::string& macRoman);
     void OKButton();
     /// Runs the Fry graph of the last analysis over this dialog.
     void FryGraphButton();

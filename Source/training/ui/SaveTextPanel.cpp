@@ -56,6 +56,15 @@ void SaveTextPanel::initializeSetName(
     refresh();
 }
 
+bool SaveTextPanel::runWithSetName(
+    const std::optional<std::string>& setName, const std::optional<std::string>& textName)
+{
+    initializeSetName(setName, textName);
+    exec();
+    hide();
+    return result();
+}
+
 void SaveTextPanel::setMenuChosen(int index)
 {
     mPresenter.chooseSet(index);

@@ -23,6 +23,8 @@ class SaveTextPanel : public QDialog {
 
 public:
     void initializeSetName(const std::optional<std::string>& setName, const std::optional<std::string>& textName);
+    /// Prepares the dialog so, runs it modally and orders it out; true when it was confirmed.
+    bool runWithSetName(const std::optional<std::string>& setName, const std::optional<std::string>& textName);
     bool result() const { return mPresenter.result(); }
 
     void setMenuChosen(int index);

@@ -50,6 +50,14 @@ void TextPickerPanel::initializeWithSetPref(const std::string& setKey, const std
     refresh();
 }
 
+bool TextPickerPanel::runWithSetPref(const std::string& setKey, const std::string& textKey)
+{
+    initializeWithSetPref(setKey, textKey);
+    exec();
+    hide();
+    return result();
+}
+
 void TextPickerPanel::setMenuChosen(int index)
 {
     mPresenter.loadItemsByIndex(index);

@@ -22,6 +22,8 @@ class TextPickerPanel : public QDialog {
 public:
     /// Prepares the dialog on the set and item the two preference keys remember.
     void initializeWithSetPref(const std::string& setKey, const std::string& textKey);
+    /// Prepares the dialog so, runs it modally and orders it out; true when it was confirmed.
+    bool runWithSetPref(const std::string& setKey, const std::string& textKey);
     bool result() const { return mPresenter.result(); }
 
     void setMenuChosen(int index);

@@ -1,0 +1,10 @@
+#pragma once
+
+/// The right and wrong sounds of the games. The game machine asks for them only when the
+/// record's sound switch is on; a host without a sound output plays nothing.
+class GameSounds {
+public:
+    virtual ~GameSounds() = default;
+    virtual void playCorrect() = 0;
+    virtual void playIncorrect() = 0;
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+/// One item of a game text: the words or text sets of one line (games 1 to 4), or one token
+/// of the page of Search/Scan with its place on the page. Every text is a NUL-terminated
+/// Mac Roman C string.
+struct GameWordRec {
+    static constexpr int kTextFieldCount = 6;
+    static constexpr std::size_t kTextFieldSize = 64;
+    static constexpr std::size_t kWordSize = 41;
+
+    char text[kTextFieldCount][kTextFieldSize] = {}; // text fields 1 to 6
+    char word[kWordSize] = {}; // Search/Scan: the token
+    float wordRect[4] = {}; // Search/Scan: left x, bottom y, right x, top y
+    std::int16_t page = 0; // Search/Scan: the token's page, from 1
+
+    /// Text field 1 to 6; an empty text for any other index.
+    std::string_view textField(int index) const;
+    /// Puts bytes into text field 1 to 6, cut at 63 bytes so that the field stays
+    /// terminated; any other index is ignored.
+    void setTextField(int index, std::string_view bytes);
+    std::string_view wordText() const;
+    /// Puts a token into the word field, cut at 40 bytes.
+    void setWord(std::string_view bytes);
+};

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "core/records/ScoreRec.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class FilteredScoresList;
+
+/// What the results report shows of one user: the base reading speed and goal speed labels,
+/// and one line per result that passes the view filter.
+struct ResultsReportContents {
+    std::string brsText; // "250 Words/Minute" or "Undetermined"
+    std::string goalText;
+    std::vector<std::string> lines; // Mac Roman, each ending in a carriage return
+    bool graphsEnabled = false; // at least one line
+
+    /// The whole report: the lines one after the other.
+    std::string text() const;
+};
+
+/// The rules of the results report: its labels, the text of each result's line and how wide
+/// the text view must be for the widest line.
+class ResultsReport final {
+public:
+    ResultsReport() = delete;
+
+    /// One result's line, Mac Roman, without its carriage return: speed, comprehension ("---"
+    /// for a cancelled quiz, else right-aligned in three places), date and time of the
+    /// logging, read mode (with the option set and option of a forced-speed test), story set
+    /// and story name.
+    static std::string resultLine(const ScoreRec& rec);
+    /// "%d Words/Minute", or "Undetermined" for 0.
+    static std::string speedText(std::int32_t wordsPerMinute);
+    /// A score's time stamp as the whole seconds the date and time are formatted from; a
+    /// negative or unknown stamp is 0, one past the last second the formats know the last.
+    static std::uint32_t wholeSeconds(float seconds);
+
+    /// The report of a filtered list, with the user's goal speed.
+    static ResultsReportContents build(const FilteredScoresList& list, std::int32_t goalSpeed);
+    /// The report of a user's results under the logged-on user's view filter.
+    static ResultsReportContents forUser(const std::string& userName);
+
+    /// The width the text view needs, given the widest line and the width the view shows:
+    /// the widest line plus 10 when it does not fit, nothing when every line fits.
+    static std::optional<double> widenedWidth(double widestLine, double contentWidth);
+    /// The widest of the lines, each measured without its carriage return.
+    static double widestLine(
+        const std::vector<std::string>& lines, const std::function<double(std::string_view)>& measure);
+};
