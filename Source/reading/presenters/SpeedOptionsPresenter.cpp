@@ -32,12 +32,11 @@ void SpeedOptionsPresenter::initialize()
     OptRec rec {};
     mOptions.getOptions(rec);
     m_currentUnit = knownUnit(rec.unit);
-    mTyped[kLowSpeed] = {
-        NumberField::clamp(rec.lowSpeed, -NumberField::kTypedMagnitude, NumberField::kTypedMagnitude), m_currentUnit};
-    mTyped[kHighSpeed] = {
-        NumberField::clamp(rec.highSpeed, -NumberField::kTypedMagnitude, NumberField::kTypedMagnitude), m_currentUnit};
-    mTyped[kSpeed]
-        = {NumberField::clamp(rec.speed, -NumberField::kTypedMagnitude, NumberField::kTypedMagnitude), m_currentUnit};
+    const auto typed = [this](std::int32_t value) {
+        return Typed {
+            NumberField::clamp(value, -NumberField::kTypedMagnitude, NumberField::kTypedMagnitude), m_currentUnit};
+    };
+    mTyped = {typed(rec.lowSpeed), typed(rec.highSpeed), typed(rec.speed)};
     m_bCanceled = true;
 }
 
