@@ -3,6 +3,8 @@
 #include "admin/tasks/AdminCheck.h"
 #include "admin/ui/AdminUserCommands.h"
 #include "app/MenuLayout.h"
+#include "app/OptionsMenuCommands.h"
+#include "app/PresetMenuCommands.h"
 #include "core/control/Edition.h"
 #include "core/control/HiddenVoiceSets.h"
 #include "core/control/LumVersion.h"
@@ -16,7 +18,6 @@
 #include "core/messages/ErrorKeys.h"
 #include "core/messages/LumAlert.h"
 #include "core/messages/NotificationNames.h"
-#include "core/records/OptRec.h"
 #include "core/settings/CurrentOptions.h"
 #include "core/settings/CurrentPrefs.h"
 #include "core/settings/FilterOptions.h"
@@ -38,10 +39,7 @@
 #include "platform/FileSystem.h"
 #include "platform/MacRoman.h"
 #include "platform/qt/SpeechOutput.h"
-#include "reading/CurrentOptionsStore.h"
-#include "reading/CurrentSpeechPreferences.h"
 #include "reading/KeyMapping.h"
-#include "reading/SpeechSwitch.h"
 #include "reading/TTS.h"
 #include "reading/presenters/FileMenuPresenter.h"
 #include "reading/ui/BookMarkFilesPanel.h"
@@ -49,6 +47,7 @@
 #include "reading/ui/LumWindowText.h"
 #include "reading/ui/TextToSpeechSpeedPanel.h"
 #include "reading/ui/TextToSpeechVoicePanel.h"
+#include "training/TestFiles.h"
 #include "training/TestFilesList.h"
 #include "training/ui/EditorCommands.h"
 #include "training/ui/ForcedSpeedTestCommand.h"
@@ -56,7 +55,6 @@
 #include "training/ui/ViewTestResultsCommand.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QApplication>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -77,19 +75,6 @@ constexpr const char* kSingleUser = "LumUser";
 // "Library" come with the installed program and their absence means a broken install.
 constexpr const char* kCreatedFolders[] = {"eBooks", "ImportExport", "DrillText", "Drills3", "Courses"};
 constexpr const char* kRequiredFolders[] = {"Tests", "CustomOptions3", "Library"};
-
-// The logged-on user's speech preferences and options, as the speech switch reads them.
-CurrentSpeechPreferences& speechPreferences()
-{
-    static auto* prefs = new CurrentSpeechPreferences;
-    return *prefs;
-}
-
-CurrentOptionsStore& optionsStore()
-{
-    static auto* options = new CurrentOptionsStore;
-    return *options;
-}
 
 // The administrator menu: each item runs the task of the same code as the Admin tab's list.
 struct AdminItem {
@@ -172,8 +157,6 @@ LumControl::LumControl(int edition, QObject* parent)
     , mRemoveBookMarkPanel(new BookMarkFilesPanel(BookMarkFilesPanel::Purpose::Remove, mWindow))
     , mGameCommands(new GameCommands(mWindow, this))
     , mEdition(edition)
-    , mSpeechSwitch(
-          std::make_unique<SpeechSwitch>(speechPreferences(), optionsStore(), platform::NotificationCenter::instance()))
 {
     mGameTextCommands->registerTasks();
     mEditorCommands->registerTasks();
@@ -183,6 +166,8 @@ LumControl::LumControl(int edition, QObject* parent)
     mViewTestResultsCommand->registerTasks();
     mGameCommands->registerTasks();
     MenuLayout::build(mMenu);
+    mOptionsMenu = new OptionsMenuCommands(mWindow, mMenu, this);
+    mPresetMenu = new PresetMenuCommands(mWindow, mMenu, this);
     connectMenuCommands();
     connectFileMenu();
     connect(mWindow, &LumWindow::closeRequested, this, &LumControl::quit);
@@ -269,9 +254,7 @@ void LumControl::initUserPrefs(const std::string& userName)
     FilterOptions::instance().userChanged();
 
     speechAvailable();
-    const bool speaking = prefs.boolValue(PrefKeys::kSpeakingOn);
-    (speaking ? mTextToSpeechOnMenu : mTextToSpeechOffMenu)->setChecked(true);
-    mSpeechSwitch->showPreference();
+    mOptionsMenu->showSpeechSwitch();
     // A fresh speech channel for the user, speaking with the user's voice.
     TTS::instance().initSpeech();
     TTS::instance().setVoiceCreator(static_cast<std::uint32_t>(prefs.intValue(PrefKeys::kVoiceCreator)),
@@ -303,10 +286,7 @@ void LumControl::initUserPrefs(const std::string& userName)
 
 void LumControl::setMenuStates()
 {
-    OptRec options;
-    CurrentOptions::instance().getOptions(options);
-    (options.hideProgress == 0 ? mShowSliderMenu : mHideSliderMenu)->setChecked(true);
-    (options.hideControls == 0 ? mShowControlMenu : mHideControlMenu)->setChecked(true);
+    mOptionsMenu->showBarMarks();
 }
 
 void LumControl::restoreWindowFrame()
@@ -642,47 +622,6 @@ void LumControl::connectMenuCommands()
     on({700}, 705, &LumControl::tipOfTheDay);
     on({800}, 801, &LumControl::showHelp);
     on({800}, 802, &LumControl::onlineHelp);
-
-    // The paired radio items of the Options menu.
-    auto pair = [this](int first, int second, QAction*& a, QAction*& b) {
-        a = item({300}, first);
-        b = item({300}, second);
-        auto* group = new QActionGroup(this);
-        for (QAction* x : {a, b}) {
-            x->setCheckable(true);
-            group->addAction(x);
-        }
-    };
-    pair(306, 307, mShowSliderMenu, mHideSliderMenu);
-    pair(308, 309, mShowControlMenu, mHideControlMenu);
-    pair(312, 313, mTextToSpeechOnMenu, mTextToSpeechOffMenu);
-    auto showSpeechSwitch = [this] {
-        mTextToSpeechOnMenu->setChecked(mSpeechSwitch->onChecked());
-        mTextToSpeechOffMenu->setChecked(mSpeechSwitch->offChecked());
-    };
-    connect(mTextToSpeechOnMenu, &QAction::triggered, this, [this, showSpeechSwitch] {
-        mSpeechSwitch->turnOnTextToSpeech();
-        showSpeechSwitch();
-    });
-    connect(mTextToSpeechOffMenu, &QAction::triggered, this, [this, showSpeechSwitch] {
-        mSpeechSwitch->turnOffTextToSpeech();
-        showSpeechSwitch();
-    });
-    // The speech dialogs live for the whole run: initialise, run modally, order out.
-    on({300}, 314, [this] {
-        if (mSpeechSpeedPanel == nullptr)
-            mSpeechSpeedPanel = new TextToSpeechSpeedPanel(mWindow);
-        mSpeechSpeedPanel->initialize();
-        mSpeechSpeedPanel->exec();
-        mSpeechSpeedPanel->hide();
-    });
-    on({300}, 315, [this] {
-        if (mSpeechVoicePanel == nullptr)
-            mSpeechVoicePanel = new TextToSpeechVoicePanel(mWindow);
-        mSpeechVoicePanel->initialize();
-        mSpeechVoicePanel->exec();
-        mSpeechVoicePanel->hide();
-    });
 
     // Activities reached by task code: each item runs the code the home window would post.
     struct TaskItem {

@@ -26,13 +26,12 @@ class LoginPanel;
 class LumAbout;
 class LumWindow;
 class LumWindowText;
+class OptionsMenuCommands;
+class PresetMenuCommands;
 class PreferenceWinController;
 class QAction;
 class QMenu;
 class QMenuBar;
-class SpeechSwitch;
-class TextToSpeechSpeedPanel;
-class TextToSpeechVoicePanel;
 class SelfPacedTestCommand;
 class ViewTestResultsCommand;
 
@@ -157,6 +156,10 @@ public:
     SelfPacedTestCommand* selfPacedTestCommand() const { return mSelfPacedTestCommand; }
     /// The forced-speed comprehension test (task code 101) with its dialogs.
     ForcedSpeedTestCommand* forcedSpeedTestCommand() const { return mForcedSpeedTestCommand; }
+    /// The Options menu group: the reading-option dialogs, the speech switch and the bars.
+    OptionsMenuCommands* optionsMenu() const { return mOptionsMenu; }
+    /// The preset menu group: built-in presets and the custom option chooser.
+    PresetMenuCommands* presetMenu() const { return mPresetMenu; }
     /// The user's test results (task code 102) with the report, graphs and filter dialog.
     ViewTestResultsCommand* viewTestResultsCommand() const { return mViewTestResultsCommand; }
     /// The preferences window; nullptr until it was first asked for.
@@ -204,15 +207,8 @@ private:
     PreferenceWinController* mPreferenceWinController = nullptr;
     GameCommands* mGameCommands;
     const int mEdition; // every edition rule of start-up and the menus is asked about it
-    QAction* mShowSliderMenu = nullptr;
-    QAction* mHideSliderMenu = nullptr;
-    QAction* mShowControlMenu = nullptr;
-    QAction* mHideControlMenu = nullptr;
-    QAction* mTextToSpeechOnMenu = nullptr;
-    QAction* mTextToSpeechOffMenu = nullptr;
-    TextToSpeechSpeedPanel* mSpeechSpeedPanel = nullptr;
-    TextToSpeechVoicePanel* mSpeechVoicePanel = nullptr;
-    std::unique_ptr<SpeechSwitch> mSpeechSwitch;
+    OptionsMenuCommands* mOptionsMenu;
+    PresetMenuCommands* mPresetMenu;
     std::function<QString(const QString&)> mSavePathChooser;
     std::function<QString()> mOpenPathChooser;
     std::unique_ptr<LumWindowText> mWindowText;

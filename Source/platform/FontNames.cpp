@@ -64,15 +64,21 @@ FontFace faceOf(FcPattern* font)
     return face;
 }
 
+// An installed face with its PostScript name (empty when the font has none).
+struct ListedFace {
+    FontFace face;
+    std::string postScriptName;
+};
+
 // The installed faces whose value of the object is the name, in the library's order.
-std::vector<FontFace> findBy(const char* object, const std::string& name)
+std::vector<ListedFace> listBy(const char* object, const std::string& name)
 {
-    std::vector<FontFace> faces;
+    std::vector<ListedFace> faces;
     std::unique_ptr<FcPattern, PatternFree> pattern(FcPatternCreate());
     if (!pattern || !FcPatternAddString(pattern.get(), object, fcText(name)))
         return faces;
     std::unique_ptr<FcObjectSet, ObjectSetFree> objects(
-        FcObjectSetBuild(FC_FAMILY, FC_STYLE, FC_WEIGHT, FC_SLANT, FC_WIDTH, object, nullptr));
+        FcObjectSetBuild(FC_FAMILY, FC_STYLE, FC_WEIGHT, FC_SLANT, FC_WIDTH, FC_POSTSCRIPT_NAME, object, nullptr));
     if (!objects)
         return faces;
     std::unique_ptr<FcFontSet, FontSetFree> fonts(FcFontList(nullptr, pattern.get(), objects.get()));
@@ -80,7 +86,15 @@ std::vector<FontFace> findBy(const char* object, const std::string& name)
         return faces;
     for (int i = 0; i < fonts->nfont; ++i)
         if (hasValue(fonts->fonts[i], object, name))
-            faces.push_back(faceOf(fonts->fonts[i]));
+            faces.push_back({faceOf(fonts->fonts[i]), textOf(fonts->fonts[i], FC_POSTSCRIPT_NAME)});
+    return faces;
+}
+
+std::vector<FontFace> findBy(const char* object, const std::string& name)
+{
+    std::vector<FontFace> faces;
+    for (ListedFace& listed : listBy(object, name))
+        faces.push_back(std::move(listed.face));
     return faces;
 }
 
@@ -90,7 +104,55 @@ int distanceFromRegular(const FontFace& face)
     return (face.italic ? 10000 : 0) + std::abs(face.weight - 400) + std::abs(face.width - 100);
 }
 
+// How far one face is from another: slant first, then weight and width.
+int distanceBetween(const FontFace& a, const FontFace& b)
+{
+    return (a.italic != b.italic ? 10000 : 0) + std::abs(a.weight - b.weight) + std::abs(a.width - b.width);
+}
+
+// The PostScript name of the installed face fontconfig puts in place of a family it has no
+// face of, such as the generic "Sans Serif" and "Monospace" that font choosers list.
+std::optional<std::string> substitutedPostScriptName(const FontFace& wanted)
+{
+    std::unique_ptr<FcPattern, PatternFree> pattern(FcPatternCreate());
+    if (!pattern || !FcPatternAddString(pattern.get(), FC_FAMILY, fcText(wanted.family))
+        || !FcPatternAddInteger(pattern.get(), FC_WEIGHT, FcWeightFromOpenType(wanted.weight))
+        || !FcPatternAddInteger(pattern.get(), FC_SLANT, wanted.italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN)
+        || !FcPatternAddInteger(pattern.get(), FC_WIDTH, wanted.width))
+        return std::nullopt;
+    if (!FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern))
+        return std::nullopt;
+    FcDefaultSubstitute(pattern.get());
+    FcResult result = FcResultNoMatch;
+    std::unique_ptr<FcPattern, PatternFree> match(FcFontMatch(nullptr, pattern.get(), &result));
+    if (!match || result != FcResultMatch)
+        return std::nullopt;
+    std::string name = textOf(match.get(), FC_POSTSCRIPT_NAME);
+    if (name.empty())
+        return std::nullopt;
+    return name;
+}
+
 } // namespace
+
+std::optional<std::string> FontNames::postScriptName(const FontFace& wanted)
+{
+    if (wanted.family.empty())
+        return std::nullopt;
+    std::vector<ListedFace> faces = listBy(FC_FAMILY, wanted.family);
+    std::erase_if(faces, [](const ListedFace& f) { return f.postScriptName.empty(); });
+    if (faces.empty())
+        return substitutedPostScriptName(wanted);
+    if (!wanted.style.empty()) {
+        for (const ListedFace& f : faces)
+            if (::strcasecmp(f.face.style.c_str(), wanted.style.c_str()) == 0)
+                return f.postScriptName;
+    }
+    const auto nearest = std::min_element(faces.begin(), faces.end(), [&](const ListedFace& a, const ListedFace& b) {
+        return distanceBetween(a.face, wanted) < distanceBetween(b.face, wanted);
+    });
+    return nearest->postScriptName;
+}
 
 std::optional<FontFace> FontNames::find(const std::string& name)
 {

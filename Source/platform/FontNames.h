@@ -26,6 +26,12 @@ public:
     /// nearest to normal weight and width). Letter case does not count. Nothing when no
     /// installed font has the name.
     static std::optional<FontFace> find(const std::string& name);
+    /// The PostScript name of the installed face a toolkit's choice describes: among the faces
+    /// of its family, the one of its style name (letter case aside), else the nearest in
+    /// slant, weight and width. A family with no face of its own (a generic name such as
+    /// "Sans Serif") gives the face fontconfig puts in its place. Nothing when no installed
+    /// face answers or it has no PostScript name.
+    static std::optional<std::string> postScriptName(const FontFace& face);
 };
 
 } // namespace platform

@@ -11,3 +11,9 @@ void CurrentOptionsStore::setOptions(const OptRec& rec)
 {
     CurrentOptions::instance().setOptions(rec);
 }
+
+CurrentOptionsStore& CurrentOptionsStore::instance()
+{
+    static auto* shared = new CurrentOptionsStore;
+    return *shared;
+}

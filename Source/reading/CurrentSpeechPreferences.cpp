@@ -25,3 +25,9 @@ void CurrentSpeechPreferences::setVoice(std::uint32_t creator, std::uint32_t voi
     CurrentPrefs::instance().setIntValue(static_cast<std::int32_t>(creator), PrefKeys::kVoiceCreator);
     CurrentPrefs::instance().setIntValue(static_cast<std::int32_t>(voiceId), PrefKeys::kVoiceID);
 }
+
+CurrentSpeechPreferences& CurrentSpeechPreferences::instance()
+{
+    static auto* shared = new CurrentSpeechPreferences;
+    return *shared;
+}

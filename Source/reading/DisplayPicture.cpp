@@ -22,6 +22,18 @@ DisplayPicture DisplayPicture::of(MainViewModel& view)
     DisplayPicture picture;
     if (view.graphicsMode()) {
         picture.imageMode = true;
+        DispImg* list = view.graphicsList();
+        const ImageDef* image = list ? list->getCurrentImage() : nullptr;
+        if (!image)
+            return picture;
+        const ViewBounds bounds = view.viewBounds();
+        while (static_cast<float>(image->width) > bounds.width || static_cast<float>(image->height) > bounds.height) {
+            if (!list->incrementImage())
+                return picture;
+            image = list->getCurrentImage();
+        }
+        picture.image = image;
+        picture.imageAt = list->getPt(bounds.width, bounds.height);
         return picture;
     }
     const bool highlight = isHighlightOption(view.displayModeOpt());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/files/TextEncoding.h"
+#include "reading/images/DispImg.h"
 
 #include <string>
 #include <vector>
@@ -27,6 +28,11 @@ struct PictureText {
 struct DisplayPicture {
     /// The image list is shown instead of any text.
     bool imageMode = false;
+    /// Image mode: the picture to draw, unscaled, with its top-left corner at imageAt over its
+    /// background; none when the list is empty or no picture left fits the view (nothing is
+    /// drawn then). Pictures wider or taller than the view are passed over.
+    const ImageDef* image = nullptr;
+    ImagePoint imageAt;
     std::vector<PictureText> texts;
 
     static DisplayPicture of(MainViewModel& view);

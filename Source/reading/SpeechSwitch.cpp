@@ -11,26 +11,21 @@ SpeechSwitch::SpeechSwitch(SpeechPreferences& prefs, OptionsSource& options, pla
 
 void SpeechSwitch::showPreference()
 {
-    mOnChecked = mPrefs.speakingOn();
-    mOffChecked = !mOnChecked;
+    mMarks.show(mPrefs.speakingOn());
 }
 
 void SpeechSwitch::turnOnTextToSpeech()
 {
-    if (mOnChecked)
+    if (!mMarks.choose(true))
         return;
-    mOnChecked = true;
-    mOffChecked = false;
     mPrefs.setSpeakingOn(true);
     announce(kSpeechUnit);
 }
 
 void SpeechSwitch::turnOffTextToSpeech()
 {
-    if (mOffChecked)
+    if (!mMarks.choose(false))
         return;
-    mOffChecked = true;
-    mOnChecked = false;
     mPrefs.setSpeakingOn(false);
     OptRec rec {};
     mOptions.getOptions(rec);

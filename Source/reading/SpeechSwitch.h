@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/NotificationCenter.h"
+#include "reading/MenuPair.h"
 #include "reading/OptionsSource.h"
 #include "reading/SpeechPreferences.h"
 
@@ -11,6 +12,9 @@ class SpeechSwitch final {
 public:
     /// The unit code the control bar shows while speech is on.
     static constexpr int kSpeechUnit = 3;
+    /// The unit code to announce for a record's unit: the speech unit while speech is on, since
+    /// the control bar then shows and steps the speech speed.
+    static int announcedUnit(int recordUnit, bool speakingOn) { return speakingOn ? kSpeechUnit : recordUnit; }
 
     SpeechSwitch(SpeechPreferences& prefs, OptionsSource& options, platform::NotificationCenter& center);
 
@@ -19,8 +23,8 @@ public:
     void turnOnTextToSpeech();
     void turnOffTextToSpeech();
 
-    bool onChecked() const { return mOnChecked; }
-    bool offChecked() const { return mOffChecked; }
+    bool onChecked() const { return mMarks.firstChecked(); }
+    bool offChecked() const { return mMarks.secondChecked(); }
 
 private:
     void announce(int unit);
@@ -28,6 +32,5 @@ private:
     SpeechPreferences& mPrefs;
     OptionsSource& mOptions;
     platform::NotificationCenter& mCenter;
-    bool mOnChecked = false;
-    bool mOffChecked = false;
+    MenuPair mMarks; // on first, off second
 };

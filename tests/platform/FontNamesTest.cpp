@@ -47,3 +47,31 @@ TEST(FontNames, NamesNoInstalledFontHasFindNothing)
     for (const char* name : {"", "NoSuchFontAnywhere", "DejaVuSansMono-Bol", "DejaVu", "DejaVuSansMono-Bold "})
         EXPECT_FALSE(FontNames::find(name)) << '"' << name << '"';
 }
+
+// What the font chooser hands back (a family with a style name, or with weight, slant and
+// width only) is stored as the face's PostScript name.
+TEST(FontNames, TheToolkitsChoiceOfAFaceGivesItsPostScriptName)
+{
+    struct Case {
+        FontFace choice;
+        const char* postScriptName;
+    };
+    const Case cases[] = {
+        {{"DejaVu Sans Mono", "Bold", 700, false, 100}, "DejaVuSansMono-Bold"},
+        {{"DejaVu Sans", "Condensed Bold", 700, false, 87}, "DejaVuSansCondensed-Bold"},
+        {{"dejavu sans", "bold", 400, false, 100}, "DejaVuSans-Bold"}, // the style name decides, case aside
+        {{"DejaVu Serif", "", 700, true, 100}, "DejaVuSerif-BoldItalic"}, // no style name: the nearest face
+        {{"DejaVu Sans", "", 400, false, 87}, "DejaVuSansCondensed"},
+        {{"DejaVu Sans", "Unknown Style", 400, false, 100}, "DejaVuSans"},
+        // Generic families have no face of their own: fontconfig's choice stands in.
+        {{"Monospace", "", 400, false, 100}, "DejaVuSansMono"},
+        {{"Sans Serif", "Bold", 700, false, 100}, "DejaVuSans-Bold"},
+    };
+    for (const auto& c : cases) {
+        const auto name = FontNames::postScriptName(c.choice);
+        ASSERT_TRUE(name) << c.choice.family << " " << c.choice.style;
+        EXPECT_EQ(*name, c.postScriptName) << c.choice.family << " " << c.choice.style;
+        EXPECT_TRUE(FontNames::find(*name)) << *name; // and the name finds the face again
+    }
+    EXPECT_FALSE(FontNames::postScriptName({}));
+}

@@ -1,4 +1,5 @@
 #include "FakeSpeech.h"
+#include "PostRecorder.h"
 #include "core/messages/NotificationNames.h"
 #include "core/settings/CurrentPrefs.h"
 #include "reading/SpeechSwitch.h"
@@ -10,28 +11,12 @@
 
 namespace {
 
-// Every notification posted, as "name" or "name=value".
-class Recorder {
-public:
-    explicit Recorder(platform::NotificationCenter& center)
-    {
-        for (const char* name : NotificationNames::kAll)
-            center.addObserver(this, name, [this](const platform::Notification& n) {
-                posts.push_back(n.name
-                    + (n.object.kind() == platform::NotificationObject::Kind::Integer
-                            ? "=" + std::to_string(n.object.intValue())
-                            : ""));
-            });
-    }
-    std::vector<std::string> posts;
-};
-
 class SpeechSpeedPresenterTest : public testing::Test {
 protected:
     void SetUp() override { store.rec.speechSpeed = 7; }
     FakeOptionsStore store;
     platform::NotificationCenter center;
-    Recorder recorder {center};
+    PostRecorder recorder {center};
     TextToSpeechSpeedPresenter presenter {store, center};
 };
 
@@ -164,7 +149,7 @@ protected:
     FakeSpeechPreferences prefs;
     FakeOptionsStore options;
     platform::NotificationCenter center;
-    Recorder recorder {center};
+    PostRecorder recorder {center};
     SpeechSwitch speechSwitch {prefs, options, center};
 };
 

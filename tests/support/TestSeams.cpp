@@ -1,6 +1,7 @@
 #include "support/TestSeams.h"
 
 #include "core/control/TaskDispatch.h"
+#include "core/settings/CurrentPrefs.h"
 #include "core/users/LumAdmin.h"
 #include "platform/AlertPresenter.h"
 #include "platform/BundleLocation.h"
@@ -62,6 +63,7 @@ void TestSeams::restoreDefaults()
     platform::setBundlePathForTesting({});
     platform::StringTables::instance().setFolder({});
     LumAdmin::instance().setCurrentUserName("");
+    CurrentPrefs::instance().loadPrefsFileForUser(""); // no user's preferences stay loaded
     TaskDispatch::instance().clear();
 }
 

@@ -11,10 +11,10 @@ namespace lumtest {
 /// Every seam the program offers its tests, set for one test and put back to the program's
 /// own when the object goes away, whether the test body ran to its end, stopped at a failed
 /// assertion or threw. While it lives: alerts go to a recorder that answers, the installed
-/// clock is a fake one, password hashes use the minimum strength, nobody is logged on, no
-/// task handler is registered and the string tables are the bundle's (or the source tree's
-/// on request). Only one may live at a time: a second one would restore the seams under
-/// the first.
+/// clock is a fake one, password hashes use the minimum strength, nobody is logged on and no
+/// user's preferences are held, no task handler is registered and the string tables are the
+/// bundle's (or the source tree's on request). Only one may live at a time: a second one
+/// would restore the seams under the first.
 class TestSeams final {
 public:
     TestSeams();

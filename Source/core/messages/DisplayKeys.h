@@ -24,14 +24,18 @@
     X(GameCongratulations, 0) X(GameFinishedFromCourse, 0)                                         \
     /* Administration: questions before users, passwords and logons are removed */                 \
     X(RemoveUser, 1) X(RemoveUsersInClass, 1) X(RemoveAllUsers, 0) X(RemoveUserPassword, 1)        \
-    X(LogoffUser, 1) X(RemoveLoggedOnUser, 1) X(RemoveLoggedOnUsers, 1)
+    X(LogoffUser, 1) X(RemoveLoggedOnUser, 1) X(RemoveLoggedOnUsers, 1)                            \
+    /* The display-mode dialog: what each display mode does */                                     \
+    X(CenterText, 0) X(UpperLeft, 0) X(EyeTrainer, 0) X(UnformattedPage, 0) X(FormattedPage, 0)
 
 // Keys that are not names: each entry gives the constant's name and the key itself.
 #define LUM_DISPLAY_SPACED_KEYS(Y)                                                                 \
     /* The line format of each game's texts, shown in the game text editor */                      \
     Y(EyeSpanDescript, "Eye-Span Descript", 0) Y(EyeSpanCompDescript, "Eye-Span Comp Descript", 0) \
     Y(TachistoscopeDescript, "Tachistoscope Descript", 0) Y(FlashCardDescript, "Flash Card Descript", 0) \
-    Y(SearchScanDescript, "Search/Scan Descript", 0)
+    Y(SearchScanDescript, "Search/Scan Descript", 0)                                               \
+    /* The speed dialog: what each speed unit measures */                                          \
+    Y(WPMDesc, "WPM Desc", 0) Y(CPSDesc, "CPS Desc", 0) Y(CPMDesc, "CPM Desc", 0)
 // clang-format on
 
 namespace DisplayKeys {

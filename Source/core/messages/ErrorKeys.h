@@ -93,7 +93,9 @@
     /* The drill text editor */                                                                    \
     X(DrillTextNotMacRoman, 2) X(DrillTextSaveErr, 2)                                              \
     /* The drill set editor */                                                                     \
-    X(DrillSessionErr, 0) X(DrillNameTooLong, 0) X(DrillNameNotMacRoman, 0) X(SessionNameTooLong, 1)
+    X(DrillSessionErr, 0) X(DrillNameTooLong, 0) X(DrillNameNotMacRoman, 0) X(SessionNameTooLong, 1)\
+    /* The speed dialog's limits */                                                                \
+    X(LowerThanHigherErr, 0) X(LowerHigherDifferErr, 0) X(BetweenLowerHigherErr, 0)
 // clang-format on
 
 namespace ErrorKeys {

@@ -14,6 +14,8 @@
     /* The speech switch and the speech speed change the target speed */                           \
     X(UpdateTargetSpeedNotification) X(TargetSpeedUnitNotification)                                \
     X(TargetSpeedLimitsNotification)                                                               \
+    /* The fine-tune dialog and the preset menus tell the control bar whether a delay is on */     \
+    X(FineTuneOnNotification)                                                                      \
     /* Screens the controller brings up for the parts that cannot reach it */                      \
     X(LaunchWizardPanelNotification) X(LaunchStartupPanelNotification) X(SelectGamePanel)          \
     /* Task codes of the menus and the administration area */                                      \
@@ -39,7 +41,7 @@
     X(DisplayRecommendationNotification) X(ScreenSizeUpdateNotification)                           \
     X(UpdateMarginsNotificationFromUser) X(MaximizeMarginsNotification)                            \
     /* The bars' indicators */                                                                     \
-    X(TurnOnLightingBoltNotification) X(FineTuneOnNotification)                                   \
+    X(TurnOnLightingBoltNotification)                                                              \
     /* The games: course mode's look of every game panel; the answers of the answer controls */    \
     X(ChangeGameButtonNotification) X(ReturnAnswerNotification)
 // clang-format on

@@ -115,6 +115,12 @@ bool isPlausibleOptRec(std::string_view image)
         && std::all_of(std::begin(switches), std::end(switches), isSwitch);
 }
 
+bool fineTuneOn(const DelayRec& d)
+{
+    return d.bFixed || d.bLongWordDelay || d.bSentenceDelay || d.bPuctuationDelay || d.bBeginningOfLineDelay
+        || d.bBeginningOfPageDelay || d.bMinimumDelay;
+}
+
 bool displayModeOffersOption(std::int32_t mode, std::int32_t modeOpt)
 {
     switch (mode) {

@@ -170,6 +170,10 @@ inline constexpr std::int32_t kMaxMode = 4;
 inline constexpr std::int32_t kMaxModeOption = 9;
 } // namespace optlimits
 
+/// Whether any of the seven switches of the delays (the fixed rate included) is on: what the
+/// control bar's fine-tune picture shows.
+bool fineTuneOn(const DelayRec& delay);
+
 /// Whether the display mode offers the option (modes 0 and 1: 0, 2, 3, 4, 5; mode 2: 0, 1, 2;
 /// modes 3 and 4: 6 to 9).
 bool displayModeOffersOption(std::int32_t mode, std::int32_t modeOpt);

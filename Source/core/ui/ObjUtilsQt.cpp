@@ -67,6 +67,17 @@ QFont ObjUtilsQt::fontWithName(const std::string& postScriptName, double size)
     return font;
 }
 
+std::string ObjUtilsQt::postScriptNameOf(const QFont& font)
+{
+    platform::FontFace face;
+    face.family = font.family().toStdString();
+    face.style = font.styleName().toStdString();
+    face.weight = font.weight();
+    face.italic = font.style() != QFont::StyleNormal;
+    face.width = font.stretch() == QFont::AnyStretch ? 100 : font.stretch();
+    return platform::FontNames::postScriptName(face).value_or(std::string());
+}
+
 bool ObjUtilsQt::validPasteBoardData()
 {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();

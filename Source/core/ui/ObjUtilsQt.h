@@ -19,6 +19,9 @@ public:
     /// The face fontWithName asks for: the installed face of the name, else the installed face
     /// of its fallback name, else Helvetica (exposed for tests).
     static platform::FontFace faceForName(const std::string& postScriptName);
+    /// The PostScript name of the installed face a toolkit font stands for (its family and
+    /// style name, else its weight, slant and width); empty when fontconfig knows none.
+    static std::string postScriptNameOf(const QFont& font);
 
     /// True when the clipboard holds plain text.
     static bool validPasteBoardData();

@@ -3,6 +3,7 @@
 #include "core/files/ObjUtils.h"
 #include "reading/DisplayPicture.h"
 #include "reading/MainViewModel.h"
+#include "reading/ui/QtPicture.h"
 #include "reading/ui/QtTextMeasurer.h"
 
 #include <QBackingStore>
@@ -61,6 +62,12 @@ MainView::~MainView() = default;
 void MainView::initData(std::string_view bytes, TextEncoding encoding)
 {
     mModel->initData(bytes, encoding);
+}
+
+void MainView::setGraphicsList(DispImg* list)
+{
+    mModel->setGraphicsList(list);
+    update();
 }
 
 void MainView::optionsUpdate()
@@ -127,14 +134,21 @@ void MainView::paintEvent(QPaintEvent* event)
     const QPaintDevice* target = redirected(nullptr);
     const bool onScreen = !target || (backingStore() && target == backingStore()->paintDevice());
     QPainter painter(this);
-    // Image mode shows the pictures of an image list, which paint themselves over the
-    // window's own background; no text is drawn then.
+    // Image mode shows a picture of an image list, unscaled, over the list's background
+    // colour; no text is drawn then, and nothing at all when no picture is left to show.
     if (picture.imageMode) {
-        painter.fillRect(rect(), palette().brush(backgroundRole()));
         if (onScreen) {
             mShown->picture.reset();
             mShown->ink = QRegion();
         }
+        if (!picture.image) {
+            painter.fillRect(rect(), palette().brush(backgroundRole()));
+            return;
+        }
+        const RGBColor& c = picture.image->background;
+        painter.fillRect(rect(), QColor::fromRgbF(c.red / 65535.0f, c.green / 65535.0f, c.blue / 65535.0f, 1.0f));
+        if (const auto* loaded = dynamic_cast<const QtPicture*>(picture.image->image.get()))
+            painter.drawImage(QPointF(picture.imageAt.x, picture.imageAt.y), loaded->image());
         return;
     }
     const FontRec& font = mModel->font();

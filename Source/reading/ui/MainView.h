@@ -11,6 +11,7 @@
 #include <memory>
 #include <string_view>
 
+class DispImg;
 class MainViewModel;
 class OptionsSource;
 struct DisplayPicture;
@@ -35,6 +36,9 @@ public:
 
     /// A new text in its encoding; the view returns to text mode.
     void initData(std::string_view bytes, TextEncoding encoding);
+    /// Image mode: the view shows the pictures of the list (kept by the caller, who calls
+    /// update() after each DispImg::incrementImage) until the next initData.
+    void setGraphicsList(DispImg* list);
     /// Takes up changed options and lays the chunk on display out again.
     void optionsUpdate();
 
