@@ -1,5 +1,7 @@
 #include "games/ui/GamePanels.h"
 
+#include "games/ui/EyeSpanCompGamePanel.h"
+#include "games/ui/EyeSpanGamePanel.h"
 #include "games/ui/GameBasePanel.h"
 
 GameBasePanel* GamePanels::create(std::int32_t game, QWidget* parent)
@@ -8,6 +10,10 @@ GameBasePanel* GamePanels::create(std::int32_t game, QWidget* parent)
     //     case 1: return new EyeSpanGamePanel(parent);
     (void)parent;
     switch (game) {
+    case 1:
+        return new EyeSpanGamePanel(parent);
+    case 2:
+        return new EyeSpanCompGamePanel(parent);
     default:
         return nullptr;
     }
