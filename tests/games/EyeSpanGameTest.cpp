@@ -33,9 +33,9 @@ using Words = std::array<std::string, 4>;
 class RecordingDisplay final : public Game1Display {
 public:
     void drawStartLine(float percent) override { lines.push_back(percent); }
-    void drawWords(const Words& w) override
+    void drawWord1(const std::string& w1, const std::string& w2, const std::string& w3, const std::string& w4) override
     {
-        words = w;
+        words = Words {w1, w2, w3, w4};
         ++items;
     }
     void idle() override

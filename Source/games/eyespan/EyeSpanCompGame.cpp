@@ -24,14 +24,16 @@ void EyeSpanCompGame::scramble4Nums(std::int16_t& num1, std::int16_t& num2, std:
     num4 = nums[3];
 }
 
-std::int32_t EyeSpanCompGame::getAnswerAndWords(std::array<std::string, 4>& words)
+std::int32_t EyeSpanCompGame::getAnswerAndWord1(
+    std::string& word1, std::string& word2, std::string& word3, std::string& word4)
 {
+    const std::array<std::string*, 4> words {&word1, &word2, &word3, &word4};
     const GameWordRec& item = nextItem();
     const std::int32_t answer = randomAnswer();
     std::int16_t order[4] = {};
     scramble4Nums(order[0], order[1], order[2], order[3]);
     for (std::size_t k = 0; k < words.size(); ++k)
-        words[k] = std::string(item.textField(order[k] + 2)); // the group is words 2 to 5
+        *words[k] = item.textField(order[k] + 2); // the group is words 2 to 5
     if (answer == kAnswerLeft) {
         std::int16_t place = -1;
         std::int16_t unused1 = 0;
@@ -51,7 +53,7 @@ std::int32_t EyeSpanCompGame::getAnswerAndWords(std::array<std::string, 4>& word
             break; // no word shows that the odd word could take the place of
         }
         if (place >= 0)
-            words[static_cast<std::size_t>(place)] = std::string(item.textField(1));
+            *words[static_cast<std::size_t>(place)] = item.textField(1);
     }
     return answer;
 }

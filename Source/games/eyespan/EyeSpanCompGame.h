@@ -22,5 +22,6 @@ public:
 
 protected:
     int wordsPerLine() const override { return kWordsPerLine; }
-    std::int32_t getAnswerAndWords(std::array<std::string, 4>& words) override;
+    std::int32_t getAnswerAndWord1(
+        std::string& word1, std::string& word2, std::string& word3, std::string& word4) override;
 };

@@ -109,8 +109,8 @@ void EyeSpanMachine::myTimer()
 void EyeSpanMachine::showItem()
 {
     std::array<std::string, 4> words;
-    m_nCorrectAnswer = getAnswerAndWords(words);
-    mDisplay.drawWords(words);
+    m_nCorrectAnswer = getAnswerAndWord1(words[0], words[1], words[2], words[3]);
+    mDisplay.drawWord1(words[0], words[1], words[2], words[3]);
     startDisplayTimer();
 }
 

@@ -31,7 +31,9 @@ protected:
     virtual int wordsPerLine() const = 0;
     /// Takes the next item and makes its four words; the answer expected (2 different or 3
     /// the same).
-    virtual std::int32_t getAnswerAndWords(std::array<std::string, 4>& words) = 0;
+    virtual std::int32_t getAnswerAndWord1(
+        std::string& word1, std::string& word2, std::string& word3, std::string& word4)
+        = 0;
 
     /// The next line of the text, from the first again after the last; the position is kept
     /// in the record.

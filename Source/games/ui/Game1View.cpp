@@ -72,11 +72,12 @@ void Game1View::drawStartLine(float percent)
     update();
 }
 
-void Game1View::drawWords(const std::array<std::string, 4>& words)
+void Game1View::drawWord1(
+    const std::string& word1, const std::string& word2, const std::string& word3, const std::string& word4)
 {
     m_state = kStateWords;
-    for (std::size_t i = 0; i < words.size(); ++i)
-        m_words[i] = platform::macRomanToUtf8(words[i]);
+    m_words = {platform::macRomanToUtf8(word1), platform::macRomanToUtf8(word2), platform::macRomanToUtf8(word3),
+        platform::macRomanToUtf8(word4)};
     setTextPoints();
     update();
 }

@@ -31,7 +31,8 @@ public:
     void setOptions(const GameOptionsRec& options);
 
     void drawStartLine(float percent) override;
-    void drawWords(const std::array<std::string, 4>& words) override;
+    void drawWord1(const std::string& word1, const std::string& word2, const std::string& word3,
+        const std::string& word4) override;
     void idle() override;
 
     std::int32_t state() const { return m_state; }
