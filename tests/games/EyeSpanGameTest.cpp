@@ -324,4 +324,19 @@ TEST_F(EyeSpanGameTest, ATextWithoutItemsIsNotPlayed)
     EXPECT_EQ(mAlerts.shown()[0].text, LumAlert::errorText(ErrorKeys::kEyeSpanLoadingErr));
 }
 
+TEST_F(EyeSpanGameTest, ATextThatNoLongerLoadsAfterNewOptionsIsNotPlayed)
+{
+    SeededGameRandom random(5);
+    ready<EyeSpanGame>(random);
+    writeGameText(1, "# Game Text 1", "\r\n");
+    mGame->optionsAccepted(mGame->options()); // reloads: the text now has no items
+    EXPECT_TRUE(mGame->wordList().empty());
+    mGame->keyDown(GameKey::Space);
+    for (int i = 0; i < 40; ++i)
+        tickAfter(50);
+    EXPECT_EQ(mGame->state(), GameMachine::kStateIdle) << "nothing to show: the game stops";
+    EXPECT_EQ(mDisplay.items, 0);
+    EXPECT_EQ(mView.buttons, GameButtons {});
+}
+
 } // namespace

@@ -99,6 +99,8 @@ protected:
             QTest::keyClick(&panel, Qt::Key_Space);
             lineSeen = waitFor([&] { return view->state() == Game1View::kStateStartLine; });
             if (lineSeen) {
+                EXPECT_TRUE(
+                    panel.grab().save(QStringLiteral("/tmp/eyespan-%1-countdown.png").arg(QLatin1String(picture))));
                 const QImage image = view->grab().toImage();
                 const QRect line = inkOf(image, background);
                 EXPECT_EQ(line.height(), 1) << "a line one point high";
