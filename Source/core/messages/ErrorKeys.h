@@ -51,9 +51,10 @@
     /* Eye-training games: game records and game texts */                                          \
     X(GameDataBaseCreateErr, 1) X(GameDataBaseOpenErr, 1) X(GameDataBaseWriteErr, 1)               \
     X(GameDataBaseReadErr, 1) X(GameDataBaseInvalidErr, 2) X(GameWordFileErr, 1)                   \
-    X(GameFolderNotFoundErr, 1) X(GameTextNameNotAllowed, 0) X(GameTextReadErr, 1)                 \
+    X(GameLineLengthErr, 0) X(GameFolderNotFoundErr, 1) X(GameTextNameNotAllowed, 0)               \
+    X(GameTextReadErr, 1)                                                                          \
     X(GameTextExportWriteErr, 1) X(GameTextImportReadErr, 1) X(GameTextImportWriteErr, 1)          \
-    X(GameLineLengthErr, 0) X(GameTextReloadErr, 1)                                                \
+    X(GameTextReloadErr, 1)                                                                        \
     /* Eye-training games: a game whose text does not load */                                      \
     X(EyeSpanLoadingErr, 0) X(EyeSpanCompLoadingErr, 0) X(TachistoscopeLoadingErr, 0)              \
     X(FlashCardLoadingErr, 0) X(SearchScanLoadingErr, 0)                                           \

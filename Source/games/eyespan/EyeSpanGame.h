@@ -1,0 +1,21 @@
+#pragma once
+
+#include "games/eyespan/EyeSpanMachine.h"
+
+/// Eye-Span (game 1): each line holds four words; an item shows one of them repeated (the
+/// right arrow: the same) or the four in a random order (the left arrow: different).
+class EyeSpanGame final : public EyeSpanMachine {
+public:
+    static constexpr std::int32_t kGameNumber = 1;
+    static constexpr int kWordsPerLine = 4;
+
+    EyeSpanGame(GameMachineServices services, Game1Display& display)
+        : EyeSpanMachine(kGameNumber, services, display)
+    {
+    }
+
+protected:
+    int wordsPerLine() const override { return kWordsPerLine; }
+    std::int32_t getAnswerAndWord1(
+        std::string& word1, std::string& word2, std::string& word3, std::string& word4) override;
+};

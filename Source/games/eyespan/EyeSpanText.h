@@ -1,0 +1,42 @@
+#pragma once
+
+#include "games/machine/GameWordRec.h"
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+class LumCat;
+
+/// The texts of the two Eye-Span games: one item a line of words separated by single spaces
+/// (four words for Eye-Span, five for Eye-Span Comprehension, the first of them the odd word),
+/// each line ending in CR LF. The items end at the first empty line or at the end of the
+/// text; a last line without its CR is no item. A line holds at most 255 bytes.
+class EyeSpanText final {
+public:
+    EyeSpanText() = delete;
+
+    /// The longest line, in bytes.
+    static constexpr std::size_t kMaxLineBytes = 255;
+    /// The error number told when the byte after a CR is missing: the end of the file.
+    static constexpr std::int32_t kEndOfFileErr = -39;
+    /// The message of a missing byte after a CR, with its error number.
+    static constexpr const char* kReadErrorFormat = "Read Error in game word file. (%d)";
+
+    enum class Outcome { Loaded, LineTooLong, ReadError };
+    struct Parsed {
+        Outcome outcome = Outcome::Loaded;
+        std::vector<GameWordRec> items;
+    };
+
+    /// Reads the items of a text's bytes, each line split into words per line fields.
+    static Parsed parse(std::string_view bytes, int wordsPerLine);
+    /// One line as an item: the words up to the single spaces, the last word the rest of the
+    /// line; a word longer than 63 bytes is cut, words a short line lacks stay empty.
+    static GameWordRec itemOf(std::string_view line, int wordsPerLine);
+
+    /// Loads the game's chosen text (the entry named textFile, else the first) into items,
+    /// telling the player what went wrong. False when the game has no text, the text cannot
+    /// be read, has a line too long or a CR without its LF at its end, or holds no item.
+    static bool loadWords(const LumCat& texts, const char* textFile, int wordsPerLine, std::vector<GameWordRec>& items);
+};
