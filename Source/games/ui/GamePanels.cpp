@@ -2,6 +2,7 @@
 
 #include "games/ui/FlashCardGamePanel.h"
 #include "games/ui/GameBasePanel.h"
+#include "games/ui/SearchScanGamePanel.h"
 #include "games/ui/TachistoscopeGamePanel.h"
 
 GameBasePanel* GamePanels::create(std::int32_t game, QWidget* parent)
@@ -13,6 +14,8 @@ GameBasePanel* GamePanels::create(std::int32_t game, QWidget* parent)
         return new TachistoscopeGamePanel(parent);
     case 4:
         return new FlashCardGamePanel(parent);
+    case 5:
+        return new SearchScanGamePanel(parent);
     default:
         return nullptr;
     }
