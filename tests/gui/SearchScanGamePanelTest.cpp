@@ -10,6 +10,7 @@
 #include "games/ui/GameCommands.h"
 #include "games/ui/SelectGamePanel.h"
 
+#include "app/LumControl.h"
 #include "core/control/TaskDispatch.h"
 #include "core/users/LumAdmin.h"
 #include "games/machine/GameMachine.h"
@@ -19,10 +20,13 @@
 #include "games/scan/SearchScanGame.h"
 #include "games/texts/GameTextFileList.h"
 #include "platform/FileSystem.h"
+#include "reading/ui/LumWindow.h"
 #include "support/TempDir.h"
 
+#include <QAction>
 #include <QImage>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -248,6 +252,26 @@ TEST_F(SearchScanGamePanelTest, TheCommandTheChoosersRowAndTheMenuTaskRunThePane
     });
     EXPECT_TRUE(TaskDispatch::instance().chooseGame());
     EXPECT_EQ(shown, 2);
+}
+
+TEST_F(SearchScanGamePanelTest, TheMenuItemRunsThePanel)
+{
+    LumControl control; // the menus and commands as the program has them
+    ASSERT_TRUE(control.awakeFromNib());
+    QAction* searchScan = nullptr;
+    for (QAction* action : control.window()->menuBar()->findChildren<QAction*>())
+        if (action->text() == QLatin1String("Search/Scan"))
+            searchScan = action;
+    ASSERT_NE(searchScan, nullptr);
+    GameBasePanel* panel = control.gameCommands()->gamePanel(5);
+    ASSERT_NE(dynamic_cast<SearchScanGamePanel*>(panel), nullptr);
+    bool shown = false;
+    inModalRun([&] {
+        shown = panel->isVisible();
+        QTest::mouseClick(panel->doneButton(), Qt::LeftButton);
+    });
+    searchScan->trigger();
+    EXPECT_TRUE(shown);
 }
 
 } // namespace
