@@ -24,6 +24,7 @@
 #include "support/TempDir.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QImage>
 #include <QLabel>
 #include <QMenuBar>
@@ -59,6 +60,17 @@ void picture(QWidget* widget, const char* name)
 void inModalRun(std::function<void()> steps)
 {
     QTimer::singleShot(0, std::move(steps));
+}
+
+/// A round whose steps stopped early must not hang the tests: the panel is closed.
+void closeIfStillRunning(QDialog& panel)
+{
+    QTimer::singleShot(15000, &panel, [&panel] {
+        if (panel.isVisible()) {
+            ADD_FAILURE() << "the round did not finish";
+            panel.close();
+        }
+    });
 }
 
 bool waitFor(const std::function<bool()>& condition)
@@ -167,6 +179,7 @@ TEST_F(SearchScanGamePanelTest, ARoundIsWonByClickingTheSearchWord)
         EXPECT_TRUE(panel.doneButton()->isEnabled());
         QTest::mouseClick(panel.doneButton(), Qt::LeftButton);
     });
+    closeIfStillRunning(panel);
     panel.runModal();
     EXPECT_TRUE(judged);
     EXPECT_EQ(game.gameVals().numCorrect, 1);
@@ -217,6 +230,7 @@ TEST_F(SearchScanGamePanelTest, AWrongWordIsMarkedRedAndThePageKeysTurnThePages)
         EXPECT_TRUE(waitFor([&] { return panel.incorrectText()->text() == QLatin1String("1"); }));
         QTest::mouseClick(panel.doneButton(), Qt::LeftButton);
     });
+    closeIfStillRunning(panel);
     panel.runModal();
     EXPECT_EQ(game.gameVals().numIncorrect, 1);
 }
@@ -252,6 +266,35 @@ TEST_F(SearchScanGamePanelTest, TheCommandTheChoosersRowAndTheMenuTaskRunThePane
     });
     EXPECT_TRUE(TaskDispatch::instance().chooseGame());
     EXPECT_EQ(shown, 2);
+}
+
+TEST_F(SearchScanGamePanelTest, ThePageDrawsYellowOnBlackForTheSecondColours)
+{
+    SearchScanGamePanel panel;
+    ASSERT_TRUE(panel.initialize());
+    GameOptionsRec options = panel.machine()->options();
+    options.colors = 2;
+    panel.machine()->optionsAccepted(options);
+    Game5View& view = *panel.game5View();
+    inModalRun([&] {
+        space(panel);
+        const int word = tokenOnPage(panel, true) >= 0 ? tokenOnPage(panel, true) : tokenOnPage(panel, false);
+        ASSERT_GE(word, 0);
+        const QImage shot = view.grab().toImage();
+        EXPECT_EQ(shot.pixelColor(view.width() - 3, view.height() - 3), QColor(Qt::black));
+        bool yellow = false;
+        const QRect box = view.tokenRect(word);
+        for (int x = box.left(); x < box.right() && !yellow; ++x)
+            for (int y = box.top(); y < box.bottom() && !yellow; ++y)
+                yellow = shot.pixelColor(x, y) == QColor(255, 255, 0);
+        EXPECT_TRUE(yellow) << "the words are yellow";
+        picture(&panel, "dark");
+        QTest::mouseClick(&view, Qt::LeftButton, Qt::NoModifier, box.center());
+        EXPECT_TRUE(waitFor([&] { return panel.doneButton()->isEnabled(); })); // judged: Done is back
+        QTest::mouseClick(panel.doneButton(), Qt::LeftButton);
+    });
+    closeIfStillRunning(panel);
+    panel.runModal();
 }
 
 TEST_F(SearchScanGamePanelTest, TheMenuItemRunsThePanel)

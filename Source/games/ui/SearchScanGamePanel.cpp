@@ -51,14 +51,7 @@ public:
     void startDisplay() override { mPanel.mGame5View->startDisplay(); }
     void showPage(std::int16_t page) override { mPanel.mGame5View->showPage(page); }
     void idle() override { mPanel.mGame5View->idle(); }
-    void showTimeBar(bool shown) override
-    {
-        // The bar keeps its room when hidden, so the page does not move.
-        QSizePolicy policy = mPanel.mGame5ProgressView->sizePolicy();
-        policy.setRetainSizeWhenHidden(true);
-        mPanel.mGame5ProgressView->setSizePolicy(policy);
-        mPanel.mGame5ProgressView->setVisible(shown);
-    }
+    void showTimeBar(bool shown) override { mPanel.mGame5ProgressView->setVisible(shown); }
     void updatePercent(float percent) override { mPanel.mGame5ProgressView->updatePercent(percent); }
     void setPageButtonsEnabled(bool enabled) override
     {
@@ -99,6 +92,10 @@ SearchScanGamePanel::SearchScanGamePanel(QWidget* parent)
     auto* bar = new QHBoxLayout;
     bar->addStretch();
     mGame5ProgressView->setFixedWidth(Game5View::kPageWidth);
+    // The bar keeps its room when hidden, so the page does not move.
+    QSizePolicy barPolicy = mGame5ProgressView->sizePolicy();
+    barPolicy.setRetainSizeWhenHidden(true);
+    mGame5ProgressView->setSizePolicy(barPolicy);
     bar->addWidget(mGame5ProgressView);
     bar->addSpacing(kPageButtonSize + page->spacing());
     bar->addStretch();
