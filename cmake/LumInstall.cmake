@@ -18,6 +18,9 @@ install(FILES
         DESTINATION "${LUM_CONTENTS_DIR}/Resources")
 install(DIRECTORY "${CMAKE_SOURCE_DIR}/Resources/images/"
         DESTINATION "${LUM_CONTENTS_DIR}/Resources" FILES_MATCHING PATTERN "smiley*.png")
+# The page buttons of the Search/Scan game (made by the same script).
+install(DIRECTORY "${CMAKE_SOURCE_DIR}/Resources/images/"
+        DESTINATION "${LUM_CONTENTS_DIR}/Resources" FILES_MATCHING PATTERN "g5*.png")
 install(DIRECTORY DESTINATION "${LUM_CONTENTS_DIR}/SharedSupport")
 
 foreach(folder Tests DrillText Drills3 CustomOptions3 Library Courses eBooks ImportExport Users)

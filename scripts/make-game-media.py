@@ -4,6 +4,8 @@
 Resources/sounds/Clinkf.wav   the right-answer sound: a short bright chime
 Resources/sounds/Cybrclf.wav  the wrong-answer sound: a low falling buzz
 Resources/images/smiley1.png to smiley5.png  one smiley colour per game
+Resources/images/g5uu.png, g5ui.png, g5du.png, g5di.png  the Search/Scan page buttons:
+    an arrow up or down, in blue when the page can be turned that way, in grey when not
 
 Run it from the repository's root after changing it; the files it writes are committed.
 The output is the same on every run (no randomness, no time stamps).
@@ -121,6 +123,48 @@ def smiley(face, size=56, supersample=4):
     return size, size, rows
 
 
+def arrow(pointing_up, colour, size=64, supersample=4):
+    """A rounded arrow head over a short shaft, pointing up or down, anti-aliased."""
+    centre = size / 2.0
+
+    def inside(x, y):
+        if not pointing_up:
+            y = size - y
+        # The head: a triangle from the tip at the top to a base across the middle.
+        tip, base = size * 0.14, size * 0.56
+        half = size * 0.36
+        if tip <= y <= base:
+            spread = half * (y - tip) / (base - tip)
+            if abs(x - centre) <= spread:
+                return True
+        # The shaft under it.
+        return base <= y <= size * 0.86 and abs(x - centre) <= size * 0.12
+
+    rows = []
+    step = 1.0 / supersample
+    for py in range(size):
+        row = []
+        for px in range(size):
+            hits = sum(
+                1
+                for sy in range(supersample)
+                for sx in range(supersample)
+                if inside(px + (sx + 0.5) * step, py + (sy + 0.5) * step)
+            )
+            row += [colour[0], colour[1], colour[2], round(255 * hits / (supersample * supersample))]
+        rows.append(row)
+    return size, size, rows
+
+
+ACTIVE = (40, 90, 180)
+INACTIVE = (190, 190, 190)
+PAGE_BUTTONS = {
+    "g5uu.png": (True, ACTIVE),
+    "g5ui.png": (True, INACTIVE),
+    "g5du.png": (False, ACTIVE),
+    "g5di.png": (False, INACTIVE),
+}
+
 FACES = {
     1: (255, 210, 63),  # Eye-Span: sun yellow
     2: (255, 159, 28),  # Eye-Span Comprehension: orange
@@ -139,6 +183,8 @@ def main():
     write_wav(os.path.join(sounds, "Cybrclf.wav"), buzz())
     for game, face in FACES.items():
         write_png(os.path.join(images, "smiley%d.png" % game), *smiley(face))
+    for name, (pointing_up, colour) in PAGE_BUTTONS.items():
+        write_png(os.path.join(images, name), *arrow(pointing_up, colour))
 
 
 if __name__ == "__main__":

@@ -163,6 +163,7 @@ protected:
     GameMachineView& view() { return mServices.view; }
     GameSounds& sounds() { return mServices.sounds; }
     GameRandom& random() { return mServices.random; }
+    platform::Clock& clock() { return mServices.clock; }
 
     GameVals m_GameVals;
     const std::int32_t m_gameNumber;

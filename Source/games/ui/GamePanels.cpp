@@ -4,6 +4,7 @@
 #include "games/ui/EyeSpanGamePanel.h"
 #include "games/ui/FlashCardGamePanel.h"
 #include "games/ui/GameBasePanel.h"
+#include "games/ui/SearchScanGamePanel.h"
 #include "games/ui/TachistoscopeGamePanel.h"
 
 GameBasePanel* GamePanels::create(std::int32_t game, QWidget* parent)
@@ -19,6 +20,8 @@ GameBasePanel* GamePanels::create(std::int32_t game, QWidget* parent)
         return new TachistoscopeGamePanel(parent);
     case 4:
         return new FlashCardGamePanel(parent);
+    case 5:
+        return new SearchScanGamePanel(parent);
     default:
         return nullptr;
     }
