@@ -179,6 +179,7 @@ LumControl::LumControl(int edition, QObject* parent)
     mSelfPacedTestCommand->registerTasks();
     mForcedSpeedTestCommand->registerTasks();
     mViewTestResultsCommand->registerTasks();
+    createAdminResultsCommands();
     mGameCommands->registerTasks();
     MenuLayout::build(mMenu);
     connectMenuCommands();
