@@ -37,7 +37,7 @@ ClearTestResultsPanel::ClearTestResultsPanel(QWidget* parent)
         button->setAutoDefault(false);
     mDoneButton->setDefault(true);
     layout->addLayout(buttons);
-    resize(640, 380);
+    resize(760, 380);
 
     connect(mTextView, &QListWidget::currentRowChanged, this, [this](int row) { mPresenter.selectRow(row); });
     connect(mRemoveAllButton, &QPushButton::clicked, this, &ClearTestResultsPanel::RemoveAllButton);
