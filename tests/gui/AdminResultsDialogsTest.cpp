@@ -14,6 +14,9 @@
 #include "admin/ui/ViewTestResultsOnlyPanel.h"
 #include "admin/ui/ViewUserTestResultsPanel.h"
 
+#include "app/LumControl.h"
+#include "app/MenuLayout.h"
+#include "core/control/Edition.h"
 #include "core/control/TaskDispatch.h"
 #include "core/messages/DisplayKeys.h"
 #include "core/settings/FilterOptions.h"
@@ -29,6 +32,7 @@
 #include "training/ui/TestResultsGraphPanel.h"
 #include "training/ui/ViewTestResultsPanel.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
@@ -296,6 +300,37 @@ TEST_F(AdminResultsDialogsTest, TheSingleUserEditionClearsAndExportsTheUserLogge
     EXPECT_EQ(text->substr(0, text->find('\r') + 1),
         "Words/Min;Comprehension Score;Date;Time;Read Mode;Story Set;Story Name\r");
     EXPECT_NE(text->find("\r250; 80;"), std::string::npos);
+}
+
+TEST_F(AdminResultsDialogsTest, TheAdminMenuItemsRunTheResultsCommands)
+{
+    LumControl control;
+    ASSERT_TRUE(control.awakeFromNib());
+    ASSERT_NE(control.adminResultsCommands(), nullptr);
+    struct Item {
+        int group;
+        int tag;
+        QWidget* panel;
+    } const items[] = {
+        {620, 622, control.adminResultsCommands()->baseReadingSpeedOptionsPanel()},
+        {610, 619, control.adminResultsCommands()->viewUserTestResultsPanel()},
+        {610, 617, control.adminResultsCommands()->clearUserTestResultsPanel()},
+        {610, 618, control.adminResultsCommands()->exportUserTestResultsPanel()},
+    };
+    for (const Item& item : items) {
+        QAction* action = MenuLayout::findItem(control.menu(), {600, item.group}, item.tag);
+        if (Edition::isSingleUser(LUM_EDITION) && item.tag != 622)
+            continue; // the single-user edition runs the one-user dialogs
+        ASSERT_NE(action, nullptr) << item.tag;
+        bool opened = false;
+        whenShown(item.panel, [&] {
+            opened = true;
+            QTest::keyClick(item.panel, Qt::Key_Escape);
+        });
+        action->trigger();
+        EXPECT_TRUE(opened) << item.tag;
+        EXPECT_FALSE(item.panel->isVisible()) << item.tag;
+    }
 }
 
 } // namespace
