@@ -164,6 +164,7 @@ LumControl::LumControl(int edition, QObject* parent)
     mSelfPacedTestCommand->registerTasks();
     mForcedSpeedTestCommand->registerTasks();
     mViewTestResultsCommand->registerTasks();
+    createAdminResultsCommands();
     mGameCommands->registerTasks();
     MenuLayout::build(mMenu);
     mOptionsMenu = new OptionsMenuCommands(mWindow, mMenu, this);

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+class AdminResultsCommands;
 class AdminUserCommands;
 class BookMarkFilesPanel;
 class EditorCommands;
@@ -152,6 +153,8 @@ public:
     EditorCommands* editorCommands() const { return mEditorCommands; }
     /// The administrator's commands on users and classes (task codes 1019 to 1021, 1028, 1032).
     AdminUserCommands* adminUserCommands() const { return mAdminUserCommands; }
+    /// The administrator's commands on test results (task codes 1023, 1025, 1027, 1033).
+    AdminResultsCommands* adminResultsCommands() const { return mAdminResultsCommands; }
     /// The self-paced comprehension test (task code 100) with its dialogs.
     SelfPacedTestCommand* selfPacedTestCommand() const { return mSelfPacedTestCommand; }
     /// The forced-speed comprehension test (task code 101) with its dialogs.
@@ -178,6 +181,8 @@ private:
     void connectMenuCommands();
     /// The administrator menu's items that have no task code of their own.
     void connectAdminMenuCommands();
+    /// Makes and registers the administrator's commands on test results.
+    void createAdminResultsCommands();
     void registerObservers();
     void setMenuStates();
     void restoreWindowFrame();
@@ -199,6 +204,7 @@ private:
     GameTextCommands* mGameTextCommands;
     EditorCommands* mEditorCommands;
     AdminUserCommands* mAdminUserCommands;
+    AdminResultsCommands* mAdminResultsCommands = nullptr;
     SelfPacedTestCommand* mSelfPacedTestCommand;
     ForcedSpeedTestCommand* mForcedSpeedTestCommand;
     ViewTestResultsCommand* mViewTestResultsCommand;

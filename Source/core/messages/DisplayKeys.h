@@ -26,7 +26,10 @@
     X(RemoveUser, 1) X(RemoveUsersInClass, 1) X(RemoveAllUsers, 0) X(RemoveUserPassword, 1)        \
     X(LogoffUser, 1) X(RemoveLoggedOnUser, 1) X(RemoveLoggedOnUsers, 1)                            \
     /* The display-mode dialog: what each display mode does */                                     \
-    X(CenterText, 0) X(UpperLeft, 0) X(EyeTrainer, 0) X(UnformattedPage, 0) X(FormattedPage, 0)
+    X(CenterText, 0) X(UpperLeft, 0) X(EyeTrainer, 0) X(UnformattedPage, 0) X(FormattedPage, 0)    \
+    /* Administration: questions before test results are deleted */                                \
+    X(RemoveAllTestsInClass, 1) X(RemoveAllTestsAllUsers, 0) X(RemoveAllTests, 0)                  \
+    X(RemoveSelectedTest, 0)
 
 // Keys that are not names: each entry gives the constant's name and the key itself.
 #define LUM_DISPLAY_SPACED_KEYS(Y)                                                                 \

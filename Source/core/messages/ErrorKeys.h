@@ -27,6 +27,8 @@
     X(UserListNotAFile, 0) X(UserListTooLarge, 0) X(UserListEmpty, 0) X(NoUsersToRemoveErr, 0)     \
     X(NoClassesErr, 0) X(UserNotSelectedErr, 0) X(EmptyName, 0) X(DuplicateName, 0)                \
     X(AdminHeadingError, 0)                                                                        \
+    /* Administration: viewing, clearing and exporting results */                                  \
+    X(NoClasses, 0) X(NoUsersInClass, 0) X(NoUsersToExportErr, 0) X(NoTestResultsToExportErr, 0)   \
     /* Stored files: settings, scores, classes */                                                  \
     X(SettingsFileDamaged, 2) X(SettingsFileDamagedNotKept, 1) X(SettingsSaveErr, 1)               \
     X(ScoresFileDamaged, 2) X(ScoresFileDamagedNotKept, 1) X(ScoresSaveErr, 1)                     \

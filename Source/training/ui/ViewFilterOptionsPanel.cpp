@@ -67,7 +67,9 @@ ViewFilterOptionsPanel::ViewFilterOptionsPanel(QWidget* parent, FilterPair pair)
     setWindowTitle(pair == FilterPair::View ? tr("Results View Filter") : tr("Results Export Filter"));
     setModal(true);
 
-    auto* intro = new QLabel(tr("Choose which test results are shown."), this);
+    auto* intro = new QLabel(pair == FilterPair::View ? tr("Choose which test results are shown.")
+                                                      : tr("Choose which test results are exported."),
+        this);
     auto* rows = new QVBoxLayout;
     const QString rowTitles[]
         = {tr("All test results"), tr("Self-paced test results only"), tr("Forced-speed test results only")};

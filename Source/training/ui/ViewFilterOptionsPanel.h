@@ -18,7 +18,8 @@ class UserFilterStore;
 
 /// The result filter dialog: which of the logged-on user's test results the results views
 /// and graphs show. Its rules are ResultFilterPresenter's; the dialog maps them to widgets.
-class ViewFilterOptionsPanel final : public QDialog {
+/// The export filter dialog is the same dialog over the export pair.
+class ViewFilterOptionsPanel : public QDialog {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ViewFilterOptionsPanel)
 

@@ -1,0 +1,103 @@
+#include "admin/ui/ClearUserTestResultsPanel.h"
+
+#include "admin/ui/AdminPanelSupport.h"
+#include "admin/ui/ClearTestResultsPanel.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+using ClearType = ClearUserTestResultsPresenter::ClearType;
+
+ClearUserTestResultsPanel::ClearUserTestResultsPanel(QWidget* parent, ClearTestResultsPanel* clearPanel)
+    : QDialog(parent)
+    , mUserListTableView(AdminPanelSupport::makeList("mUserListTableView", this))
+    , mClassesListTableView(AdminPanelSupport::makeList("mClassesListTableView", this))
+    , mClearTypeRadioButton(new QButtonGroup(this))
+    , mTypeRadios {new QRadioButton(tr("Results of the user selected in the list of users..."), this),
+          new QRadioButton(tr("Every result of each member of the class selected in the list of classes"), this),
+          new QRadioButton(tr("Every result of every user"), this)}
+    , mClearButton(new QPushButton(tr("Clear"), this))
+    , mDoneButton(new QPushButton(tr("Done"), this))
+    , mClearTestResultsPanel(clearPanel)
+{
+    setObjectName(QStringLiteral("ClearUserTestResultsPanel"));
+    setModal(true);
+    setWindowTitle(tr("Clear User Test Results"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetMinimumSize);
+    AdminPanelSupport::keepTallEnough(this);
+    layout->setContentsMargins(20, 16, 20, 16);
+    layout->setSpacing(10);
+    layout->addWidget(AdminPanelSupport::makeDescription(
+        tr("The administrator is listed among the users, and clearing every user's results clears the "
+           "administrator's too. Deleted results cannot be brought back."),
+        this));
+    auto* typeBox = new QGroupBox(tr("Clear"), this);
+    auto* typeRows = new QVBoxLayout(typeBox);
+    for (int row = 0; row < 3; ++row) {
+        mClearTypeRadioButton->addButton(mTypeRadios[row], row);
+        typeRows->addWidget(mTypeRadios[row]);
+    }
+    layout->addWidget(typeBox);
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(16);
+    grid->setVerticalSpacing(8);
+    grid->addWidget(AdminPanelSupport::makeHeading(tr("Users"), this), 0, 0);
+    grid->addWidget(AdminPanelSupport::makeHeading(tr("Classes"), this), 0, 1);
+    grid->addWidget(mUserListTableView, 1, 0);
+    grid->addWidget(mClassesListTableView, 1, 1);
+    layout->addLayout(grid, 1);
+    AdminPanelSupport::addButtonRow(layout, {mDoneButton, mClearButton});
+    // Clearing cannot be undone: Return does not press Clear.
+    mClearButton->setDefault(false);
+    mClearButton->setAutoDefault(false);
+
+    connect(mClearTypeRadioButton, &QButtonGroup::idClicked, this,
+        [this](int id) { mPresenter.chooseClearType(static_cast<ClearType>(id)); });
+    connect(mUserListTableView, &QListWidget::currentRowChanged, this,
+        [this](int row) { mPresenter.choice().selectUser(row); });
+    connect(mClassesListTableView, &QListWidget::currentRowChanged, this,
+        [this](int row) { mPresenter.choice().selectClass(row); });
+    connect(mClearButton, &QPushButton::clicked, this, &ClearUserTestResultsPanel::ClearTestResultsButton);
+    connect(mDoneButton, &QPushButton::clicked, this, &ClearUserTestResultsPanel::DoneButton);
+}
+
+ClearUserTestResultsPanel::~ClearUserTestResultsPanel() = default;
+
+QRadioButton* ClearUserTestResultsPanel::clearTypeRadio(int row) const
+{
+    return row >= 0 && row < 3 ? mTypeRadios[row] : nullptr;
+}
+
+void ClearUserTestResultsPanel::initialize()
+{
+    mPresenter.initialize();
+    mTypeRadios[static_cast<int>(mPresenter.clearType())]->setChecked(true);
+    const ResultsUserChoice& choice = mPresenter.choice();
+    AdminPanelSupport::fillList(mUserListTableView, choice.userList(), choice.selectedUser());
+    AdminPanelSupport::fillList(mClassesListTableView, choice.classNames(), choice.selectedClass());
+    mUserListTableView->setFocus();
+}
+
+void ClearUserTestResultsPanel::ClearTestResultsButton()
+{
+    const auto user = mPresenter.clearTestResultsButton();
+    if (!user || !mClearTestResultsPanel)
+        return;
+    // The chooser stays on the screen beneath the one-user dialog.
+    mClearTestResultsPanel->initializeWithUser(*user);
+    mClearTestResultsPanel->exec();
+    mClearTestResultsPanel->hide();
+}
+
+void ClearUserTestResultsPanel::DoneButton()
+{
+    accept();
+}

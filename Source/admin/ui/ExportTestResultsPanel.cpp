@@ -1,0 +1,100 @@
+#include "admin/ui/ExportTestResultsPanel.h"
+
+#include "admin/ui/AdminPanelSupport.h"
+#include "admin/ui/ExportFilterOptionsPanel.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+using Kind = ExportResultsPresenter::Outcome::Kind;
+
+ExportTestResultsPanel::ExportTestResultsPanel(QWidget* parent)
+    : QDialog(parent)
+    , mPresenter(true)
+    , mChooser(&ResultsSavePanel::choose)
+    , mDelimiterRadioButton(new QButtonGroup(this))
+    , mDelimiterRadios {new QRadioButton(tr("Semicolon (;)"), this), new QRadioButton(tr("Tab"), this)}
+    , mExportFilterOptionsPanel(new ExportFilterOptionsPanel(this))
+    , mFilterOptionsButton(new QPushButton(tr("Filter Options..."), this))
+    , mCancelButton(new QPushButton(tr("Cancel"), this))
+    , mExportButton(new QPushButton(tr("Export..."), this))
+{
+    setObjectName(QStringLiteral("ExportTestResultsPanel"));
+    setModal(true);
+    setWindowTitle(tr("Export Test Results"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetMinimumSize);
+    AdminPanelSupport::keepTallEnough(this);
+    layout->setContentsMargins(20, 16, 20, 16);
+    layout->setSpacing(10);
+    layout->addWidget(AdminPanelSupport::makeDescription(
+        tr("Your test results that pass the export filter are written to a text file that a spreadsheet can open."),
+        this));
+    auto* delimiterBox = new QGroupBox(tr("Fields separated by"), this);
+    auto* delimiterRows = new QVBoxLayout(delimiterBox);
+    for (int row = 0; row < 2; ++row) {
+        mDelimiterRadioButton->addButton(mDelimiterRadios[row], row);
+        delimiterRows->addWidget(mDelimiterRadios[row]);
+    }
+    layout->addWidget(delimiterBox);
+    layout->addStretch(1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(mFilterOptionsButton);
+    mFilterOptionsButton->setAutoDefault(false);
+    layout->addLayout(buttons);
+    AdminPanelSupport::addButtonRow(buttons, {mCancelButton, mExportButton});
+    mDelimiterRadios[mPresenter.delimiterRow()]->setChecked(true);
+
+    connect(mDelimiterRadioButton, &QButtonGroup::idClicked, this, [this](int id) { mPresenter.chooseDelimiter(id); });
+    connect(mExportButton, &QPushButton::clicked, this, &ExportTestResultsPanel::PerformExportButton);
+    connect(mFilterOptionsButton, &QPushButton::clicked, this, &ExportTestResultsPanel::FilterOptionsButton);
+    connect(mCancelButton, &QPushButton::clicked, this, &ExportTestResultsPanel::CancelButton);
+}
+
+ExportTestResultsPanel::~ExportTestResultsPanel() = default;
+
+QRadioButton* ExportTestResultsPanel::delimiterRadio(int row) const
+{
+    return row >= 0 && row < 2 ? mDelimiterRadios[row] : nullptr;
+}
+
+void ExportTestResultsPanel::setSaveChooser(ResultsSavePanel::Chooser chooser)
+{
+    mChooser = chooser ? std::move(chooser) : ResultsSavePanel::Chooser(&ResultsSavePanel::choose);
+}
+
+void ExportTestResultsPanel::initialize()
+{
+    mPresenter.initialize();
+    mDelimiterRadios[mPresenter.delimiterRow()]->setChecked(true);
+    mExportButton->setFocus();
+}
+
+void ExportTestResultsPanel::PerformExportButton()
+{
+    ExportResultsPresenter::Outcome outcome = mPresenter.exportButton();
+    if (outcome.kind != Kind::ChooseFile)
+        return;
+    outcome = mPresenter.fileChosen(mChooser(this, QString::fromStdString(outcome.folder),
+        QString::fromStdString(outcome.proposedName), outcome.requireTxt));
+    if (outcome.kind == Kind::Close)
+        accept();
+}
+
+void ExportTestResultsPanel::FilterOptionsButton()
+{
+    mExportFilterOptionsPanel->initialize();
+    mExportFilterOptionsPanel->exec();
+    mExportFilterOptionsPanel->hide();
+}
+
+void ExportTestResultsPanel::CancelButton()
+{
+    QDialog::reject();
+}

@@ -1,0 +1,150 @@
+#include "admin/ui/ExportUserTestResultsPanel.h"
+
+#include "admin/ui/AdminPanelSupport.h"
+#include "admin/ui/ExportFilterOptionsPanel.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+using ExportType = ExportResultsPresenter::ExportType;
+using Kind = ExportResultsPresenter::Outcome::Kind;
+
+ExportUserTestResultsPanel::ExportUserTestResultsPanel(QWidget* parent)
+    : QDialog(parent)
+    , mPresenter(false)
+    , mChooser(&ResultsSavePanel::choose)
+    , mUserListTableView(AdminPanelSupport::makeList("mUserListTableView", this))
+    , mClassesListTableView(AdminPanelSupport::makeList("mClassesListTableView", this))
+    , mExportTypeRadioButton(new QButtonGroup(this))
+    , mTypeRadios {new QRadioButton(tr("The user selected in the list of users"), this),
+          new QRadioButton(tr("The members of the class selected in the list of classes"), this),
+          new QRadioButton(tr("Every user except the administrator"), this)}
+    , mDelimiterRadioButton(new QButtonGroup(this))
+    , mDelimiterRadios {new QRadioButton(tr("Semicolon (;)"), this), new QRadioButton(tr("Tab"), this)}
+    , mExportFilterOptionsPanel(new ExportFilterOptionsPanel(this))
+    , mFilterOptionsButton(new QPushButton(tr("Filter Options..."), this))
+    , mDoneButton(new QPushButton(tr("Done"), this))
+    , mExportButton(new QPushButton(tr("Export..."), this))
+{
+    setObjectName(QStringLiteral("ExportUserTestResultsPanel"));
+    setModal(true);
+    setWindowTitle(tr("Export User Test Results"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetMinimumSize);
+    AdminPanelSupport::keepTallEnough(this);
+    layout->setContentsMargins(20, 16, 20, 16);
+    layout->setSpacing(10);
+    layout->addWidget(AdminPanelSupport::makeDescription(
+        tr("The results that pass the export filter are written to a text file that a spreadsheet can open. "
+           "The administrator's own results are never exported."),
+        this));
+    auto* choices = new QHBoxLayout;
+    auto* typeBox = new QGroupBox(tr("Export"), this);
+    auto* typeRows = new QVBoxLayout(typeBox);
+    for (int row = 0; row < 3; ++row) {
+        mExportTypeRadioButton->addButton(mTypeRadios[row], row);
+        typeRows->addWidget(mTypeRadios[row]);
+    }
+    choices->addWidget(typeBox, 1);
+    auto* delimiterBox = new QGroupBox(tr("Fields separated by"), this);
+    auto* delimiterRows = new QVBoxLayout(delimiterBox);
+    for (int row = 0; row < 2; ++row) {
+        mDelimiterRadioButton->addButton(mDelimiterRadios[row], row);
+        delimiterRows->addWidget(mDelimiterRadios[row]);
+    }
+    delimiterRows->addStretch(1);
+    choices->addWidget(delimiterBox);
+    layout->addLayout(choices);
+
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(16);
+    grid->setVerticalSpacing(8);
+    grid->addWidget(AdminPanelSupport::makeHeading(tr("Users"), this), 0, 0);
+    grid->addWidget(AdminPanelSupport::makeHeading(tr("Classes"), this), 0, 1);
+    grid->addWidget(mUserListTableView, 1, 0);
+    grid->addWidget(mClassesListTableView, 1, 1);
+    layout->addLayout(grid, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(mFilterOptionsButton);
+    mFilterOptionsButton->setAutoDefault(false);
+    layout->addLayout(buttons);
+    AdminPanelSupport::addButtonRow(buttons, {mDoneButton, mExportButton});
+
+    connect(mExportTypeRadioButton, &QButtonGroup::idClicked, this, [this](int id) {
+        mPresenter.chooseExportType(static_cast<ExportType>(id));
+        showDelimiter();
+    });
+    connect(mDelimiterRadioButton, &QButtonGroup::idClicked, this, [this](int id) { mPresenter.chooseDelimiter(id); });
+    connect(mUserListTableView, &QListWidget::currentRowChanged, this,
+        [this](int row) { mPresenter.choice().selectUser(row); });
+    connect(mClassesListTableView, &QListWidget::currentRowChanged, this,
+        [this](int row) { mPresenter.choice().selectClass(row); });
+    connect(mExportButton, &QPushButton::clicked, this, &ExportUserTestResultsPanel::ExportTestResultsButton);
+    connect(mFilterOptionsButton, &QPushButton::clicked, this, &ExportUserTestResultsPanel::FilterOptionsButton);
+    connect(mDoneButton, &QPushButton::clicked, this, &ExportUserTestResultsPanel::DoneButton);
+}
+
+ExportUserTestResultsPanel::~ExportUserTestResultsPanel() = default;
+
+QRadioButton* ExportUserTestResultsPanel::exportTypeRadio(int row) const
+{
+    return row >= 0 && row < 3 ? mTypeRadios[row] : nullptr;
+}
+
+QRadioButton* ExportUserTestResultsPanel::delimiterRadio(int row) const
+{
+    return row >= 0 && row < 2 ? mDelimiterRadios[row] : nullptr;
+}
+
+void ExportUserTestResultsPanel::setSaveChooser(ResultsSavePanel::Chooser chooser)
+{
+    mChooser = chooser ? std::move(chooser) : ResultsSavePanel::Chooser(&ResultsSavePanel::choose);
+}
+
+void ExportUserTestResultsPanel::initialize()
+{
+    mPresenter.initialize();
+    mTypeRadios[static_cast<int>(mPresenter.exportType())]->setChecked(true);
+    showDelimiter();
+    const ResultsUserChoice& choice = mPresenter.choice();
+    AdminPanelSupport::fillList(mUserListTableView, choice.userList(), choice.selectedUser());
+    AdminPanelSupport::fillList(mClassesListTableView, choice.classNames(), choice.selectedClass());
+    mUserListTableView->setFocus();
+}
+
+void ExportUserTestResultsPanel::showDelimiter()
+{
+    mDelimiterRadios[mPresenter.delimiterRow()]->setChecked(true);
+}
+
+void ExportUserTestResultsPanel::ExportTestResultsButton()
+{
+    ExportResultsPresenter::Outcome outcome = mPresenter.exportButton();
+    if (outcome.kind != Kind::ChooseFile)
+        return;
+    outcome = mPresenter.fileChosen(mChooser(this, QString::fromStdString(outcome.folder),
+        QString::fromStdString(outcome.proposedName), outcome.requireTxt));
+    if (outcome.kind == Kind::Close)
+        accept();
+}
+
+void ExportUserTestResultsPanel::FilterOptionsButton()
+{
+    // The export dialog stays on the screen beneath the filter.
+    mExportFilterOptionsPanel->initialize();
+    mExportFilterOptionsPanel->exec();
+    mExportFilterOptionsPanel->hide();
+}
+
+void ExportUserTestResultsPanel::DoneButton()
+{
+    accept();
+}

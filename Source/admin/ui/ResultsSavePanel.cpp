@@ -1,0 +1,23 @@
+#include "admin/ui/ResultsSavePanel.h"
+
+#include <QCoreApplication>
+#include <QFileDialog>
+
+namespace ResultsSavePanel {
+
+std::optional<std::string> choose(QWidget* parent, const QString& folder, const QString& proposed, bool requireTxt)
+{
+    QFileDialog panel(parent, QCoreApplication::translate("ResultsSavePanel", "Export Test Results"), folder);
+    panel.setWindowModality(Qt::WindowModal); // a sheet on the dialog
+    panel.setAcceptMode(QFileDialog::AcceptSave);
+    if (requireTxt) {
+        panel.setNameFilter(QCoreApplication::translate("ResultsSavePanel", "Text files (*.txt)"));
+        panel.setDefaultSuffix(QStringLiteral("txt"));
+    }
+    panel.selectFile(proposed);
+    if (panel.exec() != QDialog::Accepted || panel.selectedFiles().isEmpty())
+        return std::nullopt;
+    return panel.selectedFiles().constFirst().toStdString();
+}
+
+} // namespace ResultsSavePanel

@@ -1,0 +1,151 @@
+#include "admin/ui/ViewUserTestResultsPanel.h"
+
+#include "admin/ui/AdminPanelSupport.h"
+#include "admin/ui/ViewTestResultsOnlyPanel.h"
+#include "core/lists/LumStringList.h"
+#include "training/ui/TestResultsGraphPanel.h"
+#include "training/ui/ViewTestResultsPanel.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+using Kind = ViewUserTestResultsPresenter::Outcome::Kind;
+
+LumStringList listOf(const std::vector<std::string>& names)
+{
+    LumStringList list;
+    for (const std::string& name : names)
+        list.addString(name);
+    return list;
+}
+
+} // namespace
+
+ViewUserTestResultsPanel::ViewUserTestResultsPanel(QWidget* parent, ViewTestResultsPanel* resultsPanel)
+    : QDialog(parent)
+    , mUserListTableView(AdminPanelSupport::makeList("mUserListTableView", this))
+    , mClassesListTableView(AdminPanelSupport::makeList("mClassesListTableView", this))
+    , mViewTypeRadioButton(new QButtonGroup(this))
+    , mTypeRadios {new QRadioButton(tr("The results of the user selected in the list of users"), this),
+          new QRadioButton(tr("The base reading speeds of the class selected in the list of classes"), this),
+          new QRadioButton(tr("The base reading speeds of every user"), this),
+          new QRadioButton(tr("The graphs of the class selected in the list of classes"), this),
+          new QRadioButton(tr("The graphs of every user"), this)}
+    , mViewButton(new QPushButton(tr("View"), this))
+    , mDoneButton(new QPushButton(tr("Done"), this))
+    , mViewTestResultsPanel(resultsPanel)
+    , mViewTestResultsOnlyPanel(new ViewTestResultsOnlyPanel(this))
+    , mRun(this)
+{
+    setObjectName(QStringLiteral("ViewUserTestResultsPanel"));
+    setWindowTitle(tr("View User Test Results"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetMinimumSize);
+    AdminPanelSupport::keepTallEnough(this);
+    layout->setContentsMargins(20, 16, 20, 16);
+    layout->setSpacing(10);
+    layout->addWidget(AdminPanelSupport::makeDescription(
+        tr("The administrator is listed among the users, and its results are shown with every user's."), this));
+    auto* typeBox = new QGroupBox(tr("View"), this);
+    auto* typeRows = new QVBoxLayout(typeBox);
+    for (int row = 0; row < 5; ++row) {
+        mViewTypeRadioButton->addButton(mTypeRadios[row], row);
+        typeRows->addWidget(mTypeRadios[row]);
+    }
+    layout->addWidget(typeBox);
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(16);
+    grid->setVerticalSpacing(8);
+    grid->addWidget(AdminPanelSupport::makeHeading(tr("Users"), this), 0, 0);
+    grid->addWidget(AdminPanelSupport::makeHeading(tr("Classes"), this), 0, 1);
+    grid->addWidget(mUserListTableView, 1, 0);
+    grid->addWidget(mClassesListTableView, 1, 1);
+    layout->addLayout(grid, 1);
+    AdminPanelSupport::addButtonRow(layout, {mDoneButton, mViewButton});
+
+    connect(mViewTypeRadioButton, &QButtonGroup::idClicked, this, [this](int id) { mPresenter.chooseViewType(id); });
+    connect(mUserListTableView, &QListWidget::currentRowChanged, this,
+        [this](int row) { mPresenter.choice().selectUser(row); });
+    connect(mClassesListTableView, &QListWidget::currentRowChanged, this,
+        [this](int row) { mPresenter.choice().selectClass(row); });
+    connect(mUserListTableView, &QListWidget::itemDoubleClicked, this, [this] {
+        mPresenter.chooseViewType(0);
+        mTypeRadios[0]->setChecked(true);
+        ViewTestResultsButton();
+    });
+    connect(mViewButton, &QPushButton::clicked, this, &ViewUserTestResultsPanel::ViewTestResultsButton);
+    connect(mDoneButton, &QPushButton::clicked, this, &ViewUserTestResultsPanel::DoneButton);
+}
+
+ViewUserTestResultsPanel::~ViewUserTestResultsPanel() = default;
+
+QRadioButton* ViewUserTestResultsPanel::viewTypeRadio(int row) const
+{
+    return row >= 0 && row < 5 ? mTypeRadios[row] : nullptr;
+}
+
+TestResultsGraphPanel* ViewUserTestResultsPanel::testResultsGraphPanel() const
+{
+    return mViewTestResultsPanel ? mViewTestResultsPanel->testResultsGraphPanel() : nullptr;
+}
+
+void ViewUserTestResultsPanel::initialize()
+{
+    mPresenter.initialize();
+    mTypeRadios[mPresenter.viewType()]->setChecked(true);
+    const ResultsUserChoice& choice = mPresenter.choice();
+    AdminPanelSupport::fillList(mUserListTableView, choice.userList(), choice.selectedUser());
+    AdminPanelSupport::fillList(mClassesListTableView, choice.classNames(), choice.selectedClass());
+    mUserListTableView->setFocus();
+}
+
+void ViewUserTestResultsPanel::runModal()
+{
+    mRun.run();
+}
+
+void ViewUserTestResultsPanel::ViewTestResultsButton()
+{
+    const ViewUserTestResultsPresenter::Outcome outcome = mPresenter.viewTestResultsButton();
+    switch (outcome.kind) {
+    case Kind::None:
+        return;
+    case Kind::UserResults:
+        if (mViewTestResultsPanel)
+            mRun.aside([&] {
+                mViewTestResultsPanel->initializeWithUser(outcome.userName);
+                mViewTestResultsPanel->runModal();
+            });
+        return;
+    case Kind::Report:
+        mRun.aside([&] {
+            mViewTestResultsOnlyPanel->initializeWithDescription(outcome.title, outcome.users);
+            mViewTestResultsOnlyPanel->runModal();
+        });
+        return;
+    case Kind::Graphs:
+        if (TestResultsGraphPanel* graphs = testResultsGraphPanel()) {
+            // The graph window keeps the list only while it runs.
+            const LumStringList users = listOf(outcome.users);
+            mRun.aside([&] {
+                graphs->initializeWithList(users);
+                graphs->runModal();
+            });
+        }
+        return;
+    }
+}
+
+void ViewUserTestResultsPanel::DoneButton()
+{
+    mRun.stop();
+}
