@@ -2,6 +2,7 @@
 
 #include "admin/tasks/AdminCheck.h"
 #include "admin/ui/AdminUserCommands.h"
+#include "admin/ui/SiteOptionsCommand.h"
 #include "app/MenuLayout.h"
 #include "core/control/Edition.h"
 #include "core/control/HiddenVoiceSets.h"
@@ -163,6 +164,8 @@ LumControl::LumControl(int edition, QObject* parent)
           mWindow, [] { return AdminCheck::adminCheckOK(); }, this))
     , mAdminUserCommands(new AdminUserCommands(
           mWindow, [] { return AdminCheck::adminCheckOK(); }, this))
+    , mSiteOptionsCommand(new SiteOptionsCommand(
+          mWindow, edition, [] { return AdminCheck::adminCheckOK(); }, this))
     , mSelfPacedTestCommand(new SelfPacedTestCommand(mWindow, this))
     , mForcedSpeedTestCommand(new ForcedSpeedTestCommand(mWindow, this))
     , mViewTestResultsCommand(new ViewTestResultsCommand(mWindow, this))
@@ -176,6 +179,7 @@ LumControl::LumControl(int edition, QObject* parent)
     mGameTextCommands->registerTasks();
     mEditorCommands->registerTasks();
     mAdminUserCommands->registerTasks();
+    mSiteOptionsCommand->registerTasks();
     mSelfPacedTestCommand->registerTasks();
     mForcedSpeedTestCommand->registerTasks();
     mViewTestResultsCommand->registerTasks();

@@ -12,6 +12,7 @@
 #include <vector>
 
 class AdminUserCommands;
+class SiteOptionsCommand;
 class BookMarkFilesPanel;
 class EditorCommands;
 class FileMenuPresenter;
@@ -149,6 +150,7 @@ public:
     EditorCommands* editorCommands() const { return mEditorCommands; }
     /// The administrator's commands on users and classes (task codes 1019 to 1021, 1028, 1032).
     AdminUserCommands* adminUserCommands() const { return mAdminUserCommands; }
+    SiteOptionsCommand* siteOptionsCommand() const { return mSiteOptionsCommand; }
     /// The self-paced comprehension test (task code 100) with its dialogs.
     SelfPacedTestCommand* selfPacedTestCommand() const { return mSelfPacedTestCommand; }
     /// The forced-speed comprehension test (task code 101) with its dialogs.
@@ -192,6 +194,7 @@ private:
     GameTextCommands* mGameTextCommands;
     EditorCommands* mEditorCommands;
     AdminUserCommands* mAdminUserCommands;
+    SiteOptionsCommand* mSiteOptionsCommand;
     SelfPacedTestCommand* mSelfPacedTestCommand;
     ForcedSpeedTestCommand* mForcedSpeedTestCommand;
     ViewTestResultsCommand* mViewTestResultsCommand;
