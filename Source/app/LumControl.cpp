@@ -2,6 +2,7 @@
 
 #include "admin/tasks/AdminCheck.h"
 #include "admin/ui/AdminUserCommands.h"
+#include "admin/ui/CustomOptionCommands.h"
 #include "admin/ui/SiteOptionsCommand.h"
 #include "app/MenuLayout.h"
 #include "core/control/Edition.h"
@@ -166,6 +167,8 @@ LumControl::LumControl(int edition, QObject* parent)
           mWindow, [] { return AdminCheck::adminCheckOK(); }, this))
     , mSiteOptionsCommand(new SiteOptionsCommand(
           mWindow, edition, [] { return AdminCheck::adminCheckOK(); }, this))
+    , mCustomOptionCommands(new CustomOptionCommands(
+          mWindow, [] { return AdminCheck::adminCheckOK(); }, this))
     , mSelfPacedTestCommand(new SelfPacedTestCommand(mWindow, this))
     , mForcedSpeedTestCommand(new ForcedSpeedTestCommand(mWindow, this))
     , mViewTestResultsCommand(new ViewTestResultsCommand(mWindow, this))
@@ -180,6 +183,7 @@ LumControl::LumControl(int edition, QObject* parent)
     mEditorCommands->registerTasks();
     mAdminUserCommands->registerTasks();
     mSiteOptionsCommand->registerTasks();
+    mCustomOptionCommands->registerTasks();
     mSelfPacedTestCommand->registerTasks();
     mForcedSpeedTestCommand->registerTasks();
     mViewTestResultsCommand->registerTasks();

@@ -13,6 +13,7 @@
 
 class AdminUserCommands;
 class SiteOptionsCommand;
+class CustomOptionCommands;
 class BookMarkFilesPanel;
 class EditorCommands;
 class FileMenuPresenter;
@@ -151,6 +152,7 @@ public:
     /// The administrator's commands on users and classes (task codes 1019 to 1021, 1028, 1032).
     AdminUserCommands* adminUserCommands() const { return mAdminUserCommands; }
     SiteOptionsCommand* siteOptionsCommand() const { return mSiteOptionsCommand; }
+    CustomOptionCommands* customOptionCommands() const { return mCustomOptionCommands; }
     /// The self-paced comprehension test (task code 100) with its dialogs.
     SelfPacedTestCommand* selfPacedTestCommand() const { return mSelfPacedTestCommand; }
     /// The forced-speed comprehension test (task code 101) with its dialogs.
@@ -195,6 +197,7 @@ private:
     EditorCommands* mEditorCommands;
     AdminUserCommands* mAdminUserCommands;
     SiteOptionsCommand* mSiteOptionsCommand;
+    CustomOptionCommands* mCustomOptionCommands;
     SelfPacedTestCommand* mSelfPacedTestCommand;
     ForcedSpeedTestCommand* mForcedSpeedTestCommand;
     ViewTestResultsCommand* mViewTestResultsCommand;
