@@ -3,6 +3,7 @@
 #include "admin/tasks/AdminCheck.h"
 #include "admin/ui/AdminUserCommands.h"
 #include "admin/ui/CustomOptionCommands.h"
+#include "admin/ui/SetManagementCommands.h"
 #include "admin/ui/SiteOptionsCommand.h"
 #include "app/MenuLayout.h"
 #include "core/control/Edition.h"
@@ -169,6 +170,10 @@ LumControl::LumControl(int edition, QObject* parent)
           mWindow, edition, [] { return AdminCheck::adminCheckOK(); }, this))
     , mCustomOptionCommands(new CustomOptionCommands(
           mWindow, [] { return AdminCheck::adminCheckOK(); }, this))
+    , mSetManagementCommands(new SetManagementCommands(
+          mWindow, [] { return AdminCheck::adminCheckOK(); },
+          [this](const std::string& set) { mEditorCommands->openDrillEditor(set); },
+          [this](const std::string& set) { mCustomOptionCommands->displayCustomOptionDialog(set); }, this))
     , mSelfPacedTestCommand(new SelfPacedTestCommand(mWindow, this))
     , mForcedSpeedTestCommand(new ForcedSpeedTestCommand(mWindow, this))
     , mViewTestResultsCommand(new ViewTestResultsCommand(mWindow, this))
@@ -184,6 +189,7 @@ LumControl::LumControl(int edition, QObject* parent)
     mAdminUserCommands->registerTasks();
     mSiteOptionsCommand->registerTasks();
     mCustomOptionCommands->registerTasks();
+    mSetManagementCommands->registerTasks();
     mSelfPacedTestCommand->registerTasks();
     mForcedSpeedTestCommand->registerTasks();
     mViewTestResultsCommand->registerTasks();

@@ -14,6 +14,7 @@
 class AdminUserCommands;
 class SiteOptionsCommand;
 class CustomOptionCommands;
+class SetManagementCommands;
 class BookMarkFilesPanel;
 class EditorCommands;
 class FileMenuPresenter;
@@ -153,6 +154,7 @@ public:
     AdminUserCommands* adminUserCommands() const { return mAdminUserCommands; }
     SiteOptionsCommand* siteOptionsCommand() const { return mSiteOptionsCommand; }
     CustomOptionCommands* customOptionCommands() const { return mCustomOptionCommands; }
+    SetManagementCommands* setManagementCommands() const { return mSetManagementCommands; }
     /// The self-paced comprehension test (task code 100) with its dialogs.
     SelfPacedTestCommand* selfPacedTestCommand() const { return mSelfPacedTestCommand; }
     /// The forced-speed comprehension test (task code 101) with its dialogs.
@@ -198,6 +200,7 @@ private:
     AdminUserCommands* mAdminUserCommands;
     SiteOptionsCommand* mSiteOptionsCommand;
     CustomOptionCommands* mCustomOptionCommands;
+    SetManagementCommands* mSetManagementCommands;
     SelfPacedTestCommand* mSelfPacedTestCommand;
     ForcedSpeedTestCommand* mForcedSpeedTestCommand;
     ViewTestResultsCommand* mViewTestResultsCommand;

@@ -96,7 +96,9 @@
     X(DrillSessionErr, 0) X(DrillNameTooLong, 0) X(DrillNameNotMacRoman, 0) X(SessionNameTooLong, 1) \
     /* The custom option dialogs */ \
     X(CustomOptionNoSet, 0) X(CustomOptionNameEmpty, 0) X(CustomOptionNameTooLong, 0) \
-    X(CustomOptionNameNotMacRoman, 0) X(CustomOptionSetCreateErr, 0)
+    X(CustomOptionNameNotMacRoman, 0) X(CustomOptionSetCreateErr, 0) \
+    /* The set commands */ \
+    X(DrillSetCreated, 0)
 // clang-format on
 
 namespace ErrorKeys {
