@@ -7,6 +7,8 @@
 #include "admin/tasks/AdminCheck.h"
 
 #include "app/LumControl.h"
+#include "core/exchange/ExportFileLayout.h"
+#include "core/exchange/ExportSectionHeader.h"
 #include "core/messages/DisplayKeys.h"
 #include "core/messages/ErrorKeys.h"
 #include "core/messages/LumAlert.h"
@@ -22,10 +24,13 @@
 #include "platform/StringTables.h"
 #include "support/GuiSteps.h"
 #include "support/TempDir.h"
+#include "training/drills/DrillSessionSets.h"
 #include "training/drilltexts/DrillTextSets.h"
+#include "training/ui/DrillSetImportConflictPanel.h"
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -177,6 +182,45 @@ TEST_F(SetManagementCommandsTest, ANewDrillSetOffersItsEditorAndAnImportProposes
     });
     commands.performSetCommand(1463);
     EXPECT_EQ(proposed, QStringLiteral("Week 1.exp"));
+}
+
+TEST_F(SetManagementCommandsTest, ADrillImportCarryingAnExistingSetShowsTheReportFirstAndCancelImportsNothing)
+{
+    const auto section = [](std::uint32_t type, const std::string& name) {
+        return ExportFileLayout::section(makeExportSectionHeader(type, 1, name, 0), "");
+    };
+    platform::fs::writeFileAtomically(mData.dataFolder() + "CustomOptions3/Fast.db", std::string());
+    const std::string file = mData.dataFolder() + "ImportExport/Drills.exp";
+    platform::fs::writeFileAtomically(file, section(22, "Drills") + section(20, "Fast"));
+
+    SetManagementCommands commands(nullptr, [] { return AdminCheck::adminCheckOK(); }, {}, {});
+    commands.setImportFileChooser([&](QWidget*, const QString&) { return std::optional<std::string>(file); });
+    DrillSetImportConflictPanel* report = commands.drillSetImportConflictPanel();
+    ImportSetPanel* import = commands.importSetPanel();
+    bool named = false;
+    QString proposed;
+    whenShown(import, [&] {
+        named = true;
+        proposed = import->setNameEdit()->text();
+        click(import->okButton());
+    });
+    QString shownReport;
+    whenShown(report, [&] {
+        shownReport = report->textView()->toPlainText();
+        EXPECT_TRUE(lumtest::savePicture(report, "admin3-drill-import-report"));
+        click(report->cancelButton());
+    });
+    commands.performSetCommand(1473);
+    EXPECT_TRUE(shownReport.contains(QStringLiteral("Fast")));
+    EXPECT_FALSE(named); // Cancel ends the import before any name is asked
+    EXPECT_EQ(DrillSessionSets().count(), 0);
+
+    // Going on asks for the name, which drops the extension for drill sets.
+    whenShown(report, [&] { click(report->doneButton()); });
+    commands.performSetCommand(1473);
+    EXPECT_TRUE(named);
+    EXPECT_EQ(proposed, QStringLiteral("Drills"));
+    EXPECT_EQ(DrillSessionSets().count(), 1);
 }
 
 } // namespace
