@@ -182,6 +182,13 @@ TEST_F(SetManagementCommandsTest, ANewDrillSetOffersItsEditorAndAnImportProposes
     });
     commands.performSetCommand(1463);
     EXPECT_EQ(proposed, QStringLiteral("Week 1.exp"));
+
+    // A file that is no export file imports nothing and says why.
+    alerts().clear();
+    whenShown(import, [&] { click(import->okButton()); });
+    commands.performSetCommand(1463);
+    EXPECT_FALSE(shown().empty());
+    EXPECT_EQ(DrillTextSets().count(), 0);
 }
 
 TEST_F(SetManagementCommandsTest, ADrillImportCarryingAnExistingSetShowsTheReportFirstAndCancelImportsNothing)
