@@ -2,6 +2,9 @@
 
 #include "admin/tasks/AdminCheck.h"
 #include "admin/ui/AdminUserCommands.h"
+#include "admin/ui/CustomOptionCommands.h"
+#include "admin/ui/SetManagementCommands.h"
+#include "admin/ui/SiteOptionsCommand.h"
 #include "app/MenuLayout.h"
 #include "app/OptionsMenuCommands.h"
 #include "app/PresetMenuCommands.h"
@@ -150,6 +153,14 @@ LumControl::LumControl(int edition, QObject* parent)
           mWindow, [] { return AdminCheck::adminCheckOK(); }, this))
     , mAdminUserCommands(new AdminUserCommands(
           mWindow, [] { return AdminCheck::adminCheckOK(); }, this))
+    , mSiteOptionsCommand(new SiteOptionsCommand(
+          mWindow, edition, [] { return AdminCheck::adminCheckOK(); }, this))
+    , mCustomOptionCommands(new CustomOptionCommands(
+          mWindow, [] { return AdminCheck::adminCheckOK(); }, this))
+    , mSetManagementCommands(new SetManagementCommands(
+          mWindow, [] { return AdminCheck::adminCheckOK(); },
+          [this](const std::string& set) { mEditorCommands->openDrillEditor(set); },
+          [this](const std::string& set) { mCustomOptionCommands->displayCustomOptionDialog(set); }, this))
     , mSelfPacedTestCommand(new SelfPacedTestCommand(mWindow, this))
     , mForcedSpeedTestCommand(new ForcedSpeedTestCommand(mWindow, this))
     , mViewTestResultsCommand(new ViewTestResultsCommand(mWindow, this))
@@ -161,6 +172,9 @@ LumControl::LumControl(int edition, QObject* parent)
     mGameTextCommands->registerTasks();
     mEditorCommands->registerTasks();
     mAdminUserCommands->registerTasks();
+    mSiteOptionsCommand->registerTasks();
+    mCustomOptionCommands->registerTasks();
+    mSetManagementCommands->registerTasks();
     mSelfPacedTestCommand->registerTasks();
     mForcedSpeedTestCommand->registerTasks();
     mViewTestResultsCommand->registerTasks();

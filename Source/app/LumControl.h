@@ -13,6 +13,9 @@
 
 class AdminResultsCommands;
 class AdminUserCommands;
+class SiteOptionsCommand;
+class CustomOptionCommands;
+class SetManagementCommands;
 class BookMarkFilesPanel;
 class EditorCommands;
 class FileMenuPresenter;
@@ -155,6 +158,9 @@ public:
     AdminUserCommands* adminUserCommands() const { return mAdminUserCommands; }
     /// The administrator's commands on test results (task codes 1023, 1025, 1027, 1033).
     AdminResultsCommands* adminResultsCommands() const { return mAdminResultsCommands; }
+    SiteOptionsCommand* siteOptionsCommand() const { return mSiteOptionsCommand; }
+    CustomOptionCommands* customOptionCommands() const { return mCustomOptionCommands; }
+    SetManagementCommands* setManagementCommands() const { return mSetManagementCommands; }
     /// The self-paced comprehension test (task code 100) with its dialogs.
     SelfPacedTestCommand* selfPacedTestCommand() const { return mSelfPacedTestCommand; }
     /// The forced-speed comprehension test (task code 101) with its dialogs.
@@ -205,6 +211,9 @@ private:
     EditorCommands* mEditorCommands;
     AdminUserCommands* mAdminUserCommands;
     AdminResultsCommands* mAdminResultsCommands = nullptr;
+    SiteOptionsCommand* mSiteOptionsCommand;
+    CustomOptionCommands* mCustomOptionCommands;
+    SetManagementCommands* mSetManagementCommands;
     SelfPacedTestCommand* mSelfPacedTestCommand;
     ForcedSpeedTestCommand* mForcedSpeedTestCommand;
     ViewTestResultsCommand* mViewTestResultsCommand;

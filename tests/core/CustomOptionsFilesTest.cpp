@@ -327,3 +327,26 @@ TEST_F(CustomOptionsFilesTest, SetsAreCreatedDuplicatedRemovedAndListed)
     EXPECT_EQ(CustomOptionsFiles::instance().getFilePath("level 2"), setFile("level 2"));
     EXPECT_EQ(CustomOptionsSets().count(), 2);
 }
+
+TEST_F(CustomOptionsFilesTest, AReplacedOptionTakesTheCurrentOptionsInOneRewriteAndStaysOneOption)
+{
+    ASSERT_TRUE(mFiles.createOptionsSet("Set"));
+    const std::string oldOne = imageNamed("Alpha");
+    mCurrent.timer = 77;
+    const std::string beta = imageNamed("Beta");
+    // A file holding the name twice, as an older program may have left it, and a remainder.
+    mData.root().write("Lumivarro/CustomOptions3/Set.db", oldOne + beta + oldOne + std::string(10, 'x'));
+    mCurrent.timer = 300;
+    ASSERT_TRUE(mFiles.replaceOption("Alpha", "Set"));
+    EXPECT_EQ(toHex(readAll(setFile("Set"))), toHex(imageNamed("Alpha") + beta));
+    EXPECT_EQ(namesOf("Set"), (std::vector<std::string> {"Alpha", "Beta"}));
+
+    // Case counts: "alpha" is not the option "Alpha"; nothing is written then.
+    EXPECT_FALSE(mFiles.replaceOption("alpha", "Set"));
+    EXPECT_FALSE(mFiles.replaceOption("", "Set"));
+    EXPECT_EQ(toHex(readAll(setFile("Set"))), toHex(imageNamed("Alpha") + beta));
+    EXPECT_TRUE(mAlerts.shown().empty());
+
+    EXPECT_FALSE(mFiles.replaceOption("Alpha", "Missing"));
+    EXPECT_EQ(alertTexts(), std::vector<std::string> {missingText("Missing")});
+}

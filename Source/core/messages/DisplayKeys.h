@@ -24,7 +24,7 @@
     X(GameCongratulations, 0) X(GameFinishedFromCourse, 0)                                         \
     /* Administration: questions before users, passwords and logons are removed */                 \
     X(RemoveUser, 1) X(RemoveUsersInClass, 1) X(RemoveAllUsers, 0) X(RemoveUserPassword, 1)        \
-    X(LogoffUser, 1) X(RemoveLoggedOnUser, 1) X(RemoveLoggedOnUsers, 1)                            \
+    X(LogoffUser, 1) X(RemoveLoggedOnUser, 1) X(RemoveLoggedOnUsers, 1) X(AddCustomOption, 0)      \
     /* The display-mode dialog: what each display mode does */                                     \
     X(CenterText, 0) X(UpperLeft, 0) X(EyeTrainer, 0) X(UnformattedPage, 0) X(FormattedPage, 0)    \
     /* Administration: questions before test results are deleted */                                \

@@ -126,6 +126,46 @@ bool CustomOptionsFiles::addOption(const std::string& optionName, const std::str
     return true;
 }
 
+bool CustomOptionsFiles::replaceOption(const std::string& optionName, const std::string& setName) const
+{
+    const std::optional<std::string> name = storedOptionName(optionName);
+    if (!name)
+        return false;
+    const std::string path = getFilePath(setName);
+    if (path.empty())
+        return false;
+    const fs::StoredBytes stored = fs::readStoredFile(path, CustomOptionsFilesList::kMaxSetFileBytes);
+    if (stored.status != fs::ReadStatus::Read) {
+        const CustomOptionsFilesList report(*this, setName); // tells the user why
+        return false;
+    }
+
+    OptionFileRec replacement;
+    std::memcpy(replacement.name, name->data(), name->size());
+    mCurrentOptions(replacement.options);
+    // The first record of the name takes the new options in its place; any later one of the
+    // same name goes, so that the name stays one option.
+    std::string bytes;
+    bool replaced = false;
+    for (std::size_t at = 0; at + kPCRecSize <= stored.bytes.size(); at += kPCRecSize) {
+        const std::string_view record(stored.bytes.data() + at, kPCRecSize);
+        if (convertFromPCRec(decodePCRec(record)).name != *name) {
+            bytes.append(record);
+        } else if (!replaced) {
+            bytes += encodePCRec(convertToPCRec(replacement));
+            replaced = true;
+        }
+    }
+    if (!replaced)
+        return false;
+    const std::int32_t err = fs::writeFileAtomically(path, bytes);
+    if (err != platform::kNoErr) {
+        LumAlert::displayOSErr(static_cast<std::int16_t>(err), kSetFileAlternateErr);
+        return false;
+    }
+    return true;
+}
+
 bool CustomOptionsFiles::removeOption(const std::string& optionName, const std::string& setName) const
 {
     CustomOptionsFilesList list(*this, setName);

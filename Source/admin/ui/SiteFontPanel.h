@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+class MiscellaneousOptionsPresenter;
+class QFont;
+class QFontDialog;
+class QWidget;
+
+/// The font dialog of the site options dialogs: it opens on the test font the options hold
+/// and hands the font chosen to their rules; Cancel keeps the old font.
+namespace SiteFontPanel {
+
+/// Runs the font dialog (made over parent on first use, kept in panel) on the presenter's
+/// font; true when a font was chosen.
+bool SetFontButton(QWidget* parent, QFontDialog*& panel, MiscellaneousOptionsPresenter& presenter);
+/// The name a chosen font is stored under: its family, with its style unless regular.
+QString storedNameOf(const QFont& font);
+/// What the dialogs show of the test font: its name and size.
+QString describe(const MiscellaneousOptionsPresenter& presenter);
+/// Closes the font dialog when it is open.
+void close(QFontDialog* panel);
+
+} // namespace SiteFontPanel
