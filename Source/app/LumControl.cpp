@@ -173,6 +173,7 @@ LumControl::LumControl(int edition, QObject* parent)
     mSelfPacedTestCommand->registerTasks();
     mViewTestResultsCommand->registerTasks();
     mGameCommands->registerTasks();
+    makeHomeWindows();
     MenuLayout::build(mMenu);
     connectMenuCommands();
     connectFileMenu();
@@ -192,6 +193,7 @@ LumControl::~LumControl()
     delete mSelfPacedTestCommand;
     delete mViewTestResultsCommand;
     delete mGameCommands;
+    destroyHomeWindows();
     delete mAboutPanel;
     delete mWindow;
 }
@@ -495,18 +497,6 @@ void LumControl::registerObservers()
         this, NotificationNames::kSelectGamePanel, [this](const platform::Notification& n) { selectGameTask(n); });
 }
 
-void LumControl::launchWizardScreen(const platform::Notification&)
-{
-    // The home window arrives with its own subsystem; until then the reading window stays.
-    bringUpReadingWindow();
-}
-
-void LumControl::launchStartupPanel(const platform::Notification&)
-{
-    // The start-up screen arrives with the home window; until then the reading window.
-    bringUpReadingWindow();
-}
-
 void LumControl::performAdminTask(const platform::Notification& note)
 {
     performAdminTaskCode(static_cast<int>(note.object.intValue()));
@@ -557,11 +547,6 @@ void LumControl::showHelp()
 void LumControl::onlineHelp()
 {
     ObjUtilsQt::onlineHelp();
-}
-
-void LumControl::tipOfTheDay()
-{
-    // The tip panel arrives with the home window; until then there is no tip to show.
 }
 
 void LumControl::startWizard()

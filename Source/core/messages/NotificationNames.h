@@ -39,7 +39,9 @@
     /* The bars' indicators */                                                                     \
     X(TurnOnLightingBoltNotification) X(FineTuneOnNotification)                                   \
     /* The games: course mode puts every game panel on its course look */                         \
-    X(ChangeGameButtonNotification)
+    X(ChangeGameButtonNotification)                                                                \
+    /* The home window: a new base reading or goal speed, and the test that asks for a goal */     \
+    X(UpdatedPersonalBRS) X(SetGoalSpeed)
 // clang-format on
 
 namespace NotificationNames {
