@@ -156,7 +156,8 @@ TEST_F(HomeUserTest, EmptyPreferencesGetTheDefaultCourseAndAreUpdated)
     EXPECT_EQ(prefs().stringValue(PrefKeys::kLastCourseTheme), "General");
     EXPECT_EQ(prefs().stringValue(PrefKeys::kLastCourseSet), "1Double");
     EXPECT_EQ(prefs().stringValue(PrefKeys::kLastCourse), "Text Level 03");
-    EXPECT_EQ(presenter.setLabel(), platform::StringTables::instance().text(DisplayKeys::kTable, "1Double"));
+    EXPECT_EQ(presenter.setLabel(),
+        platform::StringTables::instance().text(DisplayKeys::kTable, DisplayKeys::kSetNameDouble));
     // With no course files yet the tab is empty, says so in its text, and nothing is alerted.
     EXPECT_EQ(presenter.courseRowCount(), 0);
     EXPECT_FALSE(presenter.hasCourse());
@@ -402,7 +403,8 @@ TEST_F(HomeUserTest, TheChooserOffersTheFixedThemesInOrderWithTheirOwnSets)
     EXPECT_EQ(chooser.themes(), (std::vector<std::string> {"General", "Fun Facts"}));
     EXPECT_EQ(prefs().stringValue(PrefKeys::kLastCourseTheme), "General"); // corrected
     EXPECT_EQ(chooser.setLabels().size(), 2u);
-    EXPECT_EQ(chooser.setLabels()[0], platform::StringTables::instance().text(DisplayKeys::kTable, "1Double"));
+    EXPECT_EQ(chooser.setLabels()[0],
+        platform::StringTables::instance().text(DisplayKeys::kTable, DisplayKeys::kSetNameDouble));
     EXPECT_EQ(chooser.setLabels()[1], "3Triple"); // no display name: the folder's
     EXPECT_EQ(chooser.courses(), (std::vector<std::string> {"Text Level 01", "Text Level 03"}));
     EXPECT_EQ(chooser.courseName(), "Text Level 03");

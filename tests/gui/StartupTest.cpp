@@ -1,4 +1,5 @@
 // The whole start-up on a temporary data folder, driving the real dialogs.
+#include "HomeSteps.h"
 #include "app/LumControl.h"
 #include "core/control/Edition.h"
 #include "core/control/LumVersion.h"
@@ -84,6 +85,7 @@ TEST_F(Startup, FirstStartCreatesTheAdministrator)
         type(panel.passwordAgainEdit(), kSecret);
         QTest::mouseClick(panel.startButton(), Qt::LeftButton);
     });
+    lumtest::passHomeScreens(control);
     control.applicationDidFinishLaunching();
 
     EXPECT_FALSE(control.quitRequested());
@@ -110,6 +112,7 @@ TEST_F(Startup, FirstStartCreatesTheAdministrator)
     LumControl next;
     ASSERT_TRUE(next.awakeFromNib());
     ASSERT_TRUE(LumAdmin::instance().setTheUser("Admin"));
+    lumtest::passHomeScreens(next);
     next.initUserPrefs("Admin");
     EXPECT_EQ(next.window()->geometry(), QRect(40, 50, 700, 500));
     next.applicationWillTerminate();
@@ -120,6 +123,7 @@ TEST_F(Startup, TheSingleUserEditionLogsOnItsUser)
     acceptAgreement();
     LumControl control(1); // whatever the build's edition
     ASSERT_TRUE(control.awakeFromNib());
+    lumtest::passHomeScreens(control);
     control.applicationDidFinishLaunching();
     EXPECT_FALSE(control.quitRequested());
     EXPECT_EQ(LumAdmin::instance().userName(), "LumUser");
@@ -135,6 +139,7 @@ TEST_F(Startup, DecliningTheAgreementQuits)
     ASSERT_TRUE(control.awakeFromNib());
     whenShown(control.licenseAgreementPanel(),
         [&control] { QTest::mouseClick(control.licenseAgreementPanel()->declineButton(), Qt::LeftButton); });
+    lumtest::passHomeScreens(control);
     control.applicationDidFinishLaunching();
     EXPECT_TRUE(control.quitRequested());
     EXPECT_FALSE(agreementAccepted(mData.resources(), mData.dataFolder()));
@@ -159,6 +164,7 @@ TEST_F(Startup, WrongPasswordIsRefusedAndTheDialogStays)
         stayed = panel.isVisible();
         QTest::mouseClick(panel.quitButton(), Qt::LeftButton);
     });
+    lumtest::passHomeScreens(control);
     control.applicationDidFinishLaunching();
     EXPECT_TRUE(stayed);
     ASSERT_FALSE(mAlerts.shown().empty());
@@ -194,6 +200,7 @@ TEST_F(Startup, ALockFileLeftBehindIsAskedAbout)
             if (stayed)
                 QTest::mouseClick(panel.quitButton(), Qt::LeftButton);
         });
+        lumtest::passHomeScreens(control);
         control.applicationDidFinishLaunching();
         ASSERT_EQ(mAlerts.shown().size(), 1u);
         EXPECT_NE(mAlerts.shown()[0].text.find("appears to be logged on"), std::string::npos);
@@ -211,6 +218,7 @@ TEST_F(Startup, MissingLibraryIsReportedAndQuits)
     platform::fs::removeTree(mData.dataFolder() + "Library");
     LumControl control;
     ASSERT_TRUE(control.awakeFromNib());
+    lumtest::passHomeScreens(control);
     control.applicationDidFinishLaunching();
     EXPECT_TRUE(control.quitRequested());
     ASSERT_EQ(mAlerts.shown().size(), 1u);

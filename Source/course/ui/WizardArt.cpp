@@ -105,12 +105,12 @@ QPixmap WizardArt::readingPicture()
     // The window: title bar, text area frame, slider bar and control bar.
     p.setPen(QColor(110, 110, 120));
     p.setBrush(QColor(250, 250, 252));
-    p.drawRoundedRect(QRectF(28.5, 8.5, 392, 380), 6, 6);
+    p.drawRoundedRect(QRectF(28.5, 8.5, 392, 304), 6, 6);
     p.setBrush(QColor(214, 218, 226));
     p.drawRect(QRectF(28.5, 8.5, 392, 20));
     p.setBrush(QColor(225, 229, 236));
     p.drawRect(QRectF(28.5, 146.5, 392, 28)); // slider bar
-    p.drawRect(QRectF(28.5, 176.5, 392, 212)); // control bar
+    p.drawRect(QRectF(28.5, 176.5, 392, 136)); // control bar
 
     const QColor button(232, 232, 238);
     for (int i = 0; i < WizardHotSpots::kExpertCount; ++i) {

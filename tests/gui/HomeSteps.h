@@ -1,0 +1,28 @@
+#pragma once
+
+#include "app/LumControl.h"
+#include "course/ui/StartupPanel.h"
+#include "course/ui/StartupView.h"
+#include "course/ui/TipOfTheDayPanel.h"
+#include "course/ui/WizardPanel.h"
+#include "support/GuiSteps.h"
+
+#include <QPushButton>
+#include <QTest>
+
+namespace lumtest {
+
+/// Takes a new user's start past the greeting screens to the reading window: Reading Mode on
+/// the start-up screen, Enter on the home window and OK on the tip of the day, each once it
+/// comes up.
+inline void passHomeScreens(LumControl& control)
+{
+    StartupPanel* startup = control.startupPanel();
+    whenShown(startup, [startup] { QTest::mouseClick(startup->startupView()->modeButton(3), Qt::LeftButton); });
+    WizardPanel* home = control.wizardPanel();
+    whenShown(home, [home] { QTest::mouseClick(home->enterButton(), Qt::LeftButton); });
+    TipOfTheDayPanel* tip = control.tipOfTheDayPanel();
+    whenShown(tip, [tip] { QTest::mouseClick(tip->okButton(), Qt::LeftButton); });
+}
+
+} // namespace lumtest
