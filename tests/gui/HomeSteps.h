@@ -8,7 +8,6 @@
 #include "support/GuiSteps.h"
 
 #include <QPushButton>
-#include <QTest>
 
 namespace lumtest {
 
@@ -18,11 +17,11 @@ namespace lumtest {
 inline void passHomeScreens(LumControl& control)
 {
     StartupPanel* startup = control.startupPanel();
-    whenShown(startup, [startup] { QTest::mouseClick(startup->startupView()->modeButton(3), Qt::LeftButton); });
+    whenShown(startup, [startup] { startup->startupView()->modeButton(3)->click(); });
     WizardPanel* home = control.wizardPanel();
-    whenShown(home, [home] { QTest::mouseClick(home->enterButton(), Qt::LeftButton); });
+    whenShown(home, [home] { home->enterButton()->click(); });
     TipOfTheDayPanel* tip = control.tipOfTheDayPanel();
-    whenShown(tip, [tip] { QTest::mouseClick(tip->okButton(), Qt::LeftButton); });
+    whenShown(tip, [tip] { tip->okButton()->click(); });
 }
 
 } // namespace lumtest

@@ -1,6 +1,7 @@
 // The home window, its dialogs, the start-up screen and the tip of the day, driven as a user
 // would; each is also photographed into /tmp/home-*.png.
 
+#include "app/LumControl.h"
 #include "core/messages/ErrorKeys.h"
 #include "core/messages/HomeTextKeys.h"
 #include "core/messages/LumAlert.h"
@@ -24,6 +25,7 @@
 #include "course/ui/WizardView.h"
 #include "platform/FileSystem.h"
 #include "platform/StringTables.h"
+#include "reading/ui/LumWindow.h"
 #include "support/GuiSteps.h"
 #include "support/TempDir.h"
 
@@ -262,6 +264,29 @@ TEST_F(HomeWindow, TheTipOfTheDayWrapsRoundAndRemembersTheNextTip)
     QTest::mouseClick(panel.okButton(), Qt::LeftButton);
     EXPECT_EQ(prefs().intValue(PrefKeys::kTipNumber), 0);
     EXPECT_FALSE(prefs().boolValue(PrefKeys::kTipStartup));
+}
+
+TEST_F(HomeWindow, TheControllerRunsTheHomeWindowAndQuitsWhenItIsLeftInEditionOne)
+{
+    LumControl control(1);
+    WizardPanel* home = control.wizardPanel();
+    // Enter: the reading window comes up, with the tip of the day once.
+    lumtest::whenShown(home, [home] {
+        photograph(home, "controller-run");
+        QTest::mouseClick(home->enterButton(), Qt::LeftButton);
+    });
+    TipOfTheDayPanel* tip = control.tipOfTheDayPanel();
+    lumtest::whenShown(tip, [tip] { QTest::mouseClick(tip->okButton(), Qt::LeftButton); });
+    control.launchWizardScreen(platform::Notification {"", platform::NotificationObject::flag(true)});
+    EXPECT_FALSE(home->isVisible());
+    EXPECT_TRUE(control.window()->isVisible());
+    EXPECT_FALSE(control.quitRequested());
+    EXPECT_EQ(prefs().intValue(PrefKeys::kTipNumber), 2);
+
+    lumtest::whenShown(home, [home] { QTest::mouseClick(home->quitButton(0), Qt::LeftButton); });
+    control.launchWizardScreen(platform::Notification {"", platform::NotificationObject::flag(true)});
+    EXPECT_TRUE(home->didQuit());
+    EXPECT_TRUE(control.quitRequested());
 }
 
 } // namespace

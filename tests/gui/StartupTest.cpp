@@ -10,6 +10,7 @@
 #include "core/ui/LoginPanel.h"
 #include "core/users/LumAdmin.h"
 #include "platform/FileSystem.h"
+#include "platform/NotificationCenter.h"
 #include "platform/StringTables.h"
 #include "reading/ui/LumWindow.h"
 #include "support/GuiSteps.h"
@@ -109,6 +110,8 @@ TEST_F(Startup, FirstStartCreatesTheAdministrator)
     EXPECT_FALSE(exists("Users/Admin/LockFile"));
     EXPECT_TRUE(exists("windowFrames"));
 
+    // One controller per run: the first one's observers would open its own screens.
+    platform::NotificationCenter::instance().removeObserver(&control);
     LumControl next;
     ASSERT_TRUE(next.awakeFromNib());
     ASSERT_TRUE(LumAdmin::instance().setTheUser("Admin"));
