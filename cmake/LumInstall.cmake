@@ -11,10 +11,12 @@ install(FILES
         "${CMAKE_SOURCE_DIR}/Resources/example.txt"
         "${CMAKE_SOURCE_DIR}/Resources/images/qzkmx_logo.png"
         DESTINATION "${LUM_CONTENTS_DIR}/Resources")
-# The games' right and wrong sounds and their smileys (made by scripts/make-game-media.py).
+# The games' right and wrong sounds and their smileys (made by scripts/make-game-media.py), and
+# the home window's menu sound (scripts/make-home-media.py).
 install(FILES
         "${CMAKE_SOURCE_DIR}/Resources/sounds/Clinkf.wav"
         "${CMAKE_SOURCE_DIR}/Resources/sounds/Cybrclf.wav"
+        "${CMAKE_SOURCE_DIR}/Resources/sounds/wizard.wav"
         DESTINATION "${LUM_CONTENTS_DIR}/Resources")
 install(DIRECTORY "${CMAKE_SOURCE_DIR}/Resources/images/"
         DESTINATION "${LUM_CONTENTS_DIR}/Resources" FILES_MATCHING PATTERN "smiley*.png")

@@ -180,6 +180,7 @@ LumControl::LumControl(int edition, QObject* parent)
     mViewTestResultsCommand->registerTasks();
     createAdminResultsCommands();
     mGameCommands->registerTasks();
+    makeHomeWindows();
     MenuLayout::build(mMenu);
     mOptionsMenu = new OptionsMenuCommands(mWindow, mMenu, this);
     mPresetMenu = new PresetMenuCommands(mWindow, mMenu, this);
@@ -202,6 +203,7 @@ LumControl::~LumControl()
     delete mForcedSpeedTestCommand;
     delete mViewTestResultsCommand;
     delete mGameCommands;
+    destroyHomeWindows();
     delete mAboutPanel;
     delete mWindow;
 }
@@ -518,18 +520,6 @@ void LumControl::registerObservers()
         this, NotificationNames::kSelectGamePanel, [this](const platform::Notification& n) { selectGameTask(n); });
 }
 
-void LumControl::launchWizardScreen(const platform::Notification&)
-{
-    // The home window arrives with its own subsystem; until then the reading window stays.
-    bringUpReadingWindow();
-}
-
-void LumControl::launchStartupPanel(const platform::Notification&)
-{
-    // The start-up screen arrives with the home window; until then the reading window.
-    bringUpReadingWindow();
-}
-
 void LumControl::performMenuTask(const platform::Notification& note)
 {
     const int code = static_cast<int>(note.object.intValue());
@@ -568,11 +558,6 @@ void LumControl::showHelp()
 void LumControl::onlineHelp()
 {
     ObjUtilsQt::onlineHelp();
-}
-
-void LumControl::tipOfTheDay()
-{
-    // The tip panel arrives with the home window; until then there is no tip to show.
 }
 
 void LumControl::startWizard()

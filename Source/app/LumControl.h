@@ -37,6 +37,9 @@ class QAction;
 class QMenu;
 class QMenuBar;
 class SelfPacedTestCommand;
+class StartupPanel;
+class TipOfTheDayPanel;
+class WizardPanel;
 class ViewTestResultsCommand;
 
 /// The application controller: start-up, logging users on, the menus, the task codes of
@@ -177,6 +180,10 @@ public:
     BookMarkFilesPanel* removeBookMarkPanel() const { return mRemoveBookMarkPanel; }
     /// The five games and their chooser (task codes 110 to 115, "SelectGamePanel").
     GameCommands* gameCommands() const { return mGameCommands; }
+    /// The home window, the start-up screen and the tip of the day (LumControlHome.cpp).
+    WizardPanel* wizardPanel() const { return mWizardPanel; }
+    StartupPanel* startupPanel() const { return mStartupPanel; }
+    TipOfTheDayPanel* tipOfTheDayPanel() const { return mTipOfTheDayPanel; }
     bool quitRequested() const { return mQuitRequested; }
     /// Where the save at shut-down asks for a file name (tests answer it themselves).
     void setSavePathChooser(std::function<QString(const QString& proposed)> chooser);
@@ -194,6 +201,8 @@ private:
     void restoreWindowFrame();
     void saveWindowFrame();
     void bringUpReadingWindow();
+    void makeHomeWindows();
+    void destroyHomeWindows();
     /// Runs the logon dialog; false (and the program quits) when the user chose Quit.
     bool runLogonDialog();
     void offerToSaveClipboardText();
@@ -221,6 +230,9 @@ private:
     BookMarkFilesPanel* mRemoveBookMarkPanel;
     PreferenceWinController* mPreferenceWinController = nullptr;
     GameCommands* mGameCommands;
+    WizardPanel* mWizardPanel = nullptr;
+    StartupPanel* mStartupPanel = nullptr;
+    TipOfTheDayPanel* mTipOfTheDayPanel = nullptr;
     const int mEdition; // every edition rule of start-up and the menus is asked about it
     OptionsMenuCommands* mOptionsMenu;
     PresetMenuCommands* mPresetMenu;

@@ -37,8 +37,10 @@ TEST(AdminHelpTexts, EveryRowsHelpKeyHasATextAndEveryTextAKey)
         EXPECT_FALSE(it->second.empty()) << key;
         EXPECT_EQ(it->second.find("%@"), std::string::npos) << key;
     }
+    // The table holds the home window's other texts too; only the "msg" family is the rows'.
     for (const auto& [key, text] : table)
-        EXPECT_EQ(keys.count(key), 1u) << "no row names " << key;
+        if (key.rfind("msg", 0) == 0)
+            EXPECT_EQ(keys.count(key), 1u) << "no row names " << key;
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "core/messages/DisplayKeys.h"
 #include "core/messages/ErrorKeys.h"
+#include "core/messages/HomeTextKeys.h"
 #include "core/messages/TooltipKeys.h"
 #include "platform/StringTables.h"
 
@@ -190,6 +191,40 @@ TEST_F(StringTablesContent, EveryBuiltInPresetHasANameThatFitsAnOptionName)
         EXPECT_FALSE(it->second.empty());
         EXPECT_LE(it->second.size(), 63u);
         EXPECT_EQ(it->second.find('%'), std::string::npos);
+    }
+}
+
+// The numbered families of the home window's tables: every member has a text, and every
+// entry is a member (the Admin tab's help texts "msg240" to "msg318" share the "Wizard" table).
+TEST(StringTablesHomeFamilies, TheReadingModeTextsAndTheTipsAreCompleteAndNamed)
+{
+    const struct {
+        const char* table;
+        const char* format;
+        int count;
+    } families[] = {
+        {HomeTextKeys::kWizardTable, HomeTextKeys::kExpertFormat, HomeTextKeys::kExpertCount},
+        {HomeTextKeys::kTipsTable, HomeTextKeys::kTipFormat, HomeTextKeys::kTipCount},
+    };
+    for (const auto& family : families) {
+        SCOPED_TRACE(family.table);
+        Table table;
+        const std::string source = readTableSource(family.table);
+        ASSERT_TRUE(platform::StringTables::parse(source, table));
+        EXPECT_EQ(static_cast<int>(table.size()), entryLines(source));
+        std::set<std::string> members;
+        for (int n = 0; n < family.count; ++n) {
+            char key[16];
+            std::snprintf(key, sizeof key, family.format, n);
+            members.insert(key);
+            const auto it = table.find(key);
+            ASSERT_NE(it, table.end()) << key;
+            EXPECT_FALSE(it->second.empty()) << key;
+        }
+        for (int n = 240; n <= 318; ++n)
+            members.insert("msg" + std::to_string(n));
+        for (const auto& [key, text] : table)
+            EXPECT_TRUE(members.count(key)) << "no member: " << key;
     }
 }
 

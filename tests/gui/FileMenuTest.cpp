@@ -1,6 +1,7 @@
 // The File menu in the real reading window, on a temporary data folder: Open with its panel,
 // Open Recent, the desktop hand-over and drops, the e-book, drill text, story and bookmark
 // choosers, the clipboard with Save As, and the default text; with pictures of the choosers.
+#include "HomeSteps.h"
 #include "app/LumControl.h"
 #include "app/MenuLayout.h"
 #include "core/messages/ErrorKeys.h"
@@ -57,6 +58,7 @@ protected:
         GlobalOptions::instance().loadOptionsPlist();
         ASSERT_TRUE(mControl.awakeFromNib());
         ASSERT_TRUE(LumAdmin::instance().setTheUser("Admin"));
+        lumtest::passHomeScreens(mControl);
         mControl.initUserPrefs("Admin");
     }
     void TearDown() override { mControl.window()->hide(); }

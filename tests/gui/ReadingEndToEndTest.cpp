@@ -1,5 +1,6 @@
 // From the File menu to a measured reading, in the real window with its real timer: open a
 // text, press play on the slider bar, let it run for three seconds, stop.
+#include "HomeSteps.h"
 #include "app/LumControl.h"
 #include "core/messages/NotificationNames.h"
 #include "core/records/OptRec.h"
@@ -40,6 +41,7 @@ TEST(ReadingEndToEnd, OpenPlayForThreeSecondsAndStop)
     LumControl control;
     ASSERT_TRUE(control.awakeFromNib());
     ASSERT_TRUE(LumAdmin::instance().setTheUser("Admin"));
+    lumtest::passHomeScreens(control);
     control.initUserPrefs("Admin");
     OptRec rec;
     CurrentOptions::instance().getOptions(rec);

@@ -1,5 +1,6 @@
 // The Options menu's speech switch, driven through the controller's menu items.
 
+#include "HomeSteps.h"
 #include "app/LumControl.h"
 #include "app/MenuLayout.h"
 #include "core/messages/NotificationNames.h"
@@ -73,6 +74,7 @@ TEST_F(SpeechMenu, EachLogonOpensAChannelWithTheUsersVoice)
     CurrentPrefs::instance().setIntValue(static_cast<std::int32_t>(chosen.creator), PrefKeys::kVoiceCreator);
     CurrentPrefs::instance().setIntValue(static_cast<std::int32_t>(chosen.voiceId), PrefKeys::kVoiceID);
 
+    lumtest::passHomeScreens(mControl);
     mControl.initUserPrefs("Admin");
     EXPECT_TRUE(tts.channelOpen());
     EXPECT_EQ(tts.voiceCreator(), chosen.creator);

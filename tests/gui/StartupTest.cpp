@@ -1,4 +1,5 @@
 // The whole start-up on a temporary data folder, driving the real dialogs.
+#include "HomeSteps.h"
 #include "app/LumControl.h"
 #include "core/control/Edition.h"
 #include "core/control/LumVersion.h"
@@ -9,6 +10,7 @@
 #include "core/ui/LoginPanel.h"
 #include "core/users/LumAdmin.h"
 #include "platform/FileSystem.h"
+#include "platform/NotificationCenter.h"
 #include "platform/StringTables.h"
 #include "reading/ui/LumWindow.h"
 #include "support/GuiSteps.h"
@@ -89,6 +91,7 @@ TEST_F(Startup, FirstStartCreatesTheAdministrator)
         type(panel.passwordAgainEdit(), kSecret);
         QTest::mouseClick(panel.startButton(), Qt::LeftButton);
     });
+    lumtest::passHomeScreens(control);
     control.applicationDidFinishLaunching();
 
     EXPECT_FALSE(control.quitRequested());
@@ -112,9 +115,12 @@ TEST_F(Startup, FirstStartCreatesTheAdministrator)
     EXPECT_FALSE(exists("Users/Admin/LockFile"));
     EXPECT_TRUE(exists("windowFrames"));
 
+    // One controller per run: the first one's observers would open its own screens.
+    platform::NotificationCenter::instance().removeObserver(&control);
     LumControl next;
     ASSERT_TRUE(next.awakeFromNib());
     ASSERT_TRUE(LumAdmin::instance().setTheUser("Admin"));
+    lumtest::passHomeScreens(next);
     next.initUserPrefs("Admin");
     EXPECT_EQ(next.window()->geometry(), QRect(40, 50, 700, 500));
     next.applicationWillTerminate();
@@ -125,6 +131,7 @@ TEST_F(Startup, TheSingleUserEditionLogsOnItsUser)
     acceptAgreement();
     LumControl control(1); // whatever the build's edition
     ASSERT_TRUE(control.awakeFromNib());
+    lumtest::passHomeScreens(control);
     control.applicationDidFinishLaunching();
     EXPECT_FALSE(control.quitRequested());
     EXPECT_EQ(LumAdmin::instance().userName(), "LumUser");
@@ -140,6 +147,7 @@ TEST_F(Startup, DecliningTheAgreementQuits)
     ASSERT_TRUE(control.awakeFromNib());
     whenShown(control.licenseAgreementPanel(),
         [&control] { QTest::mouseClick(control.licenseAgreementPanel()->declineButton(), Qt::LeftButton); });
+    lumtest::passHomeScreens(control);
     control.applicationDidFinishLaunching();
     EXPECT_TRUE(control.quitRequested());
     EXPECT_FALSE(agreementAccepted(mData.resources(), mData.dataFolder()));
@@ -164,6 +172,7 @@ TEST_F(Startup, WrongPasswordIsRefusedAndTheDialogStays)
         stayed = panel.isVisible();
         QTest::mouseClick(panel.quitButton(), Qt::LeftButton);
     });
+    lumtest::passHomeScreens(control);
     control.applicationDidFinishLaunching();
     EXPECT_TRUE(stayed);
     ASSERT_FALSE(mAlerts.shown().empty());
@@ -199,6 +208,7 @@ TEST_F(Startup, ALockFileLeftBehindIsAskedAbout)
             if (stayed)
                 QTest::mouseClick(panel.quitButton(), Qt::LeftButton);
         });
+        lumtest::passHomeScreens(control);
         control.applicationDidFinishLaunching();
         ASSERT_EQ(mAlerts.shown().size(), 1u);
         EXPECT_NE(mAlerts.shown()[0].text.find("appears to be logged on"), std::string::npos);
@@ -216,6 +226,7 @@ TEST_F(Startup, MissingLibraryIsReportedAndQuits)
     platform::fs::removeTree(mData.dataFolder() + "Library");
     LumControl control;
     ASSERT_TRUE(control.awakeFromNib());
+    lumtest::passHomeScreens(control);
     control.applicationDidFinishLaunching();
     EXPECT_TRUE(control.quitRequested());
     ASSERT_EQ(mAlerts.shown().size(), 1u);

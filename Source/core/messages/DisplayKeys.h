@@ -29,7 +29,16 @@
     X(CenterText, 0) X(UpperLeft, 0) X(EyeTrainer, 0) X(UnformattedPage, 0) X(FormattedPage, 0)    \
     /* Administration: questions before test results are deleted */                                \
     X(RemoveAllTestsInClass, 1) X(RemoveAllTestsAllUsers, 0) X(RemoveAllTests, 0)                  \
-    X(RemoveSelectedTest, 0)
+    X(RemoveSelectedTest, 0)                                                                       \
+    /* The home window's Menu Mode: the general text and one per item under the mouse */           \
+    X(GeneralMenuMessage, 0) X(PerformSelfPaced, 0) X(PerformForcedSpeed, 0)                       \
+    X(PerformWarmupDrills, 0) X(MinimizeSubvocal, 0) X(EliminateRereading, 0)                      \
+    X(ExpandEyeFixation, 0) X(ReduceEyeFixation, 0) X(IncreaseReFixation, 0)                       \
+    X(PerformMoreDrills, 0) X(PlayEyeTrainging, 0)                                                 \
+    /* The goal speed dialog: a goal below, or far above, the base reading speed */                \
+    X(GoalSpeedLow, 1) X(GoalSpeedHigh, 1)                                                         \
+    /* Changing the course of the course tab (%@: the course, then the set's display name) */      \
+    X(ChangeCourse, 2) X(ResetCourse, 0)
 
 // Keys that are not names: each entry gives the constant's name and the key itself.
 #define LUM_DISPLAY_SPACED_KEYS(Y)                                                                 \
@@ -38,7 +47,9 @@
     Y(TachistoscopeDescript, "Tachistoscope Descript", 0) Y(FlashCardDescript, "Flash Card Descript", 0) \
     Y(SearchScanDescript, "Search/Scan Descript", 0)                                               \
     /* The speed dialog: what each speed unit measures */                                          \
-    Y(WPMDesc, "WPM Desc", 0) Y(CPSDesc, "CPS Desc", 0) Y(CPMDesc, "CPM Desc", 0)
+    Y(WPMDesc, "WPM Desc", 0) Y(CPSDesc, "CPS Desc", 0) Y(CPMDesc, "CPM Desc", 0)                  \
+    /* The display name of the default course set */                                               \
+    Y(SetNameDouble, "1Double", 0)
 // clang-format on
 
 namespace DisplayKeys {

@@ -43,7 +43,9 @@
     /* The bars' indicators */                                                                     \
     X(TurnOnLightingBoltNotification)                                                              \
     /* The games: course mode's look of every game panel; the answers of the answer controls */    \
-    X(ChangeGameButtonNotification) X(ReturnAnswerNotification)
+    X(ChangeGameButtonNotification) X(ReturnAnswerNotification)                                    \
+    /* The home window: a new base reading or goal speed */                                        \
+    X(UpdatedPersonalBRS)
 // clang-format on
 
 namespace NotificationNames {

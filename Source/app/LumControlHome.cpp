@@ -1,0 +1,85 @@
+// The controller's part of the home window, the start-up screen and the tip of the day.
+
+#include "app/LumControl.h"
+
+#include "core/control/Edition.h"
+#include "core/messages/NotificationNames.h"
+#include "core/settings/CurrentPrefs.h"
+#include "core/settings/PrefKeys.h"
+#include "course/home/HomeTabGate.h"
+#include "course/ui/StartupPanel.h"
+#include "course/ui/TipOfTheDayPanel.h"
+#include "course/ui/WizardPanel.h"
+#include "reading/ui/LumWindow.h"
+
+void LumControl::makeHomeWindows()
+{
+    mWizardPanel = new WizardPanel(mEdition);
+    mStartupPanel = new StartupPanel;
+    mTipOfTheDayPanel = new TipOfTheDayPanel;
+}
+
+void LumControl::destroyHomeWindows()
+{
+    delete mTipOfTheDayPanel;
+    delete mStartupPanel;
+    delete mWizardPanel;
+    mTipOfTheDayPanel = nullptr;
+    mStartupPanel = nullptr;
+    mWizardPanel = nullptr;
+}
+
+void LumControl::launchWizardScreen(const platform::Notification& note)
+{
+    if (mWizardPanel->isRunning()) {
+        mWizardPanel->raise();
+        mWizardPanel->activateWindow();
+        return;
+    }
+    mWindow->hide();
+    mWizardPanel->initializeStartCourse(note.object.boolValue());
+    mWizardPanel->runModal();
+    if (mQuitRequested)
+        return;
+    if (mWizardPanel->didQuit()) {
+        if (Edition::isSingleUser(mEdition)) {
+            quit();
+            return;
+        }
+        logonAs();
+        if (mQuitRequested)
+            return;
+    }
+    if (mWizardPanel->launchStartupScreen())
+        platform::NotificationCenter::instance().post(
+            NotificationNames::kLaunchStartupPanelNotification, platform::NotificationObject::pointer(this));
+    else
+        bringUpReadingWindow();
+}
+
+void LumControl::launchStartupPanel(const platform::Notification&)
+{
+    if (mStartupPanel->isVisible())
+        return;
+    mStartupPanel->initialize();
+    mStartupPanel->exec();
+    mStartupPanel->hide();
+    if (mQuitRequested)
+        return;
+    const CurrentPrefs& prefs = CurrentPrefs::instance();
+    if (!prefs.boolValue(PrefKeys::kWizardScreen)
+        && prefs.stringValue(PrefKeys::kTabLabel) == HomeTabGate::kReadingMode)
+        bringUpReadingWindow();
+    else
+        platform::NotificationCenter::instance().post(
+            NotificationNames::kLaunchWizardPanelNotification, platform::NotificationObject::flag(false));
+}
+
+void LumControl::tipOfTheDay()
+{
+    if (mTipOfTheDayPanel->isVisible())
+        return;
+    mTipOfTheDayPanel->initialize(mWindow->frameGeometry());
+    mTipOfTheDayPanel->exec();
+    mTipOfTheDayPanel->hide();
+}

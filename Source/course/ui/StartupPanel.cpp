@@ -1,0 +1,73 @@
+#include "course/ui/StartupPanel.h"
+
+#include "course/home/StartupPresenter.h"
+#include "course/ui/StartupView.h"
+#include "course/ui/WizardPanel.h"
+
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+StartupPanel::StartupPanel(QWidget* parent)
+    : QDialog(parent)
+    , mView(new StartupView(this))
+    , mShowAtStartup(new QCheckBox(tr("Show this screen at start-up"), this))
+    , mVideoButton(new QPushButton(tr("Watch the Introduction"), this))
+    , mSpeedReading101Button(new QPushButton(tr("Speed Reading 101"), this))
+{
+    setObjectName(QStringLiteral("StartupPanel"));
+    setWindowTitle(tr("Welcome"));
+    setModal(true);
+    mShowAtStartup->setObjectName(QStringLiteral("mShowAtStartup"));
+    for (QPushButton* b : {mVideoButton, mSpeedReading101Button})
+        b->setAutoDefault(false);
+
+    auto* title = new QLabel(tr("How would you like to work?"), this);
+    QFont f = title->font();
+    f.setPointSizeF(f.pointSizeF() * 1.5);
+    f.setBold(true);
+    title->setFont(f);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(mShowAtStartup);
+    bottom->addStretch();
+    bottom->addWidget(mVideoButton);
+    bottom->addWidget(mSpeedReading101Button);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(title, 0, Qt::AlignHCenter);
+    layout->addWidget(mView);
+    layout->addLayout(bottom);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    for (int button = 1; button <= 4; ++button)
+        connect(mView->modeButton(button), &QPushButton::clicked, this, [this, button] { modeButton(button); });
+    connect(mShowAtStartup, &QCheckBox::clicked, this, &StartupPanel::showAtStartup);
+    connect(mVideoButton, &QPushButton::clicked, this, [] {
+        QDesktopServices::openUrl(
+            QUrl(QString::fromLatin1(WizardPanel::kTutorialHost) + QLatin1String(kStartupTutorial)));
+    });
+    connect(mSpeedReading101Button, &QPushButton::clicked, this, [] {
+        QDesktopServices::openUrl(
+            QUrl(QString::fromLatin1(WizardPanel::kTutorialHost) + QLatin1String(kSpeedReading101)));
+    });
+}
+
+void StartupPanel::initialize()
+{
+    mShowAtStartup->setChecked(StartupPresenter::showAtStartup());
+    mView->updateButtons();
+}
+
+void StartupPanel::showAtStartup()
+{
+    StartupPresenter::setShowAtStartup(mShowAtStartup->isChecked());
+}
+
+void StartupPanel::modeButton(int button)
+{
+    StartupPresenter::chooseButton(button);
+    accept();
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QDialog>
+
+class QCheckBox;
+class QPushButton;
+class StartupView;
+
+/// The start-up screen: the four ways of working as large buttons, two tutorial links and
+/// the box that keeps the screen coming at start-up. The button chosen is stored in
+/// "TabLabel"; the rules are StartupPresenter's.
+class StartupPanel final : public QDialog {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(StartupPanel)
+
+public:
+    static constexpr const char* kStartupTutorial = "/software-video-tutorials/startup.html";
+    static constexpr const char* kSpeedReading101 = "/software-video-tutorials/lumivarro-speed-reading-101.html";
+
+    explicit StartupPanel(QWidget* parent = nullptr);
+
+    /// The box shows "ShowStartupScreen".
+    void initialize();
+    void showAtStartup();
+    /// A mode button, 1 to 4: stores its tab and ends the run.
+    void modeButton(int button);
+
+    StartupView* startupView() const { return mView; }
+    QCheckBox* showAtStartupCheck() const { return mShowAtStartup; }
+    QPushButton* videoButton() const { return mVideoButton; }
+    QPushButton* speedReading101Button() const { return mSpeedReading101Button; }
+
+private:
+    StartupView* mView;
+    QCheckBox* mShowAtStartup;
+    QPushButton* mVideoButton;
+    QPushButton* mSpeedReading101Button;
+};

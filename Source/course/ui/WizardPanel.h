@@ -1,0 +1,145 @@
+#pragma once
+
+#include "course/home/WizardPresenter.h"
+
+#include <QDialog>
+
+#include <array>
+
+class QCheckBox;
+class QEventLoop;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QTableWidget;
+class QTextEdit;
+class ReadingTipsPanel;
+class SelectCoursePanel;
+class SetGoalPanel;
+class WizardView;
+
+/// The home window: the Course Mode, Menu Mode, Reading Mode and Admin tabs, the leave
+/// buttons, help and the start-up screen button. The controller prepares it
+/// (initializeStartCourse), runs it (runModal) and reads back how it was left. The rules
+/// are WizardPresenter's; while an activity runs the window is off the screen.
+class WizardPanel final : public QDialog {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(WizardPanel)
+
+public:
+    static constexpr const char* kTutorialHost = "https://lumivarro.example";
+
+    /// The window of the edition given (1 to 4).
+    explicit WizardPanel(int edition, QWidget* parent = nullptr);
+    ~WizardPanel() override;
+
+    void initializeStartCourse(bool startOnCourse);
+    /// Shows the window and waits until one of its exits ends the run.
+    void runModal();
+    bool didQuit() const { return mPresenter.didQuit(); }
+    bool launchStartupScreen() const { return mPresenter.launchStartupScreen(); }
+    bool isRunning() const { return mLoop != nullptr; }
+    /// Saves the window's state and releases the course and the log.
+    void cleanup();
+
+    // Display operations.
+    void activityChanged(int index);
+    void updatePercent();
+    void updateTeacherTextAtIndex(int index);
+    void updatedPersonalBRS();
+    /// Whether the tab may be shown (the message only when warn is set).
+    bool validateTabChange(const QString& label, bool warn) const;
+    void changingToTab(const QString& label);
+
+    // Buttons.
+    void menuButton(int button);
+    void QuitButton();
+    void HelpButton();
+    void StartupScreenButton();
+    void enterExpertModeButton();
+    void goDirectlyToExpertChk();
+    void beginActivityButton();
+    void changeCourseButton();
+    void setGoalSpeedButton();
+    void viewResultsButton();
+    void performFunctionButton();
+    void setAdminMessageAtIndex(int row);
+    /// The address a tutorial button opens: 0 course, 1 menu, 2 reading, 3 administration.
+    static QString tutorialAddress(int which);
+    void reject() override { enterExpertModeButton(); }
+
+    // For the tests and the course-mode runner.
+    WizardPresenter& presenter() { return mPresenter; }
+    WizardView* tabView() const { return mTabView; }
+    QTableWidget* courseTable() const { return mCourseTable; }
+    QTableWidget* adminTable() const { return tab4AdminTableView; }
+    QLabel* adminMessageText() const { return tab4AdminMessageTxt; }
+    QLabel* coursePercentText() const { return tab1CoursePercentTxt; }
+    QLabel* dailyPercentText() const { return tab1DailyPercentTxt; }
+    QProgressBar* courseProgress() const { return mtab1CourseProgress; }
+    QProgressBar* dailyProgress() const { return mtab1DailyProgress; }
+    QTextEdit* messageText() const { return mtab1MessageTxt; }
+    QLabel* wpmText() const { return mWPMTxt; }
+    QLabel* goalWpmText() const { return mGoalWPMTxt; }
+    QLabel* menuWpmText() const { return mtab2WPMTxt; }
+    QLabel* menuGoalWpmText() const { return mtab2GoalWPMTxt; }
+    std::array<QLabel*, 3> courseLabels() const { return {mThemeTxt, mSetTxt, mCourseTxt}; }
+    QPushButton* menuButtonAt(int button) const { return mMenuButtons[static_cast<std::size_t>(button)]; }
+    QPushButton* quitButton(int tab) const { return mQuitButtons[static_cast<std::size_t>(tab)]; }
+    QPushButton* beginButton() const { return tab1BeginActivityButton; }
+    QPushButton* enterButton() const { return tab3EnterExpertButton; }
+    QPushButton* performButton() const { return tab4AdminPerformButton; }
+    QPushButton* startupButton() const { return mStartupButton; }
+    QCheckBox* goDirectlyCheck() const { return mGoDirectlyToExpertChk; }
+    QLabel* versionText() const { return mVersionTxt; }
+    SetGoalPanel* setGoalPanel() const { return mSetGoalPanel; }
+    SelectCoursePanel* selectCoursePanel() const { return mSelectCoursePanel; }
+    ReadingTipsPanel* readingTipsPanel() const { return mReadingTipsPanel; }
+
+private:
+    QWidget* buildCoursePage();
+    QWidget* buildMenuPage();
+    QWidget* buildReadingPage();
+    QWidget* buildAdminPage();
+    QPushButton* makeQuitButton(int tab);
+    QPushButton* makeTutorialButton(int which);
+    void tabChanged(int index);
+    void endRun();
+    void orderOut();
+    void orderFront();
+
+    WizardPresenter mPresenter;
+    WizardView* mTabView;
+    QLabel* mWPMTxt = nullptr;
+    QLabel* mtab2WPMTxt = nullptr;
+    QLabel* mGoalWPMTxt = nullptr;
+    QLabel* mtab2GoalWPMTxt = nullptr;
+    QLabel* mThemeTxt = nullptr;
+    QLabel* mSetTxt = nullptr;
+    QLabel* mCourseTxt = nullptr;
+    QLabel* tab1CoursePercentTxt = nullptr;
+    QProgressBar* mtab1CourseProgress = nullptr;
+    QLabel* tab1DailyPercentTxt = nullptr;
+    QProgressBar* mtab1DailyProgress = nullptr;
+    QTextEdit* mtab1MessageTxt = nullptr;
+    QTableWidget* mCourseTable = nullptr;
+    QTableWidget* tab4AdminTableView = nullptr;
+    QLabel* tab4AdminMessageTxt = nullptr;
+    QPushButton* tab4AdminPerformButton = nullptr;
+    QPushButton* tab1BeginActivityButton = nullptr;
+    QPushButton* mChangeCourseButton = nullptr;
+    QPushButton* mGoalSpeedButton = nullptr;
+    QPushButton* mResultsButton = nullptr;
+    QPushButton* tab3EnterExpertButton = nullptr;
+    std::array<QPushButton*, WizardPresenter::kMenuButtonCount> mMenuButtons {};
+    std::array<QPushButton*, 4> mQuitButtons {};
+    QPushButton* mHelpButton;
+    QPushButton* mStartupButton;
+    QCheckBox* mGoDirectlyToExpertChk;
+    QLabel* mVersionTxt;
+    SetGoalPanel* mSetGoalPanel;
+    SelectCoursePanel* mSelectCoursePanel;
+    ReadingTipsPanel* mReadingTipsPanel;
+    QEventLoop* mLoop = nullptr;
+    int mShownTab = 0;
+};
