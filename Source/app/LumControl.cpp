@@ -48,6 +48,7 @@
 #include "reading/ui/TextToSpeechSpeedPanel.h"
 #include "reading/ui/TextToSpeechVoicePanel.h"
 #include "training/TestFilesList.h"
+#include "training/ui/DrillCommands.h"
 #include "training/ui/EditorCommands.h"
 #include "training/ui/ForcedSpeedTestCommand.h"
 #include "training/ui/SelfPacedTestCommand.h"
@@ -165,6 +166,7 @@ LumControl::LumControl(int edition, QObject* parent)
           mWindow, [] { return AdminCheck::adminCheckOK(); }, this))
     , mSelfPacedTestCommand(new SelfPacedTestCommand(mWindow, this))
     , mForcedSpeedTestCommand(new ForcedSpeedTestCommand(mWindow, this))
+    , mDrillCommands(new DrillCommands(mWindow, this))
     , mViewTestResultsCommand(new ViewTestResultsCommand(mWindow, this))
     , mLoadAndGotoBookMarkPanel(new BookMarkFilesPanel(BookMarkFilesPanel::Purpose::LoadAndGoto, mWindow))
     , mRemoveBookMarkPanel(new BookMarkFilesPanel(BookMarkFilesPanel::Purpose::Remove, mWindow))
@@ -178,6 +180,7 @@ LumControl::LumControl(int edition, QObject* parent)
     mAdminUserCommands->registerTasks();
     mSelfPacedTestCommand->registerTasks();
     mForcedSpeedTestCommand->registerTasks();
+    mDrillCommands->registerTasks();
     mViewTestResultsCommand->registerTasks();
     mGameCommands->registerTasks();
     MenuLayout::build(mMenu);
@@ -198,6 +201,7 @@ LumControl::~LumControl()
     delete mEditorCommands;
     delete mSelfPacedTestCommand;
     delete mForcedSpeedTestCommand;
+    delete mDrillCommands;
     delete mViewTestResultsCommand;
     delete mGameCommands;
     delete mAboutPanel;

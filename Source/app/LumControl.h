@@ -15,6 +15,7 @@ class AdminUserCommands;
 class BookMarkFilesPanel;
 class EditorCommands;
 class FileMenuPresenter;
+class DrillCommands;
 class ForcedSpeedTestCommand;
 class GameCommands;
 class GameTextCommands;
@@ -153,6 +154,8 @@ public:
     SelfPacedTestCommand* selfPacedTestCommand() const { return mSelfPacedTestCommand; }
     /// The forced-speed comprehension test (task code 101) with its dialogs.
     ForcedSpeedTestCommand* forcedSpeedTestCommand() const { return mForcedSpeedTestCommand; }
+    /// The warm-up drill, the drill command and the six drill programs (task codes 103 to 109).
+    DrillCommands* drillCommands() const { return mDrillCommands; }
     /// The user's test results (task code 102) with the report, graphs and filter dialog.
     ViewTestResultsCommand* viewTestResultsCommand() const { return mViewTestResultsCommand; }
     /// The preferences window; nullptr until it was first asked for.
@@ -194,6 +197,7 @@ private:
     AdminUserCommands* mAdminUserCommands;
     SelfPacedTestCommand* mSelfPacedTestCommand;
     ForcedSpeedTestCommand* mForcedSpeedTestCommand;
+    DrillCommands* mDrillCommands;
     ViewTestResultsCommand* mViewTestResultsCommand;
     BookMarkFilesPanel* mLoadAndGotoBookMarkPanel;
     BookMarkFilesPanel* mRemoveBookMarkPanel;

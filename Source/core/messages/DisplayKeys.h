@@ -24,7 +24,9 @@
     X(GameCongratulations, 0) X(GameFinishedFromCourse, 0)                                         \
     /* Administration: questions before users, passwords and logons are removed */                 \
     X(RemoveUser, 1) X(RemoveUsersInClass, 1) X(RemoveAllUsers, 0) X(RemoveUserPassword, 1)        \
-    X(LogoffUser, 1) X(RemoveLoggedOnUser, 1) X(RemoveLoggedOnUsers, 1)
+    X(LogoffUser, 1) X(RemoveLoggedOnUser, 1) X(RemoveLoggedOnUsers, 1)                            \
+    /* Drills */                                                                                   \
+    X(TestNotTaken, 0) X(DoubleTraining, 0) X(TripleTraining, 0) X(GoalTraining, 0)
 
 // Keys that are not names: each entry gives the constant's name and the key itself.
 #define LUM_DISPLAY_SPACED_KEYS(Y)                                                                 \
