@@ -14,6 +14,7 @@
 
 #include "ComprehensionTestSupport.h"
 #include "app/LumControl.h"
+#include "app/MenuLayout.h"
 #include "core/messages/NotificationNames.h"
 #include "core/settings/CurrentOptions.h"
 #include "core/settings/CurrentPrefs.h"
@@ -31,6 +32,7 @@
 #include "training/drilltexts/DrillFiles.h"
 #include "training/runner/TimedScreenTest.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -64,16 +66,25 @@ DrillSessionRec textSession(std::uint32_t type, double brsFactor, double goalFac
     return s;
 }
 
-void makeDrill(const std::string& set, const std::string& name, const std::vector<DrillSessionRec>& sessions)
+struct DrillOf {
+    std::string name;
+    std::vector<DrillSessionRec> sessions;
+};
+
+// Writes a drill set file of these drills, as the store keeps it.
+void makeSet(const std::string& set, const std::vector<DrillOf>& drills)
 {
-    if (!platform::fs::exists(DrillSessionFiles::getFilePath(set))) {
-        ASSERT_TRUE(DrillSessionFiles::createDrillSessionSet(set));
+    std::vector<DrillEntry> entries;
+    for (const DrillOf& d : drills) {
+        DrillEntry e;
+        lumtest::putText(e.header.name, d.name);
+        e.header.sessionCount = static_cast<std::int16_t>(d.sessions.size());
+        e.sessions = d.sessions;
+        entries.push_back(e);
     }
-    DrillSessionFilesList list(set);
-    ASSERT_TRUE(list.addNewDrillFromSession(sessions.front(), name));
-    const int index = list.indexOfEqualString(name);
-    for (std::size_t i = 1; i < sessions.size(); ++i)
-        ASSERT_TRUE(list.addSession(sessions[i], index));
+    ASSERT_EQ(platform::fs::writeFileAtomically(
+                  DrillSessionFiles::getFilePath(set), DrillSessionFilesList::encodeDrills(entries)),
+        0);
 }
 
 class DrillCommandsTest : public ::testing::Test {
@@ -99,11 +110,11 @@ protected:
         ASSERT_TRUE(lumtest::addCurrentOptionsToSet("One Word", "Own"));
         ASSERT_TRUE(DrillFiles::createDrillSet("Texts"));
         ASSERT_TRUE(DrillFiles::saveDrillTextFile("Texts", "Short", "one two three four five six"));
-        makeDrill("# Warm-up", "Warm A", {textSession(0, 1.2, 0), textSession(0, 2.0, 0)});
-        makeDrill("# Warm-up", "Warm B", {textSession(0, 1.0, 0)});
-        makeDrill("# Push To Double Speed", "Push A", {textSession(0, 1.5, 0), textSession(2, 1.0, 1.2)});
-        makeDrill("# 2x Min Subvocalization", "Hidden", {textSession(0, 1.0, 0)});
-        makeDrill("Own Drills", "Mine", {textSession(0, 1.0, 0)});
+        makeSet("# Warm-up",
+            {{"Warm A", {textSession(0, 1.2, 0), textSession(0, 2.0, 0)}}, {"Warm B", {textSession(0, 1.0, 0)}}});
+        makeSet("# Push To Double Speed", {{"Push A", {textSession(0, 1.5, 0), textSession(2, 1.0, 1.2)}}});
+        makeSet("# 2x Min Subvocalization", {{"Hidden", {textSession(0, 1.0, 0)}}});
+        makeSet("Own Drills", {{"Mine", {textSession(0, 1.0, 0)}}});
     }
     void giveBaseSpeed(int speed)
     {
@@ -165,7 +176,7 @@ TEST_F(DrillCommandsTest, WarmupFromTheMenuRunsTheChosenDrillUntilAbort)
         });
     });
     script.then<DrillSessionInfoDetailPanel>([&](DrillSessionInfoDetailPanel* detail) {
-        detailSpeed = detail->findChild<QLabel*>(QStringLiteral("mSpeedTxt"))->text();
+        detailSpeed = detail->findChild<QLabel*>(QStringLiteral("mDetailSpeedTxt"))->text();
         savePicture(detail, "drills-session-detail");
         detail->accept();
     });
@@ -179,15 +190,15 @@ TEST_F(DrillCommandsTest, WarmupFromTheMenuRunsTheChosenDrillUntilAbort)
         EXPECT_EQ(sheet->findChild<QLabel*>(QStringLiteral("mCPMTxt"))->text(),
             QStringLiteral("1875 CPM (Approximately 375 WPM)"));
         savePicture(sheet, "drills-manual-speed");
-        QTest::mouseClick(sheet->findChild<QRadioButton*>(QStringLiteral("mTargetSpeedRadio0")), Qt::LeftButton);
+        sheet->findChild<QRadioButton*>(QStringLiteral("mTargetSpeedRadio0"))->click();
         EXPECT_FALSE(sheet->findChild<QCheckBox*>(QStringLiteral("mForceToCharacterCheck"))->isVisible());
         savePicture(sheet, "drills-manual-speed-custom");
         sheet->reject(); // Cancel stores nothing
     });
     script.then<DrillSessionInfoPanel>([&](DrillSessionInfoPanel* info) {
-        QTest::mouseClick(info->findChild<QRadioButton*>(QStringLiteral("mSpeedTypeMatrix1")), Qt::LeftButton);
+        info->findChild<QRadioButton*>(QStringLiteral("mSpeedTypeMatrix1"))->click();
         manualText = info->findChild<QLabel*>(QStringLiteral("mSpeedTxt"))->text();
-        QTest::mouseClick(info->findChild<QRadioButton*>(QStringLiteral("mSpeedTypeMatrix0")), Qt::LeftButton);
+        info->findChild<QRadioButton*>(QStringLiteral("mSpeedTypeMatrix0"))->click();
         QTest::mouseClick(info->findChild<QPushButton*>(QStringLiteral("mBeginDrillButton")), Qt::LeftButton);
     });
     script.then<TimedScreenTestPanel>([&](TimedScreenTestPanel* screen) {
@@ -207,7 +218,10 @@ TEST_F(DrillCommandsTest, WarmupFromTheMenuRunsTheChosenDrillUntilAbort)
         QTest::mouseClick(chooser->findChild<QPushButton*>(QStringLiteral("DoneButton")), Qt::LeftButton);
     });
     script.start();
-    post(DrillCommands::kWarmupTaskCode);
+    // From the Training menu.
+    QAction* item = MenuLayout::findItem(control.menu(), {500}, 504);
+    ASSERT_NE(item, nullptr);
+    item->trigger();
 
     EXPECT_TRUE(script.finished());
     EXPECT_TRUE(windowHidden);
@@ -248,7 +262,9 @@ TEST_F(DrillCommandsTest, ProgramDrillNeedsItsGoalAndRunsAtTheGoalSpeed)
         QTest::mouseClick(panel->findChild<QPushButton*>(QStringLiteral("DoneButton")), Qt::LeftButton);
     });
     refused.start();
-    post(109);
+    QAction* item = MenuLayout::findItem(control.menu(), {500}, 510);
+    ASSERT_NE(item, nullptr);
+    item->trigger();
     EXPECT_TRUE(refused.finished());
     EXPECT_EQ(titles, (std::vector<QString> {QStringLiteral("Double Speed")}));
     EXPECT_TRUE(goalPosted);
@@ -275,7 +291,7 @@ TEST_F(DrillCommandsTest, ProgramDrillNeedsItsGoalAndRunsAtTheGoalSpeed)
         QTest::mouseClick(panel->findChild<QPushButton*>(QStringLiteral("DoneButton")), Qt::LeftButton);
     });
     script.start();
-    post(109);
+    item->trigger();
     EXPECT_TRUE(script.finished());
     EXPECT_EQ(runs, 2);
     ASSERT_EQ(speedTexts.size(), 2u);

@@ -46,7 +46,7 @@ DrillSessionInfoDetailPanel::DrillSessionInfoDetailPanel(QWidget* parent)
     form->addRow(tr("Speed:"), mSpeedTxt);
     for (QLabel* l : findChildren<QLabel*>())
         l->setTextFormat(Qt::PlainText);
-    mSpeedTxt->setObjectName("mSpeedTxt");
+    mSpeedTxt->setObjectName("mDetailSpeedTxt");
     mSpeedTxt->setWordWrap(true);
     mSpeedTxt->setMinimumWidth(380);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
