@@ -52,6 +52,7 @@
 #include "reading/ui/TextToSpeechVoicePanel.h"
 #include "training/TestFiles.h"
 #include "training/TestFilesList.h"
+#include "training/ui/DrillCommands.h"
 #include "training/ui/EditorCommands.h"
 #include "training/ui/ForcedSpeedTestCommand.h"
 #include "training/ui/SelfPacedTestCommand.h"
@@ -163,6 +164,7 @@ LumControl::LumControl(int edition, QObject* parent)
           [this](const std::string& set) { mCustomOptionCommands->displayCustomOptionDialog(set); }, this))
     , mSelfPacedTestCommand(new SelfPacedTestCommand(mWindow, this))
     , mForcedSpeedTestCommand(new ForcedSpeedTestCommand(mWindow, this))
+    , mDrillCommands(new DrillCommands(mWindow, this))
     , mViewTestResultsCommand(new ViewTestResultsCommand(mWindow, this))
     , mLoadAndGotoBookMarkPanel(new BookMarkFilesPanel(BookMarkFilesPanel::Purpose::LoadAndGoto, mWindow))
     , mRemoveBookMarkPanel(new BookMarkFilesPanel(BookMarkFilesPanel::Purpose::Remove, mWindow))
@@ -177,6 +179,7 @@ LumControl::LumControl(int edition, QObject* parent)
     mSetManagementCommands->registerTasks();
     mSelfPacedTestCommand->registerTasks();
     mForcedSpeedTestCommand->registerTasks();
+    mDrillCommands->registerTasks();
     mViewTestResultsCommand->registerTasks();
     createAdminResultsCommands();
     mGameCommands->registerTasks();
@@ -201,6 +204,7 @@ LumControl::~LumControl()
     delete mEditorCommands;
     delete mSelfPacedTestCommand;
     delete mForcedSpeedTestCommand;
+    delete mDrillCommands;
     delete mViewTestResultsCommand;
     delete mGameCommands;
     destroyHomeWindows();

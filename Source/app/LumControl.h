@@ -19,6 +19,7 @@ class SetManagementCommands;
 class BookMarkFilesPanel;
 class EditorCommands;
 class FileMenuPresenter;
+class DrillCommands;
 class ForcedSpeedTestCommand;
 class GameCommands;
 class GameTextCommands;
@@ -172,6 +173,8 @@ public:
     OptionsMenuCommands* optionsMenu() const { return mOptionsMenu; }
     /// The preset menu group: built-in presets and the custom option chooser.
     PresetMenuCommands* presetMenu() const { return mPresetMenu; }
+    /// The warm-up drill, the drill command and the six drill programs (task codes 103 to 109).
+    DrillCommands* drillCommands() const { return mDrillCommands; }
     /// The user's test results (task code 102) with the report, graphs and filter dialog.
     ViewTestResultsCommand* viewTestResultsCommand() const { return mViewTestResultsCommand; }
     /// The preferences window; nullptr until it was first asked for.
@@ -225,6 +228,7 @@ private:
     SetManagementCommands* mSetManagementCommands;
     SelfPacedTestCommand* mSelfPacedTestCommand;
     ForcedSpeedTestCommand* mForcedSpeedTestCommand;
+    DrillCommands* mDrillCommands;
     ViewTestResultsCommand* mViewTestResultsCommand;
     BookMarkFilesPanel* mLoadAndGotoBookMarkPanel;
     BookMarkFilesPanel* mRemoveBookMarkPanel;

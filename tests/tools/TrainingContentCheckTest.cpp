@@ -11,6 +11,7 @@
 #include "platform/FileSystem.h"
 #include "platform/MacRoman.h"
 #include "support/TempDir.h"
+#include "training/drillrun/SessionSpeed.h"
 #include "training/drills/DrillSessionFilesList.h"
 #include "training/drills/DrillSessionSets.h"
 #include "training/drilltexts/DrillFiles.h"
@@ -75,22 +76,7 @@ constexpr int kGoal = 200;
 // The suggested speed of a session for a base reading speed and a goal.
 int sessionSpeed(const DrillSessionRec& s, int base, int goal)
 {
-    switch (s.speedType) {
-    case 3:
-        return base + ((goal - base) * s.percentBetween) / 100;
-    case 2:
-        return static_cast<int>(std::trunc(goal * s.goalFactor));
-    case 0:
-        return static_cast<int>(std::trunc(s.brsFactor * base));
-    default:
-        return s.explicitSpeed;
-    }
-}
-
-// The warm-up command's two rules.
-int warmUpSpeed(const DrillSessionRec& s, int base)
-{
-    return s.speedType == 0 ? static_cast<int>(std::trunc(s.brsFactor * base)) : s.explicitSpeed;
+    return static_cast<int>(SessionSpeed::suggested(s, base, goal));
 }
 
 std::string utf8(const char* macRoman)
@@ -253,7 +239,6 @@ TEST_F(TrainingContentCheck, EverySessionRunsAboveZeroForBase100AndGoal200)
         for (const DrillSessionRec& s : drill.sessions) {
             SCOPED_TRACE(set + " / " + drill.header.name + " / " + s.textName);
             EXPECT_GT(sessionSpeed(s, kBase, kGoal), 0);
-            EXPECT_GT(warmUpSpeed(s, kBase), 0);
         }
     }
 }

@@ -38,7 +38,9 @@
     /* The goal speed dialog: a goal below, or far above, the base reading speed */                \
     X(GoalSpeedLow, 1) X(GoalSpeedHigh, 1)                                                         \
     /* Changing the course of the course tab (%@: the course, then the set's display name) */      \
-    X(ChangeCourse, 2) X(ResetCourse, 0)
+    X(ChangeCourse, 2) X(ResetCourse, 0)                                                           \
+    /* Drills */                                                                                   \
+    X(TestNotTaken, 0) X(DoubleTraining, 0) X(TripleTraining, 0) X(GoalTraining, 0)
 
 // Keys that are not names: each entry gives the constant's name and the key itself.
 #define LUM_DISPLAY_SPACED_KEYS(Y)                                                                 \

@@ -83,6 +83,9 @@
     X(NotAnswered, 0) X(QuizHasNoQuestions, 0) X(StoryNotReadable, 1)                              \
     /* The forced-speed test: speeds relative to the base reading speed or the goal */           \
     X(TakeSelfPaceTest, 0) X(SetGoalSpeed, 0) X(TestSpeedOutOfRange, 1)                            \
+    /* Drills: the choosers, the manual speed and the speeds of sessions */                       \
+    X(WarmupDrillNotFoundErr, 0) X(ClipboardEmpty, 0) X(NoDrillOverride, 0)                        \
+    X(DrillSpeedOutOfRange, 2)                                                                     \
     /* Set exchange files */                                                                       \
     X(ExportFileNotPortable, 1)                                                                    \
     /* The key map */                                                                              \

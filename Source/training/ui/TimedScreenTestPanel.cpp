@@ -123,6 +123,11 @@ void TimedScreenTestPanel::setText(const std::string& bytes)
     mMainView->initData(bytes, platform::isValidUtf8(bytes) ? TextEncoding::Utf8 : TextEncoding::MacRoman);
 }
 
+void TimedScreenTestPanel::setText(const std::string& bytes, TextEncoding encoding)
+{
+    mMainView->initData(bytes, encoding);
+}
+
 void TimedScreenTestPanel::setStory(const std::string& name, bool isStory)
 {
     const QString text = QString::fromStdString(name);

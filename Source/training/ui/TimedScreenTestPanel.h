@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/files/TextEncoding.h"
+
 #include "platform/Clock.h"
 
 #include <QDialog>
@@ -45,6 +47,8 @@ public:
     void initialize();
     /// The text to run (its bytes, UTF-8 or Mac Roman); the view keeps it until the next one.
     void setText(const std::string& bytes);
+    /// The text to run in a known encoding: drill texts are Mac Roman, the clipboard UTF-8.
+    void setText(const std::string& bytes, TextEncoding encoding);
     /// "Story: name" for a story, else the name alone.
     void setStory(const std::string& name, bool isStory);
     /// The banner of a comprehension test, or of a drill session.

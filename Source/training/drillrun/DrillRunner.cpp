@@ -1,0 +1,153 @@
+#include "training/drillrun/DrillRunner.h"
+
+#include "core/files/LumFile.h"
+#include "core/messages/DisplayKeys.h"
+#include "core/messages/ErrorKeys.h"
+#include "core/messages/LumAlert.h"
+#include "platform/StringTables.h"
+#include "training/drillrun/OverrideCalc.h"
+#include "training/drillrun/SessionSpeed.h"
+#include "training/speed/SpeedRows.h"
+
+#include <algorithm>
+
+namespace {
+
+// A fixed text of the program: the drill is refused before its first session.
+constexpr const char* kGoalNotSet = "This drill utilizes your current Goal Speed to determine pacing speeds. Your "
+                                    "current Goal Speed is currently not set. You must set your Goal Speed to "
+                                    "perform this drill.";
+
+} // namespace
+
+DrillRunner::DrillRunner(DrillRunSeams& seams)
+    : mSeams(seams)
+{
+}
+
+std::string DrillRunner::storyLine(const DrillSessionRec& session)
+{
+    return std::string("Drill Text Set: ") + session.textSet + ", Drill Text: " + session.textName;
+}
+
+bool DrillRunner::isImageListDrill(const DrillEntry& drill)
+{
+    return !drill.sessions.empty()
+        && mSeams.isImageList(drill.sessions.front().textSet, drill.sessions.front().textName);
+}
+
+bool DrillRunner::goalCheck(const DrillEntry& drill)
+{
+    const bool needsGoal = std::any_of(drill.sessions.begin(), drill.sessions.end(),
+        [](const DrillSessionRec& s) { return SessionSpeed::needsGoal(s.speedType); });
+    if (!needsGoal || mSeams.goal() > 0)
+        return true;
+    if (mSeams.alert(kGoalNotSet, 1) == 1)
+        mSeams.postSetGoal();
+    return false;
+}
+
+bool DrillRunner::applySpeed(OptRec& rec, const DrillSessionRec& session, bool manual, std::int32_t brs)
+{
+    const std::int32_t goal = mSeams.goal();
+    SessionSpeed::Paced speed;
+    if (manual) {
+        const OverrideCalc calc(mSeams.overridePrefs(), brs, goal);
+        if (calc.needsGoal() && goal <= 0) {
+            if (mSeams.alert(kGoalNotSet, 1) == 1)
+                mSeams.postSetGoal();
+            return false;
+        }
+        speed = {calc.speed(), calc.unit()};
+        if (calc.ignoreFineTune())
+            rec.delay = DelayRec {};
+    } else {
+        speed = SessionSpeed::paced(session, brs, goal);
+    }
+    if (!SpeedRows::paceable(speed.speed)) {
+        mSeams.alert(formatWithStrings(LumAlert::errorText(ErrorKeys::kDrillSpeedOutOfRange),
+                         {std::to_string(speed.speed), std::string(session.textName)}),
+            0);
+        return false;
+    }
+    rec.speed = static_cast<std::int32_t>(speed.speed);
+    rec.unit = static_cast<std::uint16_t>(speed.unit);
+    return true;
+}
+
+DrillRunner::Outcome DrillRunner::runTextSession(
+    const DrillEntry& drill, std::size_t index, const std::string& setName, bool useClipboard, std::int32_t brs)
+{
+    const DrillSessionRec& session = drill.sessions[index];
+    const SessionChoice choice = mSeams.sessionDialog(drill, static_cast<int>(index) + 1, setName);
+    if (choice.aborted)
+        return Outcome::Aborted;
+
+    SessionRun run;
+    if (useClipboard) {
+        std::optional<std::string> clip = mSeams.clipboardText();
+        if (!clip || clip->empty())
+            return Outcome::NoText;
+        LumFile::cleanData(*clip, false);
+        run.text = std::move(*clip);
+        run.encoding = TextEncoding::Utf8;
+    } else {
+        std::optional<std::string> text = mSeams.drillText(session.textSet, session.textName);
+        if (!text)
+            return Outcome::NoText;
+        run.text = std::move(*text);
+        run.encoding = TextEncoding::MacRoman;
+    }
+    if (run.text.empty())
+        return Outcome::NoText;
+
+    std::optional<OptRec> rec = mSeams.presetOptions(session.optSet, session.optName);
+    if (!rec)
+        return Outcome::NoOptions;
+    if (!applySpeed(*rec, session, choice.manual, brs))
+        return Outcome::BadSpeed;
+    run.options = *rec;
+    run.storyLine = storyLine(session);
+    mSeams.runSession(run);
+    return Outcome::Finished;
+}
+
+DrillRunner::Outcome DrillRunner::performDrill(
+    const DrillEntry& drill, const std::string& setName, bool useClipboard, std::int32_t brs)
+{
+    if (drill.sessions.empty())
+        return Outcome::Empty;
+    if (!goalCheck(drill))
+        return Outcome::NeedsGoal;
+    for (std::size_t i = 0; i < drill.sessions.size(); ++i) {
+        const Outcome outcome = runTextSession(drill, i, setName, useClipboard, brs);
+        if (outcome != Outcome::Finished)
+            return outcome;
+    }
+    return Outcome::Finished;
+}
+
+DrillRunner::Outcome DrillRunner::performWarmupDrill(const DrillEntry& drill, const std::string& setName)
+{
+    if (drill.sessions.empty())
+        return Outcome::Empty;
+    if (isImageListDrill(drill)) {
+        for (const DrillSessionRec& session : drill.sessions) {
+            SessionRun run;
+            run.imageList = true;
+            run.imageSet = session.textSet;
+            run.imageFile = session.textName;
+            run.storyLine = storyLine(session);
+            mSeams.runSession(run);
+        }
+        return Outcome::Finished;
+    }
+    const std::int32_t brs = mSeams.brs();
+    if (brs <= 0) {
+        if (mSeams.alert(platform::StringTables::instance().text(DisplayKeys::kTable, DisplayKeys::kTestNotTaken), 1)
+            == 1)
+            mSeams.takeSelfPacedTest();
+        return Outcome::NeedsBrs;
+    }
+    return performDrill(drill, setName, false, brs);
+}

@@ -1,0 +1,67 @@
+#include "training/drillrun/OverrideCalc.h"
+
+#include "core/settings/CurrentPrefs.h"
+#include "core/users/LumAdmin.h"
+#include "training/drillrun/SessionSpeed.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+std::int64_t truncated(double value)
+{
+    if (!std::isfinite(value))
+        return 0;
+    constexpr double kLimit = 1e15;
+    return static_cast<std::int64_t>(std::trunc(std::clamp(value, -kLimit, kLimit)));
+}
+
+} // namespace
+
+OverrideCalc OverrideCalc::current()
+{
+    const LumAdmin& admin = LumAdmin::instance();
+    return OverrideCalc(OverridePrefs::read(CurrentPrefs::instance()), admin.getCurrentBRS(), admin.getGoalSpeed());
+}
+
+OverrideCalc::OverrideCalc(const OverridePrefs& prefs, std::int32_t brs, std::int32_t goal)
+    : mType(prefs.targetType)
+    , mIgnoreFineTune(prefs.ignoreFineTune)
+{
+    const double b = brs;
+    const double g = goal;
+    switch (mType) {
+    case 0:
+        mSpeed = truncated(b * prefs.relativeToBase);
+        break;
+    case 1:
+        mSpeed = prefs.customSpeed;
+        mUnit = std::clamp(prefs.speedType, 0, 2);
+        return;
+    case 2:
+        mSpeed = truncated(g * prefs.relativeToGoal);
+        break;
+    case 3:
+        mSpeed = truncated(b + (prefs.percentBetween * (g - b)) / 100.0);
+        break;
+    default:
+        return;
+    }
+    if (prefs.forceToChar) {
+        mSpeed *= 5;
+        mUnit = 2;
+    }
+}
+
+std::string OverrideCalc::description() const
+{
+    const SessionSpeed::Paced paced {mSpeed, mUnit};
+    const std::string wpm = std::to_string(SessionSpeed::wordsPerMinute(paced));
+    if (mType == 0 || mType == 2 || mType == 3) {
+        if (mUnit == 2)
+            return std::to_string(mSpeed) + " CPM (" + wpm + " WPM) (speed relative to your personal BRS)";
+        return std::to_string(mSpeed) + " WPM (speed relative to your personal Base Reading Speed)";
+    }
+    return SessionSpeed::speedText(paced) + " (explicit speed)";
+}

@@ -1,0 +1,103 @@
+#include "training/drillrun/SessionSpeed.h"
+
+#include "training/drills/DrillSpeedType.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr std::int64_t kCharsPerWord = 5;
+
+std::int64_t truncated(double value)
+{
+    if (!std::isfinite(value))
+        return 0;
+    constexpr double kLimit = 1e15;
+    return static_cast<std::int64_t>(std::trunc(std::clamp(value, -kLimit, kLimit)));
+}
+
+constexpr std::uint32_t type(DrillSpeedType t)
+{
+    return static_cast<std::uint32_t>(t);
+}
+
+} // namespace
+
+std::int64_t SessionSpeed::suggested(const DrillSessionRec& session, std::int32_t brs, std::int32_t goal)
+{
+    switch (session.speedType) {
+    case type(DrillSpeedType::PercentBetween):
+        return std::int64_t {brs} + (std::int64_t {goal} - brs) * session.percentBetween / 100;
+    case type(DrillSpeedType::RelativeToGoal):
+        return truncated(static_cast<double>(goal) * session.goalFactor);
+    case type(DrillSpeedType::RelativeToBase):
+        return truncated(session.brsFactor * static_cast<double>(brs));
+    default:
+        return session.explicitSpeed;
+    }
+}
+
+bool SessionSpeed::relative(std::uint32_t speedType)
+{
+    return speedType == type(DrillSpeedType::RelativeToBase) || needsGoal(speedType);
+}
+
+bool SessionSpeed::needsGoal(std::uint32_t speedType)
+{
+    return speedType == type(DrillSpeedType::RelativeToGoal) || speedType == type(DrillSpeedType::PercentBetween);
+}
+
+SessionSpeed::Paced SessionSpeed::paced(const DrillSessionRec& session, std::int32_t brs, std::int32_t goal)
+{
+    const std::int64_t speed = suggested(session, brs, goal);
+    if (!relative(session.speedType))
+        return {speed, std::clamp<std::int32_t>(session.unit, 0, 2)};
+    if (session.forceToChar != 0)
+        return {speed * kCharsPerWord, 2};
+    return {speed, 0};
+}
+
+std::string SessionSpeed::suffix(std::uint32_t speedType)
+{
+    switch (speedType) {
+    case type(DrillSpeedType::PercentBetween):
+        return " (speed between your BRS and Goal Speed)";
+    case type(DrillSpeedType::RelativeToGoal):
+        return " (speed relative to your Goal Speed)";
+    case type(DrillSpeedType::RelativeToBase):
+        return " (speed relative to your personal Base Reading Speed)";
+    default:
+        return " (explicit speed)";
+    }
+}
+
+std::int64_t SessionSpeed::wordsPerMinute(const Paced& speed)
+{
+    switch (speed.unit) {
+    case 1:
+        return speed.speed * 60 / kCharsPerWord;
+    case 2:
+        return speed.speed / kCharsPerWord;
+    default:
+        return speed.speed;
+    }
+}
+
+std::string SessionSpeed::speedText(const Paced& speed)
+{
+    const std::string wpm = std::to_string(wordsPerMinute(speed));
+    switch (speed.unit) {
+    case 2:
+        return std::to_string(speed.speed) + " CPM (" + wpm + " WPM)";
+    case 1:
+        return std::to_string(speed.speed) + " CPS (" + wpm + " WPM)";
+    default:
+        return std::to_string(speed.speed) + " WPM";
+    }
+}
+
+std::string SessionSpeed::text(const DrillSessionRec& session, std::int32_t brs, std::int32_t goal)
+{
+    return speedText(paced(session, brs, goal)) + suffix(session.speedType);
+}

@@ -1,0 +1,218 @@
+#include "training/ui/DrillCommands.h"
+
+#include "core/control/TaskDispatch.h"
+#include "core/files/ObjUtils.h"
+#include "core/messages/DisplayKeys.h"
+#include "core/messages/LumAlert.h"
+#include "core/messages/NotificationNames.h"
+#include "core/optionsets/CustomOptionsFiles.h"
+#include "core/settings/CurrentPrefs.h"
+#include "core/ui/ObjUtilsQt.h"
+#include "core/users/LumAdmin.h"
+#include "platform/NotificationCenter.h"
+#include "platform/StringTables.h"
+#include "training/drillrun/DrillRunner.h"
+#include "training/drilltexts/DrillFiles.h"
+#include "training/ui/DrillProgramPanel.h"
+#include "training/ui/DrillSessionInfoPanel.h"
+#include "training/ui/SelectDrillPanel.h"
+#include "training/ui/SelectWarmupDrillPanel.h"
+#include "training/ui/TimedScreenTestPanel.h"
+#include "training/ui/WindowAside.h"
+
+/// The program's side of the drill runner: the real dialogs, stores, clipboard and screen.
+class DrillCommands::Seams final : public DrillRunSeams {
+public:
+    explicit Seams(DrillCommands& commands)
+        : mCommands(commands)
+    {
+    }
+    std::int32_t brs() override { return LumAdmin::instance().getCurrentBRS(); }
+    std::int32_t goal() override { return LumAdmin::instance().getGoalSpeed(); }
+    OverridePrefs overridePrefs() override { return OverridePrefs::read(CurrentPrefs::instance()); }
+    SessionChoice sessionDialog(const DrillEntry& drill, int session, const std::string& setName) override
+    {
+        DrillSessionInfoPanel* panel = mCommands.mDrillSessionInfoPanel;
+        panel->initialize(drill, session, setName, false);
+        panel->exec();
+        panel->hide();
+        return {panel->aborted(), panel->override()};
+    }
+    std::optional<std::string> drillText(const std::string& setName, const std::string& textName) override
+    {
+        return DrillFiles::getDrillTextBySetName(setName, textName + DrillFiles::kTextExtension);
+    }
+    bool isImageList(const std::string& setName, const std::string& textName) override
+    {
+        return ObjUtils::isGraphicsFileFromSet(setName, textName);
+    }
+    std::optional<std::string> clipboardText() override
+    {
+        if (!ObjUtilsQt::validPasteBoardData())
+            return std::nullopt;
+        return ObjUtilsQt::clipboardString();
+    }
+    std::optional<OptRec> presetOptions(const std::string& setName, const std::string& optionName) override
+    {
+        OptionFileRec option;
+        if (!CustomOptionsFiles::instance().getOptions(option, setName, optionName))
+            return std::nullopt;
+        return option.options;
+    }
+    void runSession(const SessionRun& run) override
+    {
+        TimedScreenTestPanel* screen = mCommands.mTimedScreenTestPanel;
+        screen->initialize();
+        if (run.imageList)
+            screen->setGraphicsFromSet(run.imageSet, run.imageFile);
+        else
+            screen->setText(run.text, run.encoding);
+        screen->setStory(run.storyLine, false);
+        if (run.options)
+            screen->setTestOptions(*run.options);
+        screen->setBanner(false);
+        screen->run();
+        screen->runModal();
+        screen->hide();
+    }
+    int alert(const std::string& text, int type) override { return LumAlert::question(text, type); }
+    void postSetGoal() override { platform::NotificationCenter::instance().post(NotificationNames::kSetGoalSpeed); }
+    void takeSelfPacedTest() override
+    {
+        // The self-paced test runs to its end before the post returns.
+        platform::NotificationCenter::instance().post(
+            NotificationNames::kPerformMenuTaskNotification, platform::NotificationObject::integer(kSelfPacedTaskCode));
+    }
+
+private:
+    DrillCommands& mCommands;
+};
+
+DrillCommands::DrillCommands(QWidget* window, QObject* parent)
+    : QObject(parent)
+    , mWindow(window)
+    , mSelectWarmupDrillPanel(new SelectWarmupDrillPanel(window))
+    , mSelectDrillPanel(new SelectDrillPanel(window))
+    , mDrillSessionInfoPanel(new DrillSessionInfoPanel(window))
+    , mTimedScreenTestPanel(new TimedScreenTestPanel(window))
+    , mProgramPanels {}
+{
+    for (std::size_t i = 0; i < mProgramPanels.size(); ++i)
+        mProgramPanels[i] = new DrillProgramPanel(DrillProgram::all()[i], window);
+}
+
+DrillCommands::~DrillCommands()
+{
+    if (mRegistered) {
+        TaskDispatch::instance().registerHandler(TaskDispatch::Kind::Menu, kWarmupTaskCode, nullptr);
+        for (const DrillProgram& p : DrillProgram::all())
+            TaskDispatch::instance().registerHandler(TaskDispatch::Kind::Menu, p.taskCode, nullptr);
+    }
+    // Without a window the dialogs have no parent to take them away.
+    if (!mWindow) {
+        delete mSelectWarmupDrillPanel;
+        delete mSelectDrillPanel;
+        delete mDrillSessionInfoPanel;
+        delete mTimedScreenTestPanel;
+        for (DrillProgramPanel* p : mProgramPanels)
+            delete p;
+    }
+}
+
+void DrillCommands::registerTasks()
+{
+    mRegistered = true;
+    TaskDispatch& dispatch = TaskDispatch::instance();
+    dispatch.registerHandler(TaskDispatch::Kind::Menu, kWarmupTaskCode, [this] { performWarmupDrill(); });
+    for (const DrillProgram& p : DrillProgram::all()) {
+        const int code = p.taskCode;
+        dispatch.registerHandler(TaskDispatch::Kind::Menu, code, [this, code] { performProgram(code); });
+    }
+}
+
+DrillProgramPanel* DrillCommands::programPanel(int taskCode) const
+{
+    for (DrillProgramPanel* p : mProgramPanels)
+        if (p->program().taskCode == taskCode)
+            return p;
+    return nullptr;
+}
+
+bool DrillCommands::haveBrs()
+{
+    if (LumAdmin::instance().getCurrentBRS() > 0)
+        return true;
+    Seams seams(*this);
+    if (LumAlert::question(platform::StringTables::instance().text(DisplayKeys::kTable, DisplayKeys::kTestNotTaken), 1)
+        == 1)
+        seams.takeSelfPacedTest();
+    return false;
+}
+
+void DrillCommands::performWarmupDrill()
+{
+    const WindowAside aside(mWindow);
+    Seams seams(*this);
+    DrillRunner runner(seams);
+    for (;;) {
+        mSelectWarmupDrillPanel->initialize();
+        mSelectWarmupDrillPanel->exec();
+        mSelectWarmupDrillPanel->hide();
+        if (mSelectWarmupDrillPanel->done())
+            return;
+        std::string setName;
+        const DrillEntry* chosen = mSelectWarmupDrillPanel->getDrillRecAndSetName(setName);
+        if (!chosen)
+            continue;
+        const DrillEntry drill = *chosen;
+        if (runner.performWarmupDrill(drill, setName) == DrillRunner::Outcome::NeedsBrs)
+            return;
+    }
+}
+
+void DrillCommands::performDrill()
+{
+    const WindowAside aside(mWindow);
+    for (;;) {
+        if (!haveBrs())
+            return;
+        mSelectDrillPanel->initialize();
+        mSelectDrillPanel->exec();
+        mSelectDrillPanel->hide();
+        if (mSelectDrillPanel->done())
+            return;
+        std::string setName;
+        const DrillEntry* chosen = mSelectDrillPanel->getDrillRecAndSetName(setName);
+        if (!chosen)
+            continue;
+        const DrillEntry drill = *chosen;
+        performDrill(drill, setName, mSelectDrillPanel->useClipboardText(), LumAdmin::instance().getCurrentBRS());
+    }
+}
+
+void DrillCommands::performProgram(int taskCode)
+{
+    DrillProgramPanel* panel = programPanel(taskCode);
+    if (!panel || !haveBrs())
+        return;
+    const std::int32_t brs = LumAdmin::instance().getCurrentBRS();
+    for (;;) {
+        panel->initialize();
+        panel->exec();
+        panel->hide();
+        if (!panel->continued())
+            return;
+        const DrillEntry* chosen = panel->selectedDrill();
+        if (!chosen)
+            continue; // nothing to run: the dialog comes again
+        const DrillEntry drill = *chosen;
+        performDrill(drill, panel->setName(), panel->useClipboard(), brs);
+    }
+}
+
+void DrillCommands::performDrill(const DrillEntry& drill, const std::string& setName, bool useClipboard, int brs)
+{
+    Seams seams(*this);
+    DrillRunner runner(seams);
+    (void)runner.performDrill(drill, setName, useClipboard, brs);
+}

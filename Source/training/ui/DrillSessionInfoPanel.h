@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QDialog>
+
+#include <memory>
+#include <string>
+
+class DrillSessionInfoDetailPanel;
+class DrillSessionSpeedOverridePanel;
+class QButtonGroup;
+class QLabel;
+class QPushButton;
+struct DrillEntry;
+
+/// Before each drill session: which session comes and at which speed, the choice between the
+/// suggested and the manual speed, the session's details, Begin and Abort.
+class DrillSessionInfoPanel final : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit DrillSessionInfoPanel(QWidget* parent = nullptr);
+    ~DrillSessionInfoPanel() override;
+
+    /// Session number from 1. Selects the suggested speed again; the manual-speed row is
+    /// locked when the site does not allow a manual speed.
+    void initialize(const DrillEntry& drill, int session, const std::string& setName, bool isSpeaking);
+    bool aborted() const { return m_bAbort; }
+    /// True when the manual-speed row is selected.
+    bool override() const;
+
+    DrillSessionSpeedOverridePanel* overridePanel() const { return mDrillSessionSpeedOverridePanel; }
+    DrillSessionInfoDetailPanel* detailPanel() const { return mDrillSessionInfoDetailPanel; }
+
+    void BeginDrillButton();
+    void AbortDrillButton();
+    void SetManualSpeedButton();
+    void SessionDetailsButton();
+    void setSpeedTextSuggested(bool suggested);
+
+protected:
+    void reject() override;
+
+private:
+    QLabel* mDrillSessionTxt;
+    QLabel* mSpeedTxt;
+    QButtonGroup* mSpeedTypeMatrix;
+    QPushButton* mAbortButton;
+    QPushButton* mBeginDrillButton;
+    QPushButton* mSetManualSpeedButton;
+    QPushButton* mSessionDetailButton;
+    DrillSessionInfoDetailPanel* mDrillSessionInfoDetailPanel;
+    DrillSessionSpeedOverridePanel* mDrillSessionSpeedOverridePanel;
+    std::unique_ptr<DrillEntry> m_drill;
+    int m_nSession = 0;
+    std::string m_nsSetName;
+    bool m_bAbort = false;
+    bool m_bSpeaking = false;
+};

@@ -1,0 +1,364 @@
+// The speeds of drill sessions and of the manual speed, and the drill runner over fake
+// dialogs, texts and a fake paced runner: Abort, a cancelled session, the clipboard read for
+// each session, image-list warm-ups, and the refusals before the runner starts.
+
+#include "training/drillrun/DrillRunner.h"
+#include "training/drillrun/DrillChooser.h"
+#include "training/drillrun/DrillProgram.h"
+#include "training/drillrun/OverrideCalc.h"
+#include "training/drillrun/SessionSpeed.h"
+
+#include "support/TestSeams.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <map>
+#include <vector>
+
+namespace {
+
+DrillSessionRec session(std::uint32_t type, double brsFactor, double goalFactor, std::int32_t percent,
+    std::int32_t explicitSpeed = 0, std::int32_t unit = 0, bool force = false)
+{
+    DrillSessionRec s;
+    s.speedType = type;
+    s.brsFactor = brsFactor;
+    s.goalFactor = goalFactor;
+    s.percentBetween = percent;
+    s.explicitSpeed = explicitSpeed;
+    s.unit = unit;
+    s.forceToChar = force ? 1 : 0;
+    std::strcpy(s.textSet, "Texts");
+    std::strcpy(s.textName, "One");
+    std::strcpy(s.optSet, "Opts");
+    std::strcpy(s.optName, "Plain");
+    return s;
+}
+
+struct SpeedCase {
+    DrillSessionRec session;
+    std::int32_t brs;
+    std::int32_t goal;
+    std::int64_t suggested;
+    SessionSpeed::Paced paced;
+    const char* text;
+};
+
+TEST(SessionSpeedTest, RulesGiveTheSpeedAndUnitShownAndRun)
+{
+    const SpeedCase cases[] = {
+        {session(3, 0, 0, 40), 250, 500, 350, {350, 0}, "350 WPM (speed between your BRS and Goal Speed)"},
+        {session(0, 1.3, 0, 0), 250, 0, 325, {325, 0}, "325 WPM (speed relative to your personal Base Reading Speed)"},
+        {session(2, 0, 0.9, 0), 250, 500, 450, {450, 0}, "450 WPM (speed relative to your Goal Speed)"},
+        {session(3, 0, 0, 33), 300, 250, 284, {284, 0}, "284 WPM (speed between your BRS and Goal Speed)"},
+        {session(2, 1.0, 1.2, 0), 300, 400, 480, {480, 0}, "480 WPM (speed relative to your Goal Speed)"},
+        // Forced to characters: five times the speed, in characters per minute.
+        {session(0, 2.0, 0, 0, 0, 0, true), 250, 0, 500, {2500, 2},
+            "2500 CPM (500 WPM) (speed relative to your personal Base Reading Speed)"},
+        // Explicit sessions run in their own unit; forcing does not touch them.
+        {session(1, 9, 9, 9, 20, 1, true), 250, 500, 20, {20, 1}, "20 CPS (240 WPM) (explicit speed)"},
+        {session(1, 0, 0, 0, 1800, 2), 250, 500, 1800, {1800, 2}, "1800 CPM (360 WPM) (explicit speed)"},
+        {session(7, 3, 3, 3, 410, 0), 250, 500, 410, {410, 0}, "410 WPM (explicit speed)"},
+    };
+    for (const SpeedCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(SessionSpeed::suggested(c.session, c.brs, c.goal), c.suggested);
+        EXPECT_EQ(SessionSpeed::paced(c.session, c.brs, c.goal), c.paced);
+        EXPECT_EQ(SessionSpeed::text(c.session, c.brs, c.goal), c.text);
+    }
+}
+
+struct OverrideCase {
+    OverridePrefs prefs;
+    std::int32_t brs;
+    std::int32_t goal;
+    std::int64_t speed;
+    std::int32_t unit;
+    const char* text;
+};
+
+OverridePrefs prefsOf(std::int32_t type, bool force)
+{
+    OverridePrefs p;
+    p.targetType = type;
+    p.forceToChar = force;
+    return p;
+}
+
+TEST(OverrideCalcTest, ManualSpeedAndItsDescription)
+{
+    OverridePrefs custom = prefsOf(1, true);
+    custom.customSpeed = 20;
+    custom.speedType = 1;
+    OverridePrefs percent = prefsOf(3, false);
+    percent.percentBetween = 33;
+    const OverrideCase cases[] = {
+        // The defaults.
+        {OverridePrefs {}, 200, 0, 1500, 2, "1500 CPM (300 WPM) (speed relative to your personal BRS)"},
+        {prefsOf(0, false), 200, 0, 300, 0, "300 WPM (speed relative to your personal Base Reading Speed)"},
+        {custom, 200, 0, 20, 1, "20 CPS (240 WPM) (explicit speed)"},
+        {prefsOf(2, false), 200, 400, 600, 0, "600 WPM (speed relative to your personal Base Reading Speed)"},
+        {percent, 300, 250, 283, 0, "283 WPM (speed relative to your personal Base Reading Speed)"},
+        {prefsOf(9, true), 200, 400, 0, 0, "0 WPM (explicit speed)"},
+    };
+    for (const OverrideCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        const OverrideCalc calc(c.prefs, c.brs, c.goal);
+        EXPECT_EQ(calc.speed(), c.speed);
+        EXPECT_EQ(calc.unit(), c.unit);
+        EXPECT_EQ(calc.description(), c.text);
+    }
+}
+
+// Fake dialogs, texts, clipboard and paced runner.
+class FakeSeams final : public DrillRunSeams {
+public:
+    std::int32_t brs() override { return mBrs; }
+    std::int32_t goal() override { return mGoal; }
+    OverridePrefs overridePrefs() override { return mOverride; }
+    SessionChoice sessionDialog(const DrillEntry&, int session, const std::string&) override
+    {
+        dialogs.push_back(session);
+        return {session == mAbortAt, mManual};
+    }
+    std::optional<std::string> drillText(const std::string&, const std::string& name) override
+    {
+        ++textReads;
+        if (name == "Missing")
+            return std::nullopt;
+        return std::string("Caf\x8E text");
+    }
+    bool isImageList(const std::string&, const std::string& name) override { return name == "Pictures"; }
+    std::optional<std::string> clipboardText() override
+    {
+        ++clipboardReads;
+        return mClipboard;
+    }
+    std::optional<OptRec> presetOptions(const std::string&, const std::string&) override
+    {
+        OptRec rec;
+        rec.speed = 1;
+        rec.unit = 1;
+        rec.delay.sentenceDelay = 400;
+        rec.delay.bSentenceDelay = 1;
+        return rec;
+    }
+    void runSession(const SessionRun& run) override { runs.push_back(run); }
+    int alert(const std::string& text, int) override
+    {
+        alerts.push_back(text);
+        return mAnswer;
+    }
+    void postSetGoal() override { ++goalPosts; }
+    void takeSelfPacedTest() override { ++selfTests; }
+
+    std::int32_t mBrs = 250;
+    std::int32_t mGoal = 500;
+    OverridePrefs mOverride;
+    int mAbortAt = 0;
+    bool mManual = false;
+    std::optional<std::string> mClipboard = std::string("Cr\xC3\xA8me  br\xC3\xBBl\xC3\xA9"
+                                                        "e\n");
+    int mAnswer = 2;
+
+    std::vector<int> dialogs;
+    std::vector<SessionRun> runs;
+    std::vector<std::string> alerts;
+    int textReads = 0;
+    int clipboardReads = 0;
+    int goalPosts = 0;
+    int selfTests = 0;
+};
+
+DrillEntry drillOf(std::vector<DrillSessionRec> sessions)
+{
+    DrillEntry d;
+    std::strcpy(d.header.name, "Drill");
+    d.header.sessionCount = static_cast<std::int16_t>(sessions.size());
+    d.sessions = std::move(sessions);
+    return d;
+}
+
+DrillEntry fiveSessions()
+{
+    return drillOf(std::vector<DrillSessionRec>(5, session(0, 1.2, 0, 0)));
+}
+
+class DrillRunnerTest : public ::testing::Test {
+protected:
+    void SetUp() override { mTestSeams.useSourceStringTables(); }
+    lumtest::TestSeams mTestSeams;
+    FakeSeams mSeams;
+    DrillRunner mRunner {mSeams};
+};
+
+TEST_F(DrillRunnerTest, AbortAtTheThirdDialogRunsExactlyTwoSessions)
+{
+    mSeams.mAbortAt = 3;
+    EXPECT_EQ(mRunner.performDrill(fiveSessions(), "Set", false, 250), DrillRunner::Outcome::Aborted);
+    EXPECT_EQ(mSeams.dialogs, (std::vector<int> {1, 2, 3}));
+    ASSERT_EQ(mSeams.runs.size(), 2u);
+    EXPECT_EQ(mSeams.runs[0].options->speed, 300);
+    EXPECT_EQ(mSeams.runs[0].options->unit, 0);
+    EXPECT_EQ(mSeams.runs[0].encoding, TextEncoding::MacRoman);
+    EXPECT_EQ(mSeams.runs[0].storyLine, "Drill Text Set: Texts, Drill Text: One");
+}
+
+TEST_F(DrillRunnerTest, EverySessionRunsWhateverTheRunnerDid)
+{
+    // The fake runner's sessions end as the user left them: the drill goes on regardless.
+    EXPECT_EQ(mRunner.performDrill(fiveSessions(), "Set", false, 250), DrillRunner::Outcome::Finished);
+    EXPECT_EQ(mSeams.dialogs, (std::vector<int> {1, 2, 3, 4, 5}));
+    EXPECT_EQ(mSeams.runs.size(), 5u);
+}
+
+TEST_F(DrillRunnerTest, ClipboardIsReadForEverySessionAndMarkedUtf8)
+{
+    EXPECT_EQ(mRunner.performDrill(fiveSessions(), "Set", true, 250), DrillRunner::Outcome::Finished);
+    EXPECT_EQ(mSeams.clipboardReads, 5);
+    EXPECT_EQ(mSeams.textReads, 0);
+    ASSERT_EQ(mSeams.runs.size(), 5u);
+    EXPECT_EQ(mSeams.runs[4].encoding, TextEncoding::Utf8);
+    EXPECT_EQ(mSeams.runs[4].text,
+        "Cr\xC3\xA8me  br\xC3\xBBl\xC3\xA9"
+        "e"); // the line end cleaned away
+    EXPECT_EQ(mSeams.runs[4].storyLine, "Drill Text Set: Texts, Drill Text: One");
+}
+
+TEST_F(DrillRunnerTest, EmptyClipboardOrMissingTextEndsTheDrill)
+{
+    mSeams.mClipboard.reset();
+    EXPECT_EQ(mRunner.performDrill(fiveSessions(), "Set", true, 250), DrillRunner::Outcome::NoText);
+    EXPECT_TRUE(mSeams.runs.empty());
+    DrillEntry drill = fiveSessions();
+    std::strcpy(drill.sessions[1].textName, "Missing");
+    EXPECT_EQ(mRunner.performDrill(drill, "Set", false, 250), DrillRunner::Outcome::NoText);
+    EXPECT_EQ(mSeams.runs.size(), 1u);
+}
+
+TEST_F(DrillRunnerTest, GoalDrillWithoutGoalIsRefusedBeforeTheFirstSession)
+{
+    DrillEntry drill = fiveSessions();
+    drill.sessions.back() = session(3, 0, 0, 50);
+    mSeams.mGoal = 0;
+    for (int answer : {2, 1}) {
+        mSeams.mAnswer = answer;
+        EXPECT_EQ(mRunner.performDrill(drill, "Set", false, 250), DrillRunner::Outcome::NeedsGoal);
+    }
+    EXPECT_TRUE(mSeams.dialogs.empty());
+    EXPECT_EQ(mSeams.alerts.size(), 2u);
+    EXPECT_EQ(mSeams.goalPosts, 1); // only Yes posts "SetGoalSpeed"
+}
+
+TEST_F(DrillRunnerTest, ManualSpeedReplacesSpeedUnitAndCanDropTheDelays)
+{
+    mSeams.mManual = true;
+    mSeams.mOverride.ignoreFineTune = true;
+    EXPECT_EQ(
+        mRunner.performDrill(drillOf({session(1, 0, 0, 0, 700)}), "Set", false, 200), DrillRunner::Outcome::Finished);
+    ASSERT_EQ(mSeams.runs.size(), 1u);
+    EXPECT_EQ(mSeams.runs[0].options->speed, 1500);
+    EXPECT_EQ(mSeams.runs[0].options->unit, 2);
+    EXPECT_EQ(mSeams.runs[0].options->delay, DelayRec {});
+
+    // The suggested speed keeps the preset's delays.
+    mSeams.mManual = false;
+    EXPECT_EQ(
+        mRunner.performDrill(drillOf({session(1, 0, 0, 0, 700)}), "Set", false, 200), DrillRunner::Outcome::Finished);
+    EXPECT_EQ(mSeams.runs[1].options->delay.sentenceDelay, 400);
+}
+
+TEST_F(DrillRunnerTest, ManualGoalSpeedWithoutGoalIsRefused)
+{
+    mSeams.mManual = true;
+    mSeams.mOverride.targetType = 2;
+    mSeams.mGoal = 0;
+    mSeams.mAnswer = 1;
+    EXPECT_EQ(mRunner.performDrill(fiveSessions(), "Set", false, 250), DrillRunner::Outcome::BadSpeed);
+    EXPECT_TRUE(mSeams.runs.empty());
+    EXPECT_EQ(mSeams.goalPosts, 1);
+}
+
+TEST_F(DrillRunnerTest, SpeedOfZeroIsRefusedBeforeTheRunner)
+{
+    for (const DrillSessionRec& s : {session(0, 0.0, 0, 0), session(1, 0, 0, 0, 0), session(1, 0, 0, 0, -5)}) {
+        mSeams.alerts.clear();
+        EXPECT_EQ(mRunner.performDrill(drillOf({s}), "Set", false, 250), DrillRunner::Outcome::BadSpeed);
+        ASSERT_EQ(mSeams.alerts.size(), 1u);
+        EXPECT_NE(mSeams.alerts[0].find("One"), std::string::npos);
+    }
+    EXPECT_TRUE(mSeams.runs.empty());
+}
+
+TEST_F(DrillRunnerTest, ImageListWarmupRunsWithoutBrsAndWithoutDialogs)
+{
+    mSeams.mBrs = 0;
+    DrillEntry drill = drillOf({session(0, 1, 0, 0), session(0, 1, 0, 0)});
+    std::strcpy(drill.sessions[0].textName, "Pictures");
+    EXPECT_EQ(mRunner.performWarmupDrill(drill, "# Warm-up"), DrillRunner::Outcome::Finished);
+    EXPECT_TRUE(mSeams.dialogs.empty());
+    EXPECT_TRUE(mSeams.alerts.empty());
+    ASSERT_EQ(mSeams.runs.size(), 2u);
+    EXPECT_TRUE(mSeams.runs[0].imageList);
+    EXPECT_EQ(mSeams.runs[0].imageFile, "Pictures");
+    EXPECT_FALSE(mSeams.runs[0].options.has_value());
+}
+
+TEST_F(DrillRunnerTest, TextWarmupNeedsBrsAndUsesTheFourRules)
+{
+    mSeams.mBrs = 0;
+    mSeams.mAnswer = 1;
+    EXPECT_EQ(mRunner.performWarmupDrill(fiveSessions(), "# Warm-up"), DrillRunner::Outcome::NeedsBrs);
+    EXPECT_EQ(mSeams.selfTests, 1);
+    EXPECT_TRUE(mSeams.dialogs.empty());
+
+    mSeams.mBrs = 250;
+    EXPECT_EQ(
+        mRunner.performWarmupDrill(drillOf({session(2, 0, 0.8, 0, 999)}), "# Warm-up"), DrillRunner::Outcome::Finished);
+    ASSERT_EQ(mSeams.runs.size(), 1u);
+    EXPECT_EQ(mSeams.runs[0].options->speed, 400); // the goal rule, not the explicit speed
+}
+
+} // namespace
+
+namespace {
+
+TEST(DrillChooserTest, GeneralChooserHidesWarmupAndFiveProgramsSets)
+{
+    const std::vector<std::string> listed = {"# 2x Min Subvocalization", "# Push To Double Speed", "# warm-up",
+        "Own Drills", "# Goal Inc Re-Fixation Speed", "# Push To Goal Speed"};
+    EXPECT_EQ(DrillChooser::generalSets(listed),
+        (std::vector<std::string> {"# Push To Double Speed", "Own Drills", "# Push To Goal Speed"}));
+    EXPECT_EQ(DrillChooser::hiddenSets().size(), 16u);
+}
+
+TEST(DrillChooserTest, SetsAreFoundIgnoringCaseElseTheFirst)
+{
+    const std::vector<std::string> sets = {"Alpha", "Beta"};
+    EXPECT_EQ(DrillChooser::setIndex(sets, "beta"), 1);
+    EXPECT_EQ(DrillChooser::setIndex(sets, "Gone"), 0);
+    EXPECT_EQ(DrillChooser::setIndex(sets, ""), 0);
+}
+
+TEST(DrillChooserTest, OverrideRowsAndTypesMapBothWays)
+{
+    const std::pair<std::int32_t, std::int32_t> table[] = {{0, 1}, {1, 0}, {2, 2}, {3, 3}, {7, 0}, {-1, 0}};
+    for (const auto& [in, out] : table) {
+        EXPECT_EQ(OverridePrefs::rowOfType(in), out) << in;
+        EXPECT_EQ(OverridePrefs::typeOfRow(in), out) << in;
+    }
+}
+
+TEST(DrillProgramTest, SixProgramsKeepTheirTitlesInTheirOwnOrder)
+{
+    ASSERT_EQ(DrillProgram::all().size(), 6u);
+    EXPECT_EQ(DrillProgram::byTaskCode(104)->setKey, std::string("LastMinimizeSubvocalDrillSet"));
+    EXPECT_EQ(DrillProgram::byTaskCode(109)->drillKey, std::string("LastPerformMoreDrillsDrill"));
+    EXPECT_EQ(DrillProgram::byTaskCode(110), nullptr);
+    const DrillProgram& p = *DrillProgram::byTaskCode(104);
+    EXPECT_EQ(
+        p.present({"# Goal Min Subvocalization", "Other", "# 3x Min Subvocalization"}), (std::vector<int> {1, 2}));
+}
+
+} // namespace
