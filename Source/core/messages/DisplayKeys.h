@@ -31,7 +31,9 @@
     /* The line format of each game's texts, shown in the game text editor */                      \
     Y(EyeSpanDescript, "Eye-Span Descript", 0) Y(EyeSpanCompDescript, "Eye-Span Comp Descript", 0) \
     Y(TachistoscopeDescript, "Tachistoscope Descript", 0) Y(FlashCardDescript, "Flash Card Descript", 0) \
-    Y(SearchScanDescript, "Search/Scan Descript", 0)
+    Y(SearchScanDescript, "Search/Scan Descript", 0)                                               \
+    /* The label of each built-in course set, keyed by the set's folder name */                    \
+    Y(CourseSetDouble, "1Double", 0)
 // clang-format on
 
 namespace DisplayKeys {
