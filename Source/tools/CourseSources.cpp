@@ -15,28 +15,6 @@ namespace {
 
 constexpr char kCourseSuffix[] = ".crs";
 
-// The visible entries of a folder, folders or files, sorted by name.
-std::vector<std::string> entriesOf(
-    const std::string& folder, bool folders, const std::string& what, std::vector<std::string>& problems)
-{
-    std::vector<std::string> names;
-    const auto entries = platform::fs::list(folder);
-    if (!entries) {
-        problems.push_back(folder + ": cannot be read");
-        return names;
-    }
-    for (const auto& e : *entries) {
-        if (e.name.front() == '.')
-            continue;
-        if (e.isDirectory == folders)
-            names.push_back(e.name);
-        else
-            problems.push_back(folder + "/" + e.name + ": not " + what);
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 // The file's text in Mac Roman; empty with a problem when it cannot be.
 std::string macRomanText(const std::string& path, std::string& problem)
 {
@@ -64,7 +42,7 @@ ContentSources loadCourseSources(const std::string& contentFolder)
     ContentSources out;
     const std::string tipsFolder = contentFolder + "/readingtips";
     std::vector<PackageEntry> tips;
-    for (const auto& file : entriesOf(tipsFolder, false, "a reading-tips file", out.problems)) {
+    for (const auto& file : visibleSourceEntries(tipsFolder, false, "not a reading-tips file", out.problems)) {
         std::string problem;
         if (!endsWith(file, ".txt") || !isValidPathName(file, kMaxTipsFileNameBytes))
             problem = "not a reading-tips file name of at most 32 bytes ending in .txt";
@@ -78,16 +56,16 @@ ContentSources loadCourseSources(const std::string& contentFolder)
 
     const std::string coursesFolder = contentFolder + "/courses";
     auto def = std::make_unique<CourseDef>();
-    for (const auto& theme : entriesOf(coursesFolder, true, "a theme folder", out.problems)) {
+    for (const auto& theme : visibleSourceEntries(coursesFolder, true, "not a theme folder", out.problems)) {
         const std::string themeFolder = coursesFolder + "/" + theme;
         if (!isValidPathName(theme, kMaxCourseLogNameBytes))
             out.problems.push_back(themeFolder + ": not a theme name the course log keeps");
-        for (const auto& set : entriesOf(themeFolder, true, "a set folder", out.problems)) {
+        for (const auto& set : visibleSourceEntries(themeFolder, true, "not a set folder", out.problems)) {
             const std::string setFolder = themeFolder + "/" + set;
             if (!isValidPathName(set, kMaxCourseLogNameBytes))
                 out.problems.push_back(setFolder + ": not a set name the course log keeps");
             const std::string prefix = *platform::utf8ToMacRoman(theme + "/" + set + "/");
-            for (const auto& file : entriesOf(setFolder, false, "a course file", out.problems)) {
+            for (const auto& file : visibleSourceEntries(setFolder, false, "not a course file", out.problems)) {
                 const std::string where = setFolder + "/" + file;
                 const std::string course = endsWith(file, kCourseSuffix) ? file.substr(0, file.size() - 4) : "";
                 if (course.empty() || !isValidPathName(course, kMaxCourseLogNameBytes)) {
