@@ -31,6 +31,7 @@
 #include "core/ui/LoginPanel.h"
 #include "core/ui/LumAbout.h"
 #include "core/ui/ObjUtilsQt.h"
+#include "core/ui/UnpackCourses.h"
 #include "core/ui/UnpackEBooks.h"
 #include "core/ui/UnpackGameTexts.h"
 #include "core/ui/UnpackTests.h"
@@ -248,6 +249,8 @@ void LumControl::applicationDidFinishLaunching()
     checkForTests();
     if (!mQuitRequested)
         checkForGameTexts();
+    if (!mQuitRequested)
+        checkForCourses();
     if (mQuitRequested)
         return;
     if (Edition::hasLogon(mEdition)) {
@@ -482,6 +485,13 @@ void LumControl::checkForGameTexts()
         if (unpacker.hadError())
             return;
     }
+}
+
+void LumControl::checkForCourses()
+{
+    UnpackCourses unpacker;
+    if (unpacker.startUnpacking())
+        runEventLoopUntil([&] { return unpacker.isFinished() || mQuitRequested; });
 }
 
 bool LumControl::speechAvailable()

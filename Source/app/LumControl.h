@@ -82,6 +82,9 @@ public:
     /// texts of the users' own are never touched. After a package that fails, the others wait
     /// for the next start, so a broken installation gives one message, not five.
     void checkForGameTexts();
+    /// Unpacks the built-in courses and reading-tips files that "Courses" lacks; a file that
+    /// is there, a user's own or a changed built-in one, is never written.
+    void checkForCourses();
     /// Whether start-up unpacks the test packages, for a count of stories of the first set.
     static bool needsTestPackages(int storyCount) { return storyCount < 30; }
     /// Whether start-up unpacks the e-book package, for a count of ".txt" files in "eBooks".

@@ -49,6 +49,27 @@ std::vector<std::string> fileNames(const std::string& folder, std::vector<std::s
 
 } // namespace
 
+std::vector<std::string> visibleSourceEntries(
+    const std::string& folder, bool folders, const std::string& otherKind, std::vector<std::string>& problems)
+{
+    std::vector<std::string> names;
+    const auto entries = platform::fs::list(folder);
+    if (!entries) {
+        problems.push_back(folder + ": cannot be read");
+        return names;
+    }
+    for (const auto& e : *entries) {
+        if (e.name.front() == '.')
+            continue;
+        if (e.isDirectory == folders)
+            names.push_back(e.name);
+        else
+            problems.push_back(folder + "/" + e.name + ": " + otherKind);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 std::string storedTestText(const std::string& utf8Source, std::string* problem)
 {
     if (!platform::isValidUtf8(utf8Source)) {

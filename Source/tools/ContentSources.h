@@ -26,6 +26,11 @@ struct ContentSources {
 /// Longest story name: story names are logged with every score, whose fields hold 80 bytes.
 inline constexpr std::size_t kMaxStoryNameBytes = 80;
 
+/// The visible entries of a source folder, sorted: its folders, or its files. An entry of the
+/// other kind is a problem "<folder>/<name>: <otherKind>"; a folder that cannot be read too.
+std::vector<std::string> visibleSourceEntries(
+    const std::string& folder, bool folders, const std::string& otherKind, std::vector<std::string>& problems);
+
 ContentSources loadTestSetSources(const std::string& folder);
 ContentSources loadEBookSources(const std::string& folder);
 ContentSources loadGameTextSources(const std::string& folder, std::int32_t game);

@@ -2,9 +2,11 @@
 //   lum_pkgbuild tests  <set source folder> <output .pkt>
 //   lum_pkgbuild ebooks <e-book source folder> <output .pkt>
 //   lum_pkgbuild game<n> <game text source folder> <output .pkt>   (n: the game, 1 to 5)
+//   lum_pkgbuild courses <content folder> <output .pkt>   (courses/ and readingtips/)
 //   lum_pkgbuild training <content folder> <output folder>
 //     (the drill texts, custom option sets and drill sets, laid out as in the data folder)
 #include "tools/ContentSources.h"
+#include "tools/CourseSources.h"
 #include "tools/TrainingContent.h"
 
 #include "platform/FileErrors.h"
@@ -32,14 +34,15 @@ int main(int argc, char** argv)
         return buildTraining(argv[2], argv[3]);
     const std::string kind = argc == 4 ? argv[1] : "";
     const int game = kind.size() == 5 && kind.compare(0, 4, "game") == 0 ? kind[4] - '0' : 0;
-    if (kind != "tests" && kind != "ebooks" && (game < 1 || game > 5)) {
+    if (kind != "tests" && kind != "ebooks" && kind != "courses" && (game < 1 || game > 5)) {
         std::fprintf(stderr,
-            "usage: %s tests|ebooks|game1..game5 <source folder> <output .pkt>\n"
+            "usage: %s tests|ebooks|courses|game1..game5 <source folder> <output .pkt>\n"
             "       %s training <content folder> <output folder>\n",
             argv[0], argv[0]);
         return 2;
     }
     const bool tests = kind == "tests";
+    const bool courses = kind == "courses";
     const std::string source = argv[2];
     const std::string output = argv[3];
 
@@ -48,6 +51,8 @@ int main(int argc, char** argv)
         ; // a set without sources yet is an empty package
     else if (game)
         sources = loadGameTextSources(source, game);
+    else if (courses)
+        sources = loadCourseSources(source);
     else
         sources = tests ? loadTestSetSources(source) : loadEBookSources(source);
 
@@ -56,6 +61,8 @@ int main(int argc, char** argv)
     if (sources.problems.empty()) {
         if (game)
             package = buildGameTextPackage(sources.entries, &problem);
+        else if (courses)
+            package = buildCoursePackage(sources.entries, &problem);
         else
             package
                 = tests ? buildTestSetPackage(sources.entries, &problem) : buildEBookPackage(sources.entries, &problem);

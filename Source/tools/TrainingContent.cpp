@@ -20,26 +20,18 @@ constexpr const char* kTextFolder = "DrillText";
 constexpr const char* kOptionFolder = "CustomOptions3";
 constexpr const char* kDrillFolder = "Drills3";
 
-// The visible entries of a source folder, sorted; folders or files as asked.
+// The visible entries of a source folder, sorted; folders or files as asked, files without
+// their ".txt".
 std::vector<std::string> sourceNames(const std::string& folder, bool folders, std::vector<std::string>& problems)
 {
     std::vector<std::string> names;
-    auto entries = fs::list(folder);
-    if (!entries) {
-        problems.push_back(folder + ": cannot be read");
-        return names;
-    }
-    for (const auto& e : *entries) {
-        if (e.name.front() == '.')
-            continue;
-        if (e.isDirectory != folders)
-            problems.push_back(folder + "/" + e.name + (folders ? ": not a set folder" : ": not a set source"));
-        else if (!folders && !endsWith(e.name, ".txt"))
-            problems.push_back(folder + "/" + e.name + ": not a .txt source");
+    for (const auto& name :
+        visibleSourceEntries(folder, folders, folders ? "not a set folder" : "not a set source", problems)) {
+        if (!folders && !endsWith(name, ".txt"))
+            problems.push_back(folder + "/" + name + ": not a .txt source");
         else
-            names.push_back(folders ? e.name : e.name.substr(0, e.name.size() - 4));
+            names.push_back(folders ? name : name.substr(0, name.size() - 4));
     }
-    std::sort(names.begin(), names.end());
     return names;
 }
 

@@ -26,6 +26,7 @@ protected:
         platform::fs::copyFileData(LUM_PACKAGE_DIR "/eBooks.pkt", mData.resources() + "eBooks.pkt");
         for (int game = 1; game <= 5; ++game)
             platform::fs::copyFileData(LUM_PACKAGE_DIR "/" + gamePackage(game), mData.resources() + gamePackage(game));
+        platform::fs::copyFileData(LUM_PACKAGE_DIR "/Courses.pkt", mData.resources() + "Courses.pkt");
     }
     static std::string gamePackage(int game) { return "Game" + std::to_string(game) + ".pkt"; }
     static std::string gameText(int game, const std::string& name)
@@ -146,4 +147,40 @@ TEST_F(CheckForTests, AMissingGameTextPackageIsToldOnce)
     ASSERT_EQ(mAlerts.shown().size(), 1u);
     EXPECT_EQ(mAlerts.shown()[0].text,
         platform::StringTables::instance().text(ErrorKeys::kTable, ErrorKeys::kOpenGameTextsErr));
+}
+
+TEST_F(CheckForTests, InstallsTheCoursesAndLeavesAUsersOwnAlone)
+{
+    const std::string defaultCourse = "Courses/General/1Double/Text Level 03.crs";
+    mData.root().write("Lumivarro/Courses/General/1Double/Mine.crs", "READING_TIPS\n\"a\"\n\"b\"\n\"c\"\n");
+    {
+        LumControl control;
+        control.checkForCourses();
+    }
+    EXPECT_TRUE(platform::fs::isRegularFile(mData.dataFolder() + defaultCourse));
+    EXPECT_TRUE(
+        platform::fs::isRegularFile(mData.dataFolder() + "Courses/SAT-ACT Test Prep/1Double/Text Level 09.crs"));
+    EXPECT_EQ(lumtest::readAll(mData.dataFolder() + "Courses/General/1Double/Mine.crs"),
+        "READING_TIPS\n\"a\"\n\"b\"\n\"c\"\n");
+    EXPECT_TRUE(mAlerts.shown().empty());
+
+    // The next start brings back a course that went and keeps a course the user changed.
+    const std::string installed = lumtest::readAll(mData.dataFolder() + defaultCourse);
+    platform::fs::removeFile(mData.dataFolder() + defaultCourse);
+    mData.root().write("Lumivarro/Courses/General/1Double/Text Level 06.crs", "changed\n");
+    LumControl next;
+    next.checkForCourses();
+    EXPECT_EQ(lumtest::readAll(mData.dataFolder() + defaultCourse), installed);
+    EXPECT_EQ(lumtest::readAll(mData.dataFolder() + "Courses/General/1Double/Text Level 06.crs"), "changed\n");
+    EXPECT_TRUE(mAlerts.shown().empty());
+}
+
+TEST_F(CheckForTests, AMissingCoursePackageIsTold)
+{
+    platform::fs::removeFile(mData.resources() + "Courses.pkt");
+    LumControl control;
+    control.checkForCourses();
+    ASSERT_EQ(mAlerts.shown().size(), 1u);
+    EXPECT_EQ(mAlerts.shown()[0].text,
+        platform::StringTables::instance().text(ErrorKeys::kTable, ErrorKeys::kOpenCoursesErr));
 }

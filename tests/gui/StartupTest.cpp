@@ -54,6 +54,7 @@ protected:
             const std::string package = "Game" + std::to_string(game) + ".pkt";
             platform::fs::copyFileData(LUM_PACKAGE_DIR "/" + package, mData.resources() + package);
         }
+        platform::fs::copyFileData(LUM_PACKAGE_DIR "/Courses.pkt", mData.resources() + "Courses.pkt");
         GlobalOptions::instance().loadOptionsPlist();
     }
 

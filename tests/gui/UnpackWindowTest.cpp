@@ -1,5 +1,6 @@
 #include "core/packages/PackageWriter.h"
 #include "core/ui/EventLoopSteps.h"
+#include "core/ui/UnpackCourses.h"
 #include "core/ui/UnpackEBooks.h"
 #include "core/ui/UnpackGameTexts.h"
 #include "core/ui/UnpackProgress.h"
@@ -64,6 +65,32 @@ TEST(UnpackWindow, GameTextsShowTheirGameAndStepOnTheTimer)
     // Everything in place: no window at all.
     UnpackGameTexts again;
     EXPECT_FALSE(again.startUnpacking("Game4.pkt", 4, "Flash Card"));
+    EXPECT_FALSE(again.window()->isVisible());
+    EXPECT_TRUE(data.seams().alerts().shown().empty());
+}
+
+TEST(UnpackWindow, CoursesMakeTheirThemeAndSetFoldersAndStepOnTheTimer)
+{
+    lumtest::TempDataFolder data;
+    std::string problem;
+    data.root().write("Lumivarro/Lumivarro.app/Contents/Resources/Courses.pkt",
+        *buildCoursePackage(
+            {{"General/1Double/One.crs", "READING_TIPS\n"}, {"General/1Double/Tips.txt", "Read on.\n"}}, &problem));
+
+    UnpackCourses unpacker;
+    ASSERT_TRUE(unpacker.startUnpacking());
+    UnpackProgress* window = unpacker.window();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->windowTitle().toStdString(), "Unpacking courses");
+    EXPECT_EQ(window->maximum(), 2);
+    EXPECT_TRUE(window->grab().save(QStringLiteral("/tmp/unpack-courses.png")));
+    runEventLoopUntil([&] { return unpacker.isFinished(); });
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(unpacker.machine().filesWritten(), 2);
+    EXPECT_EQ(lumtest::readAll(data.dataFolder() + "Courses/General/1Double/Tips.txt"), "Read on.\n");
+
+    UnpackCourses again;
+    EXPECT_FALSE(again.startUnpacking());
     EXPECT_FALSE(again.window()->isVisible());
     EXPECT_TRUE(data.seams().alerts().shown().empty());
 }

@@ -75,11 +75,19 @@ start_until() {
     wait "$pid" || true
 }
 capitals="$data/Library/Game4/# 01 - US State Capitals 1"
-start_until "$data/Library/Game5/# Reading 1"
+course="$data/Courses/General/1Double/Text Level 03.crs"
+[ -f "$data/Lumivarro.app/Contents/Resources/Courses.pkt" ] || { echo "staging left out Courses.pkt"; exit 1; }
+# The courses come last, after the game texts, in the package's order of names.
+start_until "$data/Courses/SAT-ACT Test Prep/1Double/Tips 4 - Keep What You Read.txt"
 [ -f "$data/Library/Game1/# Game Text 1" ] && [ -f "$capitals" ] || { echo "game texts missing"; exit 1; }
+[ -f "$course" ] && [ -f "$data/Courses/General/1Double/Tips 1 - Getting Started.txt" ] \
+    || { echo "courses missing"; exit 1; }
+echo "my course" > "$data/Courses/General/1Double/Text Level 06.crs"
 rm "$capitals"
 cmake --install "$build" --prefix "$prefix" > /dev/null
 start_until "$capitals"
 [ "$(cat "$data/Library/Game1/Mine")" = "$(printf 'one two three four\r\n')" ] \
     || { echo "installing game texts touched a user's text"; exit 1; }
+[ "$(cat "$data/Courses/General/1Double/Text Level 06.crs")" = "my course" ] \
+    || { echo "installing courses replaced a course a user changed"; exit 1; }
 echo "staged program: ok"

@@ -13,6 +13,7 @@
     /* Start-up and built-in content */                                                            \
     X(UserDirectoryCreateErr, 0) X(OpenAdditionalTestsErr, 0) X(OpenAdditionalEBooksErr, 0)       \
     X(OpenGameTextsErr, 0) X(TestFolderNotFoundErr, 0) X(EBooksFolderNotFoundErr, 0)               \
+    X(OpenCoursesErr, 0) X(CourseFolderNotMadeErr, 1)                                              \
     X(PackageDamagedErr, 1) X(UnpackWriteErr, 1) X(FolderLeadsOutsideErr, 1)                       \
     /* Users, logon, passwords */                                                                  \
     X(UserNameBlank, 0) X(UserNameSpace, 0) X(UserNameNotAllowed, 0) X(FiveUsersAdd, 0)            \

@@ -12,8 +12,7 @@ bool GameTextPackageUnpacker::startUnpacking(
     const std::string& packageName, std::int32_t game, const std::string& gameName)
 {
     m_bUpToDate = false;
-    mPending.clear();
-    mNextPending = 0;
+    clearPending();
     if (game < 1 || game > 5)
         return false;
     if (!loadPackage(packageName, ErrorKeys::kOpenGameTextsErr))
@@ -28,45 +27,29 @@ bool GameTextPackageUnpacker::startUnpacking(
         LumAlert::message(formatWithStrings(LumAlert::errorText(ErrorKeys::kGameFolderNotFoundErr), {gameName}), 0, 2);
         return false;
     }
-    if (!targetStaysInside(m_extPath) || !collectPending())
-        return false;
-    if (mPending.empty()) {
-        m_bUpToDate = true;
-        mPackage.clear();
-        return false;
-    }
-    beginUnpacking("Unpacking game texts for " + gameName, static_cast<std::uint32_t>(mPending.size()));
-    return true;
-}
-
-bool GameTextPackageUnpacker::collectPending()
-{
-    std::string name;
-    std::size_t start = 0;
-    std::size_t end = 0;
-    while (readSizedEntry(mPosition, name, start, end, "game text")) {
+    const auto changedOrMissing = [this](const std::string& name, std::string_view content) {
         if (name.empty() || name.front() != '#') {
             // Only built-in texts may come from a package: a user's own are never replaced.
             fail(ErrorKeys::kPackageDamagedErr, "a game text is not a built-in one: " + platform::macRomanToUtf8(name));
             return false;
         }
-        const std::string_view content(mPackage.data() + start, end - start);
         // One byte more than the text: a longer file differs without being read whole.
         const auto present
             = platform::fs::readStoredFile(m_extPath + platform::macRomanToUtf8(name), content.size() + 1);
-        if (present.status != platform::fs::ReadStatus::Read || present.bytes != content)
-            mPending.push_back({name, start, end});
+        return present.status != platform::fs::ReadStatus::Read || present.bytes != content;
+    };
+    if (!targetStaysInside(m_extPath) || !collectPending("game text", changedOrMissing))
+        return false;
+    if (!hasPending()) {
+        m_bUpToDate = true;
+        mPackage.clear();
+        return false;
     }
-    return !hadError();
+    beginUnpacking("Unpacking game texts for " + gameName, static_cast<std::uint32_t>(pendingCount()));
+    return true;
 }
 
 bool GameTextPackageUnpacker::nextEntry(std::string& name, std::size_t& contentStart, std::size_t& contentEnd)
 {
-    if (mNextPending >= mPending.size())
-        return false;
-    const Pending& next = mPending[mNextPending++];
-    name = next.name;
-    contentStart = next.contentStart;
-    contentEnd = next.contentEnd;
-    return true;
+    return nextPendingEntry(name, contentStart, contentEnd);
 }

@@ -3,7 +3,6 @@
 #include "core/packages/PackageUnpacker.h"
 
 #include <cstdint>
-#include <vector>
 
 /// A package of one game's built-in texts, in the form of the e-book package: a 4-byte count,
 /// then per text a 4-byte size, a 100-byte NUL-terminated name and the text. Every name
@@ -23,17 +22,7 @@ public:
     bool upToDate() const { return m_bUpToDate; }
 
 private:
-    struct Pending {
-        std::string name;
-        std::size_t contentStart;
-        std::size_t contentEnd;
-    };
-
     bool nextEntry(std::string& name, std::size_t& contentStart, std::size_t& contentEnd) override;
-    /// Reads every entry of the package and keeps those to be written; false after a failure.
-    bool collectPending();
 
-    std::vector<Pending> mPending;
-    std::size_t mNextPending = 0;
     bool m_bUpToDate = false;
 };

@@ -33,7 +33,7 @@ bool PackageUnpacker::readSizedEntry(std::size_t& position, std::string& name, s
         return false;
     }
     name.assign(field, static_cast<std::size_t>(static_cast<const char*>(nul) - field));
-    if (!isValidPathName(platform::macRomanToUtf8(name), kSizedEntryNameField - 1)) {
+    if (!entryNameAllowed(platform::macRomanToUtf8(name))) {
         fail(ErrorKeys::kPackageDamagedErr, "a " + what + " name is not allowed: " + platform::macRomanToUtf8(name));
         return false;
     }
@@ -45,6 +45,48 @@ bool PackageUnpacker::readSizedEntry(std::size_t& position, std::string& name, s
     contentEnd = contentStart + size;
     position = contentEnd;
     return true;
+}
+
+bool PackageUnpacker::collectPending(
+    const std::string& what, const std::function<bool(const std::string&, std::string_view)>& wanted)
+{
+    std::string name;
+    std::size_t start = 0;
+    std::size_t end = 0;
+    while (!hadError() && readSizedEntry(mPosition, name, start, end, what))
+        if (wanted(name, std::string_view(mPackage.data() + start, end - start)) && !hadError())
+            mPending.push_back({name, start, end});
+    return !hadError();
+}
+
+bool PackageUnpacker::nextPendingEntry(std::string& name, std::size_t& contentStart, std::size_t& contentEnd)
+{
+    if (mNextPending >= mPending.size())
+        return false;
+    const Pending& next = mPending[mNextPending++];
+    name = next.name;
+    contentStart = next.contentStart;
+    contentEnd = next.contentEnd;
+    return true;
+}
+
+void PackageUnpacker::clearPending()
+{
+    mPending.clear();
+    mNextPending = 0;
+}
+
+std::vector<std::string> PackageUnpacker::pendingNames() const
+{
+    std::vector<std::string> names;
+    for (const auto& p : mPending)
+        names.push_back(p.name);
+    return names;
+}
+
+bool PackageUnpacker::entryNameAllowed(const std::string& utf8Name) const
+{
+    return isValidPathName(utf8Name, kSizedEntryNameField - 1);
 }
 
 bool PackageUnpacker::loadPackage(const std::string& packageName, const char* missingKey)

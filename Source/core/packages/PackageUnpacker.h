@@ -3,7 +3,10 @@
 #include "core/packages/UnpackProgressView.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 /// The longest name of an unpacked file, in Mac Roman bytes.
 inline constexpr std::size_t kMaxPackageEntryName = 250;
@@ -57,6 +60,24 @@ protected:
     bool readSizedEntry(std::size_t& position, std::string& name, std::size_t& contentStart, std::size_t& contentEnd,
         const std::string& what);
 
+    /// Reads every sized entry from the read position and keeps those for which `wanted`
+    /// (name in Mac Roman, content) answers true, to be taken by nextPendingEntry(); `wanted`
+    /// may fail() the unpacking, which ends the reading. False after a failure.
+    bool collectPending(
+        const std::string& what, const std::function<bool(const std::string&, std::string_view)>& wanted);
+    /// The next kept entry; false when every one was taken.
+    bool nextPendingEntry(std::string& name, std::size_t& contentStart, std::size_t& contentEnd);
+    /// No entry kept any more.
+    void clearPending();
+    bool hasPending() const { return !mPending.empty(); }
+    std::size_t pendingCount() const { return mPending.size(); }
+    /// The names (Mac Roman) of the kept entries.
+    std::vector<std::string> pendingNames() const;
+
+    /// Whether an entry of that name (UTF-8) may be unpacked into the target folder: by
+    /// default a plain file name that fits the name field.
+    virtual bool entryNameAllowed(const std::string& utf8Name) const;
+
     /// Reads the next entry's name and content bounds; false at the end of the package.
     /// On a damaged entry, calls fail() and answers false.
     virtual bool nextEntry(std::string& name, std::size_t& contentStart, std::size_t& contentEnd) = 0;
@@ -66,6 +87,12 @@ protected:
     std::string m_extPath; // target folder, ending in "/"
 
 private:
+    struct Pending {
+        std::string name;
+        std::size_t contentStart;
+        std::size_t contentEnd;
+    };
+
     void openFile();
     void readFiles();
     void showFinalProgress();
@@ -80,4 +107,6 @@ private:
     std::string mOutputPath;
     std::size_t mContentStart = 0;
     std::size_t mContentEnd = 0;
+    std::vector<Pending> mPending;
+    std::size_t mNextPending = 0;
 };

@@ -1,5 +1,6 @@
 #include "core/packages/PackageWriter.h"
 
+#include "core/packages/CoursePackageUnpacker.h"
 #include "core/packages/PackageUnpacker.h"
 #include "core/packages/TestPackageUnpacker.h"
 #include "core/users/NameCheck.h"
@@ -48,14 +49,19 @@ bool contentLinesAllowed(const PackageEntry& entry, bool isLast, std::string* pr
 }
 
 // The form of the e-book and game text packages: a count, then per entry its size, its name
-// in a NUL-terminated field and its bytes.
-std::optional<std::string> sizedEntryPackage(const std::vector<PackageEntry>& entries, std::string* problem)
+// in a NUL-terminated field and its bytes. Names are plain file names, or paths inside the
+// "Courses" folder for the course package.
+std::optional<std::string> sizedEntryPackage(
+    const std::vector<PackageEntry>& entries, std::string* problem, bool coursePaths = false)
 {
     std::string out;
     appendLittleEndian32(out, static_cast<std::uint32_t>(entries.size()));
     for (const auto& e : entries) {
-        if (!nameAllowed(e.name, kSizedEntryNameField - 1, problem))
+        if (coursePaths ? !CoursePackageUnpacker::isCourseEntryName(platform::macRomanToUtf8(e.name))
+                        : !nameAllowed(e.name, kSizedEntryNameField - 1, nullptr)) {
+            refuse(problem, "the name \"" + platform::macRomanToUtf8(e.name) + "\" cannot be unpacked");
             return std::nullopt;
+        }
         if (e.content.size() > 0xFFFFFFFFu) {
             refuse(problem, "an entry is too large");
             return std::nullopt;
@@ -109,4 +115,9 @@ std::optional<std::string> buildGameTextPackage(const std::vector<PackageEntry>&
         }
     }
     return sizedEntryPackage(entries, problem);
+}
+
+std::optional<std::string> buildCoursePackage(const std::vector<PackageEntry>& entries, std::string* problem)
+{
+    return sizedEntryPackage(entries, problem, true);
 }

@@ -23,3 +23,7 @@ std::optional<std::string> buildEBookPackage(const std::vector<PackageEntry>& en
 /// a name does not fit its field, is refused, or does not begin with "#" (a package may bring
 /// built-in texts only).
 std::optional<std::string> buildGameTextPackage(const std::vector<PackageEntry>& entries, std::string* problem);
+
+/// Builds the package of the built-in courses, in the e-book package's form; each name is a
+/// path "<theme>/<set>/<file>" inside "Courses". Nothing when a name is refused.
+std::optional<std::string> buildCoursePackage(const std::vector<PackageEntry>& entries, std::string* problem);

@@ -1,0 +1,380 @@
+// Checks the built-in courses as course mode meets them: the test sets, drill sets, game texts
+// and courses are installed into a data folder from what the build made, and every course is
+// listed, parsed and followed to what it names. Installing again never touches a user's own.
+#include "tools/CourseSources.h"
+#include "tools/TrainingContent.h"
+
+#include "core/messages/DisplayKeys.h"
+#include "core/packages/CoursePackageUnpacker.h"
+#include "core/packages/GameTextPackageUnpacker.h"
+#include "core/packages/PackageWriter.h"
+#include "core/packages/TestPackageUnpacker.h"
+#include "course/files/Course.h"
+#include "course/files/CourseFolders.h"
+#include "course/files/CourseTheme.h"
+#include "games/texts/GameTextFileList.h"
+#include "games/texts/GameTextFileUtils.h"
+#include "platform/FileSystem.h"
+#include "platform/MacRoman.h"
+#include "platform/StringTables.h"
+#include "support/TempDir.h"
+#include "training/TestFilesList.h"
+#include "training/TestSets.h"
+#include "training/drills/DrillSessionFilesList.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <sstream>
+
+namespace {
+
+const std::string kContent = LUM_REAL_CONTENT_DIR;
+const std::string kPackages = LUM_PACKAGE_DIR;
+
+// The themes the course chooser offers, in its order.
+const std::vector<std::string> kThemes
+    = {"General", "American History", "Earth & Space Science", "Famous People", "Fun Facts", "SAT-ACT Test Prep"};
+const char* const kTestSets[] = {"# 1 - General", "# 2 - American History", "# 3 - Earth & Space Science",
+    "# 4 - Famous People", "# 5 - Fun Facts", "# 6 - SAT-ACT Prep"};
+
+std::string utf8(std::string_view macRoman)
+{
+    return platform::macRomanToUtf8(macRoman);
+}
+
+int wordsOf(const std::string& text)
+{
+    std::istringstream in(text);
+    std::string word;
+    int n = 0;
+    while (in >> word)
+        ++n;
+    return n;
+}
+
+// Installs every package the courses rely on into the data folder, as start-up does.
+void installBuiltInContent(lumtest::TempDataFolder& data)
+{
+    for (const char* folder : {"Tests", "Library"})
+        data.root().mkdir(std::string("Lumivarro/") + folder);
+    for (const auto& problem : TrainingContent::build(kContent, data.dataFolder()))
+        ADD_FAILURE() << problem;
+    for (int i = 0; i < 6; ++i) {
+        const std::string package = std::string(kTestSets[i]) + ".pkt";
+        ASSERT_EQ(platform::fs::copyFileData(
+                      kPackages + "/testset" + std::to_string(i + 1) + ".pkt", data.resources() + package),
+            0);
+        TestPackageUnpacker tests(nullptr);
+        ASSERT_TRUE(tests.startUnpacking(package, kTestSets[i]));
+        tests.runToEnd();
+        ASSERT_FALSE(tests.hadError());
+    }
+    for (int game = 1; game <= 5; ++game) {
+        const std::string package = "Game" + std::to_string(game) + ".pkt";
+        ASSERT_EQ(platform::fs::copyFileData(kPackages + "/" + package, data.resources() + package), 0);
+        GameTextPackageUnpacker texts(nullptr);
+        ASSERT_TRUE(texts.startUnpacking(package, game, GameTextFileUtils::getGameNameByNumber(game)));
+        texts.runToEnd();
+        ASSERT_FALSE(texts.hadError());
+    }
+    ASSERT_EQ(platform::fs::copyFileData(kPackages + "/Courses.pkt", data.resources() + "Courses.pkt"), 0);
+    CoursePackageUnpacker courses(nullptr);
+    ASSERT_TRUE(courses.startUnpacking());
+    courses.runToEnd();
+    ASSERT_FALSE(courses.hadError());
+}
+
+struct Located {
+    std::string theme;
+    std::string set;
+    std::string course;
+};
+
+class CourseContentCheck : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        sData = new lumtest::TempDataFolder;
+        sData->seams().useSourceStringTables();
+        installBuiltInContent(*sData);
+    }
+    static void TearDownTestSuite() { delete sData; }
+    void SetUp() override { sData->seams().alerts().clear(); }
+    void TearDown() override { EXPECT_TRUE(sData->seams().alerts().shown().empty()) << "the user was told something"; }
+
+    // Every course of the themes the chooser offers.
+    static std::vector<Located> allCourses()
+    {
+        std::vector<Located> out;
+        CourseTheme themes;
+        themes.sortWithArray(kThemes);
+        for (int t = 0; t < themes.themeCount(); ++t) {
+            themes.setThemeByIndex(t);
+            for (int s = 0; s < themes.setCount(); ++s) {
+                Course course(themes.themeAtIndex(t), themes.setAtIndex(s));
+                for (const auto& name : course.getCourseList())
+                    out.push_back({themes.themeAtIndex(t), themes.setAtIndex(s), name});
+            }
+        }
+        return out;
+    }
+
+    static lumtest::TempDataFolder* sData;
+};
+
+lumtest::TempDataFolder* CourseContentCheck::sData = nullptr;
+
+TEST_F(CourseContentCheck, TheInstalledCoursesAreExactlyTheSources)
+{
+    const ContentSources sources = loadCourseSources(kContent);
+    for (const auto& p : sources.problems)
+        ADD_FAILURE() << p;
+    ASSERT_FALSE(sources.entries.empty());
+    for (const auto& e : sources.entries)
+        EXPECT_EQ(lumtest::readAll(sData->dataFolder() + "Courses/" + utf8(e.name)), e.content) << utf8(e.name);
+}
+
+TEST_F(CourseContentCheck, EveryThemeOffersOneOrTwoSetsOfThreeToFiveCourses)
+{
+    CourseTheme themes;
+    const int listed = themes.themeCount();
+    themes.sortWithArray(kThemes);
+    ASSERT_EQ(themes.themeCount(), 6);
+    EXPECT_EQ(listed, 6) << "a theme folder the chooser never offers";
+    for (int t = 0; t < themes.themeCount(); ++t) {
+        SCOPED_TRACE(themes.themeAtIndex(t));
+        EXPECT_EQ(themes.themeAtIndex(t), kThemes[static_cast<std::size_t>(t)]);
+        themes.setThemeByIndex(t);
+        EXPECT_GE(themes.setCount(), 1);
+        EXPECT_LE(themes.setCount(), 2);
+        for (int s = 0; s < themes.setCount(); ++s) {
+            const Course course(themes.themeAtIndex(t), themes.setAtIndex(s));
+            EXPECT_GE(course.count(), 3) << themes.setAtIndex(s);
+            EXPECT_LE(course.count(), 5) << themes.setAtIndex(s);
+        }
+    }
+}
+
+TEST_F(CourseContentCheck, TheDefaultCourseIsThere)
+{
+    Course course("General", "1Double");
+    ASSERT_GE(course.indexOfEqualString("Text Level 03"), 0);
+    const CourseDef* def = nullptr;
+    EXPECT_TRUE(course.getCourseDef(def, "Text Level 03"));
+    EXPECT_GT(def->numActivities, 0);
+}
+
+TEST_F(CourseContentCheck, EveryNameFitsItsField)
+{
+    const auto courses = allCourses();
+    ASSERT_FALSE(courses.empty());
+    for (const auto& c : courses) {
+        // The course log keeps each name in 80 bytes with at most 78 used.
+        for (const std::string* name : {&c.theme, &c.set, &c.course}) {
+            const auto macRoman = platform::utf8ToMacRoman(*name);
+            ASSERT_TRUE(macRoman) << *name;
+            EXPECT_LE(macRoman->size(), kMaxCourseLogNameBytes) << *name;
+        }
+        // A reading-tips activity holds its file's name in 33 bytes: a longer one is cut.
+        const auto files = platform::fs::list(CourseFolders::setPath(c.theme, c.set));
+        ASSERT_TRUE(files);
+        for (const auto& f : *files) {
+            const bool course = f.name.size() >= 4 && f.name.compare(f.name.size() - 4, 4, ".crs") == 0;
+            EXPECT_TRUE(
+                course || platform::utf8ToMacRoman(f.name).value_or(f.name + "?").size() <= kMaxTipsFileNameBytes)
+                << f.name;
+        }
+    }
+}
+
+TEST_F(CourseContentCheck, EveryActivityNamesWhatItRuns)
+{
+    const auto courses = allCourses();
+    // Each story a test activity takes, once per user: a set must hold enough of them for
+    // every course of every theme.
+    std::map<std::pair<std::string, std::string>, int> storyUses;
+    TestSets testSets;
+    DrillSessionFilesList warmUp("# Warm-up");
+    ASSERT_GT(warmUp.count(), 0);
+    for (const auto& c : courses) {
+        SCOPED_TRACE(c.theme + "/" + c.set + "/" + c.course);
+        Course course(c.theme, c.set);
+        const CourseDef* def = nullptr;
+        ASSERT_TRUE(course.getCourseDef(def, c.course));
+        // Course mode counts on the tips first and the base reading speed second: a drill
+        // without a base reading speed sends the user there, and progress skips both.
+        EXPECT_GE(def->numActivities, 12);
+        EXPECT_LE(def->numActivities, 30);
+        ASSERT_GE(def->numActivities, 2);
+        EXPECT_EQ(def->activities[0].type, READING_TIPS);
+        EXPECT_EQ(def->activities[1].type, DETERMINE_BRS);
+        for (int i = 0; i < def->numActivities; ++i) {
+            const Activity& a = def->activities[i];
+            SCOPED_TRACE("activity " + std::to_string(i + 1) + ": " + utf8(a.title()));
+            EXPECT_FALSE(a.title().empty());
+            EXPECT_FALSE(a.description().empty());
+            switch (a.type) {
+            case READING_TIPS: {
+                const auto tips
+                    = CourseFolders::readReadingTips(c.theme, c.set, utf8(activityField(a.readingTips.tipsFile)));
+                ASSERT_EQ(tips.status, CourseFolders::ReadStatus::Read) << a.readingTips.tipsFile;
+                EXPECT_GE(wordsOf(tips.bytes), 200);
+                EXPECT_LE(wordsOf(tips.bytes), 600);
+                break;
+            }
+            case DETERMINE_BRS:
+            case SELF_PACED_TEST: {
+                const bool brs = a.type == DETERMINE_BRS;
+                const std::string set
+                    = utf8(brs ? activityField(a.determineBRS.testSet) : activityField(a.selfPacedTest.testSet));
+                const std::string part
+                    = utf8(brs ? activityField(a.determineBRS.storyPart) : activityField(a.selfPacedTest.storyPart));
+                ASSERT_GE(testSets.indexOfEqualString(set), 0) << set;
+                ASSERT_FALSE(part.empty());
+                ++storyUses[{set, part}];
+                break;
+            }
+            case WARM_UP_DRILL:
+                EXPECT_NE(warmUp.drillByName(a.warmUpDrill.drillName), nullptr) << a.warmUpDrill.drillName;
+                break;
+            case NORMAL_DRILL: {
+                DrillSessionFilesList drills(utf8(activityField(a.normalDrill.drillSet)));
+                const DrillEntry* drill = drills.drillByName(a.normalDrill.drillName);
+                ASSERT_NE(drill, nullptr) << a.normalDrill.drillSet << ": " << a.normalDrill.drillName;
+                EXPECT_FALSE(drill->sessions.empty());
+                break;
+            }
+            case GAME1:
+            case GAME2:
+            case GAME3:
+            case GAME4:
+            case GAME5: {
+                const GameActivity& g = *a.gameActivity();
+                GameTextFileList texts(static_cast<std::uint32_t>(a.gameNumber()));
+                EXPECT_GE(texts.findFileName(g.textFile), 0) << "game " << a.gameNumber() << ": " << g.textFile;
+                EXPECT_GE(g.level, 1);
+                EXPECT_LE(g.level, 11);
+                EXPECT_TRUE(g.color == kBlackOnWhite || g.color == kWhiteOnBlack);
+                break;
+            }
+            default:
+                // The forced-speed test is never run by a course: it would only say so.
+                ADD_FAILURE() << "an activity of type " << a.type;
+            }
+        }
+    }
+    for (const auto& [use, times] : storyUses) {
+        TestFilesList stories(use.first);
+        int matching = 0;
+        for (int i = 0; i < stories.count(); ++i)
+            matching += stories.getStringAtIndex(i).find(use.second) != std::string::npos ? 1 : 0;
+        EXPECT_GE(matching, times) << use.first << " / " << use.second;
+    }
+}
+
+TEST_F(CourseContentCheck, EverySetFolderHasItsLabel)
+{
+    const std::string source = lumtest::readAll(kContent + "/../strings/Display.strings");
+    std::map<std::string, std::string, std::less<>> display;
+    ASSERT_TRUE(platform::StringTables::parse(source, display));
+    CourseTheme themes;
+    for (int t = 0; t < themes.themeCount(); ++t) {
+        themes.setThemeByIndex(t);
+        for (int s = 0; s < themes.setCount(); ++s) {
+            const auto it = display.find(themes.setAtIndex(s));
+            ASSERT_NE(it, display.end()) << themes.themeAtIndex(t) << "/" << themes.setAtIndex(s);
+            EXPECT_FALSE(it->second.empty());
+            EXPECT_NE(it->second, it->first);
+        }
+    }
+    EXPECT_EQ(std::string(DisplayKeys::kSetNameDouble), "1Double");
+}
+
+TEST(BuiltInCourses, InstallingAgainLeavesAUsersOwnCoursesAlone)
+{
+    lumtest::TempDataFolder data;
+    data.seams().useSourceStringTables();
+    ASSERT_EQ(platform::fs::copyFileData(kPackages + "/Courses.pkt", data.resources() + "Courses.pkt"), 0);
+    const std::string courses = data.dataFolder() + "Courses/";
+    CoursePackageUnpacker first(nullptr);
+    ASSERT_TRUE(first.startUnpacking());
+    first.runToEnd();
+    ASSERT_FALSE(first.hadError());
+    const int builtIn = first.filesWritten();
+    const std::string defaultCourse = courses + "General/1Double/Text Level 03.crs";
+    const std::string installed = lumtest::readAll(defaultCourse);
+    ASSERT_FALSE(installed.empty());
+
+    // A user's own course, a built-in course the user changed, one that went missing, and a
+    // theme of the user's own.
+    data.root().write("Lumivarro/Courses/General/1Double/Mine.crs", "mine\n");
+    data.root().write("Lumivarro/Courses/General/1Double/Text Level 06.crs", "changed\n");
+    data.root().write("Lumivarro/Courses/Mine/Set/Course.crs", "mine too\n");
+    ASSERT_TRUE(platform::fs::removeFile(defaultCourse));
+    CoursePackageUnpacker again(nullptr);
+    ASSERT_TRUE(again.startUnpacking());
+    again.runToEnd();
+    EXPECT_EQ(again.filesWritten(), 1);
+    EXPECT_EQ(lumtest::readAll(defaultCourse), installed);
+    EXPECT_EQ(lumtest::readAll(courses + "General/1Double/Mine.crs"), "mine\n");
+    EXPECT_EQ(lumtest::readAll(courses + "General/1Double/Text Level 06.crs"), "changed\n");
+    EXPECT_EQ(lumtest::readAll(courses + "Mine/Set/Course.crs"), "mine too\n");
+
+    // With everything in place nothing starts; a removed set folder comes back whole.
+    CoursePackageUnpacker inPlace(nullptr);
+    EXPECT_FALSE(inPlace.startUnpacking());
+    EXPECT_TRUE(inPlace.upToDate());
+    ASSERT_TRUE(platform::fs::removeTree(courses + "Fun Facts"));
+    CoursePackageUnpacker back(nullptr);
+    ASSERT_TRUE(back.startUnpacking());
+    back.runToEnd();
+    EXPECT_GT(back.filesWritten(), 3);
+    EXPECT_LT(back.filesWritten(), builtIn);
+    EXPECT_TRUE(platform::fs::isRegularFile(courses + "Fun Facts/1Double/Text Level 03.crs"));
+    EXPECT_TRUE(data.seams().alerts().shown().empty());
+}
+
+TEST(BuiltInCourses, OnlyPathsOfThreePartsInsideCoursesArePackaged)
+{
+    struct Case {
+        const char* name;
+        bool allowed;
+    };
+    const Case cases[] = {
+        {"General/1Double/Text Level 03.crs", true},
+        {"General/1Double", false},
+        {"General/1Double/x/y.crs", false},
+        {"../1Double/a.crs", false},
+        {"General/../a.crs", false},
+        {"General/1Double/.hidden", false},
+        {"/General/1Double", false},
+        {"General//a.crs", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(CoursePackageUnpacker::isCourseEntryName(c.name), c.allowed);
+        std::string problem;
+        EXPECT_EQ(buildCoursePackage({{c.name, "x"}}, &problem).has_value(), c.allowed);
+        EXPECT_EQ(problem.empty(), c.allowed);
+    }
+}
+
+TEST(BuiltInCourses, APackageWithAPathLeadingOutIsRefusedAndWritesNothing)
+{
+    lumtest::TempDataFolder data;
+    data.seams().useSourceStringTables();
+    // A package in the right form whose second name climbs out of "Courses".
+    auto package = *buildCoursePackage({{"A/B/a.crs", "one\n"}, {"A/B/b.crs", "two\n"}}, nullptr);
+    const std::size_t second = 4 + (4 + kSizedEntryNameField + 4) + 4;
+    package.replace(second, 9, "../../b.x");
+    data.root().write("Lumivarro/Lumivarro.app/Contents/Resources/Courses.pkt", package);
+    CoursePackageUnpacker unpacker(nullptr);
+    EXPECT_FALSE(unpacker.startUnpacking());
+    EXPECT_TRUE(unpacker.hadError());
+    EXPECT_EQ(data.seams().alerts().shown().size(), 1u);
+    EXPECT_FALSE(platform::fs::exists(data.dataFolder() + "Courses/A/B/a.crs"));
+    EXPECT_FALSE(platform::fs::exists(data.dataFolder() + "b.x"));
+}
+
+} // namespace
