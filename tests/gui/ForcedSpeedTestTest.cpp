@@ -42,6 +42,7 @@
 #include <QDoubleSpinBox>
 #include <QElapsedTimer>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -559,6 +560,76 @@ TEST_F(ForcedSpeedTestTest, AnImageRunFillsTheScreenAndShowsEachPictureForItsTim
     EXPECT_FALSE(screen.canceled());
     EXPECT_EQ(screen.runner().countDown(), -1);
     EXPECT_EQ(screen.runner().chunksCompleted(), 0);
+}
+
+TEST_F(ForcedSpeedTestTest, AnImageRunDrawsTheListsPicturesEachForItsTime)
+{
+    // A small list of the program's own format, read by the screen's own reader: four red
+    // pictures go by under the count-down, then a green and a red one, half a second each, all
+    // at the top-left corner on a blue background.
+    const std::string support = mData.bundle() + "/Contents/SharedSupport/";
+    platform::fs::createFolders(support + "pics");
+    const std::vector<std::pair<const char*, QColor>> files
+        = {{"pics/red.png", QColor(255, 0, 0)}, {"pics/green.png", QColor(0, 255, 0)}};
+    for (const auto& [name, colour] : files) {
+        QImage picture(40, 20, QImage::Format_RGB32);
+        picture.fill(colour);
+        ASSERT_TRUE(picture.save(QString::fromStdString(support + name)));
+    }
+    platform::fs::createFolders(mData.dataFolder() + "DrillText/Warm-up");
+    mData.root().write("Lumivarro/DrillText/Warm-up/Shapes.txt",
+        "0, 0, 255\r\n/LUMIVARRO IMAGE FILE\r\n"
+        "pics\\red.png,0,1,1,1000,0\r\npics\\red.png,0,1,1,1000,0\r\n"
+        "pics\\red.png,0,1,1,1000,0\r\npics\\red.png,0,1,1,1000,0\r\n"
+        "pics\\green.png,0,1,1,500,0\r\npics\\red.png,0,1,1,500,0\r\n");
+
+    TimedScreenTestPanel screen;
+    screen.initialize();
+    screen.setGraphicsFromSet("Warm-up", "Shapes");
+    screen.setStory("Shapes", false);
+    screen.setBanner(false);
+    screen.run();
+    struct Shot {
+        std::int64_t at;
+        QColor picture;
+        QColor beside;
+    };
+    std::vector<Shot> shots;
+    std::int64_t start = 0;
+    std::int64_t end = 0;
+    whenShown(&screen, [&] {
+        driveScreen(&screen, [&](TimedScreenTestPanel* s) {
+            if (s->runner().state() == TimedScreenTest::State::Running) {
+                if (start == 0) {
+                    start = clock().microseconds();
+                    savePicture(s, "imgrun-screen");
+                }
+                const QImage shot = s->mainView()->grab().toImage();
+                shots.push_back({clock().microseconds() - start, shot.pixelColor(5, 5), shot.pixelColor(60, 30)});
+            }
+            if (s->runner().state() == TimedScreenTest::State::Ended && end == 0)
+                end = clock().microseconds();
+        });
+    });
+    screen.runModal();
+    EXPECT_FALSE(screen.canceled());
+    EXPECT_FALSE(screen.measured());
+    EXPECT_EQ(end - start, 1000000) << "the green and the last red, half a second each";
+    ASSERT_GE(shots.size(), 2u);
+    EXPECT_EQ(shots.front().at, 0);
+    EXPECT_EQ(shots.front().picture, QColor(0, 255, 0)) << "the fifth picture, green, is drawn";
+    EXPECT_EQ(shots.front().beside, QColor(0, 0, 255)) << "on the list's background";
+    bool redLater = false;
+    for (const Shot& shot : shots) {
+        EXPECT_EQ(shot.beside, QColor(0, 0, 255));
+        if (shot.at >= 500000) {
+            EXPECT_EQ(shot.picture, QColor(255, 0, 0)) << "at " << shot.at;
+            redLater = true;
+        } else {
+            EXPECT_EQ(shot.picture, QColor(0, 255, 0)) << "at " << shot.at;
+        }
+    }
+    EXPECT_TRUE(redLater) << "the sixth picture, red, follows after half a second";
 }
 
 TEST_F(ForcedSpeedTestTest, ARunTooFastToTimeLogsNothingAndAsksNoQuiz)

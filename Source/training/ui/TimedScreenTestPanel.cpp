@@ -6,7 +6,8 @@
 #include "platform/MacRoman.h"
 #include "reading/ui/MainViewTest.h"
 #include "reading/ui/PacingTimer.h"
-#include "training/runner/PacedImages.h"
+#include "reading/ui/QtPictureLoader.h"
+#include "training/runner/PacedImageList.h"
 #include "training/runner/TimedScreenTest.h"
 #include "training/ui/MainViewTestRunView.h"
 #include "training/ui/TestScreenBorder.h"
@@ -18,11 +19,18 @@
 
 namespace {
 
+// The program's own reader: the drill text's list, its pictures from the shared-support folder.
+std::unique_ptr<PacedImages> readImageList(const std::string& set, const std::string& file)
+{
+    auto images = std::make_unique<PacedImageList>();
+    QtPictureLoader pictures;
+    images->list().loadImgFromSet(set, file, pictures);
+    return images;
+}
+
 TimedScreenTestPanel::ImageLoader& imageLoader()
 {
-    // No reader of image lists is built into the program yet: every list reads as missing,
-    // and an image run ends after its count-down.
-    static TimedScreenTestPanel::ImageLoader loader;
+    static TimedScreenTestPanel::ImageLoader loader = readImageList;
     return loader;
 }
 
@@ -104,13 +112,15 @@ TimedScreenTestPanel::~TimedScreenTestPanel()
 
 void TimedScreenTestPanel::setImageLoader(ImageLoader loader)
 {
-    imageLoader() = std::move(loader);
+    imageLoader() = loader ? std::move(loader) : ImageLoader(readImageList);
 }
 
 void TimedScreenTestPanel::initialize()
 {
     mPercentTxt->setText(percentLabel(0));
     mPercentTxt->show();
+    if (m_pDispImg)
+        mMainView->setGraphicsList(nullptr); // the view must not draw from the list let go here
     m_pDispImg.reset();
     mRunner->initialize();
     const std::string title = TimedScreenTest::title(
@@ -150,8 +160,11 @@ void TimedScreenTestPanel::setGraphicsFromSet(const std::string& setName, const 
 {
     m_size = ObjUtilsQt::visibleRect();
     mPercentTxt->hide();
-    m_pDispImg = imageLoader() ? imageLoader()(setName, fileName) : nullptr;
+    m_pDispImg = imageLoader()(setName, fileName);
     mRunner->setImages(m_pDispImg.get());
+    // A list of the program's own is drawn by the view; a test's pictures only keep time.
+    auto* list = dynamic_cast<PacedImageList*>(m_pDispImg.get());
+    mMainView->setGraphicsList(list ? &list->list() : nullptr);
     const OptRec rec = TimedScreenTest::imageRunOptions(mRunner->options(), m_size.width());
     mMainView->setOptions(rec);
     mRunner->setTestOptions(rec);
