@@ -24,6 +24,10 @@ install(DIRECTORY "${CMAKE_SOURCE_DIR}/Resources/images/"
 install(DIRECTORY "${CMAKE_SOURCE_DIR}/Resources/images/"
         DESTINATION "${LUM_CONTENTS_DIR}/Resources" FILES_MATCHING PATTERN "g5*.png")
 install(DIRECTORY DESTINATION "${LUM_CONTENTS_DIR}/SharedSupport")
+# The pictures of the built-in image lists (made by scripts/make-image-lists.py), which the
+# lists name as "Pictures\<name>.png" inside the shared-support folder.
+install(DIRECTORY "${CMAKE_SOURCE_DIR}/Resources/content/pictures/"
+        DESTINATION "${LUM_CONTENTS_DIR}/SharedSupport/Pictures" FILES_MATCHING PATTERN "*.png")
 
 foreach(folder Tests DrillText Drills3 CustomOptions3 Library Courses eBooks ImportExport Users)
     install(DIRECTORY DESTINATION "${LUM_DATA_DIR}/${folder}")

@@ -1,5 +1,6 @@
 #include "tools/ContentSources.h"
 
+#include "core/files/ObjUtils.h"
 #include "core/files/StoryScramble.h"
 #include "core/lists/ListSupport.h"
 #include "core/packages/PackageUnpacker.h"
@@ -9,6 +10,7 @@
 #include "games/texts/GameTextValidator.h"
 #include "platform/FileSystem.h"
 #include "platform/MacRoman.h"
+#include "reading/images/ImageListFile.h"
 
 #include <algorithm>
 #include <map>
@@ -275,6 +277,50 @@ ContentSources loadGameTextSources(const std::string& folder, std::int32_t game)
     return out;
 }
 
+namespace {
+
+// The second line holds the marker: the rule ObjUtils::isGraphicsFileFromSet reads files by.
+bool isImageListSource(const std::string& source)
+{
+    const auto first = source.find('\n');
+    if (first == std::string::npos)
+        return false;
+    const auto second = source.find('\n', first + 1);
+    const auto line = source.substr(first + 1, second == std::string::npos ? std::string::npos : second - first);
+    return line.find(ObjUtils::kImageListMarker) != std::string::npos;
+}
+
+std::string storedImageList(const std::string& source, std::string* problem)
+{
+    std::string text;
+    for (unsigned char c : source) {
+        if (c >= 0x80 || (c < 0x20 && c != '\n' && c != '\r')) {
+            *problem = "an image list holds a byte other than printable ASCII";
+            return {};
+        }
+        if (c != '\r')
+            text.push_back(static_cast<char>(c));
+    }
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const auto end = text.find('\n', start);
+        const std::size_t length = (end == std::string::npos ? text.size() : end + 1) - start;
+        if (length > ImageListFile::kMaxLineBytes) {
+            *problem = "an image list line is longer than " + std::to_string(ImageListFile::kMaxLineBytes) + " bytes";
+            return {};
+        }
+        start += length;
+    }
+    const ImageListFile list = ImageListFile::parse(text);
+    if (list.badLines > 0)
+        *problem = "an image list with " + std::to_string(list.badLines) + " line(s) it cannot read";
+    else if (list.pictures.empty())
+        *problem = "an image list without pictures";
+    return problem->empty() ? text : std::string();
+}
+
+} // namespace
+
 ContentSources loadDrillTextSetSources(const std::string& folder)
 {
     ContentSources out;
@@ -290,10 +336,13 @@ ContentSources loadDrillTextSetSources(const std::string& folder)
         }
         auto source = platform::fs::readFile(folder + "/" + file);
         std::string problem;
-        std::string text = source ? storedTestText(*source, &problem) : std::string();
+        const bool imageList = source && isImageListSource(*source);
+        std::string text = !source ? std::string()
+            : imageList            ? storedImageList(*source, &problem)
+                                   : storedTestText(*source, &problem);
         if (!source)
             problem = "cannot be read";
-        else if (problem.empty() && text.find('@') != std::string::npos)
+        else if (!imageList && problem.empty() && text.find('@') != std::string::npos)
             problem = "holds \"@\", which the drill text readers drop";
         if (!problem.empty()) {
             out.problems.push_back(file + ": " + problem);

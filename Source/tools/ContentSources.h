@@ -47,7 +47,10 @@ bool parseCatalogueLine(const std::string& line, std::string& title, std::string
 /// A drill text set folder holds "<text>.txt" sources (UTF-8, LF line ends). Each becomes
 /// "<text>.txt" (the entry keeps the UTF-8 file name, as data folder paths are UTF-8), its text
 /// in Mac Roman with CR line ends; "@" is refused, since the readers of drill
-/// texts take it for a mark and drop it.
+/// texts take it for a mark and drop it. A source whose second line holds the image-list marker
+/// is an image list: it keeps its LF line ends (the list is read line by line up to each LF),
+/// must be printable ASCII in lines of at most 300 bytes, and every line must be one the list's
+/// format allows, with one picture at least.
 ContentSources loadDrillTextSetSources(const std::string& folder);
 
 /// Longest drill text name: sessions keep it in 81 bytes.

@@ -6,7 +6,9 @@
 /// The built-in training content, from its readable sources to the files the program reads.
 ///
 /// Sources, in the content folder (UTF-8, LF line ends):
-///   drilltexts/<set>/<text>.txt   drill texts (Mac Roman-able, no "@": readers drop it)
+///   drilltexts/<set>/<text>.txt   drill texts (Mac Roman-able, no "@": readers drop it), or
+///                                 image lists (kept with their line feeds; their pictures
+///                                 come from pictures/, which staging installs itself)
 ///   options/<set>.txt             custom option sets (OptionSetSource)
 ///   drills/<set>.txt              drill sets (DrillSetSource)
 /// Output, laid out as in the data folder:

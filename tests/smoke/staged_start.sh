@@ -14,7 +14,8 @@ for folder in Tests CustomOptions3 Library eBooks ImportExport; do
 done
 [ -f "$data/Lumivarro.app/Contents/Resources/Error.strings" ] || { echo "no string tables"; exit 1; }
 for set in "DrillText/# 1 - Easy Reading/The Lighthouse Cat.txt" "Drills3/# Warm-up.db" "Drills3/.fwv" \
-    "CustomOptions3/# Standard Options.db" "CustomOptions3/.svo" "CustomOptions3/.fvdo"; do
+    "CustomOptions3/# Standard Options.db" "CustomOptions3/.svo" "CustomOptions3/.fvdo" \
+    "DrillText/# 4 - Picture Drills/Dot Walk.txt" "Lumivarro.app/Contents/SharedSupport/Pictures/dot-red.png"; do
     [ -s "$data/$set" ] || { echo "staging left out the built-in $set"; exit 1; }
 done
 

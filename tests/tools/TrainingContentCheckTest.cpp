@@ -1,6 +1,7 @@
 // Checks the built-in training content as the program meets it: the drill texts, custom
 // option sets and drill sets are built from their sources into a data folder, the hidden
-// voice sets are revealed as start-up does, and everything is read back through the stores.
+// voice sets are revealed as start-up does, and everything is read back through the stores; the
+// image lists' pictures are laid into the bundle's shared-support folder as staging installs them.
 #include "tools/TrainingContent.h"
 
 #include "core/control/HiddenVoiceSets.h"
@@ -10,6 +11,8 @@
 #include "core/optionsets/CustomOptionsSets.h"
 #include "platform/FileSystem.h"
 #include "platform/MacRoman.h"
+#include "reading/images/DispImg.h"
+#include "reading/images/ImageListFile.h"
 #include "support/TempDir.h"
 #include "training/drillrun/SessionSpeed.h"
 #include "training/drills/DrillSessionFilesList.h"
@@ -70,6 +73,14 @@ const LevelBand kLevelBands[] = {
     {"# 3 - Advanced Reading", 9.0, 16.0},
 };
 
+// Where staging installs the image lists' pictures, inside the bundle's shared-support folder.
+constexpr const char* kPictureSources = "/pictures";
+constexpr const char* kPictureFolder = "Pictures/";
+
+// The smallest display view a picture drill runs in: the view passes over larger pictures.
+constexpr int kSmallestViewWidth = 320;
+constexpr int kSmallestViewHeight = 240;
+
 constexpr int kBase = 100;
 constexpr int kGoal = 200;
 
@@ -92,6 +103,41 @@ std::vector<std::string> names(const LumCat& list)
     return out;
 }
 
+// A PNG file as the display view would see it: its size from the header, nothing for a file
+// that is not a PNG.
+class PngPicture final : public Picture {
+public:
+    PngPicture(float w, float h)
+        : mWidth(w)
+        , mHeight(h)
+    {
+    }
+    float width() const override { return mWidth; }
+    float height() const override { return mHeight; }
+
+private:
+    float mWidth;
+    float mHeight;
+};
+
+class PngSizeLoader final : public PictureLoader {
+public:
+    std::shared_ptr<const Picture> load(const std::string& path) override
+    {
+        const auto bytes = platform::fs::readFile(path);
+        static const std::string signature("\x89PNG\r\n\x1a\n", 8);
+        if (!bytes || bytes->size() < 33 || bytes->compare(0, 8, signature) != 0 || bytes->compare(12, 4, "IHDR") != 0)
+            return nullptr;
+        auto word = [&](std::size_t at) {
+            std::uint32_t v = 0;
+            for (std::size_t i = 0; i < 4; ++i)
+                v = (v << 8) | static_cast<unsigned char>((*bytes)[at + i]);
+            return static_cast<float>(v);
+        };
+        return std::make_shared<PngPicture>(word(16), word(20));
+    }
+};
+
 bool contains(const std::vector<std::string>& list, const std::string& name)
 {
     return std::find(list.begin(), list.end(), name) != list.end();
@@ -104,6 +150,12 @@ protected:
         sData = new lumtest::TempDataFolder;
         sProblems = new std::vector<std::string>(TrainingContent::build(kContent, sData->dataFolder()));
         sRevealed = revealHiddenVoiceSets(sData->dataFolder());
+        // The pictures, where staging installs them.
+        const std::string pictures = sData->bundle() + "/Contents/SharedSupport/" + kPictureFolder;
+        platform::fs::createFolders(pictures);
+        if (auto entries = platform::fs::list(kContent + kPictureSources))
+            for (const auto& e : *entries)
+                platform::fs::copyFileData(kContent + kPictureSources + "/" + e.name, pictures + e.name);
     }
     static void TearDownTestSuite()
     {
@@ -222,15 +274,64 @@ TEST_F(TrainingContentCheck, EverySessionNamesATextAndAnOptionThatExist)
 
 TEST_F(TrainingContentCheck, ImageListsAreOnlyInWarmUpDrillsMadeWhollyOfThem)
 {
+    int imageDrills = 0;
     for (const auto& [set, drill] : allDrills()) {
         SCOPED_TRACE(set + " / " + drill.header.name);
         const bool imageDrill = isImageList(drill.sessions.front());
         if (imageDrill) {
             EXPECT_EQ(set, kWarmUp);
+            ++imageDrills;
         }
         for (const DrillSessionRec& s : drill.sessions)
             EXPECT_EQ(isImageList(s), imageDrill) << s.textName;
     }
+    EXPECT_GE(imageDrills, 1) << "the warm-up has picture drills";
+}
+
+TEST_F(TrainingContentCheck, EveryImageListParsesAndShowsPicturesFromTheSharedSupportFolder)
+{
+    const std::string support = sData->bundle() + "/Contents/SharedSupport/";
+    std::set<std::string> lists;
+    for (const std::string& set : names(DrillTextSets())) {
+        for (const std::string& name : names(DrillFilesList(set))) {
+            if (!isImageList(set, name))
+                continue;
+            SCOPED_TRACE(set + " / " + name);
+            lists.insert(set + " / " + name);
+            const auto bytes = platform::fs::readFile(folder("DrillText") + set + "/" + name + ".txt");
+            ASSERT_TRUE(bytes);
+            const ImageListFile file = ImageListFile::parse(*bytes);
+            EXPECT_EQ(file.badLines, 0);
+            EXPECT_GE(file.pictures.size(), 5u);
+
+            PngSizeLoader loader;
+            DispImg list;
+            list.loadImgFromSet(set, name, loader);
+            // Every line's path stays inside the folder and names a PNG there.
+            ASSERT_EQ(list.count(), static_cast<int>(file.pictures.size()));
+            for (const ImageDef& image : list.images()) {
+                SCOPED_TRACE(image.path);
+                EXPECT_EQ(image.path.rfind(*platform::fs::canonical(support), 0), 0u);
+                ASSERT_TRUE(image.image) << "not a picture";
+                EXPECT_LE(image.width, kSmallestViewWidth);
+                EXPECT_LE(image.height, kSmallestViewHeight);
+                EXPECT_GE(image.hPos, 1);
+                EXPECT_LE(image.hPos, 10);
+                EXPECT_GE(image.vPos, 1);
+                EXPECT_LE(image.vPos, 10);
+                EXPECT_GE(image.showMs, 100);
+                EXPECT_LE(image.showMs, 2000);
+            }
+        }
+    }
+    EXPECT_GE(lists.size(), 3u);
+    EXPECT_LE(lists.size(), 5u);
+    // Each one is flashed by a warm-up drill.
+    for (const auto& [set, drill] : allDrills())
+        for (const DrillSessionRec& s : drill.sessions)
+            lists.erase(utf8(s.textSet) + " / " + utf8(s.textName));
+    for (const std::string& unused : lists)
+        ADD_FAILURE() << unused << ": no drill shows it";
 }
 
 TEST_F(TrainingContentCheck, EverySessionRunsAboveZeroForBase100AndGoal200)

@@ -202,3 +202,33 @@ TEST(TrainingContent, BuildsTheTreeWithHiddenVoiceSetsAndReportsBadSources)
         "CustomOptions3/.svo=# Standard Voice Options.db\n"
         "Drills3/.fwv=# 4 - Fluency With Voice.db\n");
 }
+
+TEST(TrainingContent, AnImageListKeepsItsLineFeedsAndMustBeReadableAsOne)
+{
+    lumtest::TempDir dir;
+    const std::string list = "/ Dots\n/LUMIVARRO IMAGE FILE\n255, 255, 255\nPictures\\dot.png, 0, 5, 5, 600, 0\n";
+    dir.write("content/drilltexts/# Pictures/Dots.txt",
+        "/ Dots\r\n/LUMIVARRO IMAGE FILE\r\n255, 255, 255\r\n"
+        "Pictures\\dot.png, 0, 5, 5, 600, 0\r\n");
+    dir.write("content/drilltexts/# Pictures/At.txt", "/ mail@home\n/LUMIVARRO IMAGE FILE\n0,0,0\nat.png,0,1,1,10,0\n");
+    dir.write("content/drilltexts/# Pictures/Bad.txt", "/\n/LUMIVARRO IMAGE FILE\n0,0,0\nshort.png,0,5,5\n");
+    dir.write("content/drilltexts/# Pictures/Empty.txt", "/\n/LUMIVARRO IMAGE FILE\n0,0,0\n");
+    dir.write("content/drilltexts/# Pictures/Long.txt",
+        "/\n/LUMIVARRO IMAGE FILE\n0,0,0\n" + std::string(300, 'p') + ",0,1,1,10,0\n");
+    dir.write("content/drilltexts/# Pictures/Wide.txt", "/\n/LUMIVARRO IMAGE FILE\n0,0,0\nb\xc3\xa9.png,0,1,1,10,0\n");
+    ASSERT_TRUE(platform::fs::createFolders(dir.file("content/options")));
+    ASSERT_TRUE(platform::fs::createFolders(dir.file("content/drills")));
+
+    const auto problems = TrainingContent::build(dir.file("content"), dir.file("out"));
+    // "@" is no mark in a list: its readers take it as it is.
+    EXPECT_EQ(lumtest::readAll(dir.file("out/DrillText/# Pictures/At.txt")),
+        "/ mail@home\n/LUMIVARRO IMAGE FILE\n0,0,0\nat.png,0,1,1,10,0\n");
+    EXPECT_EQ(lumtest::readAll(dir.file("out/DrillText/# Pictures/Dots.txt")), list);
+    const char* const expected[] = {"Bad.txt: an image list with 1 line(s) it cannot read",
+        "Empty.txt: an image list without pictures", "Long.txt: an image list line is longer than 300 bytes",
+        "Wide.txt: an image list holds a byte other than printable ASCII"};
+    ASSERT_EQ(problems.size(), std::size(expected));
+    for (std::size_t i = 0; i < problems.size(); ++i)
+        EXPECT_NE(problems[i].find(expected[i]), std::string::npos) << problems[i];
+    EXPECT_FALSE(platform::fs::exists(dir.file("out/DrillText/# Pictures/Bad.txt")));
+}

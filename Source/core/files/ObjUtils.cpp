@@ -360,8 +360,8 @@ bool ObjUtils::isGraphicsFileFromSet(const std::string& setName, const std::stri
     if (!file)
         return false;
     char line[301];
-    bool isImageList = forkGetS(line, 300, file) && forkGetS(line, 300, file)
-        && std::strstr(line, "LUMIVARRO IMAGE FILE") != nullptr;
+    bool isImageList
+        = forkGetS(line, 300, file) && forkGetS(line, 300, file) && std::strstr(line, kImageListMarker) != nullptr;
     std::fclose(file);
     return isImageList;
 }

@@ -101,6 +101,8 @@ public:
     /// holds length + 1 bytes, and terminates it; nullptr when nothing was read.
     static char* forkGetS(char* buffer, int length, std::FILE* file);
 
+    /// What the second line of an image list holds.
+    static constexpr const char* kImageListMarker = "LUMIVARRO IMAGE FILE";
     /// True when the drill text (name without ".txt") of a drill text set is an image list.
     static bool isGraphicsFileFromSet(const std::string& setName, const std::string& fileName);
 
