@@ -261,7 +261,7 @@ TEST_F(HomeUserTest, MenuButtonsPostTheirTaskCodesAndTheGamesButtonItsOwnNotific
     EXPECT_EQ(refresh, (std::vector<bool> {true, false, true, false, false, false, false, false, false, false, false}));
 }
 
-TEST_F(HomeUserTest, PerformPostsACommandRowsCodeAndNothingForAHeader)
+TEST_F(HomeUserTest, PerformPostsACommandRowsCodeAndTellsAHeaderItIsNoTask)
 {
     std::vector<std::int64_t> codes;
     platform::NotificationCenter::instance().addObserver(this, NotificationNames::kPerformAdminTaskNotification,
@@ -278,6 +278,10 @@ TEST_F(HomeUserTest, PerformPostsACommandRowsCodeAndNothingForAHeader)
     presenter.performAdminRow(list.count);
     platform::NotificationCenter::instance().removeObserver(this);
     EXPECT_EQ(codes, (std::vector<std::int64_t> {list.entries[static_cast<std::size_t>(command)].taskCode}));
+    ASSERT_EQ(mData.seams().alerts().shown().size(), 1u);
+    EXPECT_EQ(mData.seams().alerts().shown()[0].text, LumAlert::errorText(ErrorKeys::kAdminHeadingError));
+    EXPECT_TRUE(presenter.isAdminHeading(header));
+    EXPECT_FALSE(presenter.isAdminHeading(command));
     prefs().setIntValue(500, PrefKeys::kLastAdminMode);
     EXPECT_EQ(presenter.lastAdminRow(), 0);
 }

@@ -1,5 +1,6 @@
 #include "course/home/WizardPresenter.h"
 
+#include "admin/presenters/AdminTabPresenter.h"
 #include "admin/tasks/AdminTaskTables.h"
 #include "core/control/Edition.h"
 #include "core/messages/DisplayKeys.h"
@@ -329,10 +330,17 @@ void WizardPresenter::performAdminRow(int row) const
         perform(*mTaskList, row);
         return;
     }
-    const std::int32_t code = mTaskList->entries[static_cast<std::size_t>(row)].taskCode;
-    if (code != 0)
+    const AdminTabPresenter::Perform what = AdminTabPresenter(*mTaskList).performRow(row);
+    if (what.kind == AdminTabPresenter::Perform::Kind::HeadingError)
+        LumAlert::errorMessage(ErrorKeys::kAdminHeadingError, 0, 1);
+    else if (what.kind == AdminTabPresenter::Perform::Kind::Post)
         platform::NotificationCenter::instance().post(
-            NotificationNames::kPerformAdminTaskNotification, platform::NotificationObject::integer(code));
+            NotificationNames::kPerformAdminTaskNotification, platform::NotificationObject::integer(what.taskCode));
+}
+
+bool WizardPresenter::isAdminHeading(int row) const
+{
+    return AdminTabPresenter(*mTaskList).isHeaderRow(row);
 }
 
 bool WizardPresenter::postMenuButton(int button) const

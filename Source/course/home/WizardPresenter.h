@@ -101,7 +101,10 @@ public:
     /// row's "Wizard" help text; Perform posts a command row's task code).
     static void setAdminTab(AdminTab rules);
     std::string adminHelpText(int row) const;
+    /// Perform on a row: a heading is told "AdminHeadingError"; a task row posts its code.
     void performAdminRow(int row) const;
+    /// Whether the row heads a group of tasks (Perform keeps the window on the screen then).
+    bool isAdminHeading(int row) const;
     const AdminTaskList& taskList() const { return *mTaskList; }
     /// The remembered row, within the list.
     int lastAdminRow() const;

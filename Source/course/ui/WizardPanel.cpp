@@ -660,8 +660,13 @@ void WizardPanel::performFunctionButton()
     const QList<QTableWidgetItem*> selected = tab4AdminTableView->selectedItems();
     if (selected.isEmpty())
         return;
+    const int row = selected.first()->row();
+    if (mPresenter.isAdminHeading(row)) {
+        mPresenter.performAdminRow(row);
+        return;
+    }
     orderOut();
-    mPresenter.performAdminRow(selected.first()->row());
+    mPresenter.performAdminRow(row);
     orderFront();
 }
 
