@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -191,9 +192,11 @@ TEST_F(CourseContentCheck, EveryNameFitsItsField)
 TEST_F(CourseContentCheck, EveryActivityNamesWhatItRuns)
 {
     const auto courses = allCourses();
-    // Each story a test activity takes, once per user: a set must hold enough of them for
-    // every course of every theme.
+    // A self-paced test takes a story the user has not taken yet, so each one needs a story of
+    // its own. A base-reading-speed activity is done at once when the user already has a valid
+    // score from a matching story, so those of one set and story part share one story.
     std::map<std::pair<std::string, std::string>, int> storyUses;
+    std::set<std::pair<std::string, std::string>> brsParts;
     TestSets testSets;
     DrillSessionFilesList warmUp("# Warm-up");
     ASSERT_GT(warmUp.count(), 0);
@@ -232,7 +235,8 @@ TEST_F(CourseContentCheck, EveryActivityNamesWhatItRuns)
                     = utf8(brs ? activityField(a.determineBRS.storyPart) : activityField(a.selfPacedTest.storyPart));
                 ASSERT_GE(testSets.indexOfEqualString(set), 0) << set;
                 ASSERT_FALSE(part.empty());
-                ++storyUses[{set, part}];
+                if (!brs || brsParts.insert({set, part}).second)
+                    ++storyUses[{set, part}];
                 break;
             }
             case WARM_UP_DRILL:
@@ -264,11 +268,21 @@ TEST_F(CourseContentCheck, EveryActivityNamesWhatItRuns)
             }
         }
     }
+    // The stories a part matches are its own: two parts of one set that match one story
+    // would both count it.
+    std::map<std::string, std::map<std::string, std::string>> partOfStory;
     for (const auto& [use, times] : storyUses) {
         TestFilesList stories(use.first);
         int matching = 0;
-        for (int i = 0; i < stories.count(); ++i)
-            matching += stories.getStringAtIndex(i).find(use.second) != std::string::npos ? 1 : 0;
+        for (int i = 0; i < stories.count(); ++i) {
+            const std::string story = stories.getStringAtIndex(i);
+            if (story.find(use.second) == std::string::npos)
+                continue;
+            ++matching;
+            const auto [seen, first] = partOfStory[use.first].insert({story, use.second});
+            EXPECT_TRUE(first) << use.first << " / " << story << ": matched by " << seen->second << " and "
+                               << use.second;
+        }
         EXPECT_GE(matching, times) << use.first << " / " << use.second;
     }
 }

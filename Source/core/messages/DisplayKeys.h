@@ -50,8 +50,8 @@
     Y(SearchScanDescript, "Search/Scan Descript", 0)                                               \
     /* The speed dialog: what each speed unit measures */                                          \
     Y(WPMDesc, "WPM Desc", 0) Y(CPSDesc, "CPS Desc", 0) Y(CPMDesc, "CPM Desc", 0)                  \
-    /* The display name of the default course set */                                               \
-    Y(SetNameDouble, "1Double", 0)
+    /* The display names of the built-in course sets (the set folders' names) */                   \
+    Y(SetNameDouble, "1Double", 0) Y(SetNameTriple, "2Triple", 0)
 // clang-format on
 
 namespace DisplayKeys {
