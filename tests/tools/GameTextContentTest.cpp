@@ -1,11 +1,14 @@
-// Checks the built-in game texts: each passes its game's line check and gives its game items
-// the way the game reads them, the facts of the flash cards are right, the packages the build
-// made hold exactly the sources, and installing them never touches a user's own texts.
+// Checks the built-in game texts: each passes its game's line check and, once installed, gives
+// its game items through the game's own loader; the facts of the flash cards are right; the
+// packages the build made hold exactly the sources; installing never touches a user's own texts.
 #include "tools/ContentSources.h"
 
 #include "core/packages/GameTextPackageUnpacker.h"
 #include "core/packages/PackageWriter.h"
+#include "games/eyespan/EyeSpanText.h"
+#include "games/flash/FlashGameText.h"
 #include "games/records/GameOptions.h"
+#include "games/scan/ScanTokens.h"
 #include "games/texts/GameTextFileList.h"
 #include "games/texts/GameTextFileUtils.h"
 #include "games/texts/GameTextValidator.h"
@@ -47,69 +50,69 @@ std::string lower(std::string s)
     return s;
 }
 
-// One item of a game text: its words (games 1 and 2), sets (games 3 and 4) or, for
-// Search/Scan, its words and runs of blanks.
+// One item of a game text as its game reads it: the words of a line (games 1 and 2), its sets
+// (games 3 and 4) or, for Search/Scan, one token of the page.
 using Item = std::vector<std::string>;
 
-// The items of a stored text as the games read them. The line games take lines up to the first
-// empty one or the end (an unfinished last line is not taken); a line of 256 bytes or more, or
-// a lone CR at the very end, fails the text; games 1 and 2 split a line at its blanks (the last
-// word is the rest), games 3 and 4 take what stands between pairs of quotes and fail a line
-// that has too few. Search/Scan reads words, runs of blanks and line ends. Nothing: fails.
-std::optional<std::vector<Item>> itemsOf(int game, const std::string& text)
+constexpr int kWordsPerLine[] = {4, 5}; // Eye-Span, Eye-Span Comprehension
+constexpr int kSetsPerLine[] = {FlashGameText::kTachistoscopeSets, FlashGameText::kFlashCardSets};
+
+std::vector<Item> itemsOfRecords(const std::vector<GameWordRec>& records, int fields)
 {
     std::vector<Item> items;
-    if (game == 5) {
-        std::size_t at = 0;
-        while (at < text.size()) {
-            if (text[at] == '\r') {
-                at += 2;
-                continue;
-            }
-            const bool blank = text[at] == ' ';
-            std::size_t end = at;
-            while (end < text.size() && text[end] != '\r' && (text[end] == ' ') == blank)
-                ++end;
-            if (!blank)
-                items.push_back({text.substr(at, end - at)});
-            at = end;
-        }
-        return items;
-    }
-    const std::size_t parts = std::array<std::size_t, 5> {4, 5, 4, 6, 0}[static_cast<std::size_t>(game - 1)];
-    std::size_t at = 0;
-    while (true) {
-        const std::size_t cr = text.find('\r', at);
-        if (cr == std::string::npos)
-            return text.size() - at >= 256 ? std::nullopt : std::optional(items);
-        if (cr - at >= 256 || cr + 1 >= text.size())
-            return std::nullopt;
-        const std::string line = text.substr(at, cr - at);
-        at = cr + 2;
-        if (line.empty())
-            return items;
+    for (const GameWordRec& record : records) {
         Item item;
-        if (game <= 2) {
-            std::size_t from = 0;
-            while (item.size() + 1 < parts) {
-                const std::size_t blank = line.find(' ', from);
-                item.push_back(line.substr(from, blank == std::string::npos ? std::string::npos : blank - from));
-                from = blank == std::string::npos ? line.size() : blank + 1;
-            }
-            item.push_back(line.substr(std::min(from, line.size())));
-        } else {
-            std::size_t from = 0;
-            while (item.size() < parts) {
-                const std::size_t open = line.find('"', from);
-                const std::size_t close = open == std::string::npos ? open : line.find('"', open + 1);
-                if (close == std::string::npos)
-                    return std::nullopt;
-                item.push_back(line.substr(open + 1, close - open - 1));
-                from = close + 1;
-            }
-        }
-        items.push_back(item);
+        if (fields == 0)
+            item.emplace_back(record.wordText());
+        for (int field = 1; field <= fields; ++field)
+            item.emplace_back(record.textField(field));
+        items.push_back(std::move(item));
     }
+    return items;
+}
+
+// The items of an installed text through its game's own loader, as a game readied with that
+// text reads them; nothing when the game would refuse the text or take another one.
+std::optional<std::vector<Item>> loadedItems(int game, const std::string& name)
+{
+    GameTextFileList texts(static_cast<std::uint32_t>(game));
+    const int index = texts.findFileName(name.c_str());
+    if (index < 0)
+        return std::nullopt;
+    if (game <= 2) {
+        std::vector<GameWordRec> records;
+        const int words = kWordsPerLine[game - 1];
+        if (!EyeSpanText::loadWords(texts.list(), name.c_str(), words, records) || records.empty())
+            return std::nullopt;
+        return itemsOfRecords(records, words);
+    }
+    if (game <= 4) {
+        const int sets = kSetsPerLine[game - 3];
+        if (FlashGameText::chosenName(texts.list(), name.c_str()) != name)
+            return std::nullopt;
+        const auto records = FlashGameText::load(texts.list(), name.c_str(), sets);
+        if (!records)
+            return std::nullopt;
+        return itemsOfRecords(*records, sets);
+    }
+    const auto bytes = GameTextFileUtils::readGameText(texts.list().getFSRefAtIndex(index));
+    if (!bytes)
+        return std::nullopt;
+    const auto records = ScanTokens::items(*bytes);
+    if (!ScanTokens::hasWord(records))
+        return std::nullopt;
+    return itemsOfRecords(records, 0);
+}
+
+// Installs the built-in texts of one game into the data folder, as start-up does.
+void installGameTexts(lumtest::TempDataFolder& data, int game)
+{
+    const std::string package = "Game" + std::to_string(game) + ".pkt";
+    ASSERT_EQ(platform::fs::copyFileData(kPackages + "/" + package, data.resources() + package), 0);
+    GameTextPackageUnpacker unpacker(nullptr);
+    ASSERT_TRUE(unpacker.startUnpacking(package, game, GameTextFileUtils::getGameNameByNumber(game)));
+    unpacker.runToEnd();
+    ASSERT_FALSE(unpacker.hadError());
 }
 
 int wordsOf(const std::string& text)
@@ -266,10 +269,12 @@ std::vector<Item> cardsAbout(const std::string& topic)
     for (const auto& e : sourcesOf(4)) {
         if (e.name.find(topic) == std::string::npos)
             continue;
-        auto items = itemsOf(4, e.content);
-        EXPECT_TRUE(items) << e.name;
-        if (items)
-            cards.insert(cards.end(), items->begin(), items->end());
+        const auto records = FlashGameText::parseText(e.content, FlashGameText::kFlashCardSets);
+        EXPECT_TRUE(records) << e.name;
+        if (!records)
+            continue;
+        const auto items = itemsOfRecords(*records, FlashGameText::kFlashCardSets);
+        cards.insert(cards.end(), items.begin(), items.end());
     }
     return cards;
 }
@@ -297,7 +302,11 @@ void expectCardsMatch(const std::string& topic, const std::map<std::string, std:
 
 TEST(BuiltInGameTexts, EveryTextPassesItsGamesCheckAndGivesItsGameItems)
 {
+    lumtest::TempDataFolder data;
+    data.seams().useSourceStringTables();
+    data.root().mkdir("Lumivarro/Library");
     for (int game = kFirstGameNumber; game <= kLastGameNumber; ++game) {
+        installGameTexts(data, game);
         const auto entries = sourcesOf(game);
         EXPECT_GE(entries.size(), 3u) << "game " << game;
         for (const auto& e : entries) {
@@ -309,13 +318,16 @@ TEST(BuiltInGameTexts, EveryTextPassesItsGamesCheckAndGivesItsGameItems)
             EXPECT_FALSE(fault) << fault->message;
             EXPECT_TRUE(e.content.size() >= 2 && e.content.compare(e.content.size() - 2, 2, "\r\n") == 0);
 
-            const auto items = itemsOf(game, e.content);
+            const auto items = loadedItems(game, e.name);
             ASSERT_TRUE(items) << "the game would not load it";
+            EXPECT_TRUE(data.seams().alerts().shown().empty()) << "the player was told something";
             if (game == 5) {
                 const int words = wordsOf(e.content);
                 EXPECT_GE(words, 150);
                 EXPECT_LE(words, 400);
-                EXPECT_EQ(static_cast<int>(items->size()), words);
+                const auto found = std::count_if(
+                    items->begin(), items->end(), [](const Item& token) { return ScanTokens::isWord(token[0]); });
+                EXPECT_EQ(found, words) << "a word the page would split";
                 continue;
             }
             // Ten answers more right than wrong win a level: a text has at least ten items, and
