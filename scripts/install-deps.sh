@@ -10,6 +10,7 @@ packages=(
     libespeak-ng-dev espeak-ng-data libpoppler-cpp-dev libpugixml-dev libsodium-dev
     libhunspell-dev hunspell-en-us
     libgtest-dev libgmock-dev libbenchmark-dev
+    zlib1g-dev  # the content check reads the pictures' PNG data
     fonts-dejavu-core xvfb xauth
     clang-format
 )

@@ -7,9 +7,6 @@
 /// folder, loaded once; silent on a host without a sound output.
 class GameSoundPlayer final : public GameSounds {
 public:
-    static constexpr const char* kCorrectSound = "Clinkf.wav";
-    static constexpr const char* kIncorrectSound = "Cybrclf.wav";
-
     GameSoundPlayer();
 
     void playCorrect() override { m_correctSound.play(); }
