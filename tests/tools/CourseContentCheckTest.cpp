@@ -10,6 +10,7 @@
 #include "core/packages/PackageWriter.h"
 #include "core/packages/TestPackageUnpacker.h"
 #include "course/files/Course.h"
+#include "course/files/CourseFileParser.h"
 #include "course/files/CourseFolders.h"
 #include "course/files/CourseTheme.h"
 #include "games/texts/GameTextFileList.h"
@@ -84,6 +85,66 @@ void installBuiltInContent(lumtest::TempDataFolder& data)
     ASSERT_TRUE(courses.startUnpacking());
     courses.runToEnd();
     ASSERT_FALSE(courses.hadError());
+}
+
+// The course file read strictly: between activities only blank and comment lines, each keyword
+// alone on its line and followed by exactly its value lines, each of them one value between
+// double quotes that fits its field whole (the parser would cut a longer one). Answers what
+// is wrong, and counts the activities.
+std::vector<std::string> strictProblems(const std::string& text, int& activities)
+{
+    std::vector<std::string> out;
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    activities = 0;
+    for (std::size_t at = 0; at < lines.size(); ++at) {
+        const std::string& line = lines[at];
+        const std::string where = "line " + std::to_string(at + 1) + ": ";
+        if (line.empty() || line[0] == '/')
+            continue;
+        std::int32_t type = 0;
+        while (activityKeyword(type) && line != activityKeyword(type))
+            ++type;
+        if (!activityKeyword(type)) {
+            out.push_back(where + "neither a keyword alone, a comment nor blank");
+            continue;
+        }
+        ++activities;
+        const int values = CourseFileParser::valueLineCount(type);
+        for (int v = 0; v < values; ++v) {
+            ++at;
+            if (at >= lines.size()) {
+                out.push_back(where + "the file ends inside the activity");
+                return out;
+            }
+            const std::string& value = lines[at];
+            const std::string vwhere = "line " + std::to_string(at + 1) + ": ";
+            if (value.size() < 2 || value.front() != '"' || value.back() != '"'
+                || value.find('"', 1) != value.size() - 1) {
+                out.push_back(vwhere + "not one value between double quotes");
+                continue;
+            }
+            // Title, description, then the names of the type; a game's colour and level are
+            // words and numbers, not names.
+            const std::size_t room = v == 0 ? kActivityTitleSize - 1
+                : v == 1                    ? kActivityDescriptionSize - 1
+                : type == READING_TIPS      ? kTipsFileNameSize - 1
+                                            : kActivityNameSize - 1;
+            if (value.size() - 2 > room)
+                out.push_back(vwhere + "a value longer than its field of " + std::to_string(room) + " bytes");
+            // The parser takes any other colour word for light on dark, and reads a level up
+            // to its first non-digit: say them exactly.
+            const std::string inner = value.substr(1, value.size() - 2);
+            const bool game = type >= GAME1 && type <= GAME5;
+            if (game && v == 3 && inner != "BLACK_ON_WHITE" && inner != "WHITE_ON_BLACK")
+                out.push_back(vwhere + "not a colour of a game");
+            if (game && v == 4 && (inner.empty() || inner.find_first_not_of("0123456789") != std::string::npos))
+                out.push_back(vwhere + "not a level number");
+        }
+    }
+    return out;
 }
 
 struct Located {
@@ -187,6 +248,46 @@ TEST_F(CourseContentCheck, EveryNameFitsItsField)
                 << f.name;
         }
     }
+}
+
+TEST_F(CourseContentCheck, EveryCourseFileReadsWholeAndEveryValueFitsItsField)
+{
+    const auto courses = allCourses();
+    ASSERT_FALSE(courses.empty());
+    for (const auto& c : courses) {
+        SCOPED_TRACE(c.theme + "/" + c.set + "/" + c.course);
+        const std::string text = lumtest::readAll(CourseFolders::setPath(c.theme, c.set) + c.course + ".crs");
+        int activities = 0;
+        for (const auto& problem : strictProblems(text, activities))
+            ADD_FAILURE() << problem;
+        Course course(c.theme, c.set);
+        const CourseDef* def = nullptr;
+        ASSERT_TRUE(course.getCourseDef(def, c.course));
+        EXPECT_EQ(def->numActivities, activities) << "the parser reads another course than the file holds";
+        EXPECT_LE(activities, kMaxActivities);
+    }
+}
+
+TEST(CourseContentStrictReader, FindsStrayLinesShortActivitiesAndLongValues)
+{
+    int n = 0;
+    EXPECT_TRUE(strictProblems("// a course\n\nWARM_UP_DRILL\n\"T\"\n\"D\"\n\"1 - Easy Start\"\n", n).empty());
+    EXPECT_EQ(n, 1);
+    EXPECT_EQ(strictProblems("stray words\n", n).size(), 1u);
+    // A keyword among other words starts an activity for the parser, but not here.
+    const auto loose = strictProblems("  GAME1 and more\n\"T\"\n\"D\"\n\"x\"\n\"BLACK_ON_WHITE\"\n\"1\"\n", n);
+    ASSERT_FALSE(loose.empty());
+    EXPECT_EQ(loose.front(), "line 1: neither a keyword alone, a comment nor blank");
+    EXPECT_EQ(strictProblems("WARM_UP_DRILL\n\"T\"\n\"D\"\n", n).size(), 1u);
+    EXPECT_EQ(strictProblems("WARM_UP_DRILL\n\"T\"\nno quotes\n\"x\"\n", n).size(), 1u);
+    const std::string longTips = "\"" + std::string(kTipsFileNameSize, 'a') + "\"";
+    EXPECT_EQ(strictProblems("READING_TIPS\n\"T\"\n\"D\"\n" + longTips + "\n", n).size(), 1u);
+    const std::string game = "GAME2\n\"T\"\n\"D\"\n\"# Game Text 1\"\n";
+    EXPECT_TRUE(strictProblems(game + "\"WHITE_ON_BLACK\"\n\"10\"\n", n).empty());
+    EXPECT_EQ(strictProblems(game + "\"white_on_black\"\n\"10\"\n", n).size(), 1u);
+    EXPECT_EQ(strictProblems(game + "\"BLACK_ON_WHITE\"\n\"10 or so\"\n", n).size(), 1u);
+    const std::string longTitle = "\"" + std::string(kActivityTitleSize, 'a') + "\"";
+    EXPECT_EQ(strictProblems("WARM_UP_DRILL\n" + longTitle + "\n\"D\"\n\"x\"\n", n).size(), 1u);
 }
 
 TEST_F(CourseContentCheck, EveryActivityNamesWhatItRuns)
