@@ -100,11 +100,18 @@ def smiley(face, size=56, supersample=4):
             return outline
         return face
 
+    return size, size, render(size, size, colour_at, supersample)
+
+
+def render(width, height, colour_at, supersample):
+    """RGBA rows of a drawing: colour_at(x, y) gives the colour at a point, or None outside
+    it; each pixel averages supersample by supersample points, its alpha the share of them
+    inside the drawing."""
     rows = []
     step = 1.0 / supersample
-    for py in range(size):
+    for py in range(height):
         row = []
-        for px in range(size):
+        for px in range(width):
             r = g = b = a = 0.0
             for sy in range(supersample):
                 for sx in range(supersample):
@@ -120,7 +127,7 @@ def smiley(face, size=56, supersample=4):
             else:
                 row += [0, 0, 0, 0]
         rows.append(row)
-    return size, size, rows
+    return rows
 
 
 def arrow(pointing_up, colour, size=64, supersample=4):

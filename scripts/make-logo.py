@@ -20,6 +20,7 @@ _spec = importlib.util.spec_from_file_location("game_media", os.path.join(ROOT, 
 _media = importlib.util.module_from_spec(_spec)
 _spec.loader.exec_module(_media)
 write_png = _media.write_png
+render = _media.render
 
 SIZE = 128
 SUPERSAMPLE = 4
@@ -43,26 +44,7 @@ def colour_at(x, y):
 
 
 def logo():
-    rows = []
-    step = 1.0 / SUPERSAMPLE
-    for py in range(SIZE):
-        row = []
-        for px in range(SIZE):
-            r = g = b = a = 0.0
-            for sy in range(SUPERSAMPLE):
-                for sx in range(SUPERSAMPLE):
-                    c = colour_at(px + (sx + 0.5) * step, py + (sy + 0.5) * step)
-                    if c is not None:
-                        r += c[0]
-                        g += c[1]
-                        b += c[2]
-                        a += 1.0
-            if a == 0:
-                row += [0, 0, 0, 0]
-            else:
-                row += [round(r / a), round(g / a), round(b / a), round(255 * a / SUPERSAMPLE**2)]
-        rows.append(row)
-    return rows
+    return render(SIZE, SIZE, colour_at, SUPERSAMPLE)
 
 
 def main():

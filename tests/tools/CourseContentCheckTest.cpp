@@ -1,12 +1,12 @@
 // Checks the built-in courses as course mode meets them: the test sets, drill sets, game texts
 // and courses are installed into a data folder from what the build made, and every course is
 // listed, parsed and followed to what it names. Installing again never touches a user's own.
+#include "BuiltInContentInstall.h"
 #include "tools/CourseSources.h"
 #include "tools/TrainingContent.h"
 
 #include "core/messages/DisplayKeys.h"
 #include "core/packages/CoursePackageUnpacker.h"
-#include "core/packages/GameTextPackageUnpacker.h"
 #include "core/packages/PackageWriter.h"
 #include "core/packages/TestPackageUnpacker.h"
 #include "course/files/Course.h"
@@ -14,7 +14,6 @@
 #include "course/files/CourseFolders.h"
 #include "course/files/CourseTheme.h"
 #include "games/texts/GameTextFileList.h"
-#include "games/texts/GameTextFileUtils.h"
 #include "platform/FileSystem.h"
 #include "platform/MacRoman.h"
 #include "platform/StringTables.h"
@@ -72,14 +71,8 @@ void installBuiltInContent(lumtest::TempDataFolder& data)
         tests.runToEnd();
         ASSERT_FALSE(tests.hadError());
     }
-    for (int game = 1; game <= 5; ++game) {
-        const std::string package = "Game" + std::to_string(game) + ".pkt";
-        ASSERT_EQ(platform::fs::copyFileData(kPackages + "/" + package, data.resources() + package), 0);
-        GameTextPackageUnpacker texts(nullptr);
-        ASSERT_TRUE(texts.startUnpacking(package, game, GameTextFileUtils::getGameNameByNumber(game)));
-        texts.runToEnd();
-        ASSERT_FALSE(texts.hadError());
-    }
+    for (int game = 1; game <= 5; ++game)
+        lumtest::installGameTexts(data, game);
     ASSERT_EQ(platform::fs::copyFileData(kPackages + "/Courses.pkt", data.resources() + "Courses.pkt"), 0);
     CoursePackageUnpacker courses(nullptr);
     ASSERT_TRUE(courses.startUnpacking());

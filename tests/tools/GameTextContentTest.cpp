@@ -1,6 +1,7 @@
 // Checks the built-in game texts: each passes its game's line check and, once installed, gives
 // its game items through the game's own loader; the facts of the flash cards are right; the
 // packages the build made hold exactly the sources; installing never touches a user's own texts.
+#include "BuiltInContentInstall.h"
 #include "tools/ContentSources.h"
 
 #include "core/packages/GameTextPackageUnpacker.h"
@@ -102,17 +103,6 @@ std::optional<std::vector<Item>> loadedItems(int game, const std::string& name)
     if (!ScanTokens::hasWord(records))
         return std::nullopt;
     return itemsOfRecords(records, 0);
-}
-
-// Installs the built-in texts of one game into the data folder, as start-up does.
-void installGameTexts(lumtest::TempDataFolder& data, int game)
-{
-    const std::string package = "Game" + std::to_string(game) + ".pkt";
-    ASSERT_EQ(platform::fs::copyFileData(kPackages + "/" + package, data.resources() + package), 0);
-    GameTextPackageUnpacker unpacker(nullptr);
-    ASSERT_TRUE(unpacker.startUnpacking(package, game, GameTextFileUtils::getGameNameByNumber(game)));
-    unpacker.runToEnd();
-    ASSERT_FALSE(unpacker.hadError());
 }
 
 int wordsOf(const std::string& text)
@@ -306,7 +296,7 @@ TEST(BuiltInGameTexts, EveryTextPassesItsGamesCheckAndGivesItsGameItems)
     data.seams().useSourceStringTables();
     data.root().mkdir("Lumivarro/Library");
     for (int game = kFirstGameNumber; game <= kLastGameNumber; ++game) {
-        installGameTexts(data, game);
+        lumtest::installGameTexts(data, game);
         const auto entries = sourcesOf(game);
         EXPECT_GE(entries.size(), 3u) << "game " << game;
         for (const auto& e : entries) {
