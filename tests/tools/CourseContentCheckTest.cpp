@@ -291,6 +291,7 @@ TEST_F(CourseContentCheck, EveryActivityNamesWhatItRuns)
     // score from a matching story, so those of one set and story part share one story.
     std::map<std::pair<std::string, std::string>, int> storyUses;
     std::set<std::pair<std::string, std::string>> brsParts;
+    std::set<std::string> tipsUsed;
     TestSets testSets;
     DrillSessionFilesList warmUp("# Warm-up");
     ASSERT_GT(warmUp.count(), 0);
@@ -318,6 +319,7 @@ TEST_F(CourseContentCheck, EveryActivityNamesWhatItRuns)
                 ASSERT_EQ(tips.status, CourseFolders::ReadStatus::Read) << a.readingTips.tipsFile;
                 EXPECT_GE(wordsOf(tips.bytes), 200);
                 EXPECT_LE(wordsOf(tips.bytes), 600);
+                tipsUsed.insert(utf8(activityField(a.readingTips.tipsFile)));
                 break;
             }
             case DETERMINE_BRS:
@@ -362,6 +364,11 @@ TEST_F(CourseContentCheck, EveryActivityNamesWhatItRuns)
             }
         }
     }
+    // Every tips file that ships is read by some course.
+    const auto tipsFiles = platform::fs::list(kContent + "/readingtips");
+    ASSERT_TRUE(tipsFiles);
+    for (const auto& f : *tipsFiles)
+        EXPECT_EQ(tipsUsed.count(f.name), 1u) << "no course reads " << f.name;
     // The stories a part matches are its own: two parts of one set that match one story
     // would both count it.
     std::map<std::string, std::map<std::string, std::string>> partOfStory;
