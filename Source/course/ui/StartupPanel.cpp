@@ -1,9 +1,9 @@
 #include "course/ui/StartupPanel.h"
 
-#include "course/home/StartupPresenter.h"
-#include "course/ui/StartupView.h"
 #include "core/files/HelpPageNames.h"
 #include "core/ui/ObjUtilsQt.h"
+#include "course/home/StartupPresenter.h"
+#include "course/ui/StartupView.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -44,8 +44,8 @@ StartupPanel::StartupPanel(QWidget* parent)
     for (int button = 1; button <= 4; ++button)
         connect(mView->modeButton(button), &QPushButton::clicked, this, [this, button] { modeButton(button); });
     connect(mShowAtStartup, &QCheckBox::clicked, this, &StartupPanel::showAtStartup);
-    connect(mVideoButton, &QPushButton::clicked, this,
-        [] { ObjUtilsQt::openHelpPage(HelpPageNames::kStartupTutorial); });
+    connect(
+        mVideoButton, &QPushButton::clicked, this, [] { ObjUtilsQt::openHelpPage(HelpPageNames::kStartupTutorial); });
     connect(mSpeedReading101Button, &QPushButton::clicked, this,
         [] { ObjUtilsQt::openHelpPage(HelpPageNames::kSpeedReading101); });
 }

@@ -27,7 +27,6 @@ class WizardPanel final : public QDialog {
     Q_DISABLE_COPY_MOVE(WizardPanel)
 
 public:
-
     /// The window of the edition given (1 to 4).
     explicit WizardPanel(int edition, QWidget* parent = nullptr);
     ~WizardPanel() override;

@@ -54,7 +54,6 @@
 
 namespace {
 
-
 QRect toQRect(const FrameRect& r)
 {
     return {r.x, r.y, r.width, r.height};
