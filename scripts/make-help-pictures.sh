@@ -141,9 +141,6 @@ escape
 menu o 0
 shot_area 241 150 420 430 options-menu
 keys Escape Escape
-menu h 0
-shot_area 241 150 560 250 home-menu
-keys Escape Escape
 menu o 0
 keys Return
 shot speed-dialog
