@@ -109,13 +109,13 @@ shot home-course
 click 498 510
 shot course-chooser
 escape
-for tab in "160 home-menu" "262 home-reading" "349 home-admin"; do
+for tab in "262 home-reading" "349 home-admin"; do
     set -- $tab
     click "$1" 23
     hover 600 560
     shot "$2"
 done
-# A Menu Mode picture under the pointer explains its activity.
+# Menu Mode, with a picture under the pointer explaining its activity.
 click 160 23
 hover 44 183
 shot home-menu-hover
