@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the program and its tests need.
 # Quick when everything is already there: only missing packages reach apt-get.
+# With --help-pictures it also installs what scripts/make-help-pictures.sh needs to remake the
+# help document's screenshots (a window manager, xdotool, ImageMagick) and to look at its pages.
 set -euo pipefail
 
 packages=(
@@ -13,7 +15,11 @@ packages=(
     zlib1g-dev  # the content check reads the pictures' PNG data
     fonts-dejavu-core xvfb xauth
     clang-format
+    python3-markdown weasyprint  # the help document: Markdown source to PDF
 )
+if [ "${1:-}" = "--help-pictures" ]; then
+    packages+=(openbox xdotool imagemagick poppler-utils)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -40,6 +40,7 @@ PdfTextResult extractPdfText(const std::string& path)
         return result;
     }
     const int pages = doc->pages();
+    result.pages = pages;
     for (int i = 0; i < pages; ++i) {
         std::unique_ptr<poppler::page> page(doc->create_page(i));
         if (!page)

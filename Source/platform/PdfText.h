@@ -14,6 +14,7 @@ enum class PdfStatus {
 struct PdfTextResult {
     PdfStatus status = PdfStatus::Unreadable;
     std::string utf8;
+    int pages = 0; // the document's page count, once it could be opened
 };
 
 /// The text of every page of a PDF document in reading order, pages separated by a line end.

@@ -13,6 +13,12 @@ for folder in Tests CustomOptions3 Library eBooks ImportExport; do
     [ -d "$data/$folder" ] || { echo "staging left out $folder"; exit 1; }
 done
 [ -f "$data/Lumivarro.app/Contents/Resources/Error.strings" ] || { echo "no string tables"; exit 1; }
+# The help: the guide in the data folder, the help pages in the resource folder.
+[ "$(head -c 5 "$data/Lumivarro Quarn Help.pdf")" = "%PDF-" ] || { echo "staging left out the help document"; exit 1; }
+for page in support.html software-video-tutorials/logon1.html software-video-tutorials/reading-mode.html \
+    software-video-tutorials/startup.html pictures/logon.png; do
+    [ -s "$data/Lumivarro.app/Contents/Resources/help/$page" ] || { echo "staging left out the help page $page"; exit 1; }
+done
 for set in "DrillText/# 1 - Easy Reading/The Lighthouse Cat.txt" "Drills3/# Warm-up.db" "Drills3/.fwv" \
     "CustomOptions3/# Standard Options.db" "CustomOptions3/.svo" "CustomOptions3/.fvdo" \
     "DrillText/# 4 - Picture Drills/Dot Walk.txt" "Lumivarro.app/Contents/SharedSupport/Pictures/dot-red.png"; do

@@ -2,16 +2,17 @@
 #include "core/messages/DisplayKeys.h"
 
 #include "core/control/LumVersion.h"
+#include "core/files/HelpPageNames.h"
 #include "core/files/ObjUtils.h"
 #include "core/messages/LumAlert.h"
 #include "core/presenters/GlobalLoginSiteOptions.h"
 #include "core/presenters/LumAdminLoginUsers.h"
 #include "core/settings/GlobalOptions.h"
+#include "core/ui/ObjUtilsQt.h"
 #include "core/users/NameCheck.h"
 #include "platform/StringTables.h"
 
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,7 +20,6 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QTimer>
-#include <QUrl>
 #include <QVBoxLayout>
 
 namespace {
@@ -289,7 +289,7 @@ void LoginPanel::QuitButton()
 
 void LoginPanel::videoButton()
 {
-    QDesktopServices::openUrl(QUrl(QStringLiteral("https://lumivarro.example/software-video-tutorials/logon1.html")));
+    ObjUtilsQt::openHelpPage(HelpPageNames::kLogonTutorial);
 }
 
 void LoginPanel::reject()

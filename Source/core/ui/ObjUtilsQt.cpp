@@ -1,5 +1,6 @@
 #include "core/ui/ObjUtilsQt.h"
 
+#include "core/files/HelpPageNames.h"
 #include "core/files/ObjUtils.h"
 #include "core/messages/ErrorKeys.h"
 #include "core/messages/LumAlert.h"
@@ -30,6 +31,18 @@ constexpr Fallback kFallbacks[] = {
     {"TimesNewRomanPSMT", "Times"},
     {"TimesNewRomanPS-BoldMT", "Times Bold"},
 };
+
+// Where the help pages live; empty (the default) for the pages shipped with the program.
+constexpr char kHelpPagesAddress[] = LUM_HELP_PAGES_ADDRESS;
+
+// Hands an address to the desktop: the help document to its viewer, a page to the browser.
+bool openOnDesktop(const QUrl& address)
+{
+    if (QDesktopServices::openUrl(address))
+        return true;
+    LumAlert::errorMessage(ErrorKeys::kHelpNotOpened, 0, 1);
+    return false;
+}
 
 platform::FontFace lastResort()
 {
@@ -99,20 +112,38 @@ QRect ObjUtilsQt::visibleRect()
 
 bool ObjUtilsQt::displayHelp()
 {
-    const std::string path = ObjUtils::externalPath() + "Lumivarro Quarn Help.pdf";
+    const std::string path = ObjUtils::externalPath() + HelpPageNames::kHelpDocument;
     if (!platform::fs::isRegularFile(path)) {
         LumAlert::errorMessage(ErrorKeys::kHelpNotFound, 0, 1);
         return false;
     }
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
-}
-
-QString ObjUtilsQt::onlineHelpAddress()
-{
-    return QStringLiteral("https://lumivarro.example/support/");
+    return openOnDesktop(QUrl::fromLocalFile(QString::fromStdString(path)));
 }
 
 bool ObjUtilsQt::onlineHelp()
 {
-    return QDesktopServices::openUrl(QUrl(onlineHelpAddress()));
+    return openHelpPage(HelpPageNames::kSupport);
+}
+
+QUrl ObjUtilsQt::helpPageAddress(const char* page)
+{
+    const QString name = QString::fromUtf8(page);
+    QString base = QString::fromUtf8(kHelpPagesAddress);
+    if (base.isEmpty()) {
+        const std::string folder = ObjUtils::internalPath() + HelpPageNames::kPagesFolder;
+        return QUrl::fromLocalFile(QString::fromStdString(folder) + name);
+    }
+    if (!base.endsWith(u'/'))
+        base += u'/';
+    return QUrl(base + name);
+}
+
+bool ObjUtilsQt::openHelpPage(const char* page)
+{
+    const QUrl address = helpPageAddress(page);
+    if (address.isLocalFile() && !platform::fs::isRegularFile(address.toLocalFile().toStdString())) {
+        LumAlert::message(formatWithStrings(LumAlert::errorText(ErrorKeys::kHelpPageNotFound), {page}), 0, 1);
+        return false;
+    }
+    return openOnDesktop(address);
 }

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QRect>
 #include <QString>
+#include <QUrl>
 
 #include <string>
 
@@ -30,9 +31,16 @@ public:
     /// The visible frame of the first screen; a zero rectangle when there is no screen.
     static QRect visibleRect();
 
-    /// Opens the data folder's help document in the desktop's viewer; false when missing.
+    /// Opens the data folder's help document in the desktop's viewer; a missing document, or
+    /// a desktop with no viewer, is reported and answers false.
     static bool displayHelp();
-    /// Opens the online support page in the web browser.
+    /// Opens the support page in the web browser (see openHelpPage).
     static bool onlineHelp();
-    static QString onlineHelpAddress();
+
+    /// The address of a help page (a name of HelpPageNames): the build's help pages address
+    /// followed by the name, or by default the page shipped in the resource folder's "help/".
+    static QUrl helpPageAddress(const char* page);
+    /// Opens a help page in the web browser. A shipped page that is missing, or a desktop
+    /// that opens nothing, is reported and answers false.
+    static bool openHelpPage(const char* page);
 };

@@ -1,15 +1,14 @@
 #include "course/ui/StartupPanel.h"
 
+#include "core/files/HelpPageNames.h"
+#include "core/ui/ObjUtilsQt.h"
 #include "course/home/StartupPresenter.h"
 #include "course/ui/StartupView.h"
-#include "course/ui/WizardPanel.h"
 
 #include <QCheckBox>
-#include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QUrl>
 #include <QVBoxLayout>
 
 StartupPanel::StartupPanel(QWidget* parent)
@@ -45,14 +44,10 @@ StartupPanel::StartupPanel(QWidget* parent)
     for (int button = 1; button <= 4; ++button)
         connect(mView->modeButton(button), &QPushButton::clicked, this, [this, button] { modeButton(button); });
     connect(mShowAtStartup, &QCheckBox::clicked, this, &StartupPanel::showAtStartup);
-    connect(mVideoButton, &QPushButton::clicked, this, [] {
-        QDesktopServices::openUrl(
-            QUrl(QString::fromLatin1(WizardPanel::kTutorialHost) + QLatin1String(kStartupTutorial)));
-    });
-    connect(mSpeedReading101Button, &QPushButton::clicked, this, [] {
-        QDesktopServices::openUrl(
-            QUrl(QString::fromLatin1(WizardPanel::kTutorialHost) + QLatin1String(kSpeedReading101)));
-    });
+    connect(
+        mVideoButton, &QPushButton::clicked, this, [] { ObjUtilsQt::openHelpPage(HelpPageNames::kStartupTutorial); });
+    connect(mSpeedReading101Button, &QPushButton::clicked, this,
+        [] { ObjUtilsQt::openHelpPage(HelpPageNames::kSpeedReading101); });
 }
 
 void StartupPanel::initialize()

@@ -14,9 +14,6 @@ class StartupPanel final : public QDialog {
     Q_DISABLE_COPY_MOVE(StartupPanel)
 
 public:
-    static constexpr const char* kStartupTutorial = "/software-video-tutorials/startup.html";
-    static constexpr const char* kSpeedReading101 = "/software-video-tutorials/lumivarro-speed-reading-101.html";
-
     explicit StartupPanel(QWidget* parent = nullptr);
 
     /// The box shows "ShowStartupScreen".

@@ -1,6 +1,7 @@
 #include "course/ui/WizardPanel.h"
 
 #include "admin/tasks/AdminTaskList.h"
+#include "core/files/HelpPageNames.h"
 #include "core/files/ObjUtils.h"
 #include "core/messages/NotificationNames.h"
 #include "core/ui/ObjUtilsQt.h"
@@ -13,7 +14,6 @@
 #include "platform/NotificationCenter.h"
 
 #include <QCheckBox>
-#include <QDesktopServices>
 #include <QEventLoop>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -24,7 +24,6 @@
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <QTextEdit>
-#include <QUrl>
 #include <QVBoxLayout>
 
 namespace {
@@ -43,11 +42,12 @@ constexpr const char* kMenuTitles[WizardPresenter::kMenuButtonCount] = {
     QT_TRANSLATE_NOOP("WizardPanel", "Eye-Training Games"),
 };
 
-constexpr const char* kTutorialPaths[] = {
-    "/software-video-tutorials/course-mode.html",
-    "/software-video-tutorials/menu-mode.html",
-    "/software-video-tutorials/reading-mode.html",
-    "/software-video-tutorials/administration.html",
+// The tutorial of each tab, in tab order.
+constexpr const char* kTutorialPages[] = {
+    HelpPageNames::kCourseModeTutorial,
+    HelpPageNames::kMenuModeTutorial,
+    HelpPageNames::kReadingModeTutorial,
+    HelpPageNames::kAdministrationTutorial,
 };
 
 // The Menu Mode image beside a button: none for the results button.
@@ -162,14 +162,8 @@ QPushButton* WizardPanel::makeTutorialButton(int which)
     auto* video = new QPushButton(tr("Watch the Tutorial"));
     video->setObjectName(QStringLiteral("tutorialButton%1").arg(which + 1));
     video->setAutoDefault(false);
-    connect(video, &QPushButton::clicked, this,
-        [which] { QDesktopServices::openUrl(QUrl(WizardPanel::tutorialAddress(which))); });
+    connect(video, &QPushButton::clicked, this, [which] { ObjUtilsQt::openHelpPage(kTutorialPages[which]); });
     return video;
-}
-
-QString WizardPanel::tutorialAddress(int which)
-{
-    return QString::fromLatin1(kTutorialHost) + QString::fromLatin1(kTutorialPaths[which]);
 }
 
 QWidget* WizardPanel::buildCoursePage()

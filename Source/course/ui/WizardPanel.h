@@ -27,8 +27,6 @@ class WizardPanel final : public QDialog {
     Q_DISABLE_COPY_MOVE(WizardPanel)
 
 public:
-    static constexpr const char* kTutorialHost = "https://lumivarro.example";
-
     /// The window of the edition given (1 to 4).
     explicit WizardPanel(int edition, QWidget* parent = nullptr);
     ~WizardPanel() override;
@@ -64,8 +62,6 @@ public:
     void viewResultsButton();
     void performFunctionButton();
     void setAdminMessageAtIndex(int row);
-    /// The address a tutorial button opens: 0 course, 1 menu, 2 reading, 3 administration.
-    static QString tutorialAddress(int which);
     void reject() override { enterExpertModeButton(); }
 
     // For the tests and the course-mode runner.

@@ -1,6 +1,7 @@
 #include "reading/ui/LumWindow.h"
 
 #include "core/control/LumVersion.h"
+#include "core/files/HelpPageNames.h"
 #include "core/messages/ErrorKeys.h"
 #include "core/messages/LumAlert.h"
 #include "core/messages/NotificationNames.h"
@@ -40,7 +41,6 @@
 #include "reading/ui/SliderControlView.h"
 
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QKeyEvent>
@@ -48,14 +48,11 @@
 #include <QLineEdit>
 #include <QTimer>
 #include <QToolButton>
-#include <QUrl>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
 namespace {
-
-constexpr const char* kReadingTutorial = "https://lumivarro.example/software-video-tutorials/reading1.html";
 
 QRect toQRect(const FrameRect& r)
 {
@@ -482,7 +479,7 @@ void LumWindow::turnOnToolTips(bool on)
 
 void LumWindow::videoButton()
 {
-    QDesktopServices::openUrl(QUrl(QString::fromLatin1(kReadingTutorial)));
+    ObjUtilsQt::openHelpPage(HelpPageNames::kReadingModeTutorial);
 }
 
 void LumWindow::setVisibleRectSource(std::function<QRect()> source)
