@@ -176,13 +176,6 @@ protected:
         setText(a.normalDrill.drillName, name);
         return a;
     }
-    std::vector<std::string> alertTexts() const
-    {
-        std::vector<std::string> texts;
-        for (const auto& alert : mAlerts.shown())
-            texts.push_back(alert.text);
-        return texts;
-    }
 
     FakePanels mPanels;
     CourseActivityRunner mRunner {mPanels};

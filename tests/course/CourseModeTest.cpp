@@ -114,13 +114,6 @@ protected:
                 done.insert(i);
         return done;
     }
-    std::vector<std::string> alertTexts() const
-    {
-        std::vector<std::string> texts;
-        for (const auto& alert : mAlerts.shown())
-            texts.push_back(alert.text);
-        return texts;
-    }
 
     FakeView mView;
     FakeActivities mActivities;

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace lumtest {
 
@@ -28,6 +29,14 @@ protected:
         return mData.root().mkdir("Lumivarro/Courses/" + relative);
     }
     std::string coursesPath() const { return mData.dataFolder() + "Courses/"; }
+    /// The texts of the alerts shown so far, in order.
+    std::vector<std::string> alertTexts() const
+    {
+        std::vector<std::string> texts;
+        for (const auto& alert : mAlerts.shown())
+            texts.push_back(alert.text);
+        return texts;
+    }
 
     /// Makes the user's folder and logs the user on; answers the folder, ending in "/".
     std::string logOn(const std::string& name) const

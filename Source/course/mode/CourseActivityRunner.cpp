@@ -44,6 +44,18 @@ void tellDrillNotFound(const std::string& drill, const std::string& set)
         kInformational);
 }
 
+/// The drill of exactly that Mac Roman name in the set; nothing when there is none (the user
+/// is told: by the store when the set did not load, else here).
+std::optional<DrillEntry> drillOfSet(const std::string& setName, const std::string& macRomanName)
+{
+    const DrillSessionFilesList set(setName);
+    if (const DrillEntry* found = set.drillByName(macRomanName.c_str()))
+        return *found;
+    if (set.loadStatus() == DrillSessionFilesList::LoadStatus::Loaded)
+        tellDrillNotFound(platform::macRomanToUtf8(macRomanName), setName);
+    return std::nullopt;
+}
+
 ActivityOutcome needsBaseSpeed()
 {
     tell(ErrorKeys::kSetBRSFirst);
@@ -173,16 +185,10 @@ ActivityResult CourseActivityRunner::doSelfPaced(const SELF_PACED_TEST_Activity&
 
 ActivityOutcome CourseActivityRunner::doWarmupDrill(const WARM_UP_DRILL_Activity& activity)
 {
-    const std::string name(activityField(activity.drillName));
-    const DrillSessionFilesList set(kWarmupSet);
-    const DrillEntry* found = set.drillByName(name.c_str());
-    if (!found) {
-        // A set that did not load has been told of already.
-        if (set.loadStatus() == DrillSessionFilesList::LoadStatus::Loaded)
-            tellDrillNotFound(platform::macRomanToUtf8(name), kWarmupSet);
+    const std::optional<DrillEntry> found = drillOfSet(kWarmupSet, std::string(activityField(activity.drillName)));
+    if (!found)
         return {ActivityResult::NotRun};
-    }
-    const DrillEntry drill = *found;
+    const DrillEntry& drill = *found;
     CourseDrillSeams seams(mPanels);
     DrillRunner runner(seams);
     if (!runner.isImageListDrill(drill) && LumAdmin::instance().getCurrentBRS() == 0)
@@ -207,14 +213,10 @@ ActivityOutcome CourseActivityRunner::doNormalDrill(const NORMAL_DRILL_Activity&
         return {ActivityResult::NotRun};
     }
     const std::string listedSet = sets.getStringAtIndex(setIndex);
-    const DrillSessionFilesList set(listedSet);
-    const DrillEntry* found = set.drillByName(name.c_str());
-    if (!found) {
-        if (set.loadStatus() == DrillSessionFilesList::LoadStatus::Loaded)
-            tellDrillNotFound(platform::macRomanToUtf8(name), listedSet);
+    const std::optional<DrillEntry> found = drillOfSet(listedSet, name);
+    if (!found)
         return {ActivityResult::NotRun};
-    }
-    const DrillEntry drill = *found;
+    const DrillEntry& drill = *found;
     if (drill.sessions.empty())
         return {ActivityResult::Canceled};
     CourseDrillSeams seams(mPanels);
