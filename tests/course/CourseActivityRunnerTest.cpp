@@ -97,14 +97,11 @@ template<std::size_t N> void setText(char (&field)[N], const std::string& text)
     std::memcpy(field, text.data(), text.size());
 }
 
-class CourseActivityRunnerTest : public lumtest::CourseDataTest {
+class CourseActivityRunnerTest : public lumtest::CourseUserTest {
 protected:
     void SetUp() override
     {
-        CourseDataTest::SetUp();
-        logOn("Ann");
-        ASSERT_TRUE(CurrentPrefs::instance().loadPrefsFileForUser("Ann"));
-        GlobalOptions::instance().loadOptionsPlist();
+        CourseUserTest::SetUp();
         mData.root().mkdir(std::string("Lumivarro/Tests/") + kSet);
         for (const char* story : {"Level 03 - Alpha", "Level 03 - Beta", "level 03 - lower", "Level 04 - Gamma"}) {
             ASSERT_EQ(TestFiles::saveStoryFile(std::string("The story ") + story + ".", story, kSet), 0);
@@ -112,7 +109,6 @@ protected:
         }
         mData.root().mkdir("Lumivarro/Tests/Empty");
     }
-    void TearDown() override { LumAdmin::instance().logoff(); }
 
     void logScore(const char* story, std::int32_t percent, std::int32_t speed)
     {

@@ -81,19 +81,15 @@ public:
     std::vector<bool> mWindowShown;
 };
 
-class CourseModeTest : public lumtest::CourseDataTest {
+class CourseModeTest : public lumtest::CourseUserTest {
 protected:
     void SetUp() override
     {
-        CourseDataTest::SetUp();
-        logOn("Ann");
-        ASSERT_TRUE(CurrentPrefs::instance().loadPrefsFileForUser("Ann"));
-        GlobalOptions::instance().loadOptionsPlist();
+        CourseUserTest::SetUp();
         putCourse("General", "1Double", "Text Level 03");
         putCourse("Fun Facts", "2Single", "Animals");
         mActivities.mView = &mView;
     }
-    void TearDown() override { LumAdmin::instance().logoff(); }
     void putCourse(const std::string& theme, const std::string& set, const std::string& name)
     {
         put(theme + "/" + set + "/" + name + ".crs", lumtest::readAll(lumtest::fixture("course/every-activity.crs")));

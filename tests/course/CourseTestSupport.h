@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/settings/CurrentPrefs.h"
+#include "core/settings/GlobalOptions.h"
 #include "core/users/LumAdmin.h"
 #include "platform/FileSystem.h"
 #include "support/RecordingAlertPresenter.h"
@@ -49,6 +51,19 @@ protected:
 
     TempDataFolder mData;
     platform::RecordingAlertPresenter& mAlerts = mData.seams().alerts();
+};
+
+/// CourseDataTest with the user "Ann" logged on, her preferences and the site options loaded.
+class CourseUserTest : public CourseDataTest {
+protected:
+    void SetUp() override
+    {
+        CourseDataTest::SetUp();
+        logOn("Ann");
+        ASSERT_TRUE(CurrentPrefs::instance().loadPrefsFileForUser("Ann"));
+        GlobalOptions::instance().loadOptionsPlist();
+    }
+    void TearDown() override { LumAdmin::instance().logoff(); }
 };
 
 } // namespace lumtest
