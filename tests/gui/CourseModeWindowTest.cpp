@@ -1,6 +1,7 @@
 // Course mode from the real home window, run by the controller: Begin on a reading-tips
 // activity shows its tips, Begin on a warm-up drill runs its session on the paced test
-// screen, and each is marked done in the course table; then the course's finish. Pictures
+// screen, and each is marked done in the course table; a game that cannot be readied counts
+// as cancelled. Pictures
 // of the window go to /tmp/course-*.png.
 
 #include "ComprehensionTestSupport.h"
@@ -40,9 +41,10 @@
 
 namespace {
 
-// A course of two activities, as a course file writes them.
+// A course of three activities, as a course file writes them.
 constexpr const char* kCourse = "READING_TIPS\n\"Welcome\"\n\"How the course works.\"\n\"tips1.txt\"\n"
-                                "WARM_UP_DRILL\n\"Warm up\"\n\"Loosen your eyes.\"\n\"Warm B\"\n";
+                                "WARM_UP_DRILL\n\"Warm up\"\n\"Loosen your eyes.\"\n\"Warm B\"\n"
+                                "GAME1\n\"Eye-Span\"\n\"Widen your span.\"\n\"Numbers\"\n\"BLACK_ON_WHITE\"\n\"3\"\n";
 
 class CourseModeWindowTest : public ::testing::Test {
 protected:
@@ -96,7 +98,7 @@ protected:
 
 } // namespace
 
-TEST_F(CourseModeWindowTest, BeginRunsTheTipsAndAWarmupDrillAndMarksEachDone)
+TEST_F(CourseModeWindowTest, BeginMarksTheTipsAndAWarmupDrillDoneAndAnUnreadyGameNot)
 {
     LumControl control;
     WizardPanel* home = control.wizardPanel();
@@ -105,11 +107,13 @@ TEST_F(CourseModeWindowTest, BeginRunsTheTipsAndAWarmupDrillAndMarksEachDone)
     bool homeHiddenDuringRun = false;
     std::vector<bool> marksAfterTips;
     std::vector<bool> marksAfterDrill;
+    bool gameMarked = true;
+    int gameCurrent = -1;
 
     lumtest::ModalScript script;
     script.then<WizardPanel>([&](WizardPanel* panel) {
         EXPECT_TRUE(panel->beginButton()->isEnabled());
-        ASSERT_EQ(panel->courseTable()->rowCount(), 2);
+        ASSERT_EQ(panel->courseTable()->rowCount(), 3);
         beginRow(panel, 0);
     });
     script.then<ReadingTipsPanel>([&](ReadingTipsPanel* tips) {
@@ -136,11 +140,18 @@ TEST_F(CourseModeWindowTest, BeginRunsTheTipsAndAWarmupDrillAndMarksEachDone)
     script.then<WizardPanel>([&](WizardPanel* panel) {
         marksAfterDrill = {panel->presenter().courseRowDone(0), panel->presenter().courseRowDone(1)};
         lumtest::savePicture(panel, "course-mode-marked");
+        // The game has no texts here, so it cannot be readied: it counts as cancelled.
+        beginRow(panel, 2);
+    });
+    script.then<WizardPanel>([&](WizardPanel* panel) {
+        gameMarked = panel->presenter().courseRowDone(2);
+        gameCurrent = panel->presenter().currentActivity();
         QTimer::singleShot(0, [panel] { QTest::mouseClick(panel->enterButton(), Qt::LeftButton); });
     });
     TipOfTheDayPanel* tip = control.tipOfTheDayPanel();
     lumtest::whenShown(tip, [tip] { QTest::mouseClick(tip->okButton(), Qt::LeftButton); });
-    // The last activity done asks about the course's end at once: No keeps this course.
+    // The game's loading error, then No to counting the cancelled game as done.
+    mData.seams().alerts().answerNext(0);
     mData.seams().alerts().answerNext(1);
     script.start();
     control.launchWizardScreen(platform::Notification {"", platform::NotificationObject::flag(true)});
@@ -152,12 +163,16 @@ TEST_F(CourseModeWindowTest, BeginRunsTheTipsAndAWarmupDrillAndMarksEachDone)
     EXPECT_EQ(sessions, 1);
     EXPECT_EQ(marksAfterDrill, (std::vector<bool> {true, true}));
     EXPECT_TRUE(CurrentPrefs::instance().boolValue(PrefKeys::kViewedActivityOneTwo));
-    ASSERT_EQ(mData.seams().alerts().shown().size(), 1u);
-    EXPECT_EQ(mData.seams().alerts().shown()[0].text, LumAlert::errorText(ErrorKeys::kCourseCompleted));
+    EXPECT_FALSE(gameMarked);
+    EXPECT_EQ(gameCurrent, 2);
+    ASSERT_EQ(mData.seams().alerts().shown().size(), 2u);
+    EXPECT_EQ(mData.seams().alerts().shown()[0].text, LumAlert::errorText(ErrorKeys::kEyeSpanLoadingErr));
+    EXPECT_EQ(mData.seams().alerts().shown()[1].text, LumAlert::errorText(ErrorKeys::kCanceledActivity));
 
     // The marks reached the user's course log.
     CourseLog log;
-    log.addActivityCourse("Text Level 03", "1Double", "General", 2);
+    log.addActivityCourse("Text Level 03", "1Double", "General", 3);
     EXPECT_TRUE(log.getActivityAtIndex(0));
     EXPECT_TRUE(log.getActivityAtIndex(1));
+    EXPECT_FALSE(log.getActivityAtIndex(2));
 }
