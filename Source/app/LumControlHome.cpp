@@ -10,11 +10,18 @@
 #include "course/ui/StartupPanel.h"
 #include "course/ui/TipOfTheDayPanel.h"
 #include "course/ui/WizardPanel.h"
+#include "games/ui/GameCommands.h"
 #include "reading/ui/LumWindow.h"
+#include "training/ui/DrillCommands.h"
+#include "training/ui/SelfPacedTestCommand.h"
 
 void LumControl::makeHomeWindows()
 {
     mWizardPanel = new WizardPanel(mEdition);
+    // Course mode shares the menu commands' panels.
+    mWizardPanel->installActivityPanels(mSelfPacedTestCommand->timedReadTestPanel(),
+        mDrillCommands->drillSessionInfoPanel(), mDrillCommands->timedScreenTestPanel(),
+        [games = mGameCommands](int game) { return games->gamePanel(game); });
     mStartupPanel = new StartupPanel;
     mTipOfTheDayPanel = new TipOfTheDayPanel;
 }

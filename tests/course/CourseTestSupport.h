@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/settings/CurrentPrefs.h"
+#include "core/settings/GlobalOptions.h"
 #include "core/users/LumAdmin.h"
 #include "platform/FileSystem.h"
 #include "support/RecordingAlertPresenter.h"
@@ -8,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace lumtest {
 
@@ -28,6 +31,14 @@ protected:
         return mData.root().mkdir("Lumivarro/Courses/" + relative);
     }
     std::string coursesPath() const { return mData.dataFolder() + "Courses/"; }
+    /// The texts of the alerts shown so far, in order.
+    std::vector<std::string> alertTexts() const
+    {
+        std::vector<std::string> texts;
+        for (const auto& alert : mAlerts.shown())
+            texts.push_back(alert.text);
+        return texts;
+    }
 
     /// Makes the user's folder and logs the user on; answers the folder, ending in "/".
     std::string logOn(const std::string& name) const
@@ -40,6 +51,19 @@ protected:
 
     TempDataFolder mData;
     platform::RecordingAlertPresenter& mAlerts = mData.seams().alerts();
+};
+
+/// CourseDataTest with the user "Ann" logged on, her preferences and the site options loaded.
+class CourseUserTest : public CourseDataTest {
+protected:
+    void SetUp() override
+    {
+        CourseDataTest::SetUp();
+        logOn("Ann");
+        ASSERT_TRUE(CurrentPrefs::instance().loadPrefsFileForUser("Ann"));
+        GlobalOptions::instance().loadOptionsPlist();
+    }
+    void TearDown() override { LumAdmin::instance().logoff(); }
 };
 
 } // namespace lumtest

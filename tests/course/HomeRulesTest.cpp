@@ -286,38 +286,6 @@ TEST_F(HomeUserTest, PerformPostsACommandRowsCodeAndTellsAHeaderItIsNoTask)
     EXPECT_EQ(presenter.lastAdminRow(), 0);
 }
 
-TEST_F(HomeUserTest, BeginRunsTheInstalledActivityRunner)
-{
-    putCourse("General", "1Double", "Text Level 03");
-    WizardPresenter presenter(3);
-    presenter.initializeStartCourse(true);
-    EXPECT_FALSE(presenter.beginActivity(0));
-    int ran = -1;
-    WizardPresenter::setActivityRunner([&ran](WizardPresenter&, int index) { ran = index; });
-    EXPECT_TRUE(presenter.beginActivity(2));
-    WizardPresenter::setActivityRunner({});
-    EXPECT_EQ(ran, 2);
-}
-
-TEST_F(HomeUserTest, ChangingTheCourseAsksStoresAndCanStartTheCourseAgain)
-{
-    putCourse("General", "1Double", "Text Level 03");
-    putCourse("Fun Facts", "2Single", "Animals");
-    WizardPresenter presenter(3);
-    presenter.initializeStartCourse(true);
-    mAlerts.answerNext(1); // No to the change
-    EXPECT_FALSE(presenter.changeCourse("Fun Facts", "2Single", "Animals"));
-    EXPECT_EQ(prefs().stringValue(PrefKeys::kLastCourse), "Text Level 03");
-    EXPECT_NE(lastAlert().find("\"Animals\""), std::string::npos);
-    mAlerts.answerNext(0);
-    mAlerts.answerNext(1); // keep the marks
-    EXPECT_TRUE(presenter.changeCourse("Fun Facts", "2Single", "Animals"));
-    EXPECT_EQ(prefs().stringValue(PrefKeys::kLastCourseTheme), "Fun Facts");
-    EXPECT_EQ(prefs().stringValue(PrefKeys::kLastCourseSet), "2Single");
-    EXPECT_EQ(presenter.courseLabel(), "Animals");
-    EXPECT_GT(presenter.courseRowCount(), 0);
-}
-
 struct GoalCase {
     const char* name;
     std::int32_t goal;

@@ -37,8 +37,8 @@
     X(PerformMoreDrills, 0) X(PlayEyeTrainging, 0)                                                 \
     /* The goal speed dialog: a goal below, or far above, the base reading speed */                \
     X(GoalSpeedLow, 1) X(GoalSpeedHigh, 1)                                                         \
-    /* Changing the course of the course tab (%@: the course, then the set's display name) */      \
-    X(ChangeCourse, 2) X(ResetCourse, 0)                                                           \
+    /* Course mode: a base reading speed already set by the course's story */                     \
+    X(BRSIsSet, 0)                                                                                 \
     /* Drills */                                                                                   \
     X(TestNotTaken, 0) X(DoubleTraining, 0) X(TripleTraining, 0) X(GoalTraining, 0)
 

@@ -76,6 +76,12 @@
     X(MemoryErr, 0) X(SystemErr, 1) X(UnknownErr, 1)                                               \
     /* Courses and the course log */                                                               \
     X(CourseFileError, 0) X(CourseLogDamaged, 2) X(CourseLogDamagedNotKept, 1)                     \
+    /* Course mode: Begin, the activities' runs, changing the course (%@: the course, the set) */  \
+    X(ActivityOutOfOrder, 0) X(CourseNotCompleted, 0) X(CanceledActivity, 0)                       \
+    X(CourseActivityRecommenation, 0) X(OutOfTestsForLevel, 0) X(CourseCompleted, 0)               \
+    X(NoActivitySelected, 0) X(DoesNotMeetRequirements, 0) X(DoesNotMeetRequirementsRetake, 0)     \
+    X(SetBRSFirst, 0) X(CourseNotImplemented, 0) X(CourseDrillNotFound, 2)                         \
+    X(ChangeCourse, 2) X(ResetCourse, 0)                                                           \
     /* Readability statistics */                                                                   \
     X(MissingSupport, 0)                                                                           \
     /* The result filter */                                                                        \

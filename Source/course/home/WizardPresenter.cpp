@@ -23,12 +23,6 @@
 
 namespace {
 
-WizardPresenter::ActivityRunner& installedRunner()
-{
-    static WizardPresenter::ActivityRunner runner;
-    return runner;
-}
-
 WizardPresenter::AdminTab& installedAdminTab()
 {
     static WizardPresenter::AdminTab rules;
@@ -122,18 +116,11 @@ void WizardPresenter::loadCourse(const std::string& theme, const std::string& se
     mLog->addActivityCourse(courseName, set, theme, mCourseDef->numActivities);
 }
 
-bool WizardPresenter::changeCourse(const std::string& theme, const std::string& set, const std::string& courseName)
+void WizardPresenter::switchCourse(
+    const std::string& theme, const std::string& set, const std::string& courseName, bool reset)
 {
     if (!mLog)
-        return false;
-    auto& tables = platform::StringTables::instance();
-    std::string question = tables.text(DisplayKeys::kTable, DisplayKeys::kChangeCourse);
-    for (const std::string& value : {courseName, setDisplayName(set)})
-        if (const auto at = question.find("%@"); at != std::string::npos)
-            question.replace(at, 2, value);
-    if (LumAlert::question(question, 1) != 1)
-        return false;
-    const bool reset = LumAlert::question(tables.text(DisplayKeys::kTable, DisplayKeys::kResetCourse), 1) == 1;
+        return;
     CurrentPrefs& prefs = CurrentPrefs::instance();
     prefs.setStringValue(theme, PrefKeys::kLastCourseTheme);
     prefs.setStringValue(set, PrefKeys::kLastCourseSet);
@@ -143,7 +130,6 @@ bool WizardPresenter::changeCourse(const std::string& theme, const std::string& 
     if (reset)
         mLog->reset();
     mCurActivity = mLog->currentActivity();
-    return true;
 }
 
 void WizardPresenter::cleanup(const std::string& tabLabel, int adminRow)
@@ -236,6 +222,13 @@ std::string WizardPresenter::courseRowTitle(int row) const
     return platform::macRomanToUtf8(mCourseDef->activities[row].title());
 }
 
+const Activity* WizardPresenter::activityAt(int index) const
+{
+    if (index < 0 || index >= courseRowCount())
+        return nullptr;
+    return &mCourseDef->activities[index];
+}
+
 bool WizardPresenter::courseRowDone(int row) const
 {
     return mLog && row >= 0 && row < courseRowCount() && mLog->getActivityAtIndex(row);
@@ -268,25 +261,6 @@ std::string WizardPresenter::teacherText(int index) const
     text += "\r\r";
     text += platform::macRomanToUtf8(activity.description());
     return text;
-}
-
-bool WizardPresenter::beginActivity(int index)
-{
-    const ActivityRunner& runner = installedRunner();
-    if (!runner)
-        return false;
-    runner(*this, index);
-    return true;
-}
-
-void WizardPresenter::setActivityRunner(ActivityRunner runner)
-{
-    installedRunner() = std::move(runner);
-}
-
-bool WizardPresenter::hasActivityRunner()
-{
-    return static_cast<bool>(installedRunner());
 }
 
 std::string WizardPresenter::baseSpeedText() const

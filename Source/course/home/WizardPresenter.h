@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+struct Activity;
 class Course;
 class CourseLog;
 struct AdminTaskList;
@@ -17,9 +18,6 @@ struct CourseDef;
 /// tabs, the buttons' task codes and what a run leaves in the preferences.
 class WizardPresenter final {
 public:
-    /// Runs a course activity (the course-mode runner): the presenter, the activity's index.
-    using ActivityRunner = std::function<void(WizardPresenter&, int)>;
-
     static constexpr const char* kDefaultTheme = "General";
     static constexpr const char* kDefaultSet = "1Double";
     static constexpr const char* kDefaultCourse = "Text Level 03";
@@ -69,21 +67,22 @@ public:
     std::string courseRowTitle(int row) const;
     bool courseRowDone(int row) const;
     int currentActivity() const { return mCurActivity; }
+    /// The activity the course expects next (course mode moves it).
+    void setCurrentActivity(int index) { mCurActivity = index; }
+    /// The course's activity at index; nullptr outside the course.
+    const Activity* activityAt(int index) const;
     double coursePercent() const;
     double dailyPercent() const;
     /// The text under the table for the activity at index.
     std::string teacherText(int index) const;
-    /// The course chosen in the course chooser: asks "ChangeCourse" (stop on No) and
-    /// "ResetCourse", stores the three names, loads the course into the log (clearing its
-    /// marks on a Yes) and makes its first activity not done current. False when declined.
-    bool changeCourse(const std::string& theme, const std::string& set, const std::string& courseName);
+    /// Makes the chosen course current: stores the three names, loads the course into the log
+    /// (which saves the previous course's progress first), clears the new course's marks when
+    /// reset is set, and makes its first activity not done current.
+    void switchCourse(const std::string& theme, const std::string& set, const std::string& courseName, bool reset);
     /// Whether a course with activities is loaded.
     bool hasCourse() const { return courseRowCount() > 0; }
-    /// Runs the activity through the installed runner; false when none is installed.
-    bool beginActivity(int index);
-    /// The course-mode runner every home window uses; empty to remove it.
-    static void setActivityRunner(ActivityRunner runner);
-    static bool hasActivityRunner();
+    /// The name a set shows: its entry of the "Display" table, else the name itself.
+    std::string setDisplayName(const std::string& set) const;
     CourseLog* courseLog() const { return mLog.get(); }
     Course* course() const { return mCourse.get(); }
 
@@ -122,7 +121,6 @@ public:
 
 private:
     void loadCourse(const std::string& theme, const std::string& set, const std::string& courseName);
-    std::string setDisplayName(const std::string& set) const;
 
     int mEdition;
     const AdminTaskList* mTaskList;

@@ -6,6 +6,8 @@
 #include "core/messages/NotificationNames.h"
 #include "core/ui/ObjUtilsQt.h"
 #include "course/home/HomeTabGate.h"
+#include "course/mode/CourseActivityRunner.h"
+#include "course/ui/CourseActivityDialogs.h"
 #include "course/ui/ReadingTipsPanel.h"
 #include "course/ui/SelectCoursePanel.h"
 #include "course/ui/SetGoalPanel.h"
@@ -83,6 +85,7 @@ void setupTable(QTableWidget* table)
 WizardPanel::WizardPanel(int edition, QWidget* parent)
     : QDialog(parent)
     , mPresenter(edition)
+    , mCourseMode(mPresenter, *this)
     , mTabView(new WizardView(this))
     , mHelpButton(new QPushButton(tr("Help"), this))
     , mStartupButton(new QPushButton(tr("Start-Up Screen"), this))
@@ -493,7 +496,7 @@ void WizardPanel::activityChanged(int index)
         mCourseTable->selectRow(index);
         mCourseTable->scrollToItem(mCourseTable->item(index, 1));
     }
-    tab1BeginActivityButton->setEnabled(rows > 0 && WizardPresenter::hasActivityRunner());
+    tab1BeginActivityButton->setEnabled(rows > 0 && mCourseMode.hasActivities());
     updatePercent();
     updateTeacherTextAtIndex(index);
 }
@@ -603,50 +606,68 @@ void WizardPanel::goDirectlyToExpertChk()
     mGoDirectlyToExpertChk->setChecked(shown);
 }
 
+void WizardPanel::installActivityPanels(TimedReadTestPanel* selfPacedTest, DrillSessionInfoPanel* sessionInfo,
+    TimedScreenTestPanel* pacedRunner, std::function<GameBasePanel*(int)> games)
+{
+    mCourseMode.setActivities(nullptr);
+    mActivityRunner.reset();
+    mActivityDialogs = std::make_unique<CourseActivityDialogs>(
+        CourseActivityDialogs::Panels {mReadingTipsPanel, selfPacedTest, sessionInfo, pacedRunner, std::move(games)});
+    mActivityRunner = std::make_unique<CourseActivityRunner>(*mActivityDialogs);
+    setActivityRunner(mActivityRunner.get());
+}
+
+void WizardPanel::setActivityRunner(CourseActivities* activities)
+{
+    mCourseMode.setActivities(activities);
+    tab1BeginActivityButton->setEnabled(mPresenter.courseRowCount() > 0 && mCourseMode.hasActivities());
+}
+
 void WizardPanel::beginActivityButton()
 {
     const QList<QTableWidgetItem*> selected = mCourseTable->selectedItems();
-    const int row = selected.isEmpty() ? mPresenter.currentActivity() : selected.first()->row();
-    if (row < 0 || row >= mPresenter.courseRowCount())
+    mCourseMode.beginActivityButton(selected.isEmpty() ? -1 : selected.first()->row());
+}
+
+void WizardPanel::selectRow(int index)
+{
+    if (index < 0 || index >= mCourseTable->rowCount())
         return;
-    orderOut();
-    mPresenter.beginActivity(row);
-    orderFront();
-    activityChanged(row);
+    mCourseTable->selectRow(index);
+    mCourseTable->scrollToItem(mCourseTable->item(index, 1));
 }
 
 void WizardPanel::changeCourseButton()
+{
+    mCourseMode.changeCourseButton();
+}
+
+std::optional<CourseModeView::CourseChoice> WizardPanel::chooseCourse()
 {
     mSelectCoursePanel->initialize();
     mSelectCoursePanel->exec();
     mSelectCoursePanel->hide();
     if (!mSelectCoursePanel->result())
-        return;
-    if (mPresenter.changeCourse(mSelectCoursePanel->courseThemeName(), mSelectCoursePanel->courseSetName(),
-            mSelectCoursePanel->courseName()))
-        activityChanged(mPresenter.currentActivity());
+        return std::nullopt;
+    return CourseChoice {
+        mSelectCoursePanel->courseThemeName(), mSelectCoursePanel->courseSetName(), mSelectCoursePanel->courseName()};
 }
 
 void WizardPanel::setGoalSpeedButton()
 {
-    const bool wasShown = isVisible();
-    if (wasShown)
-        orderOut();
+    mCourseMode.setGoalSpeedButton();
+}
+
+void WizardPanel::runGoalDialog()
+{
     mSetGoalPanel->initialize();
     mSetGoalPanel->exec();
     mSetGoalPanel->hide();
-    if (wasShown)
-        orderFront();
-    platform::NotificationCenter::instance().post(NotificationNames::kUpdatedPersonalBRS);
 }
 
 void WizardPanel::viewResultsButton()
 {
-    orderOut();
-    platform::NotificationCenter::instance().post(
-        NotificationNames::kPerformMenuTaskNotification, platform::NotificationObject::integer(102));
-    orderFront();
-    updatedPersonalBRS();
+    mCourseMode.viewTestResultsButton();
 }
 
 void WizardPanel::performFunctionButton()

@@ -1,11 +1,20 @@
 #pragma once
 
 #include "course/home/WizardPresenter.h"
+#include "course/mode/CourseModePresenter.h"
+#include "course/mode/CourseModeView.h"
 
 #include <QDialog>
 
 #include <array>
+#include <functional>
+#include <memory>
 
+class CourseActivities;
+class CourseActivityDialogs;
+class CourseActivityRunner;
+class DrillSessionInfoPanel;
+class GameBasePanel;
 class QCheckBox;
 class QEventLoop;
 class QLabel;
@@ -16,13 +25,16 @@ class QTextEdit;
 class ReadingTipsPanel;
 class SelectCoursePanel;
 class SetGoalPanel;
+class TimedReadTestPanel;
+class TimedScreenTestPanel;
 class WizardView;
 
 /// The home window: the Course Mode, Menu Mode, Reading Mode and Admin tabs, the leave
 /// buttons, help and the start-up screen button. The controller prepares it
 /// (initializeStartCourse), runs it (runModal) and reads back how it was left. The rules
-/// are WizardPresenter's; while an activity runs the window is off the screen.
-class WizardPanel final : public QDialog {
+/// are WizardPresenter's, the course tab's CourseModePresenter's; while an activity runs the
+/// window is off the screen.
+class WizardPanel final : public QDialog, private CourseModeView {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(WizardPanel)
 
@@ -40,11 +52,18 @@ public:
     /// Saves the window's state and releases the course and the log.
     void cleanup();
 
+    /// Course mode runs its activities on these panels (the menu commands' single instances
+    /// and the window's reading tips); Begin is enabled from then on.
+    void installActivityPanels(TimedReadTestPanel* selfPacedTest, DrillSessionInfoPanel* sessionInfo,
+        TimedScreenTestPanel* pacedRunner, std::function<GameBasePanel*(int)> games);
+    /// Runs the activities through other runners (not owned; nullptr: none), for tests.
+    void setActivityRunner(CourseActivities* activities);
+
     // Display operations.
-    void activityChanged(int index);
+    void activityChanged(int index) override;
     void updatePercent();
     void updateTeacherTextAtIndex(int index);
-    void updatedPersonalBRS();
+    void updatedPersonalBRS() override;
     /// Whether the tab may be shown (the message only when warn is set).
     bool validateTabChange(const QString& label, bool warn) const;
     void changingToTab(const QString& label);
@@ -66,6 +85,7 @@ public:
 
     // For the tests and the course-mode runner.
     WizardPresenter& presenter() { return mPresenter; }
+    CourseModePresenter& courseMode() { return mCourseMode; }
     WizardView* tabView() const { return mTabView; }
     QTableWidget* courseTable() const { return mCourseTable; }
     QTableWidget* adminTable() const { return tab4AdminTableView; }
@@ -83,6 +103,7 @@ public:
     QPushButton* menuButtonAt(int button) const { return mMenuButtons[static_cast<std::size_t>(button)]; }
     QPushButton* quitButton(int tab) const { return mQuitButtons[static_cast<std::size_t>(tab)]; }
     QPushButton* beginButton() const { return tab1BeginActivityButton; }
+    QPushButton* changeCourseButtonWidget() const { return mChangeCourseButton; }
     QPushButton* enterButton() const { return tab3EnterExpertButton; }
     QPushButton* performButton() const { return tab4AdminPerformButton; }
     QPushButton* startupButton() const { return mStartupButton; }
@@ -101,10 +122,18 @@ private:
     QPushButton* makeTutorialButton(int which);
     void tabChanged(int index);
     void endRun();
-    void orderOut();
-    void orderFront();
+    // The course tab's view for course mode.
+    bool isShown() const override { return isVisible(); }
+    void orderOut() override;
+    void orderFront() override;
+    void selectRow(int index) override;
+    std::optional<CourseChoice> chooseCourse() override;
+    void runGoalDialog() override;
 
     WizardPresenter mPresenter;
+    CourseModePresenter mCourseMode;
+    std::unique_ptr<CourseActivityDialogs> mActivityDialogs;
+    std::unique_ptr<CourseActivityRunner> mActivityRunner;
     WizardView* mTabView;
     QLabel* mWPMTxt = nullptr;
     QLabel* mtab2WPMTxt = nullptr;

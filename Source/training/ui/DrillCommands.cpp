@@ -1,18 +1,16 @@
 #include "training/ui/DrillCommands.h"
 
 #include "core/control/TaskDispatch.h"
-#include "core/files/ObjUtils.h"
 #include "core/messages/DisplayKeys.h"
 #include "core/messages/LumAlert.h"
 #include "core/messages/NotificationNames.h"
-#include "core/optionsets/CustomOptionsFiles.h"
 #include "core/settings/CurrentPrefs.h"
 #include "core/ui/ObjUtilsQt.h"
 #include "core/users/LumAdmin.h"
 #include "platform/NotificationCenter.h"
 #include "platform/StringTables.h"
 #include "training/drillrun/DrillRunner.h"
-#include "training/drilltexts/DrillFiles.h"
+#include "training/drillrun/StoredDrillRunSeams.h"
 #include "training/ui/DrillProgramPanel.h"
 #include "training/ui/DrillSessionInfoPanel.h"
 #include "training/ui/SelectDrillPanel.h"
@@ -20,31 +18,17 @@
 #include "training/ui/TimedScreenTestPanel.h"
 #include "training/ui/WindowAside.h"
 
-/// The program's side of the drill runner: the real dialogs, stores, clipboard and screen.
-class DrillCommands::Seams final : public DrillRunSeams {
+/// The program's side of the drill runner: the real dialogs, clipboard and screen over the
+/// stores' seams.
+class DrillCommands::Seams final : public StoredDrillRunSeams {
 public:
     explicit Seams(DrillCommands& commands)
         : mCommands(commands)
     {
     }
-    std::int32_t brs() override { return LumAdmin::instance().getCurrentBRS(); }
-    std::int32_t goal() override { return LumAdmin::instance().getGoalSpeed(); }
-    OverridePrefs overridePrefs() override { return OverridePrefs::read(CurrentPrefs::instance()); }
     SessionChoice sessionDialog(const DrillEntry& drill, int session, const std::string& setName) override
     {
-        DrillSessionInfoPanel* panel = mCommands.mDrillSessionInfoPanel;
-        panel->initialize(drill, session, setName, false);
-        panel->exec();
-        panel->hide();
-        return {panel->aborted(), panel->override()};
-    }
-    std::optional<std::string> drillText(const std::string& setName, const std::string& textName) override
-    {
-        return DrillFiles::getDrillTextBySetName(setName, textName + DrillFiles::kTextExtension);
-    }
-    bool isImageList(const std::string& setName, const std::string& textName) override
-    {
-        return ObjUtils::isGraphicsFileFromSet(setName, textName);
+        return runSessionDialog(*mCommands.mDrillSessionInfoPanel, drill, session, setName);
     }
     std::optional<std::string> clipboardText() override
     {
@@ -52,31 +36,7 @@ public:
             return std::nullopt;
         return ObjUtilsQt::clipboardString();
     }
-    std::optional<OptRec> presetOptions(const std::string& setName, const std::string& optionName) override
-    {
-        OptionFileRec option;
-        if (!CustomOptionsFiles::instance().getOptions(option, setName, optionName))
-            return std::nullopt;
-        return option.options;
-    }
-    void runSession(const SessionRun& run) override
-    {
-        TimedScreenTestPanel* screen = mCommands.mTimedScreenTestPanel;
-        screen->initialize();
-        if (run.imageList)
-            screen->setGraphicsFromSet(run.imageSet, run.imageFile);
-        else
-            screen->setText(run.text, run.encoding);
-        screen->setStory(run.storyLine, false);
-        if (run.options)
-            screen->setTestOptions(*run.options);
-        screen->setBanner(false);
-        screen->run();
-        screen->runModal();
-        screen->hide();
-    }
-    int alert(const std::string& text, int type) override { return LumAlert::question(text, type); }
-    void postSetGoal() override { platform::NotificationCenter::instance().post(NotificationNames::kSetGoalSpeed); }
+    void runSession(const SessionRun& run) override { (void)runPacedSession(*mCommands.mTimedScreenTestPanel, run); }
     void takeSelfPacedTest() override
     {
         // The self-paced test runs to its end before the post returns.
@@ -87,6 +47,32 @@ public:
 private:
     DrillCommands& mCommands;
 };
+
+SessionChoice DrillCommands::runSessionDialog(
+    DrillSessionInfoPanel& panel, const DrillEntry& drill, int session, const std::string& setName)
+{
+    panel.initialize(drill, session, setName, false);
+    panel.exec();
+    panel.hide();
+    return {panel.aborted(), panel.override()};
+}
+
+bool DrillCommands::runPacedSession(TimedScreenTestPanel& screen, const SessionRun& run)
+{
+    screen.initialize();
+    if (run.imageList)
+        screen.setGraphicsFromSet(run.imageSet, run.imageFile);
+    else
+        screen.setText(run.text, run.encoding);
+    screen.setStory(run.storyLine, false);
+    if (run.options)
+        screen.setTestOptions(*run.options);
+    screen.setBanner(false);
+    screen.run();
+    screen.runModal();
+    screen.hide();
+    return screen.canceled();
+}
 
 DrillCommands::DrillCommands(QWidget* window, QObject* parent)
     : QObject(parent)

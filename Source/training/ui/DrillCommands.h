@@ -12,6 +12,8 @@ class SelectDrillPanel;
 class SelectWarmupDrillPanel;
 class TimedScreenTestPanel;
 struct DrillEntry;
+struct SessionChoice;
+struct SessionRun;
 
 /// The drill commands: the warm-up drill (task code 103), the general drill command and the
 /// six drill programs (task codes 104 to 109), each from its chooser through the sessions of
@@ -38,6 +40,12 @@ public:
     void performProgram(int taskCode);
     /// The session loop shared by the general command and the programs.
     void performDrill(const DrillEntry& drill, const std::string& setName, bool useClipboard, int brs);
+
+    /// Runs the pre-session dialog of session number (from 1) and answers the user's choice.
+    static SessionChoice runSessionDialog(
+        DrillSessionInfoPanel& panel, const DrillEntry& drill, int session, const std::string& setName);
+    /// Runs one session on the paced test screen, modally; true when the user cancelled it.
+    static bool runPacedSession(TimedScreenTestPanel& screen, const SessionRun& run);
 
     SelectWarmupDrillPanel* selectWarmupDrillPanel() const { return mSelectWarmupDrillPanel; }
     SelectDrillPanel* selectDrillPanel() const { return mSelectDrillPanel; }
