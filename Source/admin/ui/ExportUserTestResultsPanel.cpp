@@ -4,7 +4,6 @@
 #include "admin/ui/ExportFilterOptionsPanel.h"
 
 #include <QButtonGroup>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -47,13 +46,7 @@ ExportUserTestResultsPanel::ExportUserTestResultsPanel(QWidget* parent)
            "The administrator's own results are never exported."),
         this));
     auto* choices = new QHBoxLayout;
-    auto* typeBox = new QGroupBox(tr("Export"), this);
-    auto* typeRows = new QVBoxLayout(typeBox);
-    for (int row = 0; row < 3; ++row) {
-        mExportTypeRadioButton->addButton(mTypeRadios[row], row);
-        typeRows->addWidget(mTypeRadios[row]);
-    }
-    choices->addWidget(typeBox, 1);
+    choices->addWidget(AdminPanelSupport::makeRadioBox(tr("Export"), mExportTypeRadioButton, mTypeRadios, this), 1);
     auto* delimiterBox = new QGroupBox(tr("Fields separated by"), this);
     auto* delimiterRows = new QVBoxLayout(delimiterBox);
     for (int row = 0; row < 2; ++row) {
@@ -64,14 +57,7 @@ ExportUserTestResultsPanel::ExportUserTestResultsPanel(QWidget* parent)
     choices->addWidget(delimiterBox);
     layout->addLayout(choices);
 
-    auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(16);
-    grid->setVerticalSpacing(8);
-    grid->addWidget(AdminPanelSupport::makeHeading(tr("Users"), this), 0, 0);
-    grid->addWidget(AdminPanelSupport::makeHeading(tr("Classes"), this), 0, 1);
-    grid->addWidget(mUserListTableView, 1, 0);
-    grid->addWidget(mClassesListTableView, 1, 1);
-    layout->addLayout(grid, 1);
+    AdminPanelSupport::addUserClassChooser(layout, mUserListTableView, mClassesListTableView, this);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(mFilterOptionsButton);
     mFilterOptionsButton->setAutoDefault(false);
@@ -114,9 +100,7 @@ void ExportUserTestResultsPanel::initialize()
     mPresenter.initialize();
     mTypeRadios[static_cast<int>(mPresenter.exportType())]->setChecked(true);
     showDelimiter();
-    const ResultsUserChoice& choice = mPresenter.choice();
-    AdminPanelSupport::fillList(mUserListTableView, choice.userList(), choice.selectedUser());
-    AdminPanelSupport::fillList(mClassesListTableView, choice.classNames(), choice.selectedClass());
+    AdminPanelSupport::fillUserClassChooser(mUserListTableView, mClassesListTableView, mPresenter.choice());
     mUserListTableView->setFocus();
 }
 
