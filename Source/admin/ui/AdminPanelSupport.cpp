@@ -128,9 +128,13 @@ QLabel* makeDescription(const QString& text, QWidget* parent)
     return description;
 }
 
-void addButtonRow(QBoxLayout* layout, const std::vector<QPushButton*>& buttons)
+void addButtonRow(QBoxLayout* layout, const std::vector<QPushButton*>& buttons, QPushButton* leftButton)
 {
     auto* row = new QHBoxLayout;
+    if (leftButton) {
+        row->addWidget(leftButton);
+        leftButton->setAutoDefault(false);
+    }
     row->addStretch(1);
     for (QPushButton* button : buttons) {
         row->addWidget(button);

@@ -41,7 +41,8 @@ QLabel* makeDescription(const QString& text, QWidget* parent);
 /// Keeps the dialog at least as tall as its rows need at its width: wrapped texts need more
 /// height the narrower the dialog is, which a layout's minimum size does not foresee.
 void keepTallEnough(QWidget* dialog);
-/// The buttons at the bottom right, the last one the default (Return presses it).
-void addButtonRow(QBoxLayout* layout, const std::vector<QPushButton*>& buttons);
+/// The buttons at the bottom right, the last one the default (Return presses it); a button
+/// given as leftButton stands at the left end of the row and is never the default.
+void addButtonRow(QBoxLayout* layout, const std::vector<QPushButton*>& buttons, QPushButton* leftButton = nullptr);
 
 } // namespace AdminPanelSupport

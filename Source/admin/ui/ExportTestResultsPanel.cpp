@@ -5,7 +5,6 @@
 
 #include <QButtonGroup>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -36,19 +35,10 @@ ExportTestResultsPanel::ExportTestResultsPanel(QWidget* parent)
     layout->addWidget(AdminPanelSupport::makeDescription(
         tr("Your test results that pass the export filter are written to a text file that a spreadsheet can open."),
         this));
-    auto* delimiterBox = new QGroupBox(tr("Fields separated by"), this);
-    auto* delimiterRows = new QVBoxLayout(delimiterBox);
-    for (int row = 0; row < 2; ++row) {
-        mDelimiterRadioButton->addButton(mDelimiterRadios[row], row);
-        delimiterRows->addWidget(mDelimiterRadios[row]);
-    }
-    layout->addWidget(delimiterBox);
+    layout->addWidget(
+        AdminPanelSupport::makeRadioBox(tr("Fields separated by"), mDelimiterRadioButton, mDelimiterRadios, this));
     layout->addStretch(1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(mFilterOptionsButton);
-    mFilterOptionsButton->setAutoDefault(false);
-    layout->addLayout(buttons);
-    AdminPanelSupport::addButtonRow(buttons, {mCancelButton, mExportButton});
+    AdminPanelSupport::addButtonRow(layout, {mCancelButton, mExportButton}, mFilterOptionsButton);
     mDelimiterRadios[mPresenter.delimiterRow()]->setChecked(true);
 
     connect(mDelimiterRadioButton, &QButtonGroup::idClicked, this, [this](int id) { mPresenter.chooseDelimiter(id); });

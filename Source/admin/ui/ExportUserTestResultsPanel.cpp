@@ -47,22 +47,12 @@ ExportUserTestResultsPanel::ExportUserTestResultsPanel(QWidget* parent)
         this));
     auto* choices = new QHBoxLayout;
     choices->addWidget(AdminPanelSupport::makeRadioBox(tr("Export"), mExportTypeRadioButton, mTypeRadios, this), 1);
-    auto* delimiterBox = new QGroupBox(tr("Fields separated by"), this);
-    auto* delimiterRows = new QVBoxLayout(delimiterBox);
-    for (int row = 0; row < 2; ++row) {
-        mDelimiterRadioButton->addButton(mDelimiterRadios[row], row);
-        delimiterRows->addWidget(mDelimiterRadios[row]);
-    }
-    delimiterRows->addStretch(1);
-    choices->addWidget(delimiterBox);
+    choices->addWidget(
+        AdminPanelSupport::makeRadioBox(tr("Fields separated by"), mDelimiterRadioButton, mDelimiterRadios, this));
     layout->addLayout(choices);
 
     AdminPanelSupport::addUserClassChooser(layout, mUserListTableView, mClassesListTableView, this);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(mFilterOptionsButton);
-    mFilterOptionsButton->setAutoDefault(false);
-    layout->addLayout(buttons);
-    AdminPanelSupport::addButtonRow(buttons, {mDoneButton, mExportButton});
+    AdminPanelSupport::addButtonRow(layout, {mDoneButton, mExportButton}, mFilterOptionsButton);
 
     connect(mExportTypeRadioButton, &QButtonGroup::idClicked, this, [this](int id) {
         mPresenter.chooseExportType(static_cast<ExportType>(id));
