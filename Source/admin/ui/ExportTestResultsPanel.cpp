@@ -10,8 +10,6 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-using Kind = ExportResultsPresenter::Outcome::Kind;
-
 ExportTestResultsPanel::ExportTestResultsPanel(QWidget* parent)
     : QDialog(parent)
     , mPresenter(true)
@@ -56,7 +54,7 @@ QRadioButton* ExportTestResultsPanel::delimiterRadio(int row) const
 
 void ExportTestResultsPanel::setSaveChooser(ResultsSavePanel::Chooser chooser)
 {
-    mChooser = chooser ? std::move(chooser) : ResultsSavePanel::Chooser(&ResultsSavePanel::choose);
+    mChooser = ResultsSavePanel::chooserOrReal(std::move(chooser));
 }
 
 void ExportTestResultsPanel::initialize()
@@ -68,12 +66,7 @@ void ExportTestResultsPanel::initialize()
 
 void ExportTestResultsPanel::PerformExportButton()
 {
-    ExportResultsPresenter::Outcome outcome = mPresenter.exportButton();
-    if (outcome.kind != Kind::ChooseFile)
-        return;
-    outcome = mPresenter.fileChosen(mChooser(this, QString::fromStdString(outcome.folder),
-        QString::fromStdString(outcome.proposedName), outcome.requireTxt));
-    if (outcome.kind == Kind::Close)
+    if (ResultsSavePanel::runExport(this, mPresenter, mChooser))
         accept();
 }
 

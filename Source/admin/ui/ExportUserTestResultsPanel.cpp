@@ -13,7 +13,6 @@
 #include <QVBoxLayout>
 
 using ExportType = ExportResultsPresenter::ExportType;
-using Kind = ExportResultsPresenter::Outcome::Kind;
 
 ExportUserTestResultsPanel::ExportUserTestResultsPanel(QWidget* parent)
     : QDialog(parent)
@@ -82,7 +81,7 @@ QRadioButton* ExportUserTestResultsPanel::delimiterRadio(int row) const
 
 void ExportUserTestResultsPanel::setSaveChooser(ResultsSavePanel::Chooser chooser)
 {
-    mChooser = chooser ? std::move(chooser) : ResultsSavePanel::Chooser(&ResultsSavePanel::choose);
+    mChooser = ResultsSavePanel::chooserOrReal(std::move(chooser));
 }
 
 void ExportUserTestResultsPanel::initialize()
@@ -101,12 +100,7 @@ void ExportUserTestResultsPanel::showDelimiter()
 
 void ExportUserTestResultsPanel::ExportTestResultsButton()
 {
-    ExportResultsPresenter::Outcome outcome = mPresenter.exportButton();
-    if (outcome.kind != Kind::ChooseFile)
-        return;
-    outcome = mPresenter.fileChosen(mChooser(this, QString::fromStdString(outcome.folder),
-        QString::fromStdString(outcome.proposedName), outcome.requireTxt));
-    if (outcome.kind == Kind::Close)
+    if (ResultsSavePanel::runExport(this, mPresenter, mChooser))
         accept();
 }
 
