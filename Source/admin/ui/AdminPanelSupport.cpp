@@ -49,6 +49,16 @@ void keepTallEnough(QWidget* dialog)
     dialog->installEventFilter(new HeightForWidthGuard(dialog));
 }
 
+QVBoxLayout* makeDialogLayout(QWidget* dialog)
+{
+    auto* layout = new QVBoxLayout(dialog);
+    layout->setSizeConstraint(QLayout::SetMinimumSize);
+    keepTallEnough(dialog);
+    layout->setContentsMargins(20, 16, 20, 16);
+    layout->setSpacing(10);
+    return layout;
+}
+
 QListWidget* makeList(const char* objectName, QWidget* parent)
 {
     auto* list = new QListWidget(parent);

@@ -13,6 +13,7 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
+class QVBoxLayout;
 class QWidget;
 class ResultsUserChoice;
 
@@ -41,6 +42,9 @@ QLabel* makeDescription(const QString& text, QWidget* parent);
 /// Keeps the dialog at least as tall as its rows need at its width: wrapped texts need more
 /// height the narrower the dialog is, which a layout's minimum size does not foresee.
 void keepTallEnough(QWidget* dialog);
+/// The dialog's column of rows, with the margins and spacing of the administrator's dialogs;
+/// the dialog is never smaller than its rows need, wrapped texts included (keepTallEnough).
+QVBoxLayout* makeDialogLayout(QWidget* dialog);
 /// The buttons at the bottom right, the last one the default (Return presses it); a button
 /// given as leftButton stands at the left end of the row and is never the default.
 void addButtonRow(QBoxLayout* layout, const std::vector<QPushButton*>& buttons, QPushButton* leftButton = nullptr);

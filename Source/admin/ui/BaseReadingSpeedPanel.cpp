@@ -53,11 +53,7 @@ BaseReadingSpeedPanel::BaseReadingSpeedPanel(QWidget* parent)
     setModal(true);
     setWindowTitle(tr("Base Reading Speed Options"));
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setSizeConstraint(QLayout::SetMinimumSize);
-    AdminPanelSupport::keepTallEnough(this);
-    layout->setContentsMargins(20, 16, 20, 16);
-    layout->setSpacing(10);
+    auto* layout = AdminPanelSupport::makeDialogLayout(this);
     layout->addWidget(AdminPanelSupport::makeDescription(
         tr("A user's base reading speed is the speed of the latest self-paced test that passes this rule. "
            "Drills and forced-speed tests derive their speeds from it. The rule applies to every user."),

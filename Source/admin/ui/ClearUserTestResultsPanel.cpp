@@ -29,11 +29,7 @@ ClearUserTestResultsPanel::ClearUserTestResultsPanel(QWidget* parent, ClearTestR
     setModal(true);
     setWindowTitle(tr("Clear User Test Results"));
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setSizeConstraint(QLayout::SetMinimumSize);
-    AdminPanelSupport::keepTallEnough(this);
-    layout->setContentsMargins(20, 16, 20, 16);
-    layout->setSpacing(10);
+    auto* layout = AdminPanelSupport::makeDialogLayout(this);
     layout->addWidget(AdminPanelSupport::makeDescription(
         tr("The administrator is listed among the users, and clearing every user's results clears the "
            "administrator's too. Deleted results cannot be brought back."),

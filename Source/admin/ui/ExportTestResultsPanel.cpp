@@ -25,11 +25,7 @@ ExportTestResultsPanel::ExportTestResultsPanel(QWidget* parent)
     setModal(true);
     setWindowTitle(tr("Export Test Results"));
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setSizeConstraint(QLayout::SetMinimumSize);
-    AdminPanelSupport::keepTallEnough(this);
-    layout->setContentsMargins(20, 16, 20, 16);
-    layout->setSpacing(10);
+    auto* layout = AdminPanelSupport::makeDialogLayout(this);
     layout->addWidget(AdminPanelSupport::makeDescription(
         tr("Your test results that pass the export filter are written to a text file that a spreadsheet can open."),
         this));

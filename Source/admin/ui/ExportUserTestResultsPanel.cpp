@@ -35,11 +35,7 @@ ExportUserTestResultsPanel::ExportUserTestResultsPanel(QWidget* parent)
     setModal(true);
     setWindowTitle(tr("Export User Test Results"));
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setSizeConstraint(QLayout::SetMinimumSize);
-    AdminPanelSupport::keepTallEnough(this);
-    layout->setContentsMargins(20, 16, 20, 16);
-    layout->setSpacing(10);
+    auto* layout = AdminPanelSupport::makeDialogLayout(this);
     layout->addWidget(AdminPanelSupport::makeDescription(
         tr("The results that pass the export filter are written to a text file that a spreadsheet can open. "
            "The administrator's own results are never exported."),

@@ -27,12 +27,7 @@ RemoveUserPanel::RemoveUserPanel(QWidget* parent)
     setModal(true);
     setWindowTitle(tr("Remove Users"));
 
-    auto* layout = new QVBoxLayout(this);
-    // Never smaller than the rows need, wrapped texts included.
-    layout->setSizeConstraint(QLayout::SetMinimumSize);
-    AdminPanelSupport::keepTallEnough(this);
-    layout->setContentsMargins(20, 16, 20, 16);
-    layout->setSpacing(10);
+    auto* layout = AdminPanelSupport::makeDialogLayout(this);
     layout->addWidget(AdminPanelSupport::makeDescription(
         tr("A removed user's folder is deleted with the password, settings and test results in it. Classes are "
            "only emptied, never deleted."),

@@ -47,11 +47,7 @@ ViewUserTestResultsPanel::ViewUserTestResultsPanel(QWidget* parent, ViewTestResu
     setObjectName(QStringLiteral("ViewUserTestResultsPanel"));
     setWindowTitle(tr("View User Test Results"));
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setSizeConstraint(QLayout::SetMinimumSize);
-    AdminPanelSupport::keepTallEnough(this);
-    layout->setContentsMargins(20, 16, 20, 16);
-    layout->setSpacing(10);
+    auto* layout = AdminPanelSupport::makeDialogLayout(this);
     layout->addWidget(AdminPanelSupport::makeDescription(
         tr("The administrator is listed among the users, and its results are shown with every user's."), this));
     layout->addWidget(AdminPanelSupport::makeRadioBox(tr("View"), mViewTypeRadioButton, mTypeRadios, this));
