@@ -4,6 +4,7 @@
 
 #include "admin/ui/AdminPanelSupport.h"
 #include "core/settings/GlobalOptions.h"
+#include "training/ui/FilterPanelSupport.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -16,22 +17,9 @@
 namespace {
 
 using Field = BaseReadingSpeedPresenter::Field;
+using FilterPanelSupport::numberField;
+using FilterPanelSupport::setText;
 using Switch = BaseReadingSpeedPresenter::Switch;
-
-QLineEdit* numberField(QWidget* parent)
-{
-    auto* field = new QLineEdit(parent);
-    field->setAlignment(Qt::AlignRight);
-    field->setFixedWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 12);
-    return field;
-}
-
-void setText(QLineEdit* field, const std::string& text)
-{
-    const QString shown = QString::fromStdString(text);
-    if (field->text() != shown)
-        field->setText(shown);
-}
 
 } // namespace
 
