@@ -42,32 +42,33 @@ TEST(EyeSpanTextParse, LinesAndWordsAreReadAsTheGamesTakeThem)
     const std::string line255 = "a b c " + std::string(249, 'd');
     const std::string line256 = line255 + "d";
     const ParseCase cases[] = {
-        {"four words a line", "red apple green pear\r\nsun moon star sky\r\n", 4, Outcome::Loaded,
+        {"four words a line", "red apple green pear\r\nsun moon star sky\r\n", 4, Outcome::Read,
             {{"red", "apple", "green", "pear"}, {"sun", "moon", "star", "sky"}}},
-        {"five words a line", "odd g1 g2 g3 g4\r\n", 5, Outcome::Loaded, {{"odd", "g1", "g2", "g3", "g4"}}},
-        {"a last line without its line end is no item", "a b c d\r\ne f g h", 4, Outcome::Loaded,
-            {{"a", "b", "c", "d"}}},
-        {"an empty line ends the items", "a b c d\r\n\r\ne f g h\r\n", 4, Outcome::Loaded, {{"a", "b", "c", "d"}}},
-        {"an empty first line gives no items", "\r\na b c d\r\n", 4, Outcome::Loaded, {}},
-        {"an empty text gives no items", "", 4, Outcome::Loaded, {}},
-        {"the byte after a CR is dropped, whatever it is", "a b c d\rXe f g h\r\n", 4, Outcome::Loaded,
+        {"five words a line", "odd g1 g2 g3 g4\r\n", 5, Outcome::Read, {{"odd", "g1", "g2", "g3", "g4"}}},
+        {"a last line without its line end is no item", "a b c d\r\ne f g h", 4, Outcome::Read, {{"a", "b", "c", "d"}}},
+        {"an empty line ends the items", "a b c d\r\n\r\ne f g h\r\n", 4, Outcome::Read, {{"a", "b", "c", "d"}}},
+        {"an empty first line gives no items", "\r\na b c d\r\n", 4, Outcome::Read, {}},
+        {"an empty text gives no items", "", 4, Outcome::Read, {}},
+        {"the byte after a CR is dropped, whatever it is", "a b c d\rXe f g h\r\n", 4, Outcome::Read,
             {{"a", "b", "c", "d"}, {"e", "f", "g", "h"}}},
-        {"the last word takes the rest of the line", "a b c d e f\r\n", 4, Outcome::Loaded, {{"a", "b", "c", "d e f"}}},
-        {"a line of two words leaves the others empty", "a b\r\n", 4, Outcome::Loaded, {{"a", "b", "", ""}}},
-        {"words split at single spaces", "a  b c\r\n", 4, Outcome::Loaded, {{"a", "", "b", "c"}}},
-        {"a 200-byte last word is cut at 63 bytes", "a b c " + std::string(200, 'w') + "\r\n", 4, Outcome::Loaded,
+        {"the last word takes the rest of the line", "a b c d e f\r\n", 4, Outcome::Read, {{"a", "b", "c", "d e f"}}},
+        {"a line of two words leaves the others empty", "a b\r\n", 4, Outcome::Read, {{"a", "b", "", ""}}},
+        {"words split at single spaces", "a  b c\r\n", 4, Outcome::Read, {{"a", "", "b", "c"}}},
+        {"a 200-byte last word is cut at 63 bytes", "a b c " + std::string(200, 'w') + "\r\n", 4, Outcome::Read,
             {{"a", "b", "c", std::string(63, 'w')}}},
-        {"a long first word is cut too", std::string(70, 'o') + " b c d e\r\n", 5, Outcome::Loaded,
+        {"a long first word is cut too", std::string(70, 'o') + " b c d e\r\n", 5, Outcome::Read,
             {{std::string(63, 'o'), "b", "c", "d", "e"}}},
-        {"a line of 255 bytes loads", line255 + "\r\n", 4, Outcome::Loaded, {{"a", "b", "c", std::string(63, 'd')}}},
+        {"a line of 255 bytes loads", line255 + "\r\n", 4, Outcome::Read, {{"a", "b", "c", std::string(63, 'd')}}},
         {"a line of 256 bytes fails", "a b c d\r\n" + line256 + "\r\n", 4, Outcome::LineTooLong, {}},
         {"an unfinished line of 256 bytes fails too", line256, 4, Outcome::LineTooLong, {}},
-        {"a lone CR at the end is a read error", "a b c d\r\ne f g h\r", 4, Outcome::ReadError, {}},
+        {"a zero byte is a byte of the line", line255.substr(0, 6) + '\0' + line255.substr(6) + "\r\n", 4,
+            Outcome::LineTooLong, {}},
+        {"a lone CR at the end is a read error", "a b c d\r\ne f g h\r", 4, Outcome::LoneCarriageReturn, {}},
     };
     for (const ParseCase& c : cases) {
         const EyeSpanText::Parsed parsed = EyeSpanText::parse(c.bytes, c.wordsPerLine);
         EXPECT_EQ(parsed.outcome, c.outcome) << c.what;
-        if (c.outcome == Outcome::Loaded) {
+        if (c.outcome == Outcome::Read) {
             EXPECT_EQ(wordsOf(parsed.items, c.wordsPerLine), c.items) << c.what;
         }
         for (const GameWordRec& item : parsed.items)

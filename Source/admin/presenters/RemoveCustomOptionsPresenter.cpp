@@ -37,9 +37,7 @@ void RemoveCustomOptionsPresenter::OptionsSetMenu(int index)
         return;
     mChosenSet = index;
     const CustomOptionsFilesList list(mFiles, mSets[static_cast<std::size_t>(index)]);
-    mOptions.clear();
-    for (int i = 0; i < list.count(); ++i)
-        mOptions.push_back(list.stringAtIndex(i));
+    mOptions = list.names();
     const int last = list.indexOfEqualString(mLastOption);
     mSelectedRow = mOptions.empty() ? -1 : (last != -1 ? last : 0);
 }

@@ -5,18 +5,10 @@
 #include "platform/MacRoman.h"
 #include "training/presenters/ResultsReport.h"
 
-#include <cstdio>
-#include <cstring>
-
 namespace {
 
 constexpr char kCarriageReturn = '\r';
 constexpr std::size_t kMaxUserNameBytes = 254;
-
-std::string_view nameOf(const char (&field)[kScoreNameFieldSize])
-{
-    return {field, ::strnlen(field, sizeof field)};
-}
 
 std::string joined(std::initializer_list<std::string_view> fields, char delimiter)
 {
@@ -72,37 +64,16 @@ std::string ResultsExportText::safeField(std::string_view field, char delimiter)
     return quoted;
 }
 
-std::string ResultsExportText::comprehension(std::int32_t percent)
-{
-    if (percent == -1)
-        return "---";
-    char text[16];
-    std::snprintf(text, sizeof text, "%3d", static_cast<int>(percent));
-    return text;
-}
-
-std::string ResultsExportText::readMode(const ScoreRec& rec)
-{
-    if (rec.normalMode != 0)
-        return "Self-Paced (Non-Flashing)";
-    std::string mode = "Paced Flashing (Option Set => ";
-    mode += nameOf(rec.preSetOptionSet);
-    mode += ") (Option => ";
-    mode += nameOf(rec.preSetOption);
-    mode += ")";
-    return mode;
-}
-
 std::string ResultsExportText::scoreLine(const std::string* userName, const ScoreRec& rec, char delimiter)
 {
     const std::uint32_t seconds = ResultsReport::wholeSeconds(rec.seconds);
     const std::string speed = std::to_string(rec.speedValue);
-    const std::string percent = comprehension(rec.percentComp);
+    const std::string percent = ResultsReport::comprehension(rec.percentComp);
     const std::string date = ObjUtils::formatDateDT(seconds);
     const std::string time = ObjUtils::formatTimeDT(seconds);
-    const std::string mode = safeField(readMode(rec), delimiter);
-    const std::string set = safeField(nameOf(rec.setName), delimiter);
-    const std::string story = safeField(nameOf(rec.name), delimiter);
+    const std::string mode = safeField(ResultsReport::readMode(rec), delimiter);
+    const std::string set = safeField(ScoreRec::fieldBytes(rec.setName), delimiter);
+    const std::string story = safeField(ScoreRec::fieldBytes(rec.name), delimiter);
     std::string line;
     if (userName) {
         line = safeField(userField(*userName), delimiter);

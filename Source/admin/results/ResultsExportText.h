@@ -13,7 +13,8 @@
 /// Names come from users and set authors, so they are written safe: a name holding the
 /// delimiter, a quote or a line end is quoted (its quotes doubled), and one that a
 /// spreadsheet would take for a formula (leading "=", "+", "-" or "@") gets an apostrophe
-/// first. The program's own fields (speed, comprehension, date, time) are written as they are.
+/// first. The program's own fields (speed, comprehension, date, time) are written as they are;
+/// comprehension and read mode read as the results report shows them.
 class ResultsExportText final {
 public:
     ResultsExportText() = delete;
@@ -27,10 +28,6 @@ public:
     static std::string scoreLine(const std::string* userName, const ScoreRec& rec, char delimiter);
     /// A name as it goes into a field (Mac Roman in, Mac Roman out).
     static std::string safeField(std::string_view field, char delimiter);
-    /// The comprehension field: "%3d", or "---" for a cancelled quiz.
-    static std::string comprehension(std::int32_t percent);
-    /// The read mode: "Self-Paced (Non-Flashing)" or the forced-speed option set and option.
-    static std::string readMode(const ScoreRec& rec);
 
     /// The administrator's export of the users, in order, each with the scores their export
     /// filter (of the logged-on user) leaves; the header alone when it leaves none.

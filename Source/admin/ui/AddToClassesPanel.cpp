@@ -28,12 +28,7 @@ AddToClassesPanel::AddToClassesPanel(QWidget* parent)
     setModal(true);
     setWindowTitle(tr("Assign Users to Classes"));
 
-    auto* layout = new QVBoxLayout(this);
-    // Never smaller than the rows need, wrapped texts included.
-    layout->setSizeConstraint(QLayout::SetMinimumSize);
-    AdminPanelSupport::keepTallEnough(this);
-    layout->setContentsMargins(20, 16, 20, 16);
-    layout->setSpacing(10);
+    auto* layout = AdminPanelSupport::makeDialogLayout(this);
     layout->addWidget(AdminPanelSupport::makeDescription(
         tr("Choose a user and a class, then press Put into Class. A user belongs to one class at most; putting a "
            "user into another class takes it out of the first. The changes are kept when you press OK."),

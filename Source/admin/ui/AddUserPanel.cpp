@@ -59,12 +59,7 @@ AddUserPanel::AddUserPanel(int edition, QWidget* parent)
     }
     mUserName->setMinimumWidth(240);
 
-    auto* layout = new QVBoxLayout(this);
-    // Never smaller than the rows need, wrapped texts included.
-    layout->setSizeConstraint(QLayout::SetMinimumSize);
-    AdminPanelSupport::keepTallEnough(this);
-    layout->setContentsMargins(20, 16, 20, 16);
-    layout->setSpacing(10);
+    auto* layout = AdminPanelSupport::makeDialogLayout(this);
     auto* columns = new QHBoxLayout;
     columns->setSpacing(20);
     // Each column spaces its own rows; they would take the columns' wide spacing.

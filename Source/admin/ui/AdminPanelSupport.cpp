@@ -1,11 +1,18 @@
 #include "admin/ui/AdminPanelSupport.h"
 
+#include "admin/results/ResultsUserChoice.h"
+
 #include <QBoxLayout>
+#include <QButtonGroup>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFont>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalBlocker>
 
 namespace {
@@ -40,6 +47,16 @@ namespace AdminPanelSupport {
 void keepTallEnough(QWidget* dialog)
 {
     dialog->installEventFilter(new HeightForWidthGuard(dialog));
+}
+
+QVBoxLayout* makeDialogLayout(QWidget* dialog)
+{
+    auto* layout = new QVBoxLayout(dialog);
+    layout->setSizeConstraint(QLayout::SetMinimumSize);
+    keepTallEnough(dialog);
+    layout->setContentsMargins(20, 16, 20, 16);
+    layout->setSpacing(10);
+    return layout;
 }
 
 QListWidget* makeList(const char* objectName, QWidget* parent)
@@ -81,6 +98,39 @@ QLabel* makeHeading(const QString& text, QWidget* parent)
     return heading;
 }
 
+void addUserClassChooser(QBoxLayout* layout, QListWidget* users, QListWidget* classes, QWidget* parent)
+{
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(16);
+    grid->setVerticalSpacing(8);
+    grid->addWidget(makeHeading(QCoreApplication::translate("AdminPanelSupport", "Users"), parent), 0, 0);
+    grid->addWidget(makeHeading(QCoreApplication::translate("AdminPanelSupport", "Classes"), parent), 0, 1);
+    grid->addWidget(users, 1, 0);
+    grid->addWidget(classes, 1, 1);
+    layout->addLayout(grid, 1);
+}
+
+void fillUserClassChooser(QListWidget* users, QListWidget* classes, const ResultsUserChoice& choice)
+{
+    fillList(users, choice.userList(), choice.selectedUser());
+    fillList(classes, choice.classNames(), choice.selectedClass());
+}
+
+QGroupBox* makeRadioBox(
+    const QString& title, QButtonGroup* group, std::span<QRadioButton* const> radios, QWidget* parent)
+{
+    auto* box = new QGroupBox(title, parent);
+    auto* rows = new QVBoxLayout(box);
+    int id = 0;
+    for (QRadioButton* radio : radios) {
+        group->addButton(radio, id++);
+        rows->addWidget(radio);
+    }
+    // The rows stay at the top of a box stretched beside a taller one.
+    rows->addStretch(1);
+    return box;
+}
+
 QLabel* makeDescription(const QString& text, QWidget* parent)
 {
     auto* description = new QLabel(text, parent);
@@ -88,9 +138,13 @@ QLabel* makeDescription(const QString& text, QWidget* parent)
     return description;
 }
 
-void addButtonRow(QBoxLayout* layout, const std::vector<QPushButton*>& buttons)
+void addButtonRow(QBoxLayout* layout, const std::vector<QPushButton*>& buttons, QPushButton* leftButton)
 {
     auto* row = new QHBoxLayout;
+    if (leftButton) {
+        row->addWidget(leftButton);
+        leftButton->setAutoDefault(false);
+    }
     row->addStretch(1);
     for (QPushButton* button : buttons) {
         row->addWidget(button);

@@ -4,6 +4,7 @@
 
 #include "admin/ui/AdminPanelSupport.h"
 #include "core/settings/GlobalOptions.h"
+#include "training/ui/FilterPanelSupport.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -16,22 +17,9 @@
 namespace {
 
 using Field = BaseReadingSpeedPresenter::Field;
+using FilterPanelSupport::numberField;
+using FilterPanelSupport::setText;
 using Switch = BaseReadingSpeedPresenter::Switch;
-
-QLineEdit* numberField(QWidget* parent)
-{
-    auto* field = new QLineEdit(parent);
-    field->setAlignment(Qt::AlignRight);
-    field->setFixedWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 12);
-    return field;
-}
-
-void setText(QLineEdit* field, const std::string& text)
-{
-    const QString shown = QString::fromStdString(text);
-    if (field->text() != shown)
-        field->setText(shown);
-}
 
 } // namespace
 
@@ -53,11 +41,7 @@ BaseReadingSpeedPanel::BaseReadingSpeedPanel(QWidget* parent)
     setModal(true);
     setWindowTitle(tr("Base Reading Speed Options"));
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setSizeConstraint(QLayout::SetMinimumSize);
-    AdminPanelSupport::keepTallEnough(this);
-    layout->setContentsMargins(20, 16, 20, 16);
-    layout->setSpacing(10);
+    auto* layout = AdminPanelSupport::makeDialogLayout(this);
     layout->addWidget(AdminPanelSupport::makeDescription(
         tr("A user's base reading speed is the speed of the latest self-paced test that passes this rule. "
            "Drills and forced-speed tests derive their speeds from it. The rule applies to every user."),

@@ -4,7 +4,6 @@
 #include "admin/ui/ClearTestResultsPanel.h"
 
 #include <QButtonGroup>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -30,30 +29,13 @@ ClearUserTestResultsPanel::ClearUserTestResultsPanel(QWidget* parent, ClearTestR
     setModal(true);
     setWindowTitle(tr("Clear User Test Results"));
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setSizeConstraint(QLayout::SetMinimumSize);
-    AdminPanelSupport::keepTallEnough(this);
-    layout->setContentsMargins(20, 16, 20, 16);
-    layout->setSpacing(10);
+    auto* layout = AdminPanelSupport::makeDialogLayout(this);
     layout->addWidget(AdminPanelSupport::makeDescription(
         tr("The administrator is listed among the users, and clearing every user's results clears the "
            "administrator's too. Deleted results cannot be brought back."),
         this));
-    auto* typeBox = new QGroupBox(tr("Clear"), this);
-    auto* typeRows = new QVBoxLayout(typeBox);
-    for (int row = 0; row < 3; ++row) {
-        mClearTypeRadioButton->addButton(mTypeRadios[row], row);
-        typeRows->addWidget(mTypeRadios[row]);
-    }
-    layout->addWidget(typeBox);
-    auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(16);
-    grid->setVerticalSpacing(8);
-    grid->addWidget(AdminPanelSupport::makeHeading(tr("Users"), this), 0, 0);
-    grid->addWidget(AdminPanelSupport::makeHeading(tr("Classes"), this), 0, 1);
-    grid->addWidget(mUserListTableView, 1, 0);
-    grid->addWidget(mClassesListTableView, 1, 1);
-    layout->addLayout(grid, 1);
+    layout->addWidget(AdminPanelSupport::makeRadioBox(tr("Clear"), mClearTypeRadioButton, mTypeRadios, this));
+    AdminPanelSupport::addUserClassChooser(layout, mUserListTableView, mClassesListTableView, this);
     AdminPanelSupport::addButtonRow(layout, {mDoneButton, mClearButton});
     // Clearing cannot be undone: Return does not press Clear.
     mClearButton->setDefault(false);
@@ -80,9 +62,7 @@ void ClearUserTestResultsPanel::initialize()
 {
     mPresenter.initialize();
     mTypeRadios[static_cast<int>(mPresenter.clearType())]->setChecked(true);
-    const ResultsUserChoice& choice = mPresenter.choice();
-    AdminPanelSupport::fillList(mUserListTableView, choice.userList(), choice.selectedUser());
-    AdminPanelSupport::fillList(mClassesListTableView, choice.classNames(), choice.selectedClass());
+    AdminPanelSupport::fillUserClassChooser(mUserListTableView, mClassesListTableView, mPresenter.choice());
     mUserListTableView->setFocus();
 }
 

@@ -5,13 +5,10 @@
 
 #include <QButtonGroup>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
-
-using Kind = ExportResultsPresenter::Outcome::Kind;
 
 ExportTestResultsPanel::ExportTestResultsPanel(QWidget* parent)
     : QDialog(parent)
@@ -28,27 +25,14 @@ ExportTestResultsPanel::ExportTestResultsPanel(QWidget* parent)
     setModal(true);
     setWindowTitle(tr("Export Test Results"));
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setSizeConstraint(QLayout::SetMinimumSize);
-    AdminPanelSupport::keepTallEnough(this);
-    layout->setContentsMargins(20, 16, 20, 16);
-    layout->setSpacing(10);
+    auto* layout = AdminPanelSupport::makeDialogLayout(this);
     layout->addWidget(AdminPanelSupport::makeDescription(
         tr("Your test results that pass the export filter are written to a text file that a spreadsheet can open."),
         this));
-    auto* delimiterBox = new QGroupBox(tr("Fields separated by"), this);
-    auto* delimiterRows = new QVBoxLayout(delimiterBox);
-    for (int row = 0; row < 2; ++row) {
-        mDelimiterRadioButton->addButton(mDelimiterRadios[row], row);
-        delimiterRows->addWidget(mDelimiterRadios[row]);
-    }
-    layout->addWidget(delimiterBox);
+    layout->addWidget(
+        AdminPanelSupport::makeRadioBox(tr("Fields separated by"), mDelimiterRadioButton, mDelimiterRadios, this));
     layout->addStretch(1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(mFilterOptionsButton);
-    mFilterOptionsButton->setAutoDefault(false);
-    layout->addLayout(buttons);
-    AdminPanelSupport::addButtonRow(buttons, {mCancelButton, mExportButton});
+    AdminPanelSupport::addButtonRow(layout, {mCancelButton, mExportButton}, mFilterOptionsButton);
     mDelimiterRadios[mPresenter.delimiterRow()]->setChecked(true);
 
     connect(mDelimiterRadioButton, &QButtonGroup::idClicked, this, [this](int id) { mPresenter.chooseDelimiter(id); });
@@ -66,7 +50,7 @@ QRadioButton* ExportTestResultsPanel::delimiterRadio(int row) const
 
 void ExportTestResultsPanel::setSaveChooser(ResultsSavePanel::Chooser chooser)
 {
-    mChooser = chooser ? std::move(chooser) : ResultsSavePanel::Chooser(&ResultsSavePanel::choose);
+    mChooser = ResultsSavePanel::chooserOrReal(std::move(chooser));
 }
 
 void ExportTestResultsPanel::initialize()
@@ -78,12 +62,7 @@ void ExportTestResultsPanel::initialize()
 
 void ExportTestResultsPanel::PerformExportButton()
 {
-    ExportResultsPresenter::Outcome outcome = mPresenter.exportButton();
-    if (outcome.kind != Kind::ChooseFile)
-        return;
-    outcome = mPresenter.fileChosen(mChooser(this, QString::fromStdString(outcome.folder),
-        QString::fromStdString(outcome.proposedName), outcome.requireTxt));
-    if (outcome.kind == Kind::Close)
+    if (ResultsSavePanel::runExport(this, mPresenter, mChooser))
         accept();
 }
 

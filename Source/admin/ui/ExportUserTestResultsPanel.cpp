@@ -4,7 +4,6 @@
 #include "admin/ui/ExportFilterOptionsPanel.h"
 
 #include <QButtonGroup>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -14,7 +13,6 @@
 #include <QVBoxLayout>
 
 using ExportType = ExportResultsPresenter::ExportType;
-using Kind = ExportResultsPresenter::Outcome::Kind;
 
 ExportUserTestResultsPanel::ExportUserTestResultsPanel(QWidget* parent)
     : QDialog(parent)
@@ -37,46 +35,19 @@ ExportUserTestResultsPanel::ExportUserTestResultsPanel(QWidget* parent)
     setModal(true);
     setWindowTitle(tr("Export User Test Results"));
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setSizeConstraint(QLayout::SetMinimumSize);
-    AdminPanelSupport::keepTallEnough(this);
-    layout->setContentsMargins(20, 16, 20, 16);
-    layout->setSpacing(10);
+    auto* layout = AdminPanelSupport::makeDialogLayout(this);
     layout->addWidget(AdminPanelSupport::makeDescription(
         tr("The results that pass the export filter are written to a text file that a spreadsheet can open. "
            "The administrator's own results are never exported."),
         this));
     auto* choices = new QHBoxLayout;
-    auto* typeBox = new QGroupBox(tr("Export"), this);
-    auto* typeRows = new QVBoxLayout(typeBox);
-    for (int row = 0; row < 3; ++row) {
-        mExportTypeRadioButton->addButton(mTypeRadios[row], row);
-        typeRows->addWidget(mTypeRadios[row]);
-    }
-    choices->addWidget(typeBox, 1);
-    auto* delimiterBox = new QGroupBox(tr("Fields separated by"), this);
-    auto* delimiterRows = new QVBoxLayout(delimiterBox);
-    for (int row = 0; row < 2; ++row) {
-        mDelimiterRadioButton->addButton(mDelimiterRadios[row], row);
-        delimiterRows->addWidget(mDelimiterRadios[row]);
-    }
-    delimiterRows->addStretch(1);
-    choices->addWidget(delimiterBox);
+    choices->addWidget(AdminPanelSupport::makeRadioBox(tr("Export"), mExportTypeRadioButton, mTypeRadios, this), 1);
+    choices->addWidget(
+        AdminPanelSupport::makeRadioBox(tr("Fields separated by"), mDelimiterRadioButton, mDelimiterRadios, this));
     layout->addLayout(choices);
 
-    auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(16);
-    grid->setVerticalSpacing(8);
-    grid->addWidget(AdminPanelSupport::makeHeading(tr("Users"), this), 0, 0);
-    grid->addWidget(AdminPanelSupport::makeHeading(tr("Classes"), this), 0, 1);
-    grid->addWidget(mUserListTableView, 1, 0);
-    grid->addWidget(mClassesListTableView, 1, 1);
-    layout->addLayout(grid, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(mFilterOptionsButton);
-    mFilterOptionsButton->setAutoDefault(false);
-    layout->addLayout(buttons);
-    AdminPanelSupport::addButtonRow(buttons, {mDoneButton, mExportButton});
+    AdminPanelSupport::addUserClassChooser(layout, mUserListTableView, mClassesListTableView, this);
+    AdminPanelSupport::addButtonRow(layout, {mDoneButton, mExportButton}, mFilterOptionsButton);
 
     connect(mExportTypeRadioButton, &QButtonGroup::idClicked, this, [this](int id) {
         mPresenter.chooseExportType(static_cast<ExportType>(id));
@@ -106,7 +77,7 @@ QRadioButton* ExportUserTestResultsPanel::delimiterRadio(int row) const
 
 void ExportUserTestResultsPanel::setSaveChooser(ResultsSavePanel::Chooser chooser)
 {
-    mChooser = chooser ? std::move(chooser) : ResultsSavePanel::Chooser(&ResultsSavePanel::choose);
+    mChooser = ResultsSavePanel::chooserOrReal(std::move(chooser));
 }
 
 void ExportUserTestResultsPanel::initialize()
@@ -114,9 +85,7 @@ void ExportUserTestResultsPanel::initialize()
     mPresenter.initialize();
     mTypeRadios[static_cast<int>(mPresenter.exportType())]->setChecked(true);
     showDelimiter();
-    const ResultsUserChoice& choice = mPresenter.choice();
-    AdminPanelSupport::fillList(mUserListTableView, choice.userList(), choice.selectedUser());
-    AdminPanelSupport::fillList(mClassesListTableView, choice.classNames(), choice.selectedClass());
+    AdminPanelSupport::fillUserClassChooser(mUserListTableView, mClassesListTableView, mPresenter.choice());
     mUserListTableView->setFocus();
 }
 
@@ -127,12 +96,7 @@ void ExportUserTestResultsPanel::showDelimiter()
 
 void ExportUserTestResultsPanel::ExportTestResultsButton()
 {
-    ExportResultsPresenter::Outcome outcome = mPresenter.exportButton();
-    if (outcome.kind != Kind::ChooseFile)
-        return;
-    outcome = mPresenter.fileChosen(mChooser(this, QString::fromStdString(outcome.folder),
-        QString::fromStdString(outcome.proposedName), outcome.requireTxt));
-    if (outcome.kind == Kind::Close)
+    if (ResultsSavePanel::runExport(this, mPresenter, mChooser))
         accept();
 }
 

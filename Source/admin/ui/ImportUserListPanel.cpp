@@ -34,12 +34,7 @@ ImportUserListPanel::ImportUserListPanel(int edition, QWidget* parent)
     setModal(true);
     setWindowTitle(tr("Import User List"));
 
-    auto* layout = new QVBoxLayout(this);
-    // Never smaller than the rows need, wrapped texts included.
-    layout->setSizeConstraint(QLayout::SetMinimumSize);
-    AdminPanelSupport::keepTallEnough(this);
-    layout->setContentsMargins(20, 16, 20, 16);
-    layout->setSpacing(10);
+    auto* layout = AdminPanelSupport::makeDialogLayout(this);
     QLabel* description = AdminPanelSupport::makeDescription(
         tr("A user list is a text file with one user on each line: the user name, the delimiter, the password, "
            "the delimiter again and the class, for example\n\n        ann;secret;Morning Group\n\n"

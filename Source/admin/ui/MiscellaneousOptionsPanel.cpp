@@ -8,7 +8,6 @@
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -88,14 +87,7 @@ MiscellaneousOptionsPanel::MiscellaneousOptionsPanel(QWidget* parent)
     daily->addRow(tr("Recommended activities a day (1 to 20):"), mDailyRecommendedEdit);
     course->addLayout(daily);
 
-    auto* fontGroup = new QGroupBox(tr("Font of test texts and reading tips"), this);
-    auto* fontRow = new QHBoxLayout(fontGroup);
-    mFontText->setObjectName(QStringLiteral("mFontText"));
-    mSetFontButton->setObjectName(QStringLiteral("mSetFontButton"));
-    mSetFontButton->setAutoDefault(false);
-    fontRow->addWidget(mFontText, 1);
-    fontRow->addWidget(mSetFontButton);
-    layout->addWidget(fontGroup);
+    SiteFontPanel::addFontRow(layout, mFontText, mSetFontButton, this);
 
     mOKButton->setObjectName(QStringLiteral("mOKButton"));
     mCancelButton->setObjectName(QStringLiteral("mCancelButton"));

@@ -7,7 +7,6 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -41,14 +40,7 @@ MiscellaneousOptionsVeskPanel::MiscellaneousOptionsVeskPanel(QWidget* parent)
         box->addWidget(check);
     layout->addWidget(group);
 
-    auto* fontGroup = new QGroupBox(tr("Font of test texts and reading tips"), this);
-    auto* fontRow = new QHBoxLayout(fontGroup);
-    mFontText->setObjectName(QStringLiteral("mFontText"));
-    mSetFontButton->setObjectName(QStringLiteral("mSetFontButton"));
-    mSetFontButton->setAutoDefault(false);
-    fontRow->addWidget(mFontText, 1);
-    fontRow->addWidget(mSetFontButton);
-    layout->addWidget(fontGroup);
+    SiteFontPanel::addFontRow(layout, mFontText, mSetFontButton, this);
 
     mOKButton->setObjectName(QStringLiteral("mOKButton"));
     mCancelButton->setObjectName(QStringLiteral("mCancelButton"));

@@ -3,7 +3,6 @@
 #include "admin/ui/AdminPanelSupport.h"
 
 #include <QButtonGroup>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -28,32 +27,14 @@ RemoveUserPanel::RemoveUserPanel(QWidget* parent)
     setModal(true);
     setWindowTitle(tr("Remove Users"));
 
-    auto* layout = new QVBoxLayout(this);
-    // Never smaller than the rows need, wrapped texts included.
-    layout->setSizeConstraint(QLayout::SetMinimumSize);
-    AdminPanelSupport::keepTallEnough(this);
-    layout->setContentsMargins(20, 16, 20, 16);
-    layout->setSpacing(10);
+    auto* layout = AdminPanelSupport::makeDialogLayout(this);
     layout->addWidget(AdminPanelSupport::makeDescription(
         tr("A removed user's folder is deleted with the password, settings and test results in it. Classes are "
            "only emptied, never deleted."),
         this));
-    auto* typeBox = new QGroupBox(tr("Remove"), this);
-    auto* typeRows = new QVBoxLayout(typeBox);
-    for (int row = 0; row < 3; ++row) {
-        mRemoveTypeRadioButton->addButton(mTypeRadios[row], row);
-        typeRows->addWidget(mTypeRadios[row]);
-    }
-    layout->addWidget(typeBox);
+    layout->addWidget(AdminPanelSupport::makeRadioBox(tr("Remove"), mRemoveTypeRadioButton, mTypeRadios, this));
 
-    auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(16);
-    grid->setVerticalSpacing(8);
-    grid->addWidget(AdminPanelSupport::makeHeading(tr("Users"), this), 0, 0);
-    grid->addWidget(AdminPanelSupport::makeHeading(tr("Classes"), this), 0, 1);
-    grid->addWidget(mUserListTableView, 1, 0);
-    grid->addWidget(mClassesListTableView, 1, 1);
-    layout->addLayout(grid, 1);
+    AdminPanelSupport::addUserClassChooser(layout, mUserListTableView, mClassesListTableView, this);
     AdminPanelSupport::addButtonRow(layout, {mDoneButton, mRemoveButton});
     // Removing cannot be undone: Return does not press Remove.
     mRemoveButton->setDefault(false);

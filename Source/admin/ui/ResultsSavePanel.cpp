@@ -1,5 +1,7 @@
 #include "admin/ui/ResultsSavePanel.h"
 
+#include "admin/presenters/ExportResultsPresenter.h"
+
 #include <QCoreApplication>
 #include <QFileDialog>
 
@@ -18,6 +20,22 @@ std::optional<std::string> choose(QWidget* parent, const QString& folder, const 
     if (panel.exec() != QDialog::Accepted || panel.selectedFiles().isEmpty())
         return std::nullopt;
     return panel.selectedFiles().constFirst().toStdString();
+}
+
+Chooser chooserOrReal(Chooser chooser)
+{
+    return chooser ? std::move(chooser) : Chooser(&choose);
+}
+
+bool runExport(QWidget* dialog, ExportResultsPresenter& presenter, const Chooser& chooser)
+{
+    using Kind = ExportResultsPresenter::Outcome::Kind;
+    ExportResultsPresenter::Outcome outcome = presenter.exportButton();
+    if (outcome.kind != Kind::ChooseFile)
+        return false;
+    outcome = presenter.fileChosen(chooser(dialog, QString::fromStdString(outcome.folder),
+        QString::fromStdString(outcome.proposedName), outcome.requireTxt));
+    return outcome.kind == Kind::Close;
 }
 
 } // namespace ResultsSavePanel

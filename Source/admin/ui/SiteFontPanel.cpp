@@ -4,9 +4,25 @@
 #include "core/ui/ObjUtilsQt.h"
 #include "platform/MacRoman.h"
 
+#include <QBoxLayout>
 #include <QFontDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
 
 namespace SiteFontPanel {
+
+void addFontRow(QBoxLayout* layout, QLabel* fontText, QPushButton* setFontButton, QWidget* parent)
+{
+    auto* fontGroup = new QGroupBox(QObject::tr("Font of test texts and reading tips"), parent);
+    auto* fontRow = new QHBoxLayout(fontGroup);
+    fontText->setObjectName(QStringLiteral("mFontText"));
+    setFontButton->setObjectName(QStringLiteral("mSetFontButton"));
+    setFontButton->setAutoDefault(false);
+    fontRow->addWidget(fontText, 1);
+    fontRow->addWidget(setFontButton);
+    layout->addWidget(fontGroup);
+}
 
 bool SetFontButton(QWidget* parent, QFontDialog*& panel, MiscellaneousOptionsPresenter& presenter)
 {

@@ -3,14 +3,19 @@
 #include <QString>
 
 class MiscellaneousOptionsPresenter;
+class QBoxLayout;
 class QFont;
 class QFontDialog;
+class QLabel;
+class QPushButton;
 class QWidget;
 
 /// The font dialog of the site options dialogs: it opens on the test font the options hold
 /// and hands the font chosen to their rules; Cancel keeps the old font.
 namespace SiteFontPanel {
 
+/// The box of the site options dialogs that shows the test font beside the button that sets it.
+void addFontRow(QBoxLayout* layout, QLabel* fontText, QPushButton* setFontButton, QWidget* parent);
 /// Runs the font dialog (made over parent on first use, kept in panel) on the presenter's
 /// font; true when a font was chosen.
 bool SetFontButton(QWidget* parent, QFontDialog*& panel, MiscellaneousOptionsPresenter& presenter);

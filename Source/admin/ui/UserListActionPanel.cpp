@@ -17,12 +17,7 @@ UserListActionPanel::UserListActionPanel(UserListActionPresenter::Purpose purpos
 {
     setModal(true);
     setWindowTitle(title);
-    auto* layout = new QVBoxLayout(this);
-    // Never smaller than the rows need, wrapped texts included.
-    layout->setSizeConstraint(QLayout::SetMinimumSize);
-    AdminPanelSupport::keepTallEnough(this);
-    layout->setContentsMargins(20, 16, 20, 16);
-    layout->setSpacing(10);
+    auto* layout = AdminPanelSupport::makeDialogLayout(this);
     QLabel* text = AdminPanelSupport::makeDescription(description, this);
     text->setMinimumWidth(340);
     layout->addWidget(text);

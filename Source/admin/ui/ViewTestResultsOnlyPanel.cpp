@@ -2,32 +2,14 @@
 
 #include "admin/results/BrsReport.h"
 #include "admin/ui/AdminPanelSupport.h"
-#include "core/ui/ObjUtilsQt.h"
 #include "platform/MacRoman.h"
 #include "training/ui/ViewFilterOptionsPanel.h"
+#include "training/ui/ViewTestResultsPanel.h"
 
-#include <QFontDatabase>
-#include <QFontInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QVBoxLayout>
-
-namespace {
-
-// Bold Courier, or the system's fixed-pitch font, bold, where there is no Courier.
-QFont reportFont()
-{
-    QFont font = ObjUtilsQt::fontWithName("CourierNewPS-BoldMT", 12);
-    if (!QFontInfo(font).fixedPitch()) {
-        font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-        font.setPointSizeF(12);
-        font.setBold(true);
-    }
-    return font;
-}
-
-} // namespace
 
 ViewTestResultsOnlyPanel::ViewTestResultsOnlyPanel(QWidget* parent)
     : QDialog(parent)
@@ -44,7 +26,7 @@ ViewTestResultsOnlyPanel::ViewTestResultsOnlyPanel(QWidget* parent)
     mTextView->setReadOnly(true);
     mTextView->setAcceptRichText(false);
     mTextView->setLineWrapMode(QTextEdit::NoWrap);
-    mTextView->setFont(reportFont());
+    mTextView->setFont(ViewTestResultsPanel::reportFont());
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(20, 16, 20, 16);
@@ -77,7 +59,7 @@ void ViewTestResultsOnlyPanel::initializeWithDescription(
     mReport = BrsReport::report(userList);
     QString shown = QString::fromStdString(platform::macRomanToUtf8(mReport));
     shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    mTextView->setFont(reportFont());
+    mTextView->setFont(ViewTestResultsPanel::reportFont());
     mTextView->setPlainText(shown);
     mDoneButton->setFocus();
 }

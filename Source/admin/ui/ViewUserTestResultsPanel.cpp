@@ -7,7 +7,6 @@
 #include "training/ui/ViewTestResultsPanel.h"
 
 #include <QButtonGroup>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -48,28 +47,11 @@ ViewUserTestResultsPanel::ViewUserTestResultsPanel(QWidget* parent, ViewTestResu
     setObjectName(QStringLiteral("ViewUserTestResultsPanel"));
     setWindowTitle(tr("View User Test Results"));
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setSizeConstraint(QLayout::SetMinimumSize);
-    AdminPanelSupport::keepTallEnough(this);
-    layout->setContentsMargins(20, 16, 20, 16);
-    layout->setSpacing(10);
+    auto* layout = AdminPanelSupport::makeDialogLayout(this);
     layout->addWidget(AdminPanelSupport::makeDescription(
         tr("The administrator is listed among the users, and its results are shown with every user's."), this));
-    auto* typeBox = new QGroupBox(tr("View"), this);
-    auto* typeRows = new QVBoxLayout(typeBox);
-    for (int row = 0; row < 5; ++row) {
-        mViewTypeRadioButton->addButton(mTypeRadios[row], row);
-        typeRows->addWidget(mTypeRadios[row]);
-    }
-    layout->addWidget(typeBox);
-    auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(16);
-    grid->setVerticalSpacing(8);
-    grid->addWidget(AdminPanelSupport::makeHeading(tr("Users"), this), 0, 0);
-    grid->addWidget(AdminPanelSupport::makeHeading(tr("Classes"), this), 0, 1);
-    grid->addWidget(mUserListTableView, 1, 0);
-    grid->addWidget(mClassesListTableView, 1, 1);
-    layout->addLayout(grid, 1);
+    layout->addWidget(AdminPanelSupport::makeRadioBox(tr("View"), mViewTypeRadioButton, mTypeRadios, this));
+    AdminPanelSupport::addUserClassChooser(layout, mUserListTableView, mClassesListTableView, this);
     AdminPanelSupport::addButtonRow(layout, {mDoneButton, mViewButton});
 
     connect(mViewTypeRadioButton, &QButtonGroup::idClicked, this, [this](int id) { mPresenter.chooseViewType(id); });
@@ -102,9 +84,7 @@ void ViewUserTestResultsPanel::initialize()
 {
     mPresenter.initialize();
     mTypeRadios[mPresenter.viewType()]->setChecked(true);
-    const ResultsUserChoice& choice = mPresenter.choice();
-    AdminPanelSupport::fillList(mUserListTableView, choice.userList(), choice.selectedUser());
-    AdminPanelSupport::fillList(mClassesListTableView, choice.classNames(), choice.selectedClass());
+    AdminPanelSupport::fillUserClassChooser(mUserListTableView, mClassesListTableView, mPresenter.choice());
     mUserListTableView->setFocus();
 }
 

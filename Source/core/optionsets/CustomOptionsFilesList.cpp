@@ -96,6 +96,15 @@ std::string CustomOptionsFilesList::stringAtIndex(int index) const
     return option ? platform::macRomanToUtf8(option->name) : std::string();
 }
 
+std::vector<std::string> CustomOptionsFilesList::names() const
+{
+    std::vector<std::string> all;
+    all.reserve(m_pOptionsArray.size());
+    for (int i = 0; i < count(); ++i)
+        all.push_back(stringAtIndex(i));
+    return all;
+}
+
 bool CustomOptionsFilesList::getCString(char* buffer, int index, std::size_t size) const
 {
     if (size == 0)

@@ -25,6 +25,8 @@ public:
     bool isDuplicate(const std::string& name) const { return indexOfEqualString(name) != -1; }
     /// The option's name as UTF-8 text; empty for an index outside the list.
     std::string stringAtIndex(int index) const;
+    /// Every option's name (UTF-8), in list order.
+    std::vector<std::string> names() const;
     /// Fills size bytes of the buffer with zeros and copies the option's Mac Roman name into
     /// it, cut so that it stays terminated; false for an index outside the list.
     bool getCString(char* buffer, int index, std::size_t size) const;

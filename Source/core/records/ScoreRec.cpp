@@ -54,6 +54,11 @@ void ScoreRec::setField(char (&field)[kScoreNameFieldSize], std::string_view utf
     std::memcpy(field, macRoman.data(), macRoman.size());
 }
 
+std::string_view ScoreRec::fieldBytes(const char (&field)[kScoreNameFieldSize])
+{
+    return {field, ::strnlen(field, sizeof field)};
+}
+
 std::string ScoreRec::fieldText(const char (&field)[kScoreNameFieldSize])
 {
     return platform::macRomanToUtf8(std::string_view(field, ::strnlen(field, kMaxScoreNameBytes)));

@@ -31,6 +31,8 @@ struct ScoreRec {
     static void setField(char (&field)[kScoreNameFieldSize], std::string_view utf8);
     /// The Mac Roman form setField would store (without the zeros).
     static std::string fieldForm(std::string_view utf8);
+    /// A name field's Mac Roman bytes, up to its terminator.
+    static std::string_view fieldBytes(const char (&field)[kScoreNameFieldSize]);
     /// A name field as UTF-8 text.
     static std::string fieldText(const char (&field)[kScoreNameFieldSize]);
 

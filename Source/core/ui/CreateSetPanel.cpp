@@ -7,8 +7,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-using SetPanelSupport::toQString;
-
 CreateSetPanel::CreateSetPanel(QWidget* parent)
     : QDialog(parent)
     , mDescriptionText(new QLabel(this))
@@ -19,8 +17,7 @@ CreateSetPanel::CreateSetPanel(QWidget* parent)
 {
     setObjectName(QStringLiteral("CreateSetPanel"));
     setModal(true);
-    mSetNameEdit->setObjectName(QStringLiteral("mSetNameEdit"));
-    mSetNameEdit->setMinimumWidth(260);
+    SetPanelSupport::setUpNameField(mSetNameEdit, "mSetNameEdit");
     auto* form = new QFormLayout;
     form->addRow(mSetText, mSetNameEdit);
     SetPanelSupport::frameDialog(this, mDescriptionText, form, mCancelButton, mOkButton);
@@ -34,10 +31,7 @@ CreateSetPanel::CreateSetPanel(QWidget* parent)
 void CreateSetPanel::initializeName(const std::string& kind)
 {
     mPresenter.initializeName(kind);
-    const SetPanelTexts& texts = mPresenter.texts();
-    setWindowTitle(toQString(texts.title));
-    mDescriptionText->setText(toQString(texts.description));
-    mSetText->setText(toQString(texts.setText));
+    SetPanelSupport::showTexts(this, mDescriptionText, mSetText, mPresenter.texts());
     mSetNameEdit->clear();
     mSetNameEdit->setFocus();
 }

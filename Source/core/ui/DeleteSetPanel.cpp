@@ -8,8 +8,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-using SetPanelSupport::toQString;
-
 DeleteSetPanel::DeleteSetPanel(QWidget* parent)
     : QDialog(parent)
     , mDescriptionText(new QLabel(this))
@@ -20,9 +18,7 @@ DeleteSetPanel::DeleteSetPanel(QWidget* parent)
 {
     setObjectName(QStringLiteral("DeleteSetPanel"));
     setModal(true);
-    mSetNameMenu->setObjectName(QStringLiteral("mSetNameMenu"));
-    mSetNameMenu->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    mSetNameMenu->setMinimumContentsLength(24);
+    SetPanelSupport::setUpSetMenu(mSetNameMenu);
     auto* form = new QFormLayout;
     form->addRow(mSetText, mSetNameMenu);
     SetPanelSupport::frameDialog(this, mDescriptionText, form, mCancelButton, mOkButton);
@@ -38,10 +34,7 @@ DeleteSetPanel::DeleteSetPanel(QWidget* parent)
 void DeleteSetPanel::initializeList(const LumCat& list, const std::string& kind, bool isSet)
 {
     mPresenter.initializeList(SetPanelSupport::namesOf(list), kind, isSet);
-    const SetPanelTexts& texts = mPresenter.texts();
-    setWindowTitle(toQString(texts.title));
-    mDescriptionText->setText(toQString(texts.description));
-    mSetText->setText(toQString(texts.setText));
+    SetPanelSupport::showTexts(this, mDescriptionText, mSetText, mPresenter.texts());
     SetPanelSupport::fillMenu(mSetNameMenu, mPresenter.setNames(), mPresenter.chosenIndex());
     mOkButton->setEnabled(mPresenter.okEnabled());
     mSetNameMenu->setFocus();

@@ -23,11 +23,8 @@ DuplicateSetPanel::DuplicateSetPanel(QWidget* parent)
 {
     setObjectName(QStringLiteral("DuplicateSetPanel"));
     setModal(true);
-    mSetNameMenu->setObjectName(QStringLiteral("mSetNameMenu"));
-    mNewSetNameEdit->setObjectName(QStringLiteral("mNewSetNameEdit"));
-    mNewSetNameEdit->setMinimumWidth(260);
-    mSetNameMenu->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    mSetNameMenu->setMinimumContentsLength(24);
+    SetPanelSupport::setUpSetMenu(mSetNameMenu);
+    SetPanelSupport::setUpNameField(mNewSetNameEdit, "mNewSetNameEdit");
     auto* form = new QFormLayout;
     form->addRow(mSetText, mSetNameMenu);
     form->addRow(mNewSetText, mNewSetNameEdit);
@@ -46,11 +43,8 @@ DuplicateSetPanel::DuplicateSetPanel(QWidget* parent)
 void DuplicateSetPanel::initializeList(const LumCat& list, const std::string& kind)
 {
     mPresenter.initializeList(SetPanelSupport::namesOf(list), kind);
-    const SetPanelTexts& texts = mPresenter.texts();
-    setWindowTitle(toQString(texts.title));
-    mDescriptionText->setText(toQString(texts.description));
-    mSetText->setText(toQString(texts.setText));
-    mNewSetText->setText(toQString(texts.newSetText));
+    SetPanelSupport::showTexts(this, mDescriptionText, mSetText, mPresenter.texts());
+    mNewSetText->setText(toQString(mPresenter.texts().newSetText));
     SetPanelSupport::fillMenu(mSetNameMenu, mPresenter.setNames(), mPresenter.chosenIndex());
     mNewSetNameEdit->clear();
     mOkButton->setEnabled(mPresenter.okEnabled());

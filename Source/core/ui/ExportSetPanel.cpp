@@ -24,9 +24,7 @@ ExportSetPanel::ExportSetPanel(QWidget* parent)
 {
     setObjectName(QStringLiteral("ExportSetPanel"));
     setModal(true);
-    mSetNameMenu->setObjectName(QStringLiteral("mSetNameMenu"));
-    mSetNameMenu->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    mSetNameMenu->setMinimumContentsLength(24);
+    SetPanelSupport::setUpSetMenu(mSetNameMenu);
     auto* form = new QFormLayout;
     form->addRow(mSetText, mSetNameMenu);
     SetPanelSupport::frameDialog(this, mDescriptionText, form, mCancelButton, mOkButton);
@@ -47,10 +45,7 @@ void ExportSetPanel::setExportFileChooser(ExportFileChooser chooser)
 void ExportSetPanel::initializeList(const LumCat& list, const std::string& kind, bool isSet)
 {
     mPresenter.initializeList(SetPanelSupport::namesOf(list), kind, isSet);
-    const SetPanelTexts& texts = mPresenter.texts();
-    setWindowTitle(toQString(texts.title));
-    mDescriptionText->setText(toQString(texts.description));
-    mSetText->setText(toQString(texts.setText));
+    SetPanelSupport::showTexts(this, mDescriptionText, mSetText, mPresenter.texts());
     SetPanelSupport::fillMenu(mSetNameMenu, mPresenter.setNames(), mPresenter.chosenIndex());
     mOkButton->setEnabled(mPresenter.okEnabled());
     mSetNameMenu->setFocus();

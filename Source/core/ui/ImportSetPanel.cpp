@@ -19,8 +19,7 @@ ImportSetPanel::ImportSetPanel(QWidget* parent)
 {
     setObjectName(QStringLiteral("ImportSetPanel"));
     setModal(true);
-    mSetNameEdit->setObjectName(QStringLiteral("mSetNameEdit"));
-    mSetNameEdit->setMinimumWidth(260);
+    SetPanelSupport::setUpNameField(mSetNameEdit, "mSetNameEdit");
     auto* form = new QFormLayout;
     form->addRow(mSetText, mSetNameEdit);
     SetPanelSupport::frameDialog(this, mDescriptionText, form, mCancelButton, mOkButton);
@@ -34,10 +33,7 @@ ImportSetPanel::ImportSetPanel(QWidget* parent)
 void ImportSetPanel::initialize(const std::string& kind, const std::string& proposedName, bool isSet)
 {
     mPresenter.initialize(kind, proposedName, isSet);
-    const SetPanelTexts& texts = mPresenter.texts();
-    setWindowTitle(toQString(texts.title));
-    mDescriptionText->setText(toQString(texts.description));
-    mSetText->setText(toQString(texts.setText));
+    SetPanelSupport::showTexts(this, mDescriptionText, mSetText, mPresenter.texts());
     mSetNameEdit->setText(toQString(mPresenter.name()));
     mSetNameEdit->setFocus();
     mSetNameEdit->selectAll();

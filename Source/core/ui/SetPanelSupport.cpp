@@ -38,6 +38,26 @@ void fillMenu(QComboBox* menu, const std::vector<std::string>& names, int index)
     menu->setCurrentIndex(index);
 }
 
+void setUpSetMenu(QComboBox* menu)
+{
+    menu->setObjectName(QStringLiteral("mSetNameMenu"));
+    menu->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    menu->setMinimumContentsLength(24);
+}
+
+void setUpNameField(QLineEdit* field, const char* objectName)
+{
+    field->setObjectName(QLatin1String(objectName));
+    field->setMinimumWidth(260);
+}
+
+void showTexts(QWidget* dialog, QLabel* description, QLabel* setText, const SetPanelTexts& texts)
+{
+    dialog->setWindowTitle(toQString(texts.title));
+    description->setText(toQString(texts.description));
+    setText->setText(toQString(texts.setText));
+}
+
 void frameDialog(QWidget* dialog, QLabel* description, QFormLayout* form, QPushButton* cancel, QPushButton* ok)
 {
     auto* layout = new QVBoxLayout(dialog);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/presenters/SetPanelOutcome.h"
+#include "core/presenters/SetPanelTexts.h"
 
 #include <QString>
 
@@ -25,6 +26,12 @@ std::vector<std::string> namesOf(const LumCat& list);
 QString toQString(const std::string& text);
 /// Replaces the menu's items with the names, choosing the item at index (-1: none).
 void fillMenu(QComboBox* menu, const std::vector<std::string>& names, int index);
+/// Readies the menu of sets ("mSetNameMenu"), wide enough for a set name.
+void setUpSetMenu(QComboBox* menu);
+/// Readies a field where a set name is typed, wide enough for one.
+void setUpNameField(QLineEdit* field, const char* objectName);
+/// Shows the presenter's texts: the window title, the description and the label of the set.
+void showTexts(QWidget* dialog, QLabel* description, QLabel* setText, const SetPanelTexts& texts);
 /// The dialog's layout: the description above, the form's rows, then Cancel and OK (the
 /// default button) at the bottom right.
 void frameDialog(QWidget* dialog, QLabel* description, QFormLayout* form, QPushButton* cancel, QPushButton* ok);

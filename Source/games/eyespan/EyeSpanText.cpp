@@ -11,26 +11,11 @@
 
 EyeSpanText::Parsed EyeSpanText::parse(std::string_view bytes, int wordsPerLine)
 {
+    const GameTextLines text = GameTextLines::split(bytes, GameTextLines::ZeroBytes::Kept);
     Parsed parsed;
-    std::size_t start = 0;
-    while (start < bytes.size()) {
-        const std::size_t cr = bytes.find('\r', start);
-        const std::size_t end = cr == std::string_view::npos ? bytes.size() : cr;
-        if (end - start > kMaxLineBytes) {
-            parsed.outcome = Outcome::LineTooLong;
-            return parsed;
-        }
-        if (cr == std::string_view::npos)
-            break; // the file ends inside a line: that line is no item
-        if (cr + 1 >= bytes.size()) {
-            parsed.outcome = Outcome::ReadError; // the LF after the CR is missing
-            return parsed;
-        }
-        if (cr == start)
-            break; // an empty line ends the items
-        parsed.items.push_back(itemOf(bytes.substr(start, cr - start), wordsPerLine));
-        start = cr + 2; // the byte after the CR (the LF) is dropped
-    }
+    parsed.outcome = text.outcome;
+    for (const std::string& line : text.lines)
+        parsed.items.push_back(itemOf(line, wordsPerLine));
     return parsed;
 }
 
@@ -63,20 +48,12 @@ bool EyeSpanText::loadWords(
             formatWithStrings(LumAlert::errorText(ErrorKeys::kGameWordFileErr), {texts.getStringAtIndex(index)}), 0, 2);
         return false;
     }
-    Parsed parsed = parse(*bytes, wordsPerLine);
-    switch (parsed.outcome) {
-    case Outcome::LineTooLong:
-        LumAlert::errorMessage(ErrorKeys::kGameLineLengthErr, 0, 2);
-        return false;
-    case Outcome::ReadError: {
-        std::string text = kReadErrorFormat;
-        text.replace(text.find("%d"), 2, std::to_string(kEndOfFileErr));
-        LumAlert::message(text, 0, 2);
+    const GameTextLines text = GameTextLines::split(*bytes, GameTextLines::ZeroBytes::Kept);
+    if (text.outcome != Outcome::Read) {
+        text.tellTrouble();
         return false;
     }
-    case Outcome::Loaded:
-        break;
-    }
-    items = std::move(parsed.items);
+    for (const std::string& line : text.lines)
+        items.push_back(itemOf(line, wordsPerLine));
     return !items.empty(); // a text without items cannot be played
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "games/machine/GameWordRec.h"
+#include "games/texts/GameTextLines.h"
 
-#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -10,22 +10,14 @@ class LumCat;
 
 /// The texts of the two Eye-Span games: one item a line of words separated by single spaces
 /// (four words for Eye-Span, five for Eye-Span Comprehension, the first of them the odd word),
-/// each line ending in CR LF. The items end at the first empty line or at the end of the
-/// text; a last line without its CR is no item. A line holds at most 255 bytes.
+/// the lines read as GameTextLines reads them, a zero byte being a byte of the line.
 class EyeSpanText final {
 public:
     EyeSpanText() = delete;
 
-    /// The longest line, in bytes.
-    static constexpr std::size_t kMaxLineBytes = 255;
-    /// The error number told when the byte after a CR is missing: the end of the file.
-    static constexpr std::int32_t kEndOfFileErr = -39;
-    /// The message of a missing byte after a CR, with its error number.
-    static constexpr const char* kReadErrorFormat = "Read Error in game word file. (%d)";
-
-    enum class Outcome { Loaded, LineTooLong, ReadError };
+    using Outcome = GameTextLines::Outcome;
     struct Parsed {
-        Outcome outcome = Outcome::Loaded;
+        Outcome outcome = Outcome::Read;
         std::vector<GameWordRec> items;
     };
 

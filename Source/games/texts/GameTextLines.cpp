@@ -3,7 +3,7 @@
 #include "core/messages/ErrorKeys.h"
 #include "core/messages/LumAlert.h"
 
-GameTextLines GameTextLines::split(std::string_view bytes)
+GameTextLines GameTextLines::split(std::string_view bytes, ZeroBytes zeroBytes)
 {
     GameTextLines result;
     std::string line;
@@ -22,7 +22,7 @@ GameTextLines GameTextLines::split(std::string_view bytes)
             line.clear();
             continue;
         }
-        if (byte == '\0')
+        if (byte == '\0' && zeroBytes == ZeroBytes::Dropped)
             continue;
         line.push_back(byte);
         if (line.size() > kMaxLineBytes) {

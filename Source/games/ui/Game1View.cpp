@@ -2,6 +2,7 @@
 
 #include "core/ui/ObjUtilsQt.h"
 #include "games/eyespan/Game1Measurer.h"
+#include "games/ui/GameViewColors.h"
 #include "platform/MacRoman.h"
 
 #include <QFontMetricsF>
@@ -113,18 +114,17 @@ void Game1View::resizeEvent(QResizeEvent* event)
 void Game1View::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    const QColor background = darkOnWhite() ? Qt::white : Qt::black;
-    painter.fillRect(rect(), background);
+    painter.fillRect(rect(), GameViewColors::background(m_GameOptions));
     if (m_state == kStateStartLine && m_linePercent > 0) {
         const Game1Layout::Line line = Game1Layout::startLine(boundsOf(*this), m_linePercent);
-        painter.setPen(QPen(darkOnWhite() ? Qt::black : Qt::white, 1));
+        painter.setPen(QPen(GameViewColors::darkOnWhite(m_GameOptions) ? Qt::black : Qt::white, 1));
         painter.drawLine(QPointF(line.from.x, line.from.y), QPointF(line.to.x, line.to.y));
     } else if (m_state == kStateWords) {
         const int n = m_GameOptions.numWordsToFlash;
         if (n < 2 || n > 4)
             return;
         painter.setFont(m_font);
-        painter.setPen(darkOnWhite() ? QColor(Qt::black) : QColor(255, 255, 0));
+        painter.setPen(GameViewColors::words(m_GameOptions));
         const QFontMetricsF metrics(m_font);
         for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i)
             painter.drawText(

@@ -53,7 +53,6 @@ protected:
 private:
     void setFontAttribute();
     void setTextPoints();
-    bool darkOnWhite() const { return m_GameOptions.colors == 1; }
 
     GameRandom& mRandom;
     float m_linePercent = 0;

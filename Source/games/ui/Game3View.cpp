@@ -2,6 +2,7 @@
 
 #include "core/messages/NotificationNames.h"
 #include "core/ui/ObjUtilsQt.h"
+#include "games/ui/GameViewColors.h"
 #include "platform/MacRoman.h"
 #include "platform/NotificationCenter.h"
 
@@ -18,8 +19,6 @@
 #include <cmath>
 
 namespace {
-
-constexpr std::int32_t kDarkOnWhite = 1;
 
 QString fromMacRoman(const std::string& text)
 {
@@ -118,15 +117,13 @@ void Game3View::setFontAttribute()
 {
     mFont = ObjUtilsQt::fontWithName(kFontName, kFontSize);
     mFont.setBold(true); // also where the system's stand-in for the face is a regular one
-    mTextColor = m_GameOptions.colors == kDarkOnWhite ? QColor(Qt::black) : QColor(255, 255, 0);
-    QPalette palette = mDescriptionText->palette();
-    palette.setColor(QPalette::WindowText, mTextColor);
-    mDescriptionText->setPalette(palette);
+    mTextColor = GameViewColors::words(m_GameOptions);
+    GameViewColors::colourLabel(mDescriptionText, mTextColor);
 }
 
 QColor Game3View::backgroundColor() const
 {
-    return m_GameOptions.colors == kDarkOnWhite ? QColor(Qt::white) : QColor(Qt::black);
+    return GameViewColors::background(m_GameOptions);
 }
 
 QColor Game3View::textColor() const

@@ -6,6 +6,7 @@
 #include "games/scan/ScanTextMeasurer.h"
 #include "games/scan/ScanTokens.h"
 #include "games/scan/SearchScanGame.h"
+#include "games/ui/GameViewColors.h"
 #include "platform/MacRoman.h"
 #include "platform/NotificationCenter.h"
 
@@ -16,8 +17,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-constexpr std::int32_t kDarkOnWhite = 1;
 
 QString fromMacRoman(std::string_view text)
 {
@@ -84,10 +83,8 @@ void Game5View::setFontAttribute()
 {
     mFont = ObjUtilsQt::fontWithName(kFontName, kFontSize);
     mFont.setBold(true); // also where the system's stand-in for the face is a regular one
-    mTextColor = m_GameOptions.colors == kDarkOnWhite ? QColor(Qt::black) : QColor(255, 255, 0);
-    QPalette palette = mDescriptionText->palette();
-    palette.setColor(QPalette::WindowText, mTextColor);
-    mDescriptionText->setPalette(palette);
+    mTextColor = GameViewColors::words(m_GameOptions);
+    GameViewColors::colourLabel(mDescriptionText, mTextColor);
 }
 
 std::int16_t Game5View::mapWordsToScreen(std::vector<GameWordRec>& words) const
@@ -154,7 +151,7 @@ QRect Game5View::tokenRect(int index) const
 void Game5View::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), m_GameOptions.colors == kDarkOnWhite ? QColor(Qt::white) : QColor(Qt::black));
+    painter.fillRect(rect(), GameViewColors::background(m_GameOptions));
     if (m_state != kStateShowing || !m_pWordList)
         return;
     painter.setFont(mFont);

@@ -4,19 +4,10 @@
 #include "core/records/FontRec.h"
 #include "core/ui/ObjUtilsQt.h"
 #include "platform/MacRoman.h"
+#include "reading/ui/DeviceColor.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
-
-namespace {
-
-QColor deviceColor(const ColorRec& c)
-{
-    return QColor::fromRgbF(ObjUtils::colorIntToFloat(c.r), ObjUtils::colorIntToFloat(c.g),
-        ObjUtils::colorIntToFloat(c.b), ObjUtils::colorIntToFloat(c.a));
-}
-
-} // namespace
 
 FontView::FontView(QWidget* parent)
     : QWidget(parent)

@@ -1,8 +1,8 @@
 #include "reading/ui/MainView.h"
 
-#include "core/files/ObjUtils.h"
 #include "reading/DisplayPicture.h"
 #include "reading/MainViewModel.h"
+#include "reading/ui/DeviceColor.h"
 #include "reading/ui/QtPicture.h"
 #include "reading/ui/QtTextMeasurer.h"
 
@@ -23,12 +23,6 @@ namespace {
 constexpr int kInkSpread = 2;
 // Enough for every line of a full page with room to spare.
 constexpr qsizetype kMaxInkBoxes = 512;
-
-QColor deviceColor(const ColorRec& c)
-{
-    return QColor::fromRgbF(ObjUtils::colorIntToFloat(c.r), ObjUtils::colorIntToFloat(c.g),
-        ObjUtils::colorIntToFloat(c.b), ObjUtils::colorIntToFloat(c.a));
-}
 
 } // namespace
 
@@ -145,8 +139,7 @@ void MainView::paintEvent(QPaintEvent* event)
             painter.fillRect(rect(), palette().brush(backgroundRole()));
             return;
         }
-        const RGBColor& c = picture.image->background;
-        painter.fillRect(rect(), QColor::fromRgbF(c.red / 65535.0f, c.green / 65535.0f, c.blue / 65535.0f, 1.0f));
+        painter.fillRect(rect(), deviceColor(picture.image->background));
         if (const auto* loaded = dynamic_cast<const QtPicture*>(picture.image->image.get()))
             painter.drawImage(QPointF(picture.imageAt.x, picture.imageAt.y), loaded->image());
         return;

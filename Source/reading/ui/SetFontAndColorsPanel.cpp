@@ -1,10 +1,10 @@
 #include "reading/ui/SetFontAndColorsPanel.h"
 
-#include "core/files/ObjUtils.h"
 #include "core/ui/ObjUtilsQt.h"
 #include "platform/MacRoman.h"
 #include "reading/CurrentOptionsStore.h"
 #include "reading/presenters/SetFontAndColorsPresenter.h"
+#include "reading/ui/DeviceColor.h"
 #include "reading/ui/FontView.h"
 #include "reading/ui/PresetFontColorPanel.h"
 
@@ -112,11 +112,9 @@ void SetFontAndColorsPanel::displayColorPanelByNumber(int target)
         m_colorPanel->setOptions(QColorDialog::NoButtons | QColorDialog::DontUseNativeDialog);
         connect(m_colorPanel, &QColorDialog::currentColorChanged, this, &SetFontAndColorsPanel::changeColor);
     }
-    const ColorRec& c = mPresenter->chooserColor();
     {
         const QSignalBlocker blocker(m_colorPanel);
-        m_colorPanel->setCurrentColor(QColor::fromRgbF(ObjUtils::colorIntToFloat(c.r), ObjUtils::colorIntToFloat(c.g),
-            ObjUtils::colorIntToFloat(c.b), ObjUtils::colorIntToFloat(c.a)));
+        m_colorPanel->setCurrentColor(deviceColor(mPresenter->chooserColor()));
     }
     m_colorPanel->setWindowTitle(QString::fromLatin1(mPresenter->chooserTitle()));
     m_colorPanel->show();

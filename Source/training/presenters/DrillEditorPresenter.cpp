@@ -116,11 +116,8 @@ void DrillEditorPresenter::chooseOptionSet(int index)
 {
     mChosenOptionSet = index;
     mOptions.clear();
-    if (index >= 0) {
-        const CustomOptionsFilesList list(CustomOptionsFiles::instance(), at(mOptionSets, index));
-        for (int i = 0; i < list.count(); ++i)
-            mOptions.push_back(list.stringAtIndex(i));
-    }
+    if (index >= 0)
+        mOptions = CustomOptionsFilesList(CustomOptionsFiles::instance(), at(mOptionSets, index)).names();
     mSelectedOption = mOptions.empty() ? -1 : 0;
 }
 

@@ -7,26 +7,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <limits>
 
 namespace {
 
 constexpr char kCarriageReturn = '\r';
-
-std::string_view field(const char (&name)[kScoreNameFieldSize])
-{
-    return {name, ::strnlen(name, sizeof name)};
-}
-
-std::string percentText(std::int32_t percent)
-{
-    if (percent == -1)
-        return "---";
-    char text[16];
-    std::snprintf(text, sizeof text, "%3d", static_cast<int>(percent));
-    return text;
-}
 
 } // namespace
 
@@ -52,24 +37,36 @@ std::string ResultsReport::resultLine(const ScoreRec& rec)
 {
     const std::uint32_t seconds = wholeSeconds(rec.seconds);
     std::string line = "Words/Min = " + std::to_string(rec.speedValue);
-    line += "; Comprehension Score = " + percentText(rec.percentComp) + "%";
+    line += "; Comprehension Score = " + comprehension(rec.percentComp) + "%";
     line += "; Date = " + ObjUtils::formatDateDT(seconds);
     line += "; Time = " + ObjUtils::formatTimeDT(seconds);
-    line += "; Read Mode = ";
-    if (rec.normalMode != 0) {
-        line += "Self-Paced (Non-Flashing)";
-    } else {
-        line += "Paced Flashing (Option Set => ";
-        line += field(rec.preSetOptionSet);
-        line += ") (Option => ";
-        line += field(rec.preSetOption);
-        line += ")";
-    }
+    line += "; Read Mode = " + readMode(rec);
     line += "; Story Set = ";
-    line += field(rec.setName);
+    line += ScoreRec::fieldBytes(rec.setName);
     line += "; Story Name = ";
-    line += field(rec.name);
+    line += ScoreRec::fieldBytes(rec.name);
     return line;
+}
+
+std::string ResultsReport::comprehension(std::int32_t percent)
+{
+    if (percent == -1)
+        return "---";
+    char text[16];
+    std::snprintf(text, sizeof text, "%3d", static_cast<int>(percent));
+    return text;
+}
+
+std::string ResultsReport::readMode(const ScoreRec& rec)
+{
+    if (rec.normalMode != 0)
+        return "Self-Paced (Non-Flashing)";
+    std::string mode = "Paced Flashing (Option Set => ";
+    mode += ScoreRec::fieldBytes(rec.preSetOptionSet);
+    mode += ") (Option => ";
+    mode += ScoreRec::fieldBytes(rec.preSetOption);
+    mode += ")";
+    return mode;
 }
 
 std::string ResultsReport::speedText(std::int32_t wordsPerMinute)

@@ -34,6 +34,11 @@ public:
     /// logging, read mode (with the option set and option of a forced-speed test), story set
     /// and story name.
     static std::string resultLine(const ScoreRec& rec);
+    /// The comprehension of a result: "%3d", or "---" for a cancelled quiz.
+    static std::string comprehension(std::int32_t percent);
+    /// The read mode of a result: "Self-Paced (Non-Flashing)", or the forced-speed test's
+    /// option set and option.
+    static std::string readMode(const ScoreRec& rec);
     /// "%d Words/Minute", or "Undetermined" for 0.
     static std::string speedText(std::int32_t wordsPerMinute);
     /// A score's time stamp as the whole seconds the date and time are formatted from; a

@@ -2,6 +2,7 @@
 
 #include "core/messages/DisplayKeys.h"
 #include "core/settings/CurrentPrefs.h"
+#include "core/ui/SetPanelSupport.h"
 #include "platform/StringTables.h"
 #include "training/drillrun/DrillChooser.h"
 #include "training/drills/DrillSessionSets.h"
@@ -9,11 +10,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDialogButtonBox>
-#include <QFormLayout>
 #include <QListWidget>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -33,25 +31,14 @@ DrillProgramPanel::DrillProgramPanel(const DrillProgram& program, QWidget* paren
     setObjectName(QStringLiteral("DrillProgramPanel%1").arg(program.taskCode));
     setWindowTitle(tr(program.title));
     setModal(true);
-    mdrillsTableView->setObjectName("mdrillsTableView");
-    mdrillsTableView->setMinimumSize(320, 220);
+    drillui::setUpDrillTable(mdrillsTableView, "mdrillsTableView");
     mDrillSetMenu->setObjectName("mDrillSetMenu");
     mUseClipboardTextCheck->setObjectName("mUseClipboardTextCheck");
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* begin = buttons->addButton(tr("Begin"), QDialogButtonBox::AcceptRole);
-    begin->setObjectName("BeginButton");
-    begin->setDefault(true);
-    QPushButton* done = buttons->addButton(tr("Done"), QDialogButtonBox::RejectRole);
-    done->setObjectName("DoneButton");
-    auto* form = new QFormLayout;
-    form->addRow(tr("Training:"), mDrillSetMenu);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    layout->addWidget(mdrillsTableView);
-    layout->addWidget(mUseClipboardTextCheck);
-    layout->addWidget(buttons);
-    connect(begin, &QPushButton::clicked, this, &DrillProgramPanel::BeginButton);
-    connect(done, &QPushButton::clicked, this, &DrillProgramPanel::DoneButton);
+    const drillui::ChooserButtons buttons = drillui::makeChooserButtons(this);
+    drillui::layOutSetChooser(
+        this, tr("Training:"), mDrillSetMenu, mdrillsTableView, mUseClipboardTextCheck, buttons.box);
+    connect(buttons.begin, &QPushButton::clicked, this, &DrillProgramPanel::BeginButton);
+    connect(buttons.done, &QPushButton::clicked, this, &DrillProgramPanel::DoneButton);
     // A double-click acts as Begin, as in the other drill choosers.
     connect(mdrillsTableView, &QListWidget::itemDoubleClicked, this, &DrillProgramPanel::BeginButton);
     connect(mDrillSetMenu, &QComboBox::currentIndexChanged, this, &DrillProgramPanel::DrillSetMenu);
@@ -61,10 +48,7 @@ void DrillProgramPanel::initialize()
 {
     mUseClipboardTextCheck->setChecked(false);
     mContinue = false;
-    const DrillSessionSets listed;
-    std::vector<std::string> names;
-    for (int i = 0; i < listed.count(); ++i)
-        names.push_back(listed.getStringAtIndex(i));
+    const std::vector<std::string> names = SetPanelSupport::namesOf(DrillSessionSets());
     std::vector<std::string> sets;
     mFilling = true;
     mDrillSetMenu->clear();

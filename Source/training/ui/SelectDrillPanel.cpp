@@ -5,17 +5,15 @@
 #include "core/settings/CurrentPrefs.h"
 #include "core/settings/PrefKeys.h"
 #include "core/ui/ObjUtilsQt.h"
+#include "core/ui/SetPanelSupport.h"
 #include "training/drillrun/DrillChooser.h"
 #include "training/drills/DrillSessionSets.h"
 #include "training/ui/DrillChooserSupport.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDialogButtonBox>
-#include <QFormLayout>
 #include <QListWidget>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 SelectDrillPanel::SelectDrillPanel(QWidget* parent)
     : QDialog(parent)
@@ -28,24 +26,12 @@ SelectDrillPanel::SelectDrillPanel(QWidget* parent)
     setWindowTitle(tr("Drills"));
     setModal(true);
     mDrillSetMenu->setObjectName("mDrillSetMenu");
-    mDrillTextList->setObjectName("mDrillTextList");
-    mDrillTextList->setMinimumSize(320, 220);
+    drillui::setUpDrillTable(mDrillTextList, "mDrillTextList");
     mUseClipboardCheck->setObjectName("mUseClipboardCheck");
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* begin = buttons->addButton(tr("Begin"), QDialogButtonBox::AcceptRole);
-    begin->setObjectName("BeginButton");
-    begin->setDefault(true);
-    QPushButton* done = buttons->addButton(tr("Done"), QDialogButtonBox::RejectRole);
-    done->setObjectName("DoneButton");
-    auto* form = new QFormLayout;
-    form->addRow(tr("Drill Set:"), mDrillSetMenu);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    layout->addWidget(mDrillTextList);
-    layout->addWidget(mUseClipboardCheck);
-    layout->addWidget(buttons);
-    connect(begin, &QPushButton::clicked, this, &SelectDrillPanel::BeginButton);
-    connect(done, &QPushButton::clicked, this, &SelectDrillPanel::DoneButton);
+    const drillui::ChooserButtons buttons = drillui::makeChooserButtons(this);
+    drillui::layOutSetChooser(this, tr("Drill Set:"), mDrillSetMenu, mDrillTextList, mUseClipboardCheck, buttons.box);
+    connect(buttons.begin, &QPushButton::clicked, this, &SelectDrillPanel::BeginButton);
+    connect(buttons.done, &QPushButton::clicked, this, &SelectDrillPanel::DoneButton);
     connect(mDrillTextList, &QListWidget::itemDoubleClicked, this, &SelectDrillPanel::BeginButton);
     connect(mDrillSetMenu, &QComboBox::currentIndexChanged, this, &SelectDrillPanel::DrillSetMenu);
     connect(mUseClipboardCheck, &QCheckBox::toggled, this, &SelectDrillPanel::UseClipboardCheck);
@@ -55,10 +41,7 @@ void SelectDrillPanel::initialize()
 {
     m_bDone = false;
     mUseClipboardCheck->setChecked(false);
-    const DrillSessionSets listed;
-    std::vector<std::string> names;
-    for (int i = 0; i < listed.count(); ++i)
-        names.push_back(listed.getStringAtIndex(i));
+    const std::vector<std::string> names = SetPanelSupport::namesOf(DrillSessionSets());
     const CurrentPrefs& prefs = CurrentPrefs::instance();
     mChooser->load(DrillChooser::generalSets(names), prefs.stringValue(PrefKeys::kLastDrillSet),
         prefs.stringValue(PrefKeys::kLastDrill));

@@ -4,6 +4,7 @@
 #include "core/messages/LumAlert.h"
 #include "core/settings/CurrentPrefs.h"
 #include "core/settings/PrefKeys.h"
+#include "core/ui/SetPanelSupport.h"
 #include "training/drillrun/DrillChooser.h"
 #include "training/drills/DrillSessionSets.h"
 #include "training/ui/DrillChooserSupport.h"
@@ -22,30 +23,22 @@ SelectWarmupDrillPanel::SelectWarmupDrillPanel(QWidget* parent)
     setObjectName("SelectWarmupDrillPanel");
     setWindowTitle(tr("Warm-up Drill"));
     setModal(true);
-    mDrillTextList->setObjectName("mDrillTextList");
-    mDrillTextList->setMinimumSize(320, 220);
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* begin = buttons->addButton(tr("Begin"), QDialogButtonBox::AcceptRole);
-    begin->setObjectName("BeginButton");
-    begin->setDefault(true);
-    QPushButton* done = buttons->addButton(tr("Done"), QDialogButtonBox::RejectRole);
-    done->setObjectName("DoneButton");
-    connect(begin, &QPushButton::clicked, this, &SelectWarmupDrillPanel::BeginButton);
-    connect(done, &QPushButton::clicked, this, &SelectWarmupDrillPanel::DoneButton);
+    drillui::setUpDrillTable(mDrillTextList, "mDrillTextList");
+    const drillui::ChooserButtons buttons = drillui::makeChooserButtons(this);
+    connect(buttons.begin, &QPushButton::clicked, this, &SelectWarmupDrillPanel::BeginButton);
+    connect(buttons.done, &QPushButton::clicked, this, &SelectWarmupDrillPanel::DoneButton);
     connect(mDrillTextList, &QListWidget::itemDoubleClicked, this, &SelectWarmupDrillPanel::BeginButton);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(tr("Choose a warm-up drill:"), this));
     layout->addWidget(mDrillTextList);
-    layout->addWidget(buttons);
+    layout->addWidget(buttons.box);
 }
 
 void SelectWarmupDrillPanel::initialize()
 {
     m_bDone = false;
     const DrillSessionSets sets;
-    std::vector<std::string> names;
-    for (int i = 0; i < sets.count(); ++i)
-        names.push_back(sets.getStringAtIndex(i));
+    const std::vector<std::string> names = SetPanelSupport::namesOf(sets);
     std::vector<std::string> shown;
     if (const int k = sets.indexOfEqualString(kWarmupSet); k >= 0) {
         shown.push_back(names[static_cast<std::size_t>(k)]);

@@ -3,6 +3,7 @@
 #include "core/messages/LumAlert.h"
 #include "training/presenters/ResultFilterPresenter.h"
 #include "training/presenters/UserFilterStore.h"
+#include "training/ui/FilterPanelSupport.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -19,22 +20,9 @@
 namespace {
 
 using Field = ResultFilterPresenter::Field;
+using FilterPanelSupport::numberField;
+using FilterPanelSupport::setText;
 using Switch = ResultFilterPresenter::Switch;
-
-QLineEdit* numberField(QWidget* parent)
-{
-    auto* field = new QLineEdit(parent);
-    field->setAlignment(Qt::AlignRight);
-    field->setFixedWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 12);
-    return field;
-}
-
-void setText(QLineEdit* field, const std::string& text)
-{
-    const QString shown = QString::fromStdString(text);
-    if (field->text() != shown)
-        field->setText(shown);
-}
 
 } // namespace
 

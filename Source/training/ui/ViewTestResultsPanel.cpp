@@ -19,20 +19,6 @@
 
 namespace {
 
-// Bold Courier: its columns line up, the percents padded to three places among them. Where
-// neither Courier New nor Courier is installed, the system's fixed-pitch font stands in, bold,
-// rather than the proportional last resort of fontWithName.
-QFont reportFont()
-{
-    QFont font = ObjUtilsQt::fontWithName("CourierNewPS-BoldMT", 12);
-    if (!QFontInfo(font).fixedPitch()) {
-        font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-        font.setPointSizeF(12);
-        font.setBold(true);
-    }
-    return font;
-}
-
 // The report as the screen shows it: UTF-8, with the desktop's line ends.
 QString shownText(const std::string& macRoman)
 {
@@ -99,6 +85,20 @@ ViewTestResultsPanel::ViewTestResultsPanel(QWidget* parent)
 }
 
 ViewTestResultsPanel::~ViewTestResultsPanel() = default;
+
+QFont ViewTestResultsPanel::reportFont()
+{
+    // The percents are padded to three places so that the columns line up. Where neither
+    // Courier New nor Courier is installed, the system's fixed-pitch font stands in, bold,
+    // rather than the proportional last resort of fontWithName.
+    QFont font = ObjUtilsQt::fontWithName("CourierNewPS-BoldMT", 12);
+    if (!QFontInfo(font).fixedPitch()) {
+        font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+        font.setPointSizeF(12);
+        font.setBold(true);
+    }
+    return font;
+}
 
 void ViewTestResultsPanel::initializeWithUser(const std::string& userName)
 {

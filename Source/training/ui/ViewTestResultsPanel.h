@@ -4,6 +4,7 @@
 #include "training/ui/PanelModalRun.h"
 
 #include <QDialog>
+#include <QFont>
 
 #include <optional>
 #include <string>
@@ -25,6 +26,10 @@ public:
     /// The report with its own graph window and filter dialog.
     explicit ViewTestResultsPanel(QWidget* parent = nullptr);
     ~ViewTestResultsPanel() override;
+
+    /// The font of the results reports: bold Courier, whose columns line up, or the system's
+    /// fixed-pitch font, bold, where there is no Courier.
+    static QFont reportFont();
 
     /// Shows the user's results; the caller then runs the panel (runModal).
     void initializeWithUser(const std::string& userName);
