@@ -47,7 +47,7 @@ CustomOptionsFiles& CustomOptionsFiles::instance()
     return *files;
 }
 
-CustomOptionsFiles::CustomOptionsFiles(FolderSource setsFolder, CurrentOptionsSource currentOptions)
+CustomOptionsFiles::CustomOptionsFiles(FolderSource setsFolder, CurrentOptionsReader currentOptions)
     : mSetsFolder(std::move(setsFolder))
     , mCurrentOptions(std::move(currentOptions))
 {

@@ -9,7 +9,7 @@
 #include <string>
 
 /// Hands out the user's current reading options.
-using CurrentOptionsSource = std::function<void(OptRec&)>;
+using CurrentOptionsReader = std::function<void(OptRec&)>;
 
 /// The custom option sets of the data folder's "CustomOptions3" folder: one file per set, its
 /// name the set's name with ".db", holding a run of 692-byte PCRec records. Set names that
@@ -22,7 +22,7 @@ public:
     static CustomOptionsFiles& instance();
     /// Sets kept in the folder setsFolder answers (ending in "/"; empty when there is none),
     /// adding the options currentOptions hands out.
-    CustomOptionsFiles(FolderSource setsFolder, CurrentOptionsSource currentOptions);
+    CustomOptionsFiles(FolderSource setsFolder, CurrentOptionsReader currentOptions);
 
     /// The folder of the sets, ending in "/"; empty when there is none.
     std::string setsFolder() const { return mSetsFolder(); }
@@ -70,5 +70,5 @@ public:
 
 private:
     FolderSource mSetsFolder;
-    CurrentOptionsSource mCurrentOptions;
+    CurrentOptionsReader mCurrentOptions;
 };
