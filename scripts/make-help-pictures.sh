@@ -119,6 +119,16 @@ done
 click 160 23
 hover 44 183
 shot home-menu-hover
+# Course Mode at work: Begin opens the course's first activity, its reading tips; Done marks
+# it done, and the tab comes back with the next activity selected.
+click 62 23
+click 817 538 2
+wait_for "Reading Tips" 1
+shot course-reading-tips
+keys Return
+wait_for "Home Screen" 1
+hover 600 560
+shot home-course-done
 # Reading Mode: into the reading window, where the tip of the day greets the user.
 click 262 23
 click 817 538 2
