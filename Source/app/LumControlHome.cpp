@@ -12,6 +12,8 @@
 #include "course/ui/WizardPanel.h"
 #include "reading/ui/LumWindow.h"
 
+#include <QAction>
+
 void LumControl::makeHomeWindows()
 {
     mWizardPanel = new WizardPanel(mEdition);
@@ -82,4 +84,26 @@ void LumControl::tipOfTheDay()
     mTipOfTheDayPanel->initialize(mWindow->frameGeometry());
     mTipOfTheDayPanel->exec();
     mTipOfTheDayPanel->hide();
+}
+
+void LumControl::connectHomeMenuCommands()
+{
+    if (QAction* startup = item({700}, 703))
+        connect(startup, &QAction::triggered, this, &LumControl::startupScreen);
+    if (QAction* goal = item({700}, 704))
+        connect(goal, &QAction::triggered, this, &LumControl::goalSpeed);
+}
+
+void LumControl::startupScreen()
+{
+    mWindow->hide();
+    platform::NotificationCenter::instance().post(
+        NotificationNames::kLaunchStartupPanelNotification, platform::NotificationObject::pointer(this));
+    if (!mQuitRequested && !mWindow->isVisible() && !mWizardPanel->isRunning())
+        bringUpReadingWindow();
+}
+
+void LumControl::goalSpeed()
+{
+    mWizardPanel->setGoalSpeedButton();
 }
