@@ -14,6 +14,7 @@
 #include "core/control/StartupRules.h"
 #include "core/control/TaskDispatch.h"
 #include "core/messages/NotificationNames.h"
+#include "core/records/MiscRec.h"
 #include "core/settings/CurrentPrefs.h"
 #include "core/settings/GlobalOptions.h"
 #include "core/settings/PrefKeys.h"
@@ -26,6 +27,7 @@
 #include "course/ui/WizardView.h"
 #include "platform/FileSystem.h"
 #include "platform/NotificationCenter.h"
+#include "reading/BookMarks.h"
 #include "reading/RecentDocuments.h"
 #include "reading/ui/LumWindow.h"
 #include "support/GuiSteps.h"
@@ -246,6 +248,21 @@ protected:
             mControl->about();
             QApplication::setActiveWindow(mControl->aboutPanel()); // as the window manager would
             break;
+        case 107: { // the site lets stories into the reading window, so the chooser comes up
+            MiscRec misc;
+            GlobalOptions::instance().getMiscValues(misc);
+            misc.lockoutCompStories = 0;
+            GlobalOptions::instance().saveMiscValues(misc);
+            break;
+        }
+        case 110: // the bookmark items have a bookmark to offer
+        case 111: {
+            BookMarks marks = BookMarks::forCurrentUser();
+            if (marks.all().empty()) {
+                ASSERT_EQ(marks.add("Walk", mData.resources() + "example.txt", 3), BookMarks::AddResult::Added);
+            }
+            break;
+        }
         case 1040: // Clear Menu has a document to clear
             ASSERT_TRUE(RecentDocuments::instance().noteNewRecentDocument(mData.resources() + "example.txt"));
             break;
