@@ -109,6 +109,7 @@ protected:
     {
         mData.seams().useSourceStringTables();
         mData.seams().setEdition(edition()); // the whole program follows the edition walked
+        mData.seams().clock().setAbsoluteTime(700000000.0); // scores are dated
         const auto& root = mData.root();
         for (const char* folder : {"Tests", "CustomOptions3", "Library", "eBooks", "Users"})
             root.mkdir(std::string("Lumivarro/") + folder);
@@ -219,6 +220,10 @@ protected:
         ASSERT_FALSE(mControl->quitRequested());
         ASSERT_EQ(LumAdmin::instance().userName(), userName());
         ASSERT_TRUE(mControl->window()->isVisible());
+        // A base reading speed, so that the drill programs open their own dialogs.
+        if (LumAdmin::instance().getCurrentBRS() == 0) {
+            ASSERT_TRUE(LumAdmin::instance().logSelfScorePercent(90, 300, "# 1 - General", "Story 0"));
+        }
         wrapAdminTasks();
     }
 
