@@ -58,6 +58,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -509,6 +510,49 @@ bool LumControl::validateMenuItem(const QAction* item) const
     return true;
 }
 
+bool LumControl::focusedFieldCan(int tag)
+{
+    // As a text field validates the standard editing commands it answers.
+    const auto* field = qobject_cast<const QLineEdit*>(QApplication::focusWidget());
+    if (!field)
+        return false;
+    switch (tag) {
+    case 201:
+        return field->isUndoAvailable();
+    case 202:
+        return !field->isReadOnly() && field->hasSelectedText();
+    case 203:
+        return field->hasSelectedText();
+    case 205:
+        return !field->text().isEmpty();
+    default:
+        return false;
+    }
+}
+
+void LumControl::editFocusedField(int tag)
+{
+    auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    if (!field)
+        return;
+    switch (tag) {
+    case 201:
+        field->undo();
+        break;
+    case 202:
+        field->cut();
+        break;
+    case 203:
+        field->copy();
+        break;
+    case 205:
+        field->selectAll();
+        break;
+    default:
+        break;
+    }
+}
+
 bool LumControl::adminCheckOK()
 {
     return AdminCheck::adminCheckOK();
@@ -625,6 +669,8 @@ void LumControl::connectMenuCommands()
     on({100}, 110, &LumControl::loadFileAndGoToBookmark);
     on({100}, 111, &LumControl::removeBookmarks);
     on({100}, 109, &LumControl::logonAs);
+    if (QAction* tutorial = item({100}, 108))
+        connect(tutorial, &QAction::triggered, mLoginPanel, &LoginPanel::videoButton);
     on({100}, 120, &LumControl::quit);
     on({700}, 701, &LumControl::startWizard);
     on({700}, 702, &LumControl::startWizardWithCourseMode);
@@ -673,13 +719,24 @@ void LumControl::connectMenuCommands()
         }
     }
     connectAdminMenuCommands();
+    connectGameTextMenuCommands();
+    connectHomeMenuCommands();
 
-    // Paste is offered only while the clipboard holds text.
+    // Paste is offered only while the clipboard holds text, the other Edit items only while a
+    // text field has the focus and something for them to do.
     if (QAction* edit = item({}, 200); edit && edit->menu()) {
-        connect(edit->menu(), &QMenu::aboutToShow, this, [this, edit] {
-            for (QAction* a : edit->menu()->actions())
-                if (!a->isSeparator())
-                    a->setEnabled(validateMenuItem(a));
-        });
+        const auto offer = [this, edit] {
+            for (QAction* a : edit->menu()->actions()) {
+                if (a->isSeparator())
+                    continue;
+                const int tag = MenuLayout::tagOf(a);
+                a->setEnabled(tag == 204 ? validateMenuItem(a) : focusedFieldCan(tag));
+            }
+        };
+        connect(edit->menu(), &QMenu::aboutToShow, this, offer);
+        for (int tag : {201, 202, 203, 205})
+            if (QAction* a = item({200}, tag))
+                connect(a, &QAction::triggered, this, [this, tag] { editFocusedField(tag); });
+        offer();
     }
 }

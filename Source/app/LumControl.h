@@ -113,6 +113,16 @@ public:
     void tipOfTheDay();
     void startWizard();
     void startWizardWithCourseMode();
+    /// The start-up screen, from the Home menu.
+    void startupScreen();
+    /// The goal speed dialog, from the Home menu.
+    void goalSpeed();
+    /// The home window on its Admin tab (the administrator's task list).
+    void administratorTasks();
+    /// Undo, Cut, Copy and Select All act on the text field that has the keyboard focus.
+    void editFocusedField(int tag);
+    /// Whether the focused text field has something for that Edit item to do.
+    static bool focusedFieldCan(int tag);
     void logonAs();
     void quit();
     /// The preferences window, made on first use and kept.
@@ -200,6 +210,10 @@ private:
     void connectMenuCommands();
     /// The administrator menu's items that have no task code of their own.
     void connectAdminMenuCommands();
+    /// The Home menu's items besides the home window and course mode.
+    void connectHomeMenuCommands();
+    /// The game-text items: each of the five games of every command runs its task code.
+    void connectGameTextMenuCommands();
     /// Makes and registers the administrator's commands on test results.
     void createAdminResultsCommands();
     void registerObservers();

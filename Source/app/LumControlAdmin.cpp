@@ -7,10 +7,15 @@
 #include "admin/ui/AdminResultsCommands.h"
 #include "admin/ui/AdminUserCommands.h"
 #include "app/MenuLayout.h"
+#include "core/settings/CurrentPrefs.h"
+#include "core/settings/PrefKeys.h"
+#include "course/home/HomeTabGate.h"
+#include "games/ui/GameTextCommands.h"
 #include "reading/ui/LumWindow.h"
 #include "training/ui/ViewTestResultsCommand.h"
 
 #include <QAction>
+#include <QMenu>
 
 void LumControl::performAdminTask(const platform::Notification& note)
 {
@@ -34,6 +39,39 @@ void LumControl::connectAdminMenuCommands()
     if (QAction* exportAll = item({600, 620}, 629))
         connect(exportAll, &QAction::triggered, this,
             [this] { performAdminTaskCode(AdminResultsCommands::kExportUserTestResults); });
+    if (QAction* tasks = item({600}, 690))
+        connect(tasks, &QAction::triggered, this, &LumControl::administratorTasks);
+}
+
+void LumControl::connectGameTextMenuCommands()
+{
+    // The four commands of a game follow each other from the game's first code: the editor,
+    // removing, importing and exporting a text.
+    struct Command {
+        int tag;
+        int offset;
+    };
+    static constexpr Command kCommands[] = {{671, 0}, {672, 1}, {674, 2}, {675, 3}};
+    for (const Command& command : kCommands) {
+        QAction* sub = item({600, 670}, command.tag);
+        if (!sub || !sub->menu())
+            continue;
+        for (QAction* game : sub->menu()->actions()) {
+            const int number = MenuLayout::tagOf(game);
+            if (game->isSeparator() || number < 1 || number > 5)
+                continue;
+            const int code = GameTextCommands::kFirstTaskCode + (number - 1) * 4 + command.offset;
+            connect(game, &QAction::triggered, this, [this, code] { performAdminTaskCode(code); });
+        }
+    }
+}
+
+void LumControl::administratorTasks()
+{
+    if (!adminCheckOK())
+        return;
+    CurrentPrefs::instance().setStringValue(HomeTabGate::kAdmin, PrefKeys::kTabLabel);
+    startWizard();
 }
 
 void LumControl::createAdminResultsCommands()

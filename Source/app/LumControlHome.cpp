@@ -15,6 +15,8 @@
 #include "training/ui/DrillCommands.h"
 #include "training/ui/SelfPacedTestCommand.h"
 
+#include <QAction>
+
 void LumControl::makeHomeWindows()
 {
     mWizardPanel = new WizardPanel(mEdition);
@@ -89,4 +91,26 @@ void LumControl::tipOfTheDay()
     mTipOfTheDayPanel->initialize(mWindow->frameGeometry());
     mTipOfTheDayPanel->exec();
     mTipOfTheDayPanel->hide();
+}
+
+void LumControl::connectHomeMenuCommands()
+{
+    if (QAction* startup = item({700}, 703))
+        connect(startup, &QAction::triggered, this, &LumControl::startupScreen);
+    if (QAction* goal = item({700}, 704))
+        connect(goal, &QAction::triggered, this, &LumControl::goalSpeed);
+}
+
+void LumControl::startupScreen()
+{
+    mWindow->hide();
+    platform::NotificationCenter::instance().post(
+        NotificationNames::kLaunchStartupPanelNotification, platform::NotificationObject::pointer(this));
+    if (!mQuitRequested && !mWindow->isVisible() && !mWizardPanel->isRunning())
+        bringUpReadingWindow();
+}
+
+void LumControl::goalSpeed()
+{
+    mWizardPanel->setGoalSpeedButton();
 }

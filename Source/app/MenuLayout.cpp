@@ -17,6 +17,13 @@ struct Item {
     bool separatorBefore = false;
 };
 
+// The five games in the order of their numbers, as the children of a game-text command.
+std::vector<Item> gameItems()
+{
+    return {{1, "Eye-Span..."}, {2, "Eye-Span Comprehension..."}, {3, "Tachistoscope Flash and Recall..."},
+        {4, "Flash Card..."}, {5, "Search/Scan..."}};
+}
+
 // Tags group by menu: 1xx File, 2xx Edit, 3xx Options, 4xx Presets, 5xx activities,
 // 6xx administration, 7xx home window, 8xx help. Editions remove items by these tags.
 const std::vector<Item>& menuTree()
@@ -140,9 +147,11 @@ const std::vector<Item>& menuTree()
                 {660, "Drill Sets",
                     {{661, "Create New Set..."}, {662, "Remove Set..."}, {663, "Duplicate Set..."},
                         {664, "Import Set..."}, {665, "Export Set..."}}},
+                // Each game-text command asks for its game by a submenu; the children's tags
+                // are the game numbers.
                 {670, "Game Texts",
-                    {{671, "Game Text Editor..."}, {672, "Remove Game Text..."}, {674, "Import Game Text..."},
-                        {675, "Export Game Text..."}}},
+                    {{671, "Game Text Editor", gameItems()}, {672, "Remove Game Text", gameItems()},
+                        {674, "Import Game Text", gameItems()}, {675, "Export Game Text", gameItems()}}},
                 {690, "Administrator Tasks...", {}, {}, true},
             }},
         {700, "&Home",
@@ -151,10 +160,7 @@ const std::vector<Item>& menuTree()
                 {702, "Course Mode"},
                 {703, "Start-up Screen"},
                 {704, "Goal Speed..."},
-                {706, "Course Log..."},
-                {708, "Choose Course..."},
                 {705, "Tip of the Day", {}, {}, true},
-                {707, "Reading Window"},
             }},
         {800, "&Help",
             {

@@ -1,6 +1,7 @@
 #include "support/TestSeams.h"
 #include "core/messages/ErrorKeys.h"
 
+#include "core/control/LumVersion.h"
 #include "core/control/TaskDispatch.h"
 #include "core/users/LumAdmin.h"
 #include "platform/AlertPresenter.h"
@@ -30,6 +31,7 @@ struct SeamState {
     bool menuTaskRuns;
     std::size_t probeObservers;
     std::string adminOnlyText;
+    int edition;
 
     bool operator==(const SeamState&) const = default;
 };
@@ -46,13 +48,14 @@ SeamState currentSeams()
         platform::bundlePath(), limits, LumAdmin::instance().userName(),
         TaskDispatch::instance().dispatch(TaskDispatch::Kind::Menu, 104),
         platform::NotificationCenter::instance().observerCount(kProbe),
-        platform::StringTables::instance().text(ErrorKeys::kTable, ErrorKeys::kAdminOnly)};
+        platform::StringTables::instance().text(ErrorKeys::kTable, ErrorKeys::kAdminOnly), LumVersion::lumVersion()};
 }
 
 // Changes every seam the fixture knows about, the way a test body would.
 void useEverySeam(lumtest::TestSeams& seams)
 {
     seams.setBundlePath("/nowhere/Lumivarro.app");
+    seams.setEdition(LumVersion::lumVersion() == 1 ? 2 : 1);
     seams.useSourceStringTables();
     seams.observe(kProbe, [](const platform::Notification&) {});
     seams.clock().setAbsoluteTime(1.0);
@@ -92,6 +95,10 @@ TEST(TestSeams, WhileAliveEverySeamIsTheTestsOwn)
     EXPECT_TRUE(during.menuTaskRuns);
     EXPECT_EQ(during.probeObservers, 1u);
     EXPECT_NE(during.adminOnlyText, "AdminOnly") << "the source tree's tables are read";
+    EXPECT_NE(during.edition, program.edition);
+    // The users model asks the edition at each decision: in the single-user edition anybody
+    // administers.
+    EXPECT_EQ(LumAdmin::instance().isAdmin(), during.edition == 1);
 }
 
 TEST(TestSeams, AFailedAssertionLeavesNothingInstalled)

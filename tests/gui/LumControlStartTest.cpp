@@ -124,7 +124,7 @@ TEST_F(LumControlStart, MenusArePrunedByEdition)
     EXPECT_EQ(removedFor(2), (std::set<int> {310, 311, 614}));
     EXPECT_EQ(removedFor(1),
         (std::set<int> {108, 109, 310, 311, 611, 612, 613, 614, 615, 616, 619, 621, 623, 624, 625, 626, 627, 629, 631,
-            633, 635, 641, 643, 645, 651, 653, 655, 661, 663, 665, 671, 675, 690, 701, 702, 703, 704, 706, 708}));
+            633, 635, 641, 643, 645, 651, 653, 655, 661, 663, 665, 671, 675, 690, 701, 702, 703, 704}));
     // Stage 1 prunes the controller's own menu for its edition. Tags of the preset submenus
     // repeat (10, 20, ...) but are never pruned.
     auto prunedFor = [](int edition) {

@@ -1,5 +1,6 @@
 #include "support/TestSeams.h"
 
+#include "core/control/LumVersion.h"
 #include "core/control/TaskDispatch.h"
 #include "core/settings/CurrentPrefs.h"
 #include "core/users/LumAdmin.h"
@@ -45,6 +46,11 @@ void TestSeams::setBundlePath(const std::string& bundle)
     platform::setBundlePathForTesting(bundle);
 }
 
+void TestSeams::setEdition(int edition)
+{
+    LumVersion::setEditionForTesting(edition);
+}
+
 void TestSeams::useSourceStringTables()
 {
     platform::StringTables::instance().setFolder(LUM_SOURCE_RESOURCES_DIR "/strings");
@@ -65,6 +71,7 @@ void TestSeams::restoreDefaults()
     LumAdmin::instance().setCurrentUserName("");
     CurrentPrefs::instance().loadPrefsFileForUser(""); // no user's preferences stay loaded
     TaskDispatch::instance().clear();
+    LumVersion::setEditionForTesting(0);
 }
 
 } // namespace lumtest

@@ -5,9 +5,20 @@
 #endif
 static_assert(LUM_EDITION >= 1 && LUM_EDITION <= 4, "LUM_EDITION must be 1 to 4");
 
+namespace {
+
+int gTestEdition = 0;
+
+} // namespace
+
 int LumVersion::lumVersion()
 {
-    return LUM_EDITION;
+    return gTestEdition != 0 ? gTestEdition : LUM_EDITION;
+}
+
+void LumVersion::setEditionForTesting(int edition)
+{
+    gTestEdition = edition >= 1 && edition <= 4 ? edition : 0;
 }
 
 std::string LumVersion::lumVersionString()

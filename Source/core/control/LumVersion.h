@@ -8,6 +8,9 @@ public:
     LumVersion() = delete;
 
     static int lumVersion();
+    /// Makes lumVersion answer another edition (1 to 4) until called again; 0 gives the
+    /// build's edition back. For tests, which walk every edition in one build.
+    static void setEditionForTesting(int edition);
     static std::string lumVersionString();
     static std::string lumEditionString();
     /// The product and edition strings of any edition (for tests and the menus of other editions).

@@ -24,6 +24,13 @@ bool TaskDispatch::registerHandler(Kind kind, int code, Handler handler)
     return true;
 }
 
+TaskDispatch::Handler TaskDispatch::handlerOf(Kind kind, int code) const
+{
+    const auto& handlers = kind == Kind::Menu ? mMenuHandlers : mAdminHandlers;
+    auto it = handlers.find(code);
+    return it == handlers.end() ? Handler {} : it->second;
+}
+
 bool TaskDispatch::dispatch(Kind kind, int code) const
 {
     const auto& handlers = kind == Kind::Menu ? mMenuHandlers : mAdminHandlers;

@@ -26,6 +26,8 @@ public:
     bool registerHandler(Kind kind, int code, Handler handler);
     void setGameChooser(GameChooser chooser) { mGameChooser = std::move(chooser); }
 
+    /// The handler registered for a code; empty when there is none.
+    Handler handlerOf(Kind kind, int code) const;
     /// Runs the handler of a code; false when nothing ran.
     bool dispatch(Kind kind, int code) const;
     /// Runs the game chooser and starts the chosen game; false when no game started.

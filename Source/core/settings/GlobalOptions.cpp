@@ -240,6 +240,9 @@ void GlobalOptions::getBRSValues(BrsRec& rec)
 
 void GlobalOptions::saveBRSValues(const BrsRec& rec)
 {
+    // The file holds both records: the other one is read first, so that saving this one
+    // never writes over the site options with values nobody has read.
+    loadOnFirstUse();
     BrsRec held = rec;
     std::memset(held.reserved, 0, sizeof held.reserved);
     m_brsRec = held;
@@ -255,6 +258,7 @@ void GlobalOptions::getMiscValues(MiscRec& rec)
 
 void GlobalOptions::saveMiscValues(const MiscRec& rec)
 {
+    loadOnFirstUse(); // keeps the stored base-reading-speed rule, as above
     MiscRec held = rec;
     held.reserved = 0;
     std::memset(held.res, 0, sizeof held.res);

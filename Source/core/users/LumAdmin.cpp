@@ -42,7 +42,7 @@ LumAdmin& LumAdmin::instance()
 {
     static const platform::InstalledClock clock;
     static LumAdmin* admin = new LumAdmin( // lives for the whole run
-        clock, [](const std::string& text) { LumAlert::message(text, 0, 2); }, LumVersion::lumVersion());
+        clock, [](const std::string& text) { LumAlert::message(text, 0, 2); }, kBuildEdition);
     return *admin;
 }
 
@@ -101,7 +101,8 @@ void LumAdmin::logoff()
 
 bool LumAdmin::isAdmin() const
 {
-    return Edition::isSingleUser(mEdition) || mUserName == kAdminName;
+    const int edition = mEdition == kBuildEdition ? LumVersion::lumVersion() : mEdition;
+    return Edition::isSingleUser(edition) || mUserName == kAdminName;
 }
 
 std::string LumAdmin::userFolder() const

@@ -29,8 +29,10 @@ public:
     /// Tells the user of a failure, by the text to show.
     using Report = std::function<void(const std::string& text)>;
 
+    /// The edition argument that follows the build's edition, asked at each decision.
+    static constexpr int kBuildEdition = 0;
     /// A users model that dates scores by the clock, tells of failures through the report
-    /// and follows the rules of the edition (1 to 4).
+    /// and follows the rules of the edition (1 to 4, or kBuildEdition).
     LumAdmin(const platform::Clock& clock, Report report, int edition);
     LumAdmin(const LumAdmin&) = delete;
     LumAdmin& operator=(const LumAdmin&) = delete;
