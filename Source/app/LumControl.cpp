@@ -14,7 +14,6 @@
 #include "core/control/MenuPruning.h"
 #include "core/control/StartupRules.h"
 #include "core/control/TaskDispatch.h"
-#include "core/files/HelpPageNames.h"
 #include "core/files/LeftoverFiles.h"
 #include "core/files/ObjUtils.h"
 #include "core/lists/LumFileList.h"
@@ -677,8 +676,6 @@ void LumControl::connectMenuCommands()
     on({700}, 705, &LumControl::tipOfTheDay);
     on({800}, 801, &LumControl::showHelp);
     on({800}, 802, &LumControl::onlineHelp);
-    if (QAction* a = item({100}, 108))
-        connect(a, &QAction::triggered, this, [] { ObjUtilsQt::openHelpPage(HelpPageNames::kLogonTutorial); });
 
     // Activities reached by task code: each item runs the code the home window would post.
     struct TaskItem {

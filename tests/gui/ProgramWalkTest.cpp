@@ -479,8 +479,7 @@ TEST_P(ProgramWalk, EveryItemOpensItsWindowOrDoesItsWork)
     mWalker->visit("Menu" + terminal.front().path, [quit] { quit->trigger(); });
     EXPECT_TRUE(mControl->quitRequested());
 
-    // Every item did something, and nothing stood in for a missing feature. The one gap
-    // expected: Begin waits for the course runner while none is installed.
+    // Every item did something, and nothing stood in for a missing feature.
     std::ofstream log("/tmp/walk-edition-" + std::to_string(edition()) + ".txt");
     int visited = 0;
     for (const lumtest::WalkVisit& v : mWalker->visits()) {
@@ -489,10 +488,8 @@ TEST_P(ProgramWalk, EveryItemOpensItsWindowOrDoesItsWork)
             continue;
         ++visited;
         EXPECT_TRUE(v.faults.empty()) << v.summary();
-        if (v.disabled)
-            EXPECT_EQ(v.item, "Home > Course Mode > Begin") << v.summary();
-        else
-            EXPECT_TRUE(v.didWork()) << v.summary();
+        EXPECT_FALSE(v.disabled) << v.summary();
+        EXPECT_TRUE(v.didWork()) << v.summary();
     }
 
     // The administrator menu left by the edition's pruning reaches the tasks of its task list.
