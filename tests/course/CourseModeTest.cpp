@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -46,7 +47,12 @@ public:
     }
     void orderFront() override { mShown = true; }
     void activityChanged(int index) override { mChanged.push_back(index); }
-    void selectRow(int index) override { mSelected.push_back(index); }
+    void selectRow(int index) override
+    {
+        mSelected.push_back(index);
+        if (mAlertCount)
+            mAlertsBeforeSelect.push_back(mAlertCount());
+    }
     void updatedPersonalBRS() override { ++mRefreshed; }
     std::optional<CourseChoice> chooseCourse() override
     {
@@ -61,6 +67,8 @@ public:
     int mChooserRuns = 0;
     std::vector<int> mChanged;
     std::vector<int> mSelected;
+    std::function<std::size_t()> mAlertCount; // the messages shown so far, when set
+    std::vector<std::size_t> mAlertsBeforeSelect;
     std::vector<bool> mGoalShownWhileVisible;
     std::optional<CourseChoice> mChoice;
 };
@@ -226,8 +234,13 @@ TEST_F(CourseModeTest, TheOrderRuleSelectsTheCurrentRowAndTheBaseSpeedMoveIsStor
     home.setCurrentActivity(2);
     CourseModePresenter course(home, mView);
     course.setActivities(&mActivities);
+    mView.mAlertCount = [this] { return mAlerts.shown().size(); };
     course.beginActivityButton(7);
     EXPECT_EQ(mView.mSelected, (std::vector<int> {2}));
+    // The message tells the user to begin the selected activity: the row is selected before it.
+    EXPECT_EQ(mView.mAlertsBeforeSelect, (std::vector<std::size_t> {0}));
+    EXPECT_EQ(alertTexts(), (std::vector<std::string> {LumAlert::errorText(ErrorKeys::kActivityOutOfOrder)}));
+    mView.mAlertCount = nullptr;
 
     siteRules(false, false);
     home.setCurrentActivity(5);

@@ -63,9 +63,10 @@ void CourseModePresenter::beginActivityButton(int selectedRow)
 
     int cur = mHome.currentActivity();
     if (inOrder && selectedRow != cur) {
-        tell(ErrorKeys::kActivityOutOfOrder);
+        // The message points at the activity to begin, so the row is selected before it shows.
         if (cur >= 0 && cur < count)
             mView.selectRow(cur);
+        tell(ErrorKeys::kActivityOutOfOrder);
         return;
     }
     if (cur < count) {

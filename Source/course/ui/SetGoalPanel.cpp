@@ -90,4 +90,7 @@ void SetGoalPanel::ReadingRateChartButton()
     mSpeedGraphPanel->hide();
     raise();
     activateWindow();
+    // Back from the chart the user goes on with the goal, not with the chart button.
+    mGoalSpeedText->selectAll();
+    mGoalSpeedText->setFocus();
 }

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace {
 
@@ -202,8 +203,33 @@ bool TimedScreenTestPanel::measured() const
 
 void TimedScreenTestPanel::applyFrame()
 {
-    if (!m_size.isEmpty())
-        setGeometry(m_size);
+    if (m_size.isEmpty())
+        return;
+    // The window's own geometry lies inside the window system's frame. A run frame that leaves
+    // room for the title bar above it is the window's own size; one that does not (a run as tall
+    // as the screen) holds the framed window, or the window system pushes it down and the bottom
+    // row, the Cancel button, below the screen's edge.
+    mAppliedMargins = windowFrameMargins();
+    const QRect visible = ObjUtilsQt::visibleRect();
+    const bool titleFits = m_size.top() - mAppliedMargins.top() >= visible.top();
+    const QRect inner = titleFits ? m_size : m_size.marginsRemoved(mAppliedMargins);
+    if (geometry() != inner)
+        setGeometry(inner);
+}
+
+QMargins TimedScreenTestPanel::windowFrameMargins() const
+{
+    const QWindow* window = windowHandle();
+    return window ? window->frameMargins() : QMargins();
+}
+
+void TimedScreenTestPanel::moveEvent(QMoveEvent* event)
+{
+    QDialog::moveEvent(event);
+    // The window system tells the size of its frame only once it has framed the window, which
+    // moves it: the run's frame is applied again then, and never again for a move by the user.
+    if (isVisible() && windowFrameMargins() != mAppliedMargins)
+        applyFrame();
 }
 
 void TimedScreenTestPanel::showEvent(QShowEvent* event)

@@ -5,6 +5,7 @@
 #include "platform/Clock.h"
 
 #include <QDialog>
+#include <QMargins>
 #include <QRect>
 
 #include <cstdint>
@@ -91,10 +92,12 @@ public:
 protected:
     void reject() override;
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     void finished();
     void applyFrame();
+    QMargins windowFrameMargins() const;
     void showPercent(std::int32_t percent);
 
     platform::InstalledClock mClock;
@@ -110,4 +113,5 @@ private:
     PacingTimer* mTimer;
     std::unique_ptr<PacedImages> m_pDispImg;
     QRect m_size;
+    QMargins mAppliedMargins; // the window system's frame when the run's frame was last applied
 };
