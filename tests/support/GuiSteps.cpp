@@ -1,6 +1,7 @@
 #include "support/GuiSteps.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QImage>
 #include <QPixmap>
 #include <QString>
@@ -30,6 +31,12 @@ QObject* testScope()
 void endTestScope()
 {
     scope().reset();
+}
+
+void parkMouse()
+{
+    QCursor::setPos(-10000, -10000);
+    QApplication::processEvents(); // the leave events go to the window the pointer was over
 }
 
 void closeLeftoverDialogsLater(int milliseconds)

@@ -19,6 +19,11 @@ QObject* testScope();
 /// Ends the running test's scope: its timers go with it. Called after each test.
 void endTestScope();
 
+/// Moves the mouse pointer to a place outside every window. A move to where the pointer
+/// already is makes no event, so a test whose pointer was left by an earlier one on the point
+/// it moves to would see nothing happen; the GUI tests' main() parks it before each test.
+void parkMouse();
+
 /// Closes whatever modal dialog is still up after a while, so that a test that went wrong
 /// fails instead of waiting for ever; the timer ends with the test that set it.
 void closeLeftoverDialogsLater(int milliseconds);

@@ -1,6 +1,7 @@
 // main() of the GUI tests: gtest_discover_tests runs the binary at build time without the
 // test's environment, so the offscreen platform is chosen here when no display is set. Each
-// test's timers end with it, so that one test's late steps never act in the next.
+// test starts with the mouse away from every window, and its timers end with it, so that
+// nothing one test did acts in the next.
 #include "support/GuiSteps.h"
 
 #include <QApplication>
@@ -11,8 +12,10 @@
 
 namespace {
 
-/// Ends each test's timer scope once the test is over, whatever its outcome.
-class EndOfTest final : public ::testing::EmptyTestEventListener {
+/// Puts the mouse aside before each test and ends the test's timer scope once it is over,
+/// whatever its outcome.
+class TestBoundaries final : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override { lumtest::parkMouse(); }
     void OnTestEnd(const ::testing::TestInfo&) override { lumtest::endTestScope(); }
 };
 
@@ -24,6 +27,6 @@ int main(int argc, char** argv)
         ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
-    ::testing::UnitTest::GetInstance()->listeners().Append(new EndOfTest);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new TestBoundaries);
     return RUN_ALL_TESTS();
 }
