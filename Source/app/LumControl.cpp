@@ -122,8 +122,6 @@ constexpr AdminItem kAdminItems[] = {
     {660, 665, 1474},
 };
 
-bool gTipShown = false;
-
 QRect screenArea()
 {
     QScreen* screen = QGuiApplication::primaryScreen();
@@ -328,15 +326,13 @@ void LumControl::bringUpReadingWindow()
     mWindow->show();
     mWindow->raise();
     mWindow->activateWindow();
-    if (CurrentPrefs::instance().boolValue(PrefKeys::kTipStartup) && !gTipShown) {
-        gTipShown = true;
+    if (takeAutomaticTipTurn(CurrentPrefs::instance().boolValue(PrefKeys::kTipStartup)))
         tipOfTheDay();
-    }
 }
 
 bool LumControl::tipShown()
 {
-    return gTipShown;
+    return automaticTipShown();
 }
 
 void LumControl::loadDefaultFile()

@@ -43,3 +43,15 @@ TEST(StartupRules, TheAgreementIsAskedForOnce)
     }
     EXPECT_FALSE(rememberAgreement(unwritable, dir.file("gone/")));
 }
+
+TEST(StartupRules, TheTipComesUpByItselfOncePerRunAndNotWhileItIsSwitchedOff)
+{
+    lumtest::TestSeams seams; // a run of its own
+    EXPECT_FALSE(takeAutomaticTipTurn(false));
+    EXPECT_FALSE(automaticTipShown()) << "switched off, the run's one turn is kept";
+    EXPECT_TRUE(takeAutomaticTipTurn(true));
+    EXPECT_TRUE(automaticTipShown());
+    EXPECT_FALSE(takeAutomaticTipTurn(true)) << "a later logon in the same run";
+    EXPECT_FALSE(takeAutomaticTipTurn(false));
+    EXPECT_TRUE(automaticTipShown());
+}

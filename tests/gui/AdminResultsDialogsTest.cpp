@@ -33,7 +33,6 @@
 #include "training/ui/ViewTestResultsPanel.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -42,7 +41,6 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTextEdit>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -70,14 +68,6 @@ void selectRow(QListWidget* list, int row)
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
 }
 
-void closeLeftoverDialogsLater()
-{
-    QTimer::singleShot(8000, [] {
-        while (QWidget* modal = QApplication::activeModalWidget())
-            modal->close();
-    });
-}
-
 class AdminResultsDialogsTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -99,7 +89,7 @@ protected:
         classes.addUser("Ann", "Math");
         classes.addUser("Bob", "Math");
         ASSERT_TRUE(classes.updateClasses());
-        closeLeftoverDialogsLater();
+        lumtest::closeLeftoverDialogsLater(8000);
     }
     void dispatch(int code) { EXPECT_TRUE(TaskDispatch::instance().dispatch(TaskDispatch::Kind::Admin, code)); }
     AdminResultsCommands& commands(int edition = 3)

@@ -38,7 +38,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -86,16 +85,6 @@ void selectRow(QListWidget* list, int row)
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
 }
 
-// Closes whatever modal dialog is still up after a while, so that a test that went wrong
-// fails instead of waiting for ever.
-void closeLeftoverDialogsLater()
-{
-    QTimer::singleShot(5000, [] {
-        while (QWidget* modal = QApplication::activeModalWidget())
-            modal->close();
-    });
-}
-
 class AdminUserDialogsTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -106,7 +95,7 @@ protected:
         ASSERT_TRUE(LumAdmin::savePassword("root", "Admin"));
         ASSERT_TRUE(LumAdmin::savePassword("ann", "Ann"));
         LumAdmin::instance().setCurrentUserName("Admin");
-        closeLeftoverDialogsLater();
+        lumtest::closeLeftoverDialogsLater(5000);
     }
     std::string usersDir() const { return mData.dataFolder() + "Users/"; }
     const std::vector<platform::AlertRequest>& shown() const { return mData.seams().alerts().shown(); }

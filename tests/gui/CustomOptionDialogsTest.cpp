@@ -27,7 +27,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -46,14 +45,6 @@ void click(QAbstractButton* button)
 {
     ASSERT_TRUE(button->isVisible() && button->isEnabled()) << button->text().toStdString();
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
-}
-
-void closeLeftoverDialogsLater()
-{
-    QTimer::singleShot(5000, [] {
-        while (QWidget* modal = QApplication::activeModalWidget())
-            modal->close();
-    });
 }
 
 void typeInto(QLineEdit* field, const QString& text)
@@ -89,7 +80,7 @@ protected:
             ASSERT_TRUE(files.addOption(option, "Level 1"));
             ASSERT_TRUE(files.addOption(option, "#Shipped"));
         }
-        closeLeftoverDialogsLater();
+        lumtest::closeLeftoverDialogsLater(5000);
     }
     const std::vector<platform::AlertRequest>& shown() const { return mData.seams().alerts().shown(); }
     platform::RecordingAlertPresenter& alerts() { return mData.seams().alerts(); }

@@ -13,6 +13,7 @@
 #include "core/ui/SpellCheckedTextView.h"
 #include "core/users/LumAdmin.h"
 #include "platform/FileSystem.h"
+#include "support/GuiSteps.h"
 #include "support/ModalScript.h"
 #include "support/TempDir.h"
 #include "training/ui/CreateEditCompTestPanel.h"
@@ -20,12 +21,10 @@
 #include "training/ui/DrillEditorPanel.h"
 #include "training/ui/SelectDrillSetPanel.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -62,10 +61,7 @@ TEST_F(EditorCommandsTest, AnyoneButTheAdministratorIsToldAndNothingOpens)
     logOn("Ada");
     for (int code : kCodes) {
         mData.seams().alerts().clear();
-        QTimer::singleShot(200, [] {
-            if (QWidget* modal = QApplication::activeModalWidget())
-                modal->close();
-        });
+        lumtest::closeLeftoverDialogsLater(200);
         EXPECT_TRUE(TaskDispatch::instance().dispatch(TaskDispatch::Kind::Admin, code)) << code;
         ASSERT_EQ(shown().size(), 1u) << code;
         EXPECT_EQ(shown()[0].text, LumAlert::errorText(ErrorKeys::kAdminOnly)) << code;

@@ -20,10 +20,10 @@
 #include "games/texts/GameTextFileUtils.h"
 #include "platform/FileSystem.h"
 #include "platform/StringTables.h"
+#include "support/GuiSteps.h"
 #include "support/ModalScript.h"
 #include "support/TempDir.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -82,10 +82,7 @@ TEST_F(GameTextCommandsTest, EveryOneOfTheTwentyCommandsTellsAnyoneButTheAdminis
     for (int code = 1420; code <= 1439; ++code) {
         mData.seams().alerts().clear();
         // A dialog that opened would wait for an answer; close any so that the test ends.
-        QTimer::singleShot(200, [] {
-            if (QWidget* modal = QApplication::activeModalWidget())
-                modal->close();
-        });
+        lumtest::closeLeftoverDialogsLater(200);
         EXPECT_TRUE(TaskDispatch::instance().dispatch(TaskDispatch::Kind::Admin, code)) << code;
         ASSERT_EQ(shown().size(), 1u) << code;
         EXPECT_EQ(shown()[0].text, LumAlert::errorText(ErrorKeys::kAdminOnly)) << code;

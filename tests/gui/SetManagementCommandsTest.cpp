@@ -33,7 +33,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -70,10 +69,7 @@ protected:
             platform::fs::createFolders(mData.dataFolder() + folder);
         ASSERT_TRUE(LumAdmin::savePassword("root", "Admin"));
         LumAdmin::instance().setCurrentUserName("Admin");
-        QTimer::singleShot(5000, [] {
-            while (QWidget* modal = QApplication::activeModalWidget())
-                modal->close();
-        });
+        lumtest::closeLeftoverDialogsLater(5000);
     }
     const std::vector<platform::AlertRequest>& shown() const { return mData.seams().alerts().shown(); }
     platform::RecordingAlertPresenter& alerts() { return mData.seams().alerts(); }

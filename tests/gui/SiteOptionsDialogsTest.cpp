@@ -46,14 +46,6 @@ void click(QAbstractButton* button)
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
 }
 
-void closeLeftoverDialogsLater()
-{
-    QTimer::singleShot(5000, [] {
-        while (QWidget* modal = QApplication::activeModalWidget())
-            modal->close();
-    });
-}
-
 MiscRec storedOptions()
 {
     MiscRec rec;
@@ -78,7 +70,7 @@ protected:
         rec.dailyRecommendedActivities = 6;
         rec.fontSize = 18;
         GlobalOptions::instance().saveMiscValues(rec);
-        closeLeftoverDialogsLater();
+        lumtest::closeLeftoverDialogsLater(5000);
     }
     const std::vector<platform::AlertRequest>& shown() const { return mData.seams().alerts().shown(); }
 

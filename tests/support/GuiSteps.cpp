@@ -1,12 +1,56 @@
 #include "support/GuiSteps.h"
 
+#include <QApplication>
+#include <QCursor>
 #include <QImage>
 #include <QPixmap>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
 
+#include <memory>
+
 namespace lumtest {
+namespace {
+
+std::unique_ptr<QObject>& scope()
+{
+    static std::unique_ptr<QObject> object;
+    return object;
+}
+
+} // namespace
+
+QObject* testScope()
+{
+    if (!scope())
+        scope() = std::make_unique<QObject>();
+    return scope().get();
+}
+
+void endTestScope()
+{
+    scope().reset();
+}
+
+void parkMouse()
+{
+    QCursor::setPos(-10000, -10000);
+    QApplication::processEvents(); // the leave events go to the window the pointer was over
+}
+
+void closeLeftoverDialogsLater(int milliseconds)
+{
+    QTimer::singleShot(milliseconds, testScope(), [] {
+        // A dialog that refuses to close stays: the bound keeps this from spinning.
+        for (int i = 0; i < 16; ++i) {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal)
+                break;
+            modal->close();
+        }
+    });
+}
 
 void whenShown(QWidget* widget, std::function<void()> step)
 {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+class QObject;
 class QWidget;
 
 namespace lumtest {
@@ -11,6 +12,21 @@ namespace lumtest {
 /// GUI test can act inside a modal run that has not started yet; nothing runs when the
 /// widget goes first.
 void whenShown(QWidget* widget, std::function<void()> step);
+
+/// The object the running test's timers hang on. It goes at the end of every test (the GUI
+/// tests' main() sees to it), so that nothing a test set going fires inside the next one.
+QObject* testScope();
+/// Ends the running test's scope: its timers go with it. Called after each test.
+void endTestScope();
+
+/// Moves the mouse pointer to a place outside every window. A move to where the pointer
+/// already is makes no event, so a test whose pointer was left by an earlier one on the point
+/// it moves to would see nothing happen; the GUI tests' main() parks it before each test.
+void parkMouse();
+
+/// Closes whatever modal dialog is still up after a while, so that a test that went wrong
+/// fails instead of waiting for ever; the timer ends with the test that set it.
+void closeLeftoverDialogsLater(int milliseconds);
 
 /// Saves what the widget shows into /tmp/<name>.png; false when it could not be written.
 bool savePicture(QWidget* widget, const std::string& name);

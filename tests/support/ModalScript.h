@@ -14,7 +14,8 @@ namespace lumtest {
 
 /// Runs each step once the modal dialog of its class is up, in order, so that nested modal
 /// runs can be driven from outside. A step that never finds its dialog leaves the script
-/// unfinished, which the test checks.
+/// unfinished, which the test checks; the polling ends with the script, so an unfinished one
+/// never acts on a later test's dialogs.
 class ModalScript final {
 public:
     template<class Dialog> void then(std::function<void(Dialog*)> step)
@@ -28,7 +29,7 @@ public:
     }
     void start()
     {
-        QTimer::singleShot(0, [this] { poll(); });
+        QTimer::singleShot(0, &mScope, [this] { poll(); });
     }
     bool finished() const { return mNext == mSteps.size(); }
 
@@ -41,12 +42,13 @@ private:
         if (modal && modal->isVisible() && mSteps[mNext](modal))
             ++mNext;
         if (!finished() && ++mPolls < 500)
-            QTimer::singleShot(10, [this] { poll(); });
+            QTimer::singleShot(10, &mScope, [this] { poll(); });
     }
 
     std::vector<std::function<bool(QWidget*)>> mSteps;
     std::size_t mNext = 0;
     int mPolls = 0;
+    QObject mScope; // the pending poll goes with it
 };
 
 } // namespace lumtest

@@ -1,6 +1,7 @@
 #include "support/TestSeams.h"
 
 #include "core/control/LumVersion.h"
+#include "core/control/StartupRules.h"
 #include "core/control/TaskDispatch.h"
 #include "core/settings/CurrentPrefs.h"
 #include "core/users/LumAdmin.h"
@@ -72,6 +73,7 @@ void TestSeams::restoreDefaults()
     CurrentPrefs::instance().loadPrefsFileForUser(""); // no user's preferences stay loaded
     TaskDispatch::instance().clear();
     LumVersion::setEditionForTesting(0);
+    resetAutomaticTipForTesting(); // each test is a run of its own
 }
 
 } // namespace lumtest

@@ -12,8 +12,9 @@ namespace lumtest {
 /// own when the object goes away, whether the test body ran to its end, stopped at a failed
 /// assertion or threw. While it lives: alerts go to a recorder that answers, the installed
 /// clock is a fake one, password hashes use the minimum strength, nobody is logged on and no
-/// user's preferences are held, no task handler is registered, the edition is the build's and the
-/// string tables are the bundle's (or the source tree's on request). Only one may live at a time: a second one
+/// user's preferences are held, no task handler is registered, the edition is the build's, the
+/// tip of the day has not come up by itself yet and the string tables are the bundle's (or the
+/// source tree's on request). Only one may live at a time: a second one
 /// would restore the seams under the first.
 class TestSeams final {
 public:

@@ -3,11 +3,39 @@
 #include "platform/FileErrors.h"
 #include "platform/FileSystem.h"
 
+namespace {
+
+bool& tipShownInThisRun()
+{
+    static bool shown = false; // never reset during a run
+    return shown;
+}
+
+} // namespace
+
 FirstScreen chooseFirstScreen(bool showStartupScreen, bool wizardScreen)
 {
     if (!showStartupScreen)
         return FirstScreen::StartupScreen;
     return wizardScreen ? FirstScreen::HomeWindow : FirstScreen::ReadingWindow;
+}
+
+bool takeAutomaticTipTurn(bool tipStartup)
+{
+    if (!tipStartup || tipShownInThisRun())
+        return false;
+    tipShownInThisRun() = true;
+    return true;
+}
+
+bool automaticTipShown()
+{
+    return tipShownInThisRun();
+}
+
+void resetAutomaticTipForTesting()
+{
+    tipShownInThisRun() = false;
 }
 
 bool agreementAccepted(const std::string& resourceFolder, const std::string& dataFolder)

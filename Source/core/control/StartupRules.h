@@ -9,6 +9,15 @@ enum class FirstScreen { StartupScreen, HomeWindow, ReadingWindow };
 /// "WizardScreen" preference picks the home window or the reading window.
 FirstScreen chooseFirstScreen(bool showStartupScreen, bool wizardScreen);
 
+/// The tip of the day comes up by itself at most once per run of the program, even across
+/// several logons. True the first time it is asked while "TipStartup" is on; from then on
+/// false for the rest of the run.
+bool takeAutomaticTipTurn(bool tipStartup);
+/// Whether the tip of the day has come up by itself in this run.
+bool automaticTipShown();
+/// Makes the run start afresh for the tip, as a new run of the program would (tests only).
+void resetAutomaticTipForTesting();
+
 /// Name of the empty file that remembers the accepted agreement.
 inline constexpr char kLicenseMarker[] = ".License";
 
