@@ -3,21 +3,11 @@
 #include "core/settings/CurrentPrefs.h"
 #include "core/users/LumAdmin.h"
 #include "training/drillrun/SessionSpeed.h"
+#include "training/speed/SpeedArithmetic.h"
 
 #include <algorithm>
-#include <cmath>
 
-namespace {
-
-std::int64_t truncated(double value)
-{
-    if (!std::isfinite(value))
-        return 0;
-    constexpr double kLimit = 1e15;
-    return static_cast<std::int64_t>(std::trunc(std::clamp(value, -kLimit, kLimit)));
-}
-
-} // namespace
+using SpeedArithmetic::truncated;
 
 OverrideCalc OverrideCalc::current()
 {
@@ -49,7 +39,7 @@ OverrideCalc::OverrideCalc(const OverridePrefs& prefs, std::int32_t brs, std::in
         return;
     }
     if (prefs.forceToChar) {
-        mSpeed *= 5;
+        mSpeed *= SpeedArithmetic::kCharsPerWord;
         mUnit = 2;
     }
 }

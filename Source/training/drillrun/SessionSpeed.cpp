@@ -1,21 +1,14 @@
 #include "training/drillrun/SessionSpeed.h"
 
 #include "training/drills/DrillSpeedType.h"
+#include "training/speed/SpeedArithmetic.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
-constexpr std::int64_t kCharsPerWord = 5;
-
-std::int64_t truncated(double value)
-{
-    if (!std::isfinite(value))
-        return 0;
-    constexpr double kLimit = 1e15;
-    return static_cast<std::int64_t>(std::trunc(std::clamp(value, -kLimit, kLimit)));
-}
+using SpeedArithmetic::kCharsPerWord;
+using SpeedArithmetic::truncated;
 
 constexpr std::uint32_t type(DrillSpeedType t)
 {
@@ -74,14 +67,7 @@ std::string SessionSpeed::suffix(std::uint32_t speedType)
 
 std::int64_t SessionSpeed::wordsPerMinute(const Paced& speed)
 {
-    switch (speed.unit) {
-    case 1:
-        return speed.speed * 60 / kCharsPerWord;
-    case 2:
-        return speed.speed / kCharsPerWord;
-    default:
-        return speed.speed;
-    }
+    return SpeedArithmetic::wordsPerMinute(speed.speed, speed.unit);
 }
 
 std::string SessionSpeed::speedText(const Paced& speed)

@@ -1,36 +1,12 @@
 #include "training/speed/SpeedRows.h"
 
 #include "core/records/OptRec.h"
+#include "training/speed/SpeedArithmetic.h"
 
 #include <algorithm>
-#include <cmath>
 
-namespace {
-
-constexpr std::int64_t kCharsPerWord = 5;
-
-// Truncated toward zero; a product beyond any speed stays far beyond it instead of wrapping.
-std::int64_t truncated(double value)
-{
-    if (!std::isfinite(value))
-        return 0;
-    constexpr double kLimit = 1e15;
-    return static_cast<std::int64_t>(std::trunc(std::clamp(value, -kLimit, kLimit)));
-}
-
-std::int64_t wordsPerMinuteOf(std::int64_t speed, std::int32_t unit)
-{
-    switch (unit) {
-    case 1:
-        return speed * 12;
-    case 2:
-        return speed / kCharsPerWord;
-    default:
-        return speed;
-    }
-}
-
-} // namespace
+using SpeedArithmetic::kCharsPerWord;
+using SpeedArithmetic::truncated;
 
 void SpeedRows::selectRow(std::int32_t row)
 {
@@ -105,7 +81,7 @@ std::string SpeedRows::resultText(std::int64_t wordsPerMinute, bool forceToChar)
 
 std::string SpeedRows::approximateText(std::int64_t speed, std::int32_t unit)
 {
-    return "Approximately " + std::to_string(wordsPerMinuteOf(speed, unit)) + " Words Per Minute";
+    return "Approximately " + std::to_string(SpeedArithmetic::wordsPerMinute(speed, unit)) + " Words Per Minute";
 }
 
 std::string SpeedRows::baseSpeedText(std::int32_t wordsPerMinute)
