@@ -5,6 +5,7 @@
 #include "reading/DisplayPicture.h"
 #include "reading/images/DispImg.h"
 #include "reading/images/ImageListFile.h"
+#include "support/SizedPicture.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -13,21 +14,6 @@
 #include <unistd.h>
 
 namespace {
-
-class FixedPicture final : public Picture {
-public:
-    FixedPicture(float w, float h)
-        : mWidth(w)
-        , mHeight(h)
-    {
-    }
-    float width() const override { return mWidth; }
-    float height() const override { return mHeight; }
-
-private:
-    float mWidth;
-    float mHeight;
-};
 
 // Hands out a picture of the size given to each file name that exists; records what was asked.
 class FakeLoader final : public PictureLoader {
@@ -39,7 +25,7 @@ public:
         const auto size = sizes.find(name);
         if (size == sizes.end() || !platform::fs::isRegularFile(path))
             return nullptr;
-        return std::make_shared<FixedPicture>(size->second.first, size->second.second);
+        return std::make_shared<lumtest::SizedPicture>(size->second.first, size->second.second);
     }
     std::map<std::string, std::pair<float, float>> sizes;
     std::vector<std::string> asked;

@@ -13,6 +13,7 @@
 #include "platform/MacRoman.h"
 #include "reading/images/DispImg.h"
 #include "reading/images/ImageListFile.h"
+#include "support/SizedPicture.h"
 #include "support/TempDir.h"
 #include "training/drillrun/SessionSpeed.h"
 #include "training/drills/DrillSessionFilesList.h"
@@ -105,21 +106,6 @@ std::vector<std::string> names(const LumCat& list)
 
 // A PNG file as the display view would see it: its size from the header, nothing for a file
 // that is not a PNG.
-class PngPicture final : public Picture {
-public:
-    PngPicture(float w, float h)
-        : mWidth(w)
-        , mHeight(h)
-    {
-    }
-    float width() const override { return mWidth; }
-    float height() const override { return mHeight; }
-
-private:
-    float mWidth;
-    float mHeight;
-};
-
 class PngSizeLoader final : public PictureLoader {
 public:
     std::shared_ptr<const Picture> load(const std::string& path) override
@@ -134,7 +120,7 @@ public:
                 v = (v << 8) | static_cast<unsigned char>((*bytes)[at + i]);
             return static_cast<float>(v);
         };
-        return std::make_shared<PngPicture>(word(16), word(20));
+        return std::make_shared<lumtest::SizedPicture>(word(16), word(20));
     }
 };
 

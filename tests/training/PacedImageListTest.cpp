@@ -7,6 +7,7 @@
 
 #include "platform/FileSystem.h"
 #include "support/FakeClock.h"
+#include "support/SizedPicture.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -21,19 +22,13 @@ namespace {
 constexpr std::int64_t kMilli = 1000;
 constexpr std::int64_t kSecond = 1000 * kMilli;
 
-class SquarePicture final : public Picture {
-public:
-    float width() const override { return 10; }
-    float height() const override { return 10; }
-};
-
 // A small square for every file that exists; notes what it was asked for.
 class FakePictureLoader final : public PictureLoader {
 public:
     std::shared_ptr<const Picture> load(const std::string& path) override
     {
         asked.push_back(path);
-        return platform::fs::isRegularFile(path) ? std::make_shared<SquarePicture>() : nullptr;
+        return platform::fs::isRegularFile(path) ? std::make_shared<lumtest::SizedPicture>(10, 10) : nullptr;
     }
     std::vector<std::string> asked;
 };
