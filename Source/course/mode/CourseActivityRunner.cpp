@@ -8,6 +8,7 @@
 #include "core/users/LumAdmin.h"
 #include "course/files/CourseFolders.h"
 #include "course/mode/CourseActivityPanels.h"
+#include "course/mode/CourseAlerts.h"
 #include "course/mode/CourseDrillSeams.h"
 #include "games/records/GameVals.h"
 #include "platform/MacRoman.h"
@@ -22,10 +23,8 @@
 
 namespace {
 
-constexpr int kOKButton = 0;
-constexpr int kYesNo = 1;
-constexpr int kInformational = 1;
-constexpr int kYes = 1;
+using CourseAlerts::ask;
+using CourseAlerts::tell;
 
 /// A text field of the course file (Mac Roman) as the program's UTF-8.
 template<std::size_t N> std::string field(const char (&value)[N])
@@ -33,15 +32,9 @@ template<std::size_t N> std::string field(const char (&value)[N])
     return platform::macRomanToUtf8(activityField(value));
 }
 
-void tell(const char* key)
-{
-    LumAlert::errorMessage(key, kOKButton, kInformational);
-}
-
 void tellDrillNotFound(const std::string& drill, const std::string& set)
 {
-    LumAlert::message(formatWithStrings(LumAlert::errorText(ErrorKeys::kCourseDrillNotFound), {drill, set}), kOKButton,
-        kInformational);
+    CourseAlerts::tellText(formatWithStrings(LumAlert::errorText(ErrorKeys::kCourseDrillNotFound), {drill, set}));
 }
 
 /// The drill of exactly that Mac Roman name in the set; nothing when there is none (the user
@@ -150,8 +143,7 @@ ActivityResult CourseActivityRunner::doDetermineBRS(const DETERMINE_BRS_Activity
     const std::string part = field(activity.storyPart);
     LumAdmin& admin = LumAdmin::instance();
     if (admin.isValidFromPartial(part, *setName)) {
-        LumAlert::message(platform::StringTables::instance().text(DisplayKeys::kTable, DisplayKeys::kBRSIsSet),
-            kOKButton, kInformational);
+        CourseAlerts::tellText(platform::StringTables::instance().text(DisplayKeys::kTable, DisplayKeys::kBRSIsSet));
         return ActivityResult::Done;
     }
     const StoryPick pick = pickStory(*setName, part);
@@ -162,9 +154,7 @@ ActivityResult CourseActivityRunner::doDetermineBRS(const DETERMINE_BRS_Activity
     if (!canceled && admin.lastScoreValid())
         return ActivityResult::Done;
     if (admin.getCurrentBRS() != 0)
-        return LumAlert::question(LumAlert::errorText(ErrorKeys::kDoesNotMeetRequirementsRetake), kYesNo) == kYes
-            ? ActivityResult::Done
-            : ActivityResult::NotRun;
+        return ask(ErrorKeys::kDoesNotMeetRequirementsRetake) ? ActivityResult::Done : ActivityResult::NotRun;
     tell(ErrorKeys::kDoesNotMeetRequirements);
     return ActivityResult::NotRun;
 }

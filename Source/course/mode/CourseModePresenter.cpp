@@ -11,30 +11,14 @@
 #include "course/home/WizardPresenter.h"
 #include "course/log/CourseLog.h"
 #include "course/mode/CourseActivities.h"
+#include "course/mode/CourseAlerts.h"
 #include "course/mode/CourseModeView.h"
 #include "platform/NotificationCenter.h"
 
 namespace {
 
-constexpr int kOKButton = 0;
-constexpr int kYesNo = 1;
-constexpr int kInformational = 1;
-constexpr int kYes = 1;
-
-void tell(const char* key)
-{
-    LumAlert::errorMessage(key, kOKButton, kInformational);
-}
-
-bool ask(const std::string& text)
-{
-    return LumAlert::question(text, kYesNo) == kYes;
-}
-
-bool ask(const char* key)
-{
-    return ask(LumAlert::errorText(key));
-}
+using CourseAlerts::ask;
+using CourseAlerts::tell;
 
 } // namespace
 
