@@ -72,6 +72,24 @@ def write_png(path, width, height, rgba_rows):
         out.write(chunk(b"IEND", b""))
 
 
+def draw(inside, colour, size, supersample=4):
+    """A one-colour shape given by its inside test (x, y) on a size by size square, anti-aliased."""
+    rows = []
+    step = 1.0 / supersample
+    for py in range(size):
+        row = []
+        for px in range(size):
+            hits = sum(
+                1
+                for sy in range(supersample)
+                for sx in range(supersample)
+                if inside(px + (sx + 0.5) * step, py + (sy + 0.5) * step)
+            )
+            row += [colour[0], colour[1], colour[2], round(255 * hits / (supersample * supersample))]
+        rows.append(row)
+    return size, size, rows
+
+
 def smiley(face, size=56, supersample=4):
     """A round face with two eyes and a smile, anti-aliased by supersampling."""
     outline = (60, 45, 20)
@@ -147,20 +165,7 @@ def arrow(pointing_up, colour, size=64, supersample=4):
         # The shaft under it.
         return base <= y <= size * 0.86 and abs(x - centre) <= size * 0.12
 
-    rows = []
-    step = 1.0 / supersample
-    for py in range(size):
-        row = []
-        for px in range(size):
-            hits = sum(
-                1
-                for sy in range(supersample)
-                for sx in range(supersample)
-                if inside(px + (sx + 0.5) * step, py + (sy + 0.5) * step)
-            )
-            row += [colour[0], colour[1], colour[2], round(255 * hits / (supersample * supersample))]
-        rows.append(row)
-    return size, size, rows
+    return draw(inside, colour, size, supersample)
 
 
 ACTIVE = (40, 90, 180)

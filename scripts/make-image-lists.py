@@ -29,21 +29,8 @@ write_png = _media.write_png
 
 
 def draw(inside, colour, size, supersample=4):
-    """A shape given by its inside test on a size by size square, anti-aliased."""
-    rows = []
-    step = 1.0 / supersample
-    for py in range(size):
-        row = []
-        for px in range(size):
-            hits = sum(
-                1
-                for sy in range(supersample)
-                for sx in range(supersample)
-                if inside(px + (sx + 0.5) * step, py + (sy + 0.5) * step, size)
-            )
-            row += [colour[0], colour[1], colour[2], round(255 * hits / (supersample * supersample))]
-        rows.append(row)
-    return size, size, rows
+    """A shape given by its inside test (x, y, size) on a size by size square, anti-aliased."""
+    return _media.draw(lambda x, y: inside(x, y, size), colour, size, supersample)
 
 
 def dot(x, y, s):
