@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reading/TextMeasurer.h"
+#include "reading/engine/TextMeasurer.h"
 
 /// Every character the same width and every line the same height, in a view of fixed bounds:
 /// the layout the chunk tools cut by, without a font system.

@@ -5,8 +5,8 @@
 #include "BenchText.h"
 
 #include "core/records/OptRec.h"
-#include "reading/MainViewModel.h"
-#include "reading/OptionsSource.h"
+#include "reading/engine/MainViewModel.h"
+#include "reading/settings/OptionsSource.h"
 
 #include <benchmark/benchmark.h>
 

@@ -8,9 +8,9 @@
 #include "core/files/LumFile.h"
 #include "core/records/OptRec.h"
 #include "core/settings/StandardOptions.h"
-#include "platform/MacRoman.h"
-#include "reading/MainViewModel.h"
-#include "reading/OptionsSource.h"
+#include "platform/text/MacRoman.h"
+#include "reading/engine/MainViewModel.h"
+#include "reading/settings/OptionsSource.h"
 
 #include <cstdio>
 #include <cstdlib>

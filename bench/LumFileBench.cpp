@@ -1,6 +1,6 @@
 // Loading, cleaning and counting 5 MB of text the way the File menu does.
 #include "core/files/LumFile.h"
-#include "platform/FileSystem.h"
+#include "platform/files/FileSystem.h"
 
 #include <benchmark/benchmark.h>
 

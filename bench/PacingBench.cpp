@@ -11,18 +11,18 @@
 // floor: what the event loop costs waking at the fastest chunk rate and doing nothing else.
 
 #include "core/settings/StandardOptions.h"
-#include "platform/Clock.h"
-#include "platform/NotificationCenter.h"
-#include "platform/WakeTimer.h"
-#include "reading/MainViewModel.h"
-#include "reading/MainViewPacing.h"
-#include "reading/OptionsSource.h"
-#include "reading/PacingEngine.h"
-#include "reading/PacingSpeech.h"
-#include "reading/ReadingAverages.h"
-#include "reading/SpeechPreferences.h"
-#include "reading/ui/MainViewExpert.h"
-#include "reading/ui/PacingTimer.h"
+#include "platform/events/Clock.h"
+#include "platform/events/NotificationCenter.h"
+#include "platform/events/WakeTimer.h"
+#include "reading/engine/MainViewModel.h"
+#include "reading/pacing/MainViewPacing.h"
+#include "reading/pacing/PacingEngine.h"
+#include "reading/pacing/PacingSpeech.h"
+#include "reading/pacing/ReadingAverages.h"
+#include "reading/settings/OptionsSource.h"
+#include "reading/speech/SpeechPreferences.h"
+#include "reading/ui/engine/MainViewExpert.h"
+#include "reading/ui/pacing/PacingTimer.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -75,8 +75,8 @@ function(lum_publish_headers target)
     target_include_directories(${target} PUBLIC "${root}")
 endfunction()
 
-# lum_model_sources(var DIR dir [EXCLUDE subdir...]): the .cpp files of a model library,
-# its room folders included, its ui/ (another library) left out.
+# lum_model_sources(var DIR dir [EXCLUDE subdir...]): the .cpp files of a model library or of
+# its tests, its room folders included, its ui/ (another library, or the GUI tests) left out.
 function(lum_model_sources var)
     cmake_parse_arguments(S "" "DIR" "EXCLUDE" ${ARGN})
     file(GLOB_RECURSE all CONFIGURE_DEPENDS RELATIVE "${S_DIR}" "${S_DIR}/*.cpp")

@@ -5,7 +5,7 @@ Resources/sounds/wizard.wav  a soft short "tick" that plays as the pointer reach
                              Menu Mode item
 
 The home window's and the start-up screen's pictures are drawn by the program itself
-(Source/course/ui/WizardArt.cpp), so that the Reading Mode picture always matches its hot
+(Source/course/ui/home/WizardArt.cpp), so that the Reading Mode picture always matches its hot
 spots. Run this from the repository's root after changing it; the file it writes is
 committed. The output is the same on every run.
 """

@@ -4,15 +4,15 @@
 
 #include "admin/commands/AdminTaskDispatcher.h"
 #include "admin/tasks/AdminCheck.h"
-#include "admin/ui/AdminResultsCommands.h"
-#include "admin/ui/AdminUserCommands.h"
+#include "admin/ui/results/AdminResultsCommands.h"
+#include "admin/ui/users/AdminUserCommands.h"
 #include "app/MenuLayout.h"
 #include "core/settings/CurrentPrefs.h"
 #include "core/settings/PrefKeys.h"
 #include "course/home/HomeTabGate.h"
-#include "games/ui/GameTextCommands.h"
-#include "reading/ui/LumWindow.h"
-#include "training/ui/ViewTestResultsCommand.h"
+#include "games/ui/texts/GameTextCommands.h"
+#include "reading/ui/frame/LumWindow.h"
+#include "training/ui/results/ViewTestResultsCommand.h"
 
 #include <QAction>
 #include <QMenu>

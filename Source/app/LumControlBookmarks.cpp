@@ -3,10 +3,10 @@
 
 #include "core/messages/ErrorKeys.h"
 #include "core/messages/LumAlert.h"
-#include "reading/presenters/FileMenuPresenter.h"
-#include "reading/ui/BookMarkFilesPanel.h"
-#include "reading/ui/LumWindow.h"
-#include "reading/ui/PreferenceWinController.h"
+#include "reading/text/FileMenuPresenter.h"
+#include "reading/ui/frame/LumWindow.h"
+#include "reading/ui/stores/BookMarkFilesPanel.h"
+#include "reading/ui/stores/PreferenceWinController.h"
 
 void LumControl::preferences()
 {

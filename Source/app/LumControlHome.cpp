@@ -7,13 +7,13 @@
 #include "core/settings/CurrentPrefs.h"
 #include "core/settings/PrefKeys.h"
 #include "course/home/HomeTabGate.h"
-#include "course/ui/StartupPanel.h"
-#include "course/ui/TipOfTheDayPanel.h"
-#include "course/ui/WizardPanel.h"
-#include "games/ui/GameCommands.h"
-#include "reading/ui/LumWindow.h"
-#include "training/ui/DrillCommands.h"
-#include "training/ui/SelfPacedTestCommand.h"
+#include "course/ui/home/StartupPanel.h"
+#include "course/ui/home/TipOfTheDayPanel.h"
+#include "course/ui/home/WizardPanel.h"
+#include "games/ui/machine/GameCommands.h"
+#include "reading/ui/frame/LumWindow.h"
+#include "training/ui/drillrun/DrillCommands.h"
+#include "training/ui/selftest/SelfPacedTestCommand.h"
 
 #include <QAction>
 

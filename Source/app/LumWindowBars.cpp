@@ -1,6 +1,6 @@
 #include "app/LumWindowBars.h"
 
-#include "reading/ui/LumWindow.h"
+#include "reading/ui/frame/LumWindow.h"
 
 LumWindowBars::LumWindowBars(LumWindow& window)
     : mWindow(window)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reading/ReadingBars.h"
+#include "reading/menus/ReadingBars.h"
 
 class LumWindow;
 

@@ -1,11 +1,11 @@
 #include "app/PresetMenuCommands.h"
 
 #include "app/MenuLayout.h"
-#include "platform/NotificationCenter.h"
-#include "reading/CurrentOptionsStore.h"
-#include "reading/CurrentSpeechPreferences.h"
-#include "reading/PresetOptionsMenu.h"
-#include "reading/ui/SelectCustomOptionsPanel.h"
+#include "platform/events/NotificationCenter.h"
+#include "reading/menus/PresetOptionsMenu.h"
+#include "reading/settings/CurrentOptionsStore.h"
+#include "reading/speech/CurrentSpeechPreferences.h"
+#include "reading/ui/options/SelectCustomOptionsPanel.h"
 
 #include <QAction>
 #include <QMenu>

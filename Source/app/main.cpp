@@ -2,9 +2,9 @@
 #include "admin/tasks/AdminTaskTables.h"
 #include "app/LumControl.h"
 #include "core/files/ObjUtils.h"
-#include "platform/StringTables.h"
 #include "platform/qt/QtAlertPresenter.h"
 #include "platform/qt/TerminationSignals.h"
+#include "platform/text/StringTables.h"
 
 #include <QApplication>
 #include <QFileInfo>

@@ -8,8 +8,8 @@
 #include "games/texts/GameTextFileUtils.h"
 #include "games/texts/GameTextForm.h"
 #include "games/texts/GameTextValidator.h"
-#include "platform/FileSystem.h"
-#include "platform/MacRoman.h"
+#include "platform/files/FileSystem.h"
+#include "platform/text/MacRoman.h"
 #include "reading/images/ImageListFile.h"
 
 #include <algorithm>

@@ -3,8 +3,8 @@
 #include "core/lists/ListSupport.h"
 #include "core/users/NameCheck.h"
 #include "course/files/CourseFileParser.h"
-#include "platform/FileSystem.h"
-#include "platform/MacRoman.h"
+#include "platform/files/FileSystem.h"
+#include "platform/text/MacRoman.h"
 
 #include <algorithm>
 #include <memory>

@@ -1,7 +1,7 @@
 #include "tools/DrillSetSource.h"
 
 #include "core/users/NameCheck.h"
-#include "platform/MacRoman.h"
+#include "platform/text/MacRoman.h"
 #include "tools/SourceLines.h"
 #include "training/drills/DrillSessionFilesList.h"
 

@@ -3,7 +3,7 @@
 #include "core/optionsets/CustomOptionsFiles.h"
 #include "core/records/PCRec.h"
 #include "core/settings/StandardOptions.h"
-#include "platform/MacRoman.h"
+#include "platform/text/MacRoman.h"
 #include "tools/SourceLines.h"
 
 #include <algorithm>

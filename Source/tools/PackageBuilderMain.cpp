@@ -9,8 +9,8 @@
 #include "tools/CourseSources.h"
 #include "tools/TrainingContent.h"
 
-#include "platform/FileErrors.h"
-#include "platform/FileSystem.h"
+#include "platform/files/FileErrors.h"
+#include "platform/files/FileSystem.h"
 
 #include <cstdio>
 #include <optional>

@@ -2,8 +2,8 @@
 //   lum_wordlistbuild <Spache list source> <Dale-Chall list source> <output file>
 #include "tools/WordListSources.h"
 
-#include "platform/FileErrors.h"
-#include "platform/FileSystem.h"
+#include "platform/files/FileErrors.h"
+#include "platform/files/FileSystem.h"
 #include "training/readability/WordListFile.h"
 
 #include <cstdio>

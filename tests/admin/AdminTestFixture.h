@@ -10,8 +10,8 @@
 #include "core/messages/LumAlert.h"
 #include "core/users/Classes.h"
 #include "core/users/LumAdmin.h"
-#include "platform/FileSystem.h"
-#include "platform/StringTables.h"
+#include "platform/files/FileSystem.h"
+#include "platform/text/StringTables.h"
 
 #include <string>
 #include <utility>

@@ -5,7 +5,7 @@
 #include "core/records/OptRec.h"
 #include "core/settings/AlertStoreReporter.h"
 #include "core/users/LumAdmin.h"
-#include "platform/FileSystem.h"
+#include "platform/files/FileSystem.h"
 #include "support/RecordingAlertPresenter.h"
 #include "support/TempDir.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/settings/StoreReporter.h"
-#include "platform/FileSystem.h"
+#include "platform/files/FileSystem.h"
 
 #include <ostream>
 #include <string>

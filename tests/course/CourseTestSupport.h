@@ -3,7 +3,7 @@
 #include "core/settings/CurrentPrefs.h"
 #include "core/settings/GlobalOptions.h"
 #include "core/users/LumAdmin.h"
-#include "platform/FileSystem.h"
+#include "platform/files/FileSystem.h"
 #include "support/RecordingAlertPresenter.h"
 #include "support/TempDir.h"
 

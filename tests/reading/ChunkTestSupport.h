@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reading/MainViewModel.h"
+#include "reading/engine/MainViewModel.h"
 
 #include "FakeOptionsSource.h"
 #include "FixedWidthMeasurer.h"

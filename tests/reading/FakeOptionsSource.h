@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reading/OptionsSource.h"
+#include "reading/settings/OptionsSource.h"
 
 /// Options a test sets, handed out at every use as the user's current options would be;
 /// counts how often they were asked for.

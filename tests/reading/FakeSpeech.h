@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/Speech.h"
-#include "reading/OptionsStore.h"
-#include "reading/SpeechPreferences.h"
+#include "platform/speech/Speech.h"
+#include "reading/settings/OptionsStore.h"
+#include "reading/speech/SpeechPreferences.h"
 
 #include <string>
 #include <vector>

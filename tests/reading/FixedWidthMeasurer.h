@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reading/TextMeasurer.h"
+#include "reading/engine/TextMeasurer.h"
 
 /// Measures every character (a byte of Mac Roman, a whole character of UTF-8) as the same
 /// width, and every line as the same height, in a view whose bounds the test sets.

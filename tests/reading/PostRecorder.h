@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/messages/NotificationNames.h"
-#include "platform/NotificationCenter.h"
+#include "platform/events/NotificationCenter.h"
 
 #include <string>
 #include <vector>

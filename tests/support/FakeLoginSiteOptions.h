@@ -2,7 +2,7 @@
 
 // The logon dialog's two site options, held in memory for its tests (header only).
 
-#include "core/presenters/LoginSiteOptions.h"
+#include "core/logon/LoginSiteOptions.h"
 
 namespace lumtest {
 

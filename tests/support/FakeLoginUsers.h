@@ -4,7 +4,7 @@
 // link the core library, the support library does not).
 
 #include "core/lists/LumStringList.h"
-#include "core/presenters/LoginUsers.h"
+#include "core/logon/LoginUsers.h"
 
 #include <algorithm>
 #include <optional>

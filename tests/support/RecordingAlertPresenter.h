@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/AlertPresenter.h"
+#include "platform/events/AlertPresenter.h"
 
 #include <deque>
 #include <vector>

@@ -3,7 +3,7 @@
 #include "core/settings/FilterOptions.h"
 #include "core/settings/GlobalOptions.h"
 #include "core/users/LumAdmin.h"
-#include "platform/FileSystem.h"
+#include "platform/files/FileSystem.h"
 
 #include <gtest/gtest.h>
 

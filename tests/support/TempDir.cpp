@@ -1,6 +1,6 @@
 #include "support/TempDir.h"
 
-#include "platform/FileSystem.h"
+#include "platform/files/FileSystem.h"
 
 #include <cstdlib>
 #include <fstream>

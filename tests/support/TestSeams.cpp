@@ -5,11 +5,11 @@
 #include "core/control/TaskDispatch.h"
 #include "core/settings/CurrentPrefs.h"
 #include "core/users/LumAdmin.h"
-#include "platform/AlertPresenter.h"
-#include "platform/BundleLocation.h"
-#include "platform/Clock.h"
-#include "platform/PasswordHash.h"
-#include "platform/StringTables.h"
+#include "platform/events/AlertPresenter.h"
+#include "platform/events/Clock.h"
+#include "platform/files/BundleLocation.h"
+#include "platform/passwords/PasswordHash.h"
+#include "platform/text/StringTables.h"
 
 #include <stdexcept>
 

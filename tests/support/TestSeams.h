@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/NotificationCenter.h"
+#include "platform/events/NotificationCenter.h"
 #include "support/FakeClock.h"
 #include "support/RecordingAlertPresenter.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/packages/GameTextPackageUnpacker.h"
 #include "games/texts/GameTextFileUtils.h"
-#include "platform/FileSystem.h"
+#include "platform/files/FileSystem.h"
 
 #include <gtest/gtest.h>
 

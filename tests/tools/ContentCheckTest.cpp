@@ -5,8 +5,8 @@
 
 #include "core/packages/TestPackageUnpacker.h"
 #include "core/users/NameCheck.h"
-#include "platform/FileSystem.h"
-#include "platform/MacRoman.h"
+#include "platform/files/FileSystem.h"
+#include "platform/text/MacRoman.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

@@ -4,8 +4,8 @@
 #include "core/packages/EBookPackageUnpacker.h"
 #include "core/packages/TestPackageUnpacker.h"
 #include "games/texts/GameTextForm.h"
-#include "platform/FileSystem.h"
-#include "platform/MacRoman.h"
+#include "platform/files/FileSystem.h"
+#include "platform/text/MacRoman.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

@@ -14,12 +14,12 @@
 #include "course/files/CourseFolders.h"
 #include "course/files/CourseTheme.h"
 #include "games/texts/GameTextFileList.h"
-#include "platform/FileSystem.h"
-#include "platform/MacRoman.h"
-#include "platform/StringTables.h"
+#include "platform/files/FileSystem.h"
+#include "platform/text/MacRoman.h"
+#include "platform/text/StringTables.h"
 #include "support/TempDir.h"
-#include "training/TestFilesList.h"
-#include "training/TestSets.h"
+#include "training/comptests/TestFilesList.h"
+#include "training/comptests/TestSets.h"
 #include "training/drills/DrillSessionFilesList.h"
 
 #include <gtest/gtest.h>

@@ -13,8 +13,8 @@
 #include "games/texts/GameTextFileList.h"
 #include "games/texts/GameTextFileUtils.h"
 #include "games/texts/GameTextValidator.h"
-#include "platform/FileSystem.h"
-#include "platform/MacRoman.h"
+#include "platform/files/FileSystem.h"
+#include "platform/text/MacRoman.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "games/machine/GameMachine.h"
 #include "games/machine/GameSounds.h"
 #include "games/scan/SearchScanGame.h"
-#include "platform/FileSystem.h"
+#include "platform/files/FileSystem.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>

@@ -8,7 +8,7 @@
 #include "core/optionsets/CustomOptionsFilesList.h"
 #include "core/records/PCRec.h"
 #include "core/settings/StandardOptions.h"
-#include "platform/FileSystem.h"
+#include "platform/files/FileSystem.h"
 #include "support/TempDir.h"
 #include "training/drills/DrillSessionFilesList.h"
 

@@ -1,7 +1,7 @@
 #include "admin/results/BrsReport.h"
 
 #include "core/users/LumAdmin.h"
-#include "platform/MacRoman.h"
+#include "platform/text/MacRoman.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "core/files/ObjUtils.h"
 #include "core/users/FilteredScoresList.h"
-#include "platform/MacRoman.h"
-#include "training/presenters/ResultsReport.h"
+#include "platform/text/MacRoman.h"
+#include "training/results/ResultsReport.h"
 
 namespace {
 

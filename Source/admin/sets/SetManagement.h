@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/presenters/SetPanelOutcome.h"
+#include "core/sets/SetPanelOutcome.h"
 
 #include <cstddef>
 #include <memory>

@@ -7,7 +7,7 @@
 #include "core/users/LumEncryption.h"
 #include "core/users/UserFolders.h"
 #include "core/users/UsersUtils.h"
-#include "platform/MacRoman.h"
+#include "platform/text/MacRoman.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "admin/users/UserListFile.h"
 
-#include "platform/MacRoman.h"
+#include "platform/text/MacRoman.h"
 
 #include <algorithm>
 

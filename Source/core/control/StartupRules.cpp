@@ -1,7 +1,7 @@
 #include "core/control/StartupRules.h"
 
-#include "platform/FileErrors.h"
-#include "platform/FileSystem.h"
+#include "platform/files/FileErrors.h"
+#include "platform/files/FileSystem.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include "core/messages/LumAlert.h"
 #include "core/optionsets/CustomOptionsFiles.h"
 #include "core/users/NameCheck.h"
-#include "platform/FileErrors.h"
-#include "platform/FileSystem.h"
-#include "platform/MacRoman.h"
+#include "platform/files/FileErrors.h"
+#include "platform/files/FileSystem.h"
+#include "platform/text/MacRoman.h"
 
 #include <optional>
 #include <string_view>

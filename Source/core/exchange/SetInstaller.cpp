@@ -3,8 +3,8 @@
 #include "core/files/DataFolder.h"
 #include "core/lists/LumCat.h"
 #include "core/messages/ErrorKeys.h"
-#include "platform/FileErrors.h"
-#include "platform/FileSystem.h"
+#include "platform/files/FileErrors.h"
+#include "platform/files/FileSystem.h"
 
 namespace fs = platform::fs;
 

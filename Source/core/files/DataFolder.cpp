@@ -1,9 +1,9 @@
 #include "core/files/DataFolder.h"
 
 #include "core/users/NameCheck.h"
-#include "platform/BundleLocation.h"
-#include "platform/FileSystem.h"
-#include "platform/MacRoman.h"
+#include "platform/files/BundleLocation.h"
+#include "platform/files/FileSystem.h"
+#include "platform/text/MacRoman.h"
 
 #include <cstring>
 #include <optional>

@@ -1,6 +1,6 @@
 #include "core/files/FileReader.h"
 
-#include "platform/FileSystem.h"
+#include "platform/files/FileSystem.h"
 
 #include <cstring>
 #include <limits>

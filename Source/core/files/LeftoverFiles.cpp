@@ -1,7 +1,7 @@
 #include "core/files/LeftoverFiles.h"
 
 #include "core/files/DataFolder.h"
-#include "platform/FileSystem.h"
+#include "platform/files/FileSystem.h"
 
 #include <string>
 

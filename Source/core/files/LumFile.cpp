@@ -4,10 +4,10 @@
 #include "core/files/StoryScramble.h"
 #include "core/messages/ErrorKeys.h"
 #include "core/messages/LumAlert.h"
-#include "platform/FileErrors.h"
-#include "platform/FileSystem.h"
-#include "platform/MacRoman.h"
-#include "platform/PdfText.h"
+#include "platform/files/FileErrors.h"
+#include "platform/files/FileSystem.h"
+#include "platform/text/MacRoman.h"
+#include "platform/text/PdfText.h"
 
 #include <algorithm>
 #include <array>

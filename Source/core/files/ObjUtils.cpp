@@ -4,10 +4,10 @@
 
 #include "core/lists/LumCat.h"
 #include "core/users/NameCheck.h"
-#include "platform/BundleLocation.h"
-#include "platform/FileErrors.h"
-#include "platform/FileSystem.h"
-#include "platform/MacRoman.h"
+#include "platform/files/BundleLocation.h"
+#include "platform/files/FileErrors.h"
+#include "platform/files/FileSystem.h"
+#include "platform/text/MacRoman.h"
 
 #include <cstring>
 #include <ctime>

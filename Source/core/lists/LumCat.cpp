@@ -2,8 +2,8 @@
 
 #include "core/lists/ListSupport.h"
 #include "core/lists/LumStringList.h"
-#include "platform/FileSystem.h"
-#include "platform/MacRoman.h"
+#include "platform/files/FileSystem.h"
+#include "platform/text/MacRoman.h"
 
 #include <algorithm>
 #include <cstring>

@@ -2,7 +2,7 @@
 
 #include "core/lists/ListSupport.h"
 #include "core/lists/LumStringList.h"
-#include "platform/FileSystem.h"
+#include "platform/files/FileSystem.h"
 
 #include <algorithm>
 

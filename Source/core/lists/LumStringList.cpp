@@ -2,7 +2,7 @@
 
 #include "core/lists/ListSupport.h"
 
-#include "platform/MacRoman.h"
+#include "platform/text/MacRoman.h"
 
 #include <algorithm>
 #include <cstring>

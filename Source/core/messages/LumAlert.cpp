@@ -2,9 +2,9 @@
 
 #include "core/control/LumVersion.h"
 #include "core/messages/ErrorKeys.h"
-#include "platform/AlertPresenter.h"
-#include "platform/FileErrors.h"
-#include "platform/StringTables.h"
+#include "platform/events/AlertPresenter.h"
+#include "platform/files/FileErrors.h"
+#include "platform/text/StringTables.h"
 
 #include <cstring>
 #include <vector>

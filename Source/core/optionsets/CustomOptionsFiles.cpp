@@ -7,9 +7,9 @@
 #include "core/optionsets/CustomOptionsFilesList.h"
 #include "core/optionsets/PCRecConversion.h"
 #include "core/settings/CurrentOptions.h"
-#include "platform/FileErrors.h"
-#include "platform/FileSystem.h"
-#include "platform/MacRoman.h"
+#include "platform/files/FileErrors.h"
+#include "platform/files/FileSystem.h"
+#include "platform/text/MacRoman.h"
 
 #include <cstring>
 #include <limits>

@@ -4,9 +4,9 @@
 #include "core/messages/LumAlert.h"
 #include "core/optionsets/CustomOptionsFiles.h"
 #include "core/records/PCRec.h"
-#include "platform/FileErrors.h"
-#include "platform/FileSystem.h"
-#include "platform/MacRoman.h"
+#include "platform/files/FileErrors.h"
+#include "platform/files/FileSystem.h"
+#include "platform/text/MacRoman.h"
 
 #include <algorithm>
 #include <cstring>

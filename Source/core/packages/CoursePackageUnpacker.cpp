@@ -4,8 +4,8 @@
 #include "core/messages/ErrorKeys.h"
 #include "core/messages/LumAlert.h"
 #include "core/users/NameCheck.h"
-#include "platform/FileSystem.h"
-#include "platform/MacRoman.h"
+#include "platform/files/FileSystem.h"
+#include "platform/text/MacRoman.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "core/files/ObjUtils.h"
 #include "core/messages/ErrorKeys.h"
 #include "core/messages/LumAlert.h"
-#include "platform/FileSystem.h"
+#include "platform/files/FileSystem.h"
 
 bool EBookPackageUnpacker::startUnpacking(const std::string& packageName)
 {

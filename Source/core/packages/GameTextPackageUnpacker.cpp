@@ -3,8 +3,8 @@
 #include "core/files/ObjUtils.h"
 #include "core/messages/ErrorKeys.h"
 #include "core/messages/LumAlert.h"
-#include "platform/FileSystem.h"
-#include "platform/MacRoman.h"
+#include "platform/files/FileSystem.h"
+#include "platform/text/MacRoman.h"
 
 #include <string_view>
 

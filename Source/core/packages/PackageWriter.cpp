@@ -4,7 +4,7 @@
 #include "core/packages/PackageUnpacker.h"
 #include "core/packages/TestPackageUnpacker.h"
 #include "core/users/NameCheck.h"
-#include "platform/MacRoman.h"
+#include "platform/text/MacRoman.h"
 
 namespace {
 

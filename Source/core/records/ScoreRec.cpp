@@ -1,6 +1,6 @@
 #include "core/records/ScoreRec.h"
 
-#include "platform/MacRoman.h"
+#include "platform/text/MacRoman.h"
 
 #include <cstring>
 #include <limits>

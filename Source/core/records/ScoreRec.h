@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/PropertyList.h"
+#include "platform/text/PropertyList.h"
 
 #include <cstddef>
 #include <cstdint>

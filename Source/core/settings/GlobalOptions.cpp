@@ -5,8 +5,8 @@
 #include "core/control/LumVersion.h"
 #include "core/files/ObjUtils.h"
 #include "core/settings/AlertStoreReporter.h"
-#include "platform/MacRoman.h"
-#include "platform/PropertyList.h"
+#include "platform/text/MacRoman.h"
+#include "platform/text/PropertyList.h"
 
 #include <cstring>
 #include <utility>

@@ -1,8 +1,8 @@
 #include "core/settings/StandardOptions.h"
 
 #include "core/messages/DisplayKeys.h"
-#include "platform/MacRoman.h"
-#include "platform/StringTables.h"
+#include "platform/text/MacRoman.h"
+#include "platform/text/StringTables.h"
 
 #include <algorithm>
 #include <cstdio>

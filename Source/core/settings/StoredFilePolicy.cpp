@@ -1,8 +1,8 @@
 #include "core/settings/StoredFilePolicy.h"
 
 #include "core/settings/StoreReporter.h"
-#include "platform/FileErrors.h"
-#include "platform/FileSystem.h"
+#include "platform/files/FileErrors.h"
+#include "platform/files/FileSystem.h"
 
 #include <utility>
 #include <vector>

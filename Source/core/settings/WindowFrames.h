@@ -2,7 +2,7 @@
 
 #include "core/settings/FolderSource.h"
 #include "core/settings/StoredFile.h"
-#include "platform/PropertyList.h"
+#include "platform/text/PropertyList.h"
 
 #include <optional>
 #include <string>

@@ -6,7 +6,7 @@
 #include "core/settings/AlertStoreReporter.h"
 #include "core/users/LumAdmin.h"
 #include "core/users/UsersUtils.h"
-#include "platform/PropertyList.h"
+#include "platform/text/PropertyList.h"
 
 #include <algorithm>
 

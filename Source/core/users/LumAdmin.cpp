@@ -13,10 +13,10 @@
 #include "core/settings/PrefKeys.h"
 #include "core/users/LumEncryption.h"
 #include "core/users/ScoresList.h"
-#include "platform/Clock.h"
-#include "platform/FileErrors.h"
-#include "platform/FileSystem.h"
-#include "platform/MacRoman.h"
+#include "platform/events/Clock.h"
+#include "platform/files/FileErrors.h"
+#include "platform/files/FileSystem.h"
+#include "platform/text/MacRoman.h"
 
 #include <cstring>
 

@@ -1,7 +1,7 @@
 #include "core/users/LumEncryption.h"
 
-#include "platform/MacRoman.h"
-#include "platform/PasswordHash.h"
+#include "platform/passwords/PasswordHash.h"
+#include "platform/text/MacRoman.h"
 
 #include <cstdint>
 

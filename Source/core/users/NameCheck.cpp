@@ -1,6 +1,6 @@
 #include "core/users/NameCheck.h"
 
-#include "platform/MacRoman.h"
+#include "platform/text/MacRoman.h"
 
 NameProblem checkPathName(std::string_view name, std::size_t maxMacRomanBytes)
 {

@@ -3,7 +3,7 @@
 #include "core/records/BrsRec.h"
 #include "core/records/ScoreRec.h"
 #include "core/settings/StoredFile.h"
-#include "platform/PropertyList.h"
+#include "platform/text/PropertyList.h"
 
 #include <cstdint>
 #include <string>

@@ -2,7 +2,7 @@
 
 #include "core/files/ObjUtils.h"
 #include "core/lists/LumStringList.h"
-#include "platform/FileSystem.h"
+#include "platform/files/FileSystem.h"
 
 std::string UserFolders::storedUserName(const std::string& name)
 {

@@ -3,7 +3,7 @@
 #include "core/files/ObjUtils.h"
 #include "core/lists/LumCat.h"
 #include "core/users/UserFolders.h"
-#include "platform/FileSystem.h"
+#include "platform/files/FileSystem.h"
 
 std::optional<LumStringList> UsersUtils::getUserListFromType(std::uint16_t kind, bool includeAdmin)
 {

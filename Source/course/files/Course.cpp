@@ -5,7 +5,7 @@
 #include "core/messages/LumAlert.h"
 #include "course/files/CourseFileParser.h"
 #include "course/files/CourseFolders.h"
-#include "platform/MacRoman.h"
+#include "platform/text/MacRoman.h"
 
 #include <algorithm>
 #include <utility>

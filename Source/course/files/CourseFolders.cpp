@@ -3,7 +3,7 @@
 #include "core/files/DataFolder.h"
 #include "core/users/NameCheck.h"
 #include "course/files/Activity.h"
-#include "platform/FileSystem.h"
+#include "platform/files/FileSystem.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "core/settings/CurrentPrefs.h"
 #include "core/settings/PrefKeys.h"
 #include "core/users/LumAdmin.h"
-#include "platform/StringTables.h"
+#include "platform/text/StringTables.h"
 
 #include <string>
 

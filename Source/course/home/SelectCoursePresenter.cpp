@@ -5,7 +5,7 @@
 #include "core/settings/PrefKeys.h"
 #include "course/files/Course.h"
 #include "course/files/CourseTheme.h"
-#include "platform/StringTables.h"
+#include "platform/text/StringTables.h"
 
 SelectCoursePresenter::SelectCoursePresenter() = default;
 SelectCoursePresenter::~SelectCoursePresenter() = default;

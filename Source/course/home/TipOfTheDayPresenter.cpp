@@ -3,7 +3,7 @@
 #include "core/messages/HomeTextKeys.h"
 #include "core/settings/CurrentPrefs.h"
 #include "core/settings/PrefKeys.h"
-#include "platform/StringTables.h"
+#include "platform/text/StringTables.h"
 
 #include <cstdio>
 

@@ -1,6 +1,6 @@
 #include "course/home/WizardPresenter.h"
 
-#include "admin/presenters/AdminTabPresenter.h"
+#include "admin/tasks/AdminTabPresenter.h"
 #include "admin/tasks/AdminTaskTables.h"
 #include "core/control/Edition.h"
 #include "core/messages/DisplayKeys.h"
@@ -15,9 +15,9 @@
 #include "core/users/LumAdmin.h"
 #include "course/files/Course.h"
 #include "course/log/CourseLog.h"
-#include "platform/MacRoman.h"
-#include "platform/NotificationCenter.h"
-#include "platform/StringTables.h"
+#include "platform/events/NotificationCenter.h"
+#include "platform/text/MacRoman.h"
+#include "platform/text/StringTables.h"
 
 #include <cmath>
 

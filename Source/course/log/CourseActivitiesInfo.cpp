@@ -4,7 +4,7 @@
 #include "core/records/RecordReader.h"
 #include "core/records/RecordSize.h"
 #include "core/records/RecordWriter.h"
-#include "platform/MacRoman.h"
+#include "platform/text/MacRoman.h"
 
 #include <cstring>
 

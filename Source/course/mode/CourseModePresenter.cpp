@@ -13,7 +13,7 @@
 #include "course/mode/CourseActivities.h"
 #include "course/mode/CourseAlerts.h"
 #include "course/mode/CourseModeView.h"
-#include "platform/NotificationCenter.h"
+#include "platform/events/NotificationCenter.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "core/lists/LumStringList.h"
 #include "games/flash/FlashGameText.h"
-#include "platform/MacRoman.h"
+#include "platform/text/MacRoman.h"
 
 #include <optional>
 

@@ -5,7 +5,7 @@
 #include "games/flash/FlashAnswerView.h"
 #include "games/flash/FlashGameText.h"
 #include "games/machine/GameRandom.h"
-#include "platform/MacRoman.h"
+#include "platform/text/MacRoman.h"
 
 #include <algorithm>
 #include <cstring>

@@ -9,10 +9,10 @@
 #include "games/machine/GameSounds.h"
 #include "games/records/GameOptions.h"
 #include "games/texts/GameTextFileList.h"
-#include "platform/Clock.h"
-#include "platform/MacRoman.h"
-#include "platform/NotificationCenter.h"
-#include "platform/StringTables.h"
+#include "platform/events/Clock.h"
+#include "platform/events/NotificationCenter.h"
+#include "platform/text/MacRoman.h"
+#include "platform/text/StringTables.h"
 
 #include <algorithm>
 #include <cstring>

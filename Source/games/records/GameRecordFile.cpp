@@ -7,7 +7,7 @@
 #include "core/users/LumAdmin.h"
 #include "games/records/GameOptions.h"
 #include "games/texts/GameTextFileUtils.h"
-#include "platform/FileSystem.h"
+#include "platform/files/FileSystem.h"
 
 #include <utility>
 

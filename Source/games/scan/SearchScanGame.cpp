@@ -8,8 +8,8 @@
 #include "games/scan/ScanTokens.h"
 #include "games/texts/GameTextFileList.h"
 #include "games/texts/GameTextFileUtils.h"
-#include "platform/Clock.h"
-#include "platform/MacRoman.h"
+#include "platform/events/Clock.h"
+#include "platform/text/MacRoman.h"
 
 #include <algorithm>
 #include <optional>

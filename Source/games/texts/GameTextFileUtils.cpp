@@ -5,8 +5,8 @@
 #include "core/messages/LumAlert.h"
 #include "core/records/RecordBytes.h"
 #include "core/users/NameCheck.h"
-#include "platform/FileErrors.h"
-#include "platform/FileSystem.h"
+#include "platform/files/FileErrors.h"
+#include "platform/files/FileSystem.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 #include "games/texts/GameTextForm.h"
 
 #include "core/files/LumFile.h"
-#include "platform/MacRoman.h"
+#include "platform/text/MacRoman.h"
 
 #include <algorithm>
 

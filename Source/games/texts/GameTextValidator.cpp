@@ -4,7 +4,7 @@
 #include "core/messages/LumAlert.h"
 #include "games/texts/GameTextFileUtils.h"
 #include "games/texts/GameTextForm.h"
-#include "platform/MacRoman.h"
+#include "platform/text/MacRoman.h"
 
 #include <cstdio>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/SpeechPlayback.h"
+#include "platform/speech/SpeechPlayback.h"
 
 #include <memory>
 

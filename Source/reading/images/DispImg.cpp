@@ -2,8 +2,8 @@
 
 #include "core/files/ObjUtils.h"
 #include "core/users/NameCheck.h"
-#include "platform/FileSystem.h"
-#include "platform/MacRoman.h"
+#include "platform/files/FileSystem.h"
+#include "platform/text/MacRoman.h"
 #include "reading/images/ImageListFile.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "reading/images/ImageListFile.h"
 
-#include "reading/presenters/NumberField.h"
+#include "reading/options/NumberField.h"
 
 #include <algorithm>
 #include <optional>

@@ -4,7 +4,7 @@
 #include "core/messages/DisplayKeys.h"
 #include "core/messages/ErrorKeys.h"
 #include "core/messages/LumAlert.h"
-#include "platform/StringTables.h"
+#include "platform/text/StringTables.h"
 #include "training/drillrun/OverrideCalc.h"
 #include "training/drillrun/SessionSpeed.h"
 #include "training/speed/SpeedRows.h"

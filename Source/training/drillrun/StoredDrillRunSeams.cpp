@@ -6,7 +6,7 @@
 #include "core/optionsets/CustomOptionsFiles.h"
 #include "core/settings/CurrentPrefs.h"
 #include "core/users/LumAdmin.h"
-#include "platform/NotificationCenter.h"
+#include "platform/events/NotificationCenter.h"
 #include "training/drilltexts/DrillFiles.h"
 
 std::int32_t StoredDrillRunSeams::brs()

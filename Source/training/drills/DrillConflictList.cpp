@@ -1,6 +1,6 @@
 #include "training/drills/DrillConflictList.h"
 
-#include "platform/MacRoman.h"
+#include "platform/text/MacRoman.h"
 #include "training/drills/DrillSessionFilesList.h"
 
 #include <algorithm>

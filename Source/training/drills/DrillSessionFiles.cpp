@@ -2,8 +2,8 @@
 
 #include "core/exchange/ImportExport.h"
 #include "core/files/ObjUtils.h"
-#include "platform/FileErrors.h"
-#include "platform/FileSystem.h"
+#include "platform/files/FileErrors.h"
+#include "platform/files/FileSystem.h"
 #include "training/drills/DrillConflictList.h"
 #include "training/drilltexts/DrillFiles.h"
 

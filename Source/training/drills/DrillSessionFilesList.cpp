@@ -2,9 +2,9 @@
 #include "core/messages/ErrorKeys.h"
 
 #include "core/messages/LumAlert.h"
-#include "platform/FileErrors.h"
-#include "platform/FileSystem.h"
-#include "platform/MacRoman.h"
+#include "platform/files/FileErrors.h"
+#include "platform/files/FileSystem.h"
+#include "platform/text/MacRoman.h"
 #include "training/drills/DrillSessionFiles.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "training/drills/DrillSessionSets.h"
 
-#include "platform/FileErrors.h"
+#include "platform/files/FileErrors.h"
 #include "training/drills/DrillSessionFiles.h"
 
 DrillSessionSets::DrillSessionSets()

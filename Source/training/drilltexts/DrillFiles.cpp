@@ -4,10 +4,10 @@
 #include "core/files/DataFolder.h"
 #include "core/files/LumFile.h"
 #include "core/files/ObjUtils.h"
-#include "platform/FileErrors.h"
-#include "platform/FileSystem.h"
-#include "platform/MacRoman.h"
-#include "training/TextFileRules.h"
+#include "platform/files/FileErrors.h"
+#include "platform/files/FileSystem.h"
+#include "platform/text/MacRoman.h"
+#include "training/comptests/TextFileRules.h"
 
 namespace fs = platform::fs;
 

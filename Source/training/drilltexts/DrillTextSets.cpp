@@ -1,6 +1,6 @@
 #include "training/drilltexts/DrillTextSets.h"
 
-#include "platform/FileErrors.h"
+#include "platform/files/FileErrors.h"
 #include "training/drilltexts/DrillFiles.h"
 
 DrillTextSets::DrillTextSets()

@@ -8,7 +8,7 @@
 #include "core/settings/CurrentPrefs.h"
 #include "core/settings/PrefKeys.h"
 #include "core/users/LumAdmin.h"
-#include "reading/OptionsStore.h"
+#include "reading/settings/OptionsStore.h"
 #include "training/drills/VoiceOptionSets.h"
 
 #include <algorithm>

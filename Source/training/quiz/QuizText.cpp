@@ -1,6 +1,6 @@
 #include "training/quiz/QuizText.h"
 
-#include "platform/MacRoman.h"
+#include "platform/text/MacRoman.h"
 #include "training/quiz/QuizTool.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "training/readability/WordListFile.h"
 
 #include "core/files/ObjUtils.h"
-#include "platform/FileSystem.h"
+#include "platform/files/FileSystem.h"
 #include "training/readability/WordScan.h"
 
 #include <algorithm>

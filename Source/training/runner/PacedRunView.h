@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reading/BurstCounts.h"
+#include "reading/engine/BurstCounts.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/records/OptRec.h"
-#include "platform/Clock.h"
+#include "platform/events/Clock.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,8 +1,8 @@
 #include "training/selftest/SelfTestChooser.h"
 
 #include "core/settings/PrefKeys.h"
-#include "training/TestFiles.h"
-#include "training/TestSets.h"
+#include "training/comptests/TestFiles.h"
+#include "training/comptests/TestSets.h"
 #include "training/selftest/StoryPreselection.h"
 
 SelfTestChooser::SelfTestChooser(std::string userName, PrefStrings prefs)

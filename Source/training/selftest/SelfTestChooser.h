@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/users/ScoresList.h"
-#include "training/TestFilesList.h"
-#include "training/presenters/PrefStrings.h"
+#include "training/comptests/TestFilesList.h"
+#include "training/pickers/PrefStrings.h"
 #include "training/selftest/SelfTestChoice.h"
 
 #include <optional>

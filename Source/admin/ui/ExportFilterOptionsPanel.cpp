@@ -1,9 +1,0 @@
-#include "admin/ui/ExportFilterOptionsPanel.h"
-
-ExportFilterOptionsPanel::ExportFilterOptionsPanel(QWidget* parent)
-    : ViewFilterOptionsPanel(parent, FilterPair::Export)
-{
-    setObjectName(QStringLiteral("ExportFilterOptionsPanel"));
-}
-
-ExportFilterOptionsPanel::~ExportFilterOptionsPanel() = default;

@@ -1,0 +1,149 @@
+#include "core/ui/files/ObjUtilsQt.h"
+
+#include "core/files/HelpPageNames.h"
+#include "core/files/ObjUtils.h"
+#include "core/messages/ErrorKeys.h"
+#include "core/messages/LumAlert.h"
+#include "platform/files/FileSystem.h"
+
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QScreen>
+#include <QUrl>
+
+#include <algorithm>
+
+namespace {
+
+struct Fallback {
+    const char* name;
+    const char* fallback;
+};
+
+// PostScript names that older option records carry, and the font to try instead.
+constexpr Fallback kFallbacks[] = {
+    {"ArialMT", "Arial"},
+    {"Arial-BoldMT", "Arial Bold"},
+    {"CourierNewPSMT", "Courier"},
+    {"CourierNewPS-BoldMT", "Courier Bold"},
+    {"TimesNewRomanPSMT", "Times"},
+    {"TimesNewRomanPS-BoldMT", "Times Bold"},
+};
+
+// Where the help pages live; empty (the default) for the pages shipped with the program.
+constexpr char kHelpPagesAddress[] = LUM_HELP_PAGES_ADDRESS;
+
+// Hands an address to the desktop: the help document to its viewer, a page to the browser.
+bool openOnDesktop(const QUrl& address)
+{
+    if (QDesktopServices::openUrl(address))
+        return true;
+    LumAlert::errorMessage(ErrorKeys::kHelpNotOpened, 0, 1);
+    return false;
+}
+
+platform::FontFace lastResort()
+{
+    platform::FontFace face;
+    face.family = "Helvetica";
+    return face;
+}
+
+} // namespace
+
+platform::FontFace ObjUtilsQt::faceForName(const std::string& postScriptName)
+{
+    if (auto face = platform::FontNames::find(postScriptName))
+        return *face;
+    for (const auto& f : kFallbacks) {
+        if (postScriptName == f.name) {
+            // A fallback the system lacks as well ends at the last resort, not at a family
+            // the toolkit would have to make up.
+            return platform::FontNames::find(f.fallback).value_or(lastResort());
+        }
+    }
+    return lastResort();
+}
+
+QFont ObjUtilsQt::fontWithName(const std::string& postScriptName, double size)
+{
+    const platform::FontFace face = faceForName(postScriptName);
+    QFont font(QString::fromStdString(face.family));
+    font.setPointSizeF(size > 0 ? size : 12);
+    font.setWeight(static_cast<QFont::Weight>(std::clamp(face.weight, 1, 1000)));
+    font.setItalic(face.italic);
+    font.setStretch(face.width);
+    // Let fontconfig pick the closest installed face for Helvetica where the system lacks it.
+    font.setStyleHint(QFont::SansSerif, QFont::PreferMatch);
+    return font;
+}
+
+std::string ObjUtilsQt::postScriptNameOf(const QFont& font)
+{
+    platform::FontFace face;
+    face.family = font.family().toStdString();
+    face.style = font.styleName().toStdString();
+    face.weight = font.weight();
+    face.italic = font.style() != QFont::StyleNormal;
+    face.width = font.stretch() == QFont::AnyStretch ? 100 : font.stretch();
+    return platform::FontNames::postScriptName(face).value_or(std::string());
+}
+
+bool ObjUtilsQt::validPasteBoardData()
+{
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    return data && data->hasText();
+}
+
+std::string ObjUtilsQt::clipboardString()
+{
+    if (!validPasteBoardData())
+        return {};
+    return QGuiApplication::clipboard()->text().toStdString();
+}
+
+QRect ObjUtilsQt::visibleRect()
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+bool ObjUtilsQt::displayHelp()
+{
+    const std::string path = ObjUtils::externalPath() + HelpPageNames::kHelpDocument;
+    if (!platform::fs::isRegularFile(path)) {
+        LumAlert::errorMessage(ErrorKeys::kHelpNotFound, 0, 1);
+        return false;
+    }
+    return openOnDesktop(QUrl::fromLocalFile(QString::fromStdString(path)));
+}
+
+bool ObjUtilsQt::onlineHelp()
+{
+    return openHelpPage(HelpPageNames::kSupport);
+}
+
+QUrl ObjUtilsQt::helpPageAddress(const char* page)
+{
+    const QString name = QString::fromUtf8(page);
+    QString base = QString::fromUtf8(kHelpPagesAddress);
+    if (base.isEmpty()) {
+        const std::string folder = ObjUtils::internalPath() + HelpPageNames::kPagesFolder;
+        return QUrl::fromLocalFile(QString::fromStdString(folder) + name);
+    }
+    if (!base.endsWith(u'/'))
+        base += u'/';
+    return QUrl(base + name);
+}
+
+bool ObjUtilsQt::openHelpPage(const char* page)
+{
+    const QUrl address = helpPageAddress(page);
+    if (address.isLocalFile() && !platform::fs::isRegularFile(address.toLocalFile().toStdString())) {
+        LumAlert::message(formatWithStrings(LumAlert::errorText(ErrorKeys::kHelpPageNotFound), {page}), 0, 1);
+        return false;
+    }
+    return openOnDesktop(address);
+}

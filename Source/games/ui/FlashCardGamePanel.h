@@ -1,9 +1,0 @@
-#pragma once
-
-#include "games/ui/FlashGamePanel.h"
-
-/// The panel of the Flash Card game.
-class FlashCardGamePanel final : public FlashGamePanel {
-public:
-    explicit FlashCardGamePanel(QWidget* parent = nullptr);
-};

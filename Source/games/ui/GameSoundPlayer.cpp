@@ -1,9 +1,0 @@
-#include "games/ui/GameSoundPlayer.h"
-
-#include "core/files/ObjUtils.h"
-
-GameSoundPlayer::GameSoundPlayer()
-    : m_correctSound(ObjUtils::internalPath() + kCorrectSound)
-    , m_inCorrectSound(ObjUtils::internalPath() + kIncorrectSound)
-{
-}

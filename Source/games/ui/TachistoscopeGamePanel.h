@@ -1,9 +1,0 @@
-#pragma once
-
-#include "games/ui/FlashGamePanel.h"
-
-/// The panel of the Tachistoscope Flash and Recall game.
-class TachistoscopeGamePanel final : public FlashGamePanel {
-public:
-    explicit TachistoscopeGamePanel(QWidget* parent = nullptr);
-};

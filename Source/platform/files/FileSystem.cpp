@@ -1,0 +1,446 @@
+#include "platform/files/FileSystem.h"
+
+#include "platform/files/FileErrors.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <dirent.h>
+#include <fcntl.h>
+#include <filesystem>
+#include <new>
+#include <random>
+#include <sys/stat.h>
+#include <sys/time.h>
+#include <unistd.h>
+
+namespace platform::fs {
+namespace {
+
+std::string stripTrailingSlashes(const std::string& path)
+{
+    std::string p = path;
+    while (p.size() > 1 && p.back() == '/')
+        p.pop_back();
+    return p;
+}
+
+bool writeAll(int fd, std::string_view bytes)
+{
+    const char* p = bytes.data();
+    size_t left = bytes.size();
+    while (left > 0) {
+        ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        p += n;
+        left -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// Reads the rest of an open file; false on a read error.
+bool readRest(int fd, std::string& data, std::size_t expected)
+{
+    try {
+        data.resize(expected);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    std::size_t got = 0;
+    while (got < data.size()) {
+        ssize_t n = ::read(fd, data.data() + got, data.size() - got);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return false;
+        if (n == 0)
+            break;
+        got += static_cast<std::size_t>(n);
+    }
+    if (got < expected)
+        return false; // a short read is a failure, never a partial success
+    return true;
+}
+
+// Syncs a folder so that a rename inside it is on the disk.
+void syncFolder(const std::string& folder)
+{
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+std::int32_t createNode(const std::string& rawPath, bool folder)
+{
+    if (!folder && !rawPath.empty() && rawPath.back() == '/')
+        return kParentNotFoundErr; // a file path must end in a name
+    const std::string path = stripTrailingSlashes(rawPath);
+    const std::string name = lastComponent(path);
+    if (name.empty() || name == "." || name == "..")
+        return kParentNotFoundErr;
+    if (!isDirectory(parentPath(path)))
+        return kParentNotFoundErr;
+    if (folder) {
+        if (::mkdir(path.c_str(), 0777) != 0)
+            return fileErrorFromErrno(errno);
+        ::chmod(path.c_str(), 0777);
+        return kNoErr;
+    }
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return fileErrorFromErrno(errno);
+    ::fchmod(fd, 0666);
+    ::close(fd);
+    return kNoErr;
+}
+
+} // namespace
+
+bool exists(const std::string& path)
+{
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0;
+}
+
+bool existsNoFollow(const std::string& path)
+{
+    struct stat st;
+    return ::lstat(stripTrailingSlashes(path).c_str(), &st) == 0;
+}
+
+bool isDirectory(const std::string& path)
+{
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool isRegularFile(const std::string& path)
+{
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool isSymbolicLink(const std::string& path)
+{
+    struct stat st;
+    return ::lstat(stripTrailingSlashes(path).c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+bool isRealDirectory(const std::string& path)
+{
+    struct stat st;
+    return ::lstat(stripTrailingSlashes(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+std::int32_t createFile(const std::string& path)
+{
+    return createNode(path, false);
+}
+
+std::int32_t createFolder(const std::string& path)
+{
+    return createNode(path, true);
+}
+
+bool createFolders(const std::string& rawPath)
+{
+    const std::string path = stripTrailingSlashes(rawPath);
+    if (path.empty())
+        return false;
+    if (isDirectory(path))
+        return true;
+    const std::string parent = parentPath(path);
+    if (parent != path && !parent.empty() && !isDirectory(parent) && !createFolders(parent))
+        return false;
+    std::int32_t rc = createFolder(path);
+    return (rc == kNoErr || rc == kDupFNErr) && isDirectory(path);
+}
+
+std::optional<std::vector<Entry>> list(const std::string& folder)
+{
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir)
+        return std::nullopt;
+    std::vector<Entry> entries;
+    const std::string base = stripTrailingSlashes(folder);
+    while (dirent* d = ::readdir(dir)) {
+        std::string name = d->d_name;
+        if (name == "." || name == "..")
+            continue;
+        bool isDir;
+        if (d->d_type == DT_DIR)
+            isDir = true;
+        else if (d->d_type == DT_UNKNOWN || d->d_type == DT_LNK)
+            isDir = isDirectory(base + "/" + name);
+        else
+            isDir = false;
+        entries.push_back(Entry {std::move(name), isDir});
+    }
+    ::closedir(dir);
+    return entries;
+}
+
+bool removeFile(const std::string& path)
+{
+    if (::unlink(path.c_str()) == 0 || errno == ENOENT)
+        return true;
+    if (errno == EISDIR || errno == EPERM)
+        return ::rmdir(path.c_str()) == 0;
+    return false;
+}
+
+bool removeTree(const std::string& path)
+{
+    std::error_code ec;
+    std::filesystem::remove_all(std::filesystem::path(path), ec);
+    return !ec;
+}
+
+std::optional<std::string> readFile(const std::string& path)
+{
+    // Non-blocking, so that a named pipe in place of a file is refused, not waited on.
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    std::string data;
+    bool ok = readRest(fd, data, static_cast<std::size_t>(st.st_size));
+    // A file that grew while we read it: take the rest too.
+    char extra[65536];
+    while (ok) {
+        ssize_t n = ::read(fd, extra, sizeof extra);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        try {
+            data.append(extra, static_cast<std::size_t>(n));
+        } catch (const std::bad_alloc&) {
+            ok = false;
+        }
+    }
+    ::close(fd);
+    if (!ok)
+        return std::nullopt;
+    return data;
+}
+
+StoredBytes readStoredFile(const std::string& path, std::uint64_t maxBytes)
+{
+    StoredBytes result;
+    int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        struct stat st;
+        if (errno == ENOENT && ::lstat(path.c_str(), &st) != 0)
+            result.status = ReadStatus::Missing;
+        else if (errno == ELOOP || (::lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)))
+            result.status = ReadStatus::NotRegular; // O_NOFOLLOW met a link
+        else
+            result.status = ReadStatus::Unreadable;
+        return result;
+    }
+    struct stat st;
+    if (::fstat(fd, &st) != 0) {
+        ::close(fd);
+        result.status = ReadStatus::Unreadable;
+        return result;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        result.status = ReadStatus::NotRegular;
+        return result;
+    }
+    if (static_cast<std::uint64_t>(st.st_size) > maxBytes) {
+        ::close(fd);
+        result.status = ReadStatus::TooLarge;
+        return result;
+    }
+    const bool ok = readRest(fd, result.bytes, static_cast<std::size_t>(st.st_size));
+    // One more byte tells whether the file grew past its limit while we read it.
+    char extra;
+    ssize_t more;
+    do {
+        more = ok ? ::read(fd, &extra, 1) : 0;
+    } while (more < 0 && errno == EINTR);
+    ::close(fd);
+    if (!ok) {
+        result.bytes.clear();
+        result.status = ReadStatus::Unreadable;
+    } else if (more > 0) {
+        result.bytes.clear();
+        result.status = ReadStatus::Unreadable; // changing under us: try again another time
+    } else {
+        result.status = ReadStatus::Read;
+    }
+    return result;
+}
+
+std::int32_t writeFileAtomically(const std::string& path, std::string_view bytes)
+{
+    const std::string folder = parentPath(path);
+    if (!isDirectory(folder))
+        return kDirNotFoundErr;
+    mode_t mode = 0666;
+    struct stat st;
+    if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+        mode = st.st_mode & 07777; // a link's target's bits are not ours to copy
+
+    static thread_local std::mt19937_64 rng {std::random_device {}()};
+    std::string tmp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
+        char suffix[32];
+        std::snprintf(suffix, sizeof suffix, ".%016llx.tmp", static_cast<unsigned long long>(rng()));
+        tmp = folder + "/." + lastComponent(path) + suffix;
+        fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0 && errno != EEXIST)
+            return fileErrorFromErrno(errno);
+    }
+    if (fd < 0)
+        return kIoErr;
+    bool ok = writeAll(fd, bytes) && ::fsync(fd) == 0;
+    int writeErr = errno;
+    ::fchmod(fd, mode);
+    if (::close(fd) != 0)
+        ok = false;
+    if (!ok) {
+        ::unlink(tmp.c_str());
+        return writeErr ? fileErrorFromErrno(writeErr) : kIoErr;
+    }
+    if (::rename(tmp.c_str(), path.c_str()) != 0) {
+        int err = errno;
+        ::unlink(tmp.c_str());
+        return fileErrorFromErrno(err);
+    }
+    syncFolder(folder);
+    return kNoErr;
+}
+
+bool isTemporaryFileName(const std::string& name)
+{
+    // "." + the file's name + "." + 16 hexadecimal digits + ".tmp"
+    constexpr std::size_t kTail = 1 + 16 + 4;
+    if (name.size() < 2 + kTail || name.front() != '.')
+        return false;
+    const std::size_t tail = name.size() - kTail;
+    if (name[tail] != '.' || name.compare(name.size() - 4, 4, ".tmp") != 0)
+        return false;
+    for (std::size_t i = tail + 1; i < tail + 17; ++i) {
+        const char ch = name[i];
+        if (!((ch >= '0' && ch <= '9') || (ch >= 'a' && ch <= 'f')))
+            return false;
+    }
+    return true;
+}
+
+int removeStaleTemporaryFiles(const std::string& folder)
+{
+    auto entries = list(folder);
+    if (!entries)
+        return 0;
+    int removed = 0;
+    for (const Entry& entry : *entries) {
+        if (!isTemporaryFileName(entry.name))
+            continue;
+        const std::string path = stripTrailingSlashes(folder) + "/" + entry.name;
+        struct stat st;
+        if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::unlink(path.c_str()) == 0)
+            ++removed;
+    }
+    return removed;
+}
+
+std::int32_t overwriteFile(const std::string& path, std::string_view bytes)
+{
+    int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return fileErrorFromErrno(errno);
+    bool ok = writeAll(fd, bytes);
+    int err = errno;
+    if (::close(fd) != 0)
+        ok = false;
+    return ok ? kNoErr : (err ? fileErrorFromErrno(err) : kIoErr);
+}
+
+std::int32_t copyFileData(const std::string& from, const std::string& to)
+{
+    auto data = readFile(from);
+    if (!data)
+        return exists(from) ? kIoErr : kFnfErr;
+    int fd = ::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return fileErrorFromErrno(errno);
+    bool ok = writeAll(fd, *data);
+    int err = errno;
+    if (::close(fd) != 0)
+        ok = false;
+    return ok ? kNoErr : (err ? fileErrorFromErrno(err) : kIoErr);
+}
+
+bool copyAttributes(const std::string& from, const std::string& to)
+{
+    struct stat st;
+    if (::stat(from.c_str(), &st) != 0)
+        return false;
+    if (isSymbolicLink(to))
+        return false;
+    bool ok = ::chmod(to.c_str(), st.st_mode & 07777) == 0;
+    struct timespec times[2] = {st.st_atim, st.st_mtim};
+    ok = ::utimensat(AT_FDCWD, to.c_str(), times, AT_SYMLINK_NOFOLLOW) == 0 && ok;
+    return ok;
+}
+
+std::int32_t rename(const std::string& from, const std::string& to)
+{
+    return ::rename(from.c_str(), to.c_str()) == 0 ? kNoErr : fileErrorFromErrno(errno);
+}
+
+std::optional<std::string> canonical(const std::string& path)
+{
+    std::error_code ec;
+    auto p = std::filesystem::weakly_canonical(std::filesystem::path(path), ec);
+    if (ec)
+        return std::nullopt;
+    std::string s = p.lexically_normal().string();
+    if (s.size() > 1 && s.back() == '/')
+        s.pop_back();
+    return s;
+}
+
+std::optional<std::uint64_t> fileSize(const std::string& path)
+{
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0)
+        return std::nullopt;
+    return static_cast<std::uint64_t>(st.st_size);
+}
+
+std::string parentPath(const std::string& rawPath)
+{
+    const std::string path = stripTrailingSlashes(rawPath);
+    auto slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    if (slash == 0)
+        return "/";
+    return path.substr(0, slash);
+}
+
+std::string lastComponent(const std::string& rawPath)
+{
+    const std::string path = stripTrailingSlashes(rawPath);
+    auto slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+} // namespace platform::fs

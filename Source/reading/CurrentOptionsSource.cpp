@@ -1,8 +1,0 @@
-#include "reading/CurrentOptionsSource.h"
-
-#include "core/settings/CurrentOptions.h"
-
-void CurrentOptionsSource::getOptions(OptRec& rec)
-{
-    CurrentOptions::instance().getOptions(rec);
-}

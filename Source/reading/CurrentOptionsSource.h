@@ -1,9 +1,0 @@
-#pragma once
-
-#include "reading/OptionsSource.h"
-
-/// The logged-on user's options, as the shared CurrentOptions holds them.
-class CurrentOptionsSource final : public OptionsSource {
-public:
-    void getOptions(OptRec& rec) override;
-};

@@ -1,0 +1,8 @@
+#include "reading/settings/CurrentOptionsSource.h"
+
+#include "core/settings/CurrentOptions.h"
+
+void CurrentOptionsSource::getOptions(OptRec& rec)
+{
+    CurrentOptions::instance().getOptions(rec);
+}

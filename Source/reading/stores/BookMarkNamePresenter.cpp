@@ -1,0 +1,34 @@
+#include "reading/stores/BookMarkNamePresenter.h"
+
+#include "core/messages/ErrorKeys.h"
+
+#include <utility>
+
+BookMarkNamePresenter::BookMarkNamePresenter(std::function<BookMarks()> open)
+    : mOpen(std::move(open))
+{
+}
+
+void BookMarkNamePresenter::initializeWithFilePath(const std::string& path, std::int32_t position)
+{
+    mPath = path;
+    mPosition = position;
+}
+
+BookMarkNamePresenter::Answer BookMarkNamePresenter::ok(const std::string& name)
+{
+    BookMarks marks = mOpen(); // afresh: another dialog may have changed the file
+    switch (marks.add(name, mPath, mPosition)) {
+    case BookMarks::AddResult::Added:
+        return {true, nullptr};
+    case BookMarks::AddResult::BlankName:
+        return {false, ErrorKeys::kBlankName};
+    case BookMarks::AddResult::DuplicateName:
+        return {false, ErrorKeys::kUniqueName};
+    case BookMarks::AddResult::NotAFile:
+        return {true, ErrorKeys::kFileNotFoundErr};
+    case BookMarks::AddResult::NotSaved:
+        break;
+    }
+    return {false, nullptr};
+}

@@ -1,0 +1,34 @@
+#include "reading/ui/bars/BarTrack.h"
+
+#include "reading/ui/bars/BarPictures.h"
+
+#include <QPainter>
+#include <QRect>
+
+#include <algorithm>
+#include <cmath>
+
+void BarTrack::paintBar(QPainter& p, const QRect& bounds)
+{
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.fillRect(bounds, BarPictures::barColor());
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(bounds.adjusted(0, 0, -1, -1));
+    p.drawRect(bounds.adjusted(1, 1, -2, -2));
+}
+
+void BarTrack::paintTrack(QPainter& p, float start, float end, float knobLeft, int height)
+{
+    const qreal mid = height / 2.0;
+    const qreal split = std::clamp<qreal>(knobLeft, start, end);
+    p.setPen(QPen(Qt::black, 2));
+    p.drawLine(QPointF(start, mid), QPointF(split, mid));
+    p.setPen(QPen(Qt::lightGray, 2));
+    p.drawLine(QPointF(split, mid), QPointF(end, mid));
+}
+
+int BarTrack::knobLeft(float centreX, int knobWidth)
+{
+    return static_cast<int>(std::lround(centreX - static_cast<float>(knobWidth) / 2.0f));
+}

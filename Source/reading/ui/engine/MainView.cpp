@@ -1,0 +1,184 @@
+#include "reading/ui/engine/MainView.h"
+
+#include "reading/engine/DisplayPicture.h"
+#include "reading/engine/MainViewModel.h"
+#include "reading/ui/engine/DeviceColor.h"
+#include "reading/ui/engine/QtTextMeasurer.h"
+#include "reading/ui/images/QtPicture.h"
+
+#include <QBackingStore>
+#include <QColor>
+#include <QFontMetricsF>
+#include <QHash>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QRectF>
+#include <QResizeEvent>
+
+#include <optional>
+
+namespace {
+
+// Antialiased edges may reach a little past a glyph's box.
+constexpr int kInkSpread = 2;
+// Enough for every line of a full page with room to spare.
+constexpr qsizetype kMaxInkBoxes = 512;
+
+} // namespace
+
+struct MainView::Shown {
+    /// The picture and font of the last paint, outside image mode.
+    std::optional<DisplayPicture> picture;
+    FontRec font {};
+    /// Where the pixels on display may differ from the background.
+    QRegion ink;
+    /// The ink boxes of texts drawn lately (a page's lines recur from chunk to chunk, and a
+    /// chunk's text is asked for before it is painted), in inkFont, at the origin of each
+    /// text's line.
+    QHash<QString, QRectF> inkBoxes;
+    QFont inkFont;
+};
+
+MainView::MainView(OptionsSource* options, QWidget* parent)
+    : QWidget(parent)
+    , mMeasurer(std::make_unique<QtTextMeasurer>(*this))
+    , mModel(std::make_unique<MainViewModel>(*mMeasurer, options))
+    , mShown(std::make_unique<Shown>())
+{
+    setObjectName(QStringLiteral("MainView"));
+    // Every paint covers the whole area it repaints, so nothing beneath is painted first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    mModel->setNeedsDisplay([this] { redraw(); });
+}
+
+MainView::~MainView() = default;
+
+void MainView::initData(std::string_view bytes, TextEncoding encoding)
+{
+    mModel->initData(bytes, encoding);
+}
+
+void MainView::setGraphicsList(DispImg* list)
+{
+    mModel->setGraphicsList(list);
+    update();
+}
+
+void MainView::optionsUpdate()
+{
+    mModel->optionsUpdate();
+}
+
+void MainView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    // The chunk on display is laid out again for the new size before it is drawn.
+    // A view resized before it was first shown has no layout of another size to redo.
+    const QSize old = event->oldSize();
+    if (old.isValid() && !old.isEmpty() && event->size() != old && !mModel->graphicsMode() && mModel->m_nLines > 0
+        && mModel->m_cChar == ' ')
+        mModel->refreshDisplay();
+}
+
+void MainView::redraw()
+{
+    const DisplayPicture picture = DisplayPicture::of(*mModel);
+    if (picture.imageMode || !mShown->picture || mShown->font.backgroundColor != mModel->font().backgroundColor) {
+        update();
+        return;
+    }
+    update(mShown->ink.united(inkOf(picture)));
+}
+
+QRect MainView::inkOf(const QString& text, const QFont& font, QPointF origin)
+{
+    if (font != mShown->inkFont) {
+        mShown->inkBoxes.clear();
+        mShown->inkFont = font;
+    }
+    auto box = mShown->inkBoxes.constFind(text);
+    if (box == mShown->inkBoxes.cend()) {
+        if (mShown->inkBoxes.size() >= kMaxInkBoxes)
+            mShown->inkBoxes.clear();
+        const QFontMetricsF metrics(font);
+        box = mShown->inkBoxes.insert(text, metrics.boundingRect(text).translated(0, metrics.ascent()));
+    }
+    return box->translated(origin).toAlignedRect().adjusted(-kInkSpread, -kInkSpread, kInkSpread, kInkSpread);
+}
+
+QRegion MainView::inkOf(const DisplayPicture& picture)
+{
+    QRegion ink;
+    if (picture.texts.empty())
+        return ink;
+    const QFont& display = mMeasurer->fontFor(mModel->font());
+    for (const PictureText& t : picture.texts) {
+        ink += inkOf(QtTextMeasurer::decode(t.bytes, t.encoding), display, QPointF(t.x, t.y));
+        if (t.highlight)
+            ink += QRectF(t.x, t.y, t.width, t.height).toAlignedRect();
+    }
+    return ink;
+}
+
+void MainView::paintEvent(QPaintEvent* event)
+{
+    const QRegion area = event->region();
+    DisplayPicture picture = DisplayPicture::of(*mModel);
+    // A drawing into a picture of the view (a grab) says nothing about what the screen shows.
+    const QPaintDevice* target = redirected(nullptr);
+    const bool onScreen = !target || (backingStore() && target == backingStore()->paintDevice());
+    QPainter painter(this);
+    // Image mode shows a picture of an image list, unscaled, over the list's background
+    // colour; no text is drawn then, and nothing at all when no picture is left to show.
+    if (picture.imageMode) {
+        if (onScreen) {
+            mShown->picture.reset();
+            mShown->ink = QRegion();
+        }
+        if (!picture.image) {
+            painter.fillRect(rect(), palette().brush(backgroundRole()));
+            return;
+        }
+        painter.fillRect(rect(), deviceColor(picture.image->background));
+        if (const auto* loaded = dynamic_cast<const QtPicture*>(picture.image->image.get()))
+            painter.drawImage(QPointF(picture.imageAt.x, picture.imageAt.y), loaded->image());
+        return;
+    }
+    const FontRec& font = mModel->font();
+    // The painter is clipped to the area, so only that is filled.
+    painter.fillRect(rect(), deviceColor(font.backgroundColor));
+    if (!picture.texts.empty()) {
+        // The measurer's font: the one the layout was measured with, looked up once per face.
+        const QFont& display = mMeasurer->fontFor(font);
+        painter.setFont(display);
+        // The model places a line by its top-left corner; text is drawn on its baseline.
+        const qreal ascent = QFontMetricsF(display).ascent();
+        const QColor text = deviceColor(font.fontColor);
+        const QColor lit = deviceColor(font.highlightFontColor);
+        const QColor litBackground = deviceColor(font.highlightBackgroundColor);
+        for (const PictureText& t : picture.texts) {
+            if (t.highlight)
+                painter.fillRect(QRectF(t.x, t.y, t.width, t.height), litBackground);
+            painter.setPen(t.highlight ? lit : text);
+            painter.drawText(QPointF(t.x, t.y + ascent), QtTextMeasurer::decode(t.bytes, t.encoding));
+        }
+    }
+    if (!onScreen)
+        return;
+    // Outside the area the display keeps what it showed. When that was another picture (the
+    // model moved on without asking, or only part of the view was exposed meanwhile), the
+    // rest is brought up to date next: all of it when the background changed.
+    const QRegion ink = inkOf(picture);
+    const bool same = mShown->picture && *mShown->picture == picture && mShown->font == font;
+    if (!same && !QRegion(rect()).subtracted(area).isEmpty()) {
+        // Asked for after this paint, since the widget takes no new area while it paints.
+        const QRegion rest = !mShown->picture || mShown->font.backgroundColor != font.backgroundColor
+            ? QRegion(rect())
+            : mShown->ink.united(ink).subtracted(area);
+        QMetaObject::invokeMethod(
+            this, [this, rest] { update(rest); }, Qt::QueuedConnection);
+    }
+    mShown->ink = mShown->ink.subtracted(area).united(ink.intersected(area));
+    mShown->picture = std::move(picture);
+    mShown->font = font;
+}

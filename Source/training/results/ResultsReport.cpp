@@ -1,0 +1,112 @@
+#include "training/results/ResultsReport.h"
+
+#include "core/files/ObjUtils.h"
+#include "core/users/FilteredScoresList.h"
+#include "core/users/LumAdmin.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+namespace {
+
+constexpr char kCarriageReturn = '\r';
+
+} // namespace
+
+std::string ResultsReportContents::text() const
+{
+    std::string all;
+    for (const std::string& line : lines)
+        all += line;
+    return all;
+}
+
+std::uint32_t ResultsReport::wholeSeconds(float seconds)
+{
+    // A stamp from a damaged file must not reach an undefined conversion.
+    if (!(seconds > 0))
+        return 0;
+    if (seconds >= 4294967296.0f)
+        return std::numeric_limits<std::uint32_t>::max();
+    return static_cast<std::uint32_t>(seconds);
+}
+
+std::string ResultsReport::resultLine(const ScoreRec& rec)
+{
+    const std::uint32_t seconds = wholeSeconds(rec.seconds);
+    std::string line = "Words/Min = " + std::to_string(rec.speedValue);
+    line += "; Comprehension Score = " + comprehension(rec.percentComp) + "%";
+    line += "; Date = " + ObjUtils::formatDateDT(seconds);
+    line += "; Time = " + ObjUtils::formatTimeDT(seconds);
+    line += "; Read Mode = " + readMode(rec);
+    line += "; Story Set = ";
+    line += ScoreRec::fieldBytes(rec.setName);
+    line += "; Story Name = ";
+    line += ScoreRec::fieldBytes(rec.name);
+    return line;
+}
+
+std::string ResultsReport::comprehension(std::int32_t percent)
+{
+    if (percent == -1)
+        return "---";
+    char text[16];
+    std::snprintf(text, sizeof text, "%3d", static_cast<int>(percent));
+    return text;
+}
+
+std::string ResultsReport::readMode(const ScoreRec& rec)
+{
+    if (rec.normalMode != 0)
+        return "Self-Paced (Non-Flashing)";
+    std::string mode = "Paced Flashing (Option Set => ";
+    mode += ScoreRec::fieldBytes(rec.preSetOptionSet);
+    mode += ") (Option => ";
+    mode += ScoreRec::fieldBytes(rec.preSetOption);
+    mode += ")";
+    return mode;
+}
+
+std::string ResultsReport::speedText(std::int32_t wordsPerMinute)
+{
+    return wordsPerMinute == 0 ? std::string("Undetermined") : std::to_string(wordsPerMinute) + " Words/Minute";
+}
+
+ResultsReportContents ResultsReport::build(const FilteredScoresList& list, std::int32_t goalSpeed)
+{
+    ResultsReportContents report;
+    report.graphsEnabled = list.count() > 0;
+    report.brsText = speedText(list.getCurrentUserBRS());
+    report.goalText = speedText(goalSpeed);
+    for (const ScoreRec& rec : list.list())
+        report.lines.push_back(resultLine(rec) + kCarriageReturn);
+    return report;
+}
+
+ResultsReportContents ResultsReport::forUser(const std::string& userName)
+{
+    const FilteredScoresList list(FilteredScoresList::kViewFilter, userName);
+    return build(list, LumAdmin::getGoalSpeedFromUser(userName));
+}
+
+std::optional<double> ResultsReport::widenedWidth(double widestLine, double contentWidth)
+{
+    if (widestLine > contentWidth)
+        return widestLine + 10;
+    return std::nullopt;
+}
+
+double ResultsReport::widestLine(
+    const std::vector<std::string>& lines, const std::function<double(std::string_view)>& measure)
+{
+    double widest = 0;
+    for (const std::string& line : lines) {
+        std::string_view shown(line);
+        if (!shown.empty() && shown.back() == kCarriageReturn)
+            shown.remove_suffix(1); // a line end takes no room on the screen
+        widest = std::max(widest, measure(shown));
+    }
+    return widest;
+}

@@ -1,0 +1,207 @@
+// The site options dialogs driven with QTest: the task code opens the edition's dialog for the
+// administrator only, the switches and the daily field store what was set, unforcing logons
+// locks adding users from the logon dialog, the font comes from the font dialog (Cancel keeps
+// the old one), and the single-user dialog keeps the other fields. Each dialog is photographed
+// into /tmp/admin3-*.png.
+
+#include "admin/site/MiscellaneousOptionsPresenter.h"
+#include "admin/tasks/AdminCheck.h"
+#include "admin/ui/site/MiscellaneousOptionsPanel.h"
+#include "admin/ui/site/MiscellaneousOptionsVeskPanel.h"
+#include "admin/ui/site/SiteOptionsCommand.h"
+
+#include "app/LumControl.h"
+#include "core/control/Edition.h"
+#include "core/messages/ErrorKeys.h"
+#include "core/messages/LumAlert.h"
+#include "core/messages/NotificationNames.h"
+#include "core/settings/GlobalOptions.h"
+#include "core/users/LumAdmin.h"
+#include "platform/events/NotificationCenter.h"
+#include "platform/files/FileSystem.h"
+#include "support/GuiSteps.h"
+#include "support/TempDir.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFontDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+using lumtest::whenShown;
+
+namespace {
+
+void click(QAbstractButton* button)
+{
+    ASSERT_TRUE(button->isVisible() && button->isEnabled()) << button->text().toStdString();
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
+}
+
+MiscRec storedOptions()
+{
+    MiscRec rec;
+    GlobalOptions::instance().getMiscValues(rec);
+    return rec;
+}
+
+class SiteOptionsDialogsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        mData.seams().useSourceStringTables();
+        for (const char* user : {"Admin", "Ann"})
+            platform::fs::createFolders(mData.dataFolder() + "Users/" + user);
+        ASSERT_TRUE(LumAdmin::savePassword("root", "Admin"));
+        LumAdmin::instance().setCurrentUserName("Admin");
+        // The shared options are read once a run: start every test from a known record.
+        MiscRec rec;
+        GlobalOptions::getMiscDefaults(rec);
+        rec.forceUsersToLogon = 1;
+        rec.addUserFromLogonScreen = 1;
+        rec.dailyRecommendedActivities = 6;
+        rec.fontSize = 18;
+        GlobalOptions::instance().saveMiscValues(rec);
+        lumtest::closeLeftoverDialogsLater(5000);
+    }
+    const std::vector<platform::AlertRequest>& shown() const { return mData.seams().alerts().shown(); }
+
+    lumtest::TempDataFolder mData;
+};
+
+TEST_F(SiteOptionsDialogsTest, TheTaskCodeOpensTheEditionsDialogForTheAdministratorOnly)
+{
+    LumControl control;
+    ASSERT_TRUE(control.awakeFromNib());
+    QDialog* panel = Edition::isSingleUser(LUM_EDITION)
+        ? static_cast<QDialog*>(control.siteOptionsCommand()->miscellaneousOptionsVeskPanel())
+        : control.siteOptionsCommand()->miscellaneousOptionsPanel();
+    ASSERT_NE(panel, nullptr);
+    bool opened = false;
+    whenShown(panel, [&] {
+        opened = true;
+        panel->reject();
+    });
+    platform::NotificationCenter::instance().post(
+        NotificationNames::kPerformAdminTaskNotification, platform::NotificationObject::integer(1034));
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(shown().empty());
+
+    if (Edition::isSingleUser(LUM_EDITION))
+        return;
+    LumAdmin::instance().setCurrentUserName("Ann");
+    platform::NotificationCenter::instance().post(
+        NotificationNames::kPerformAdminTaskNotification, platform::NotificationObject::integer(1034));
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(shown()[0].text, LumAlert::errorText(ErrorKeys::kAdminOnly));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(SiteOptionsDialogsTest, TheFullDialogStoresItsSwitchesTheClampedDailyNumberAndTheFont)
+{
+    SiteOptionsCommand command(nullptr, 3, [] { return AdminCheck::adminCheckOK(); });
+    MiscellaneousOptionsPanel* panel = command.miscellaneousOptionsPanel();
+    ASSERT_NE(panel, nullptr);
+    bool fontShown = false;
+    whenShown(panel, [&] {
+        QCheckBox* force = panel->checkBox(&MiscRec::forceUsersToLogon);
+        QCheckBox* adding = panel->checkBox(&MiscRec::addUserFromLogonScreen);
+        EXPECT_TRUE(force->isChecked());
+        EXPECT_TRUE(adding->isChecked() && adding->isEnabled());
+        EXPECT_EQ(panel->dailyRecommendedEdit()->text(), QStringLiteral("6"));
+        EXPECT_TRUE(lumtest::savePicture(panel, "admin3-site-options"));
+
+        click(force);
+        EXPECT_FALSE(adding->isChecked());
+        EXPECT_FALSE(adding->isEnabled());
+        click(panel->checkBox(&MiscRec::lockoutMenuMode));
+        click(panel->checkBox(&MiscRec::hideBackToQuizButton));
+
+        QLineEdit* daily = panel->dailyRecommendedEdit();
+        daily->setFocus();
+        daily->selectAll();
+        QTest::keyClicks(daily, QStringLiteral("35"));
+        QTest::keyClick(daily, Qt::Key_Tab);
+        EXPECT_EQ(daily->text(), QStringLiteral("20"));
+        daily->setFocus();
+        daily->selectAll();
+        QTest::keyClicks(daily, QStringLiteral("0"));
+
+        // The font dialog: Cancel keeps the font, a choice is kept with its size.
+        QTimer::singleShot(0, panel, [&] {
+            QFontDialog* fonts = panel->fontPanel();
+            ASSERT_NE(fonts, nullptr);
+            fontShown = fonts->isVisible();
+            fonts->reject();
+        });
+        click(panel->setFontButton());
+        EXPECT_TRUE(fontShown);
+        EXPECT_EQ(panel->presenter().fontSize(), 18);
+        QTimer::singleShot(0, panel, [&] {
+            QFontDialog* fonts = panel->fontPanel();
+            QFont font(QStringLiteral("DejaVu Sans"));
+            font.setPointSize(16);
+            fonts->setCurrentFont(font);
+            EXPECT_TRUE(lumtest::savePicture(fonts, "admin3-site-font"));
+            fonts->accept();
+        });
+        click(panel->setFontButton());
+        EXPECT_TRUE(panel->fontText()->text().contains(QStringLiteral("16 pt")));
+        click(panel->okButton());
+    });
+    command.miscellaneousOptions();
+
+    const MiscRec saved = storedOptions();
+    EXPECT_EQ(saved.forceUsersToLogon, 0u);
+    EXPECT_EQ(saved.addUserFromLogonScreen, 0u);
+    EXPECT_EQ(saved.lockoutMenuMode, 1u);
+    EXPECT_EQ(saved.hideBackToQuizButton, 1u);
+    EXPECT_EQ(saved.dailyRecommendedActivities, 1u);
+    EXPECT_EQ(saved.fontSize, 16);
+    EXPECT_EQ(std::string(saved.fontName).rfind("DejaVu Sans", 0), 0u) << saved.fontName;
+    EXPECT_TRUE(shown().empty());
+}
+
+TEST_F(SiteOptionsDialogsTest, CancelChangesNothing)
+{
+    const MiscRec before = storedOptions();
+    SiteOptionsCommand command(nullptr, 3, {});
+    MiscellaneousOptionsPanel* panel = command.miscellaneousOptionsPanel();
+    whenShown(panel, [&] {
+        click(panel->checkBox(&MiscRec::lockoutCompStories));
+        click(panel->checkBox(&MiscRec::forceUsersToLogon));
+        QTest::keyClick(panel, Qt::Key_Escape);
+    });
+    command.miscellaneousOptions();
+    EXPECT_EQ(storedOptions(), before);
+}
+
+TEST_F(SiteOptionsDialogsTest, TheSingleUserDialogChangesItsFourSwitchesAndKeepsTheOtherFields)
+{
+    const MiscRec before = storedOptions();
+    SiteOptionsCommand command(nullptr, 1, {});
+    ASSERT_EQ(command.miscellaneousOptionsPanel(), nullptr);
+    MiscellaneousOptionsVeskPanel* panel = command.miscellaneousOptionsVeskPanel();
+    ASSERT_NE(panel, nullptr);
+    whenShown(panel, [&] {
+        EXPECT_TRUE(lumtest::savePicture(panel, "admin3-site-options-single-user"));
+        click(panel->lockoutTestStories());
+        click(panel->forceCourseCompletion());
+        click(panel->okButton());
+    });
+    command.miscellaneousOptions();
+    MiscRec expected = before;
+    expected.lockoutCompStories = before.lockoutCompStories ? 0 : 1;
+    expected.forceCourseCompletion = before.forceCourseCompletion ? 0 : 1;
+    EXPECT_EQ(storedOptions(), expected);
+}
+
+} // namespace

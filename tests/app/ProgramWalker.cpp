@@ -1,0 +1,218 @@
+#include "ProgramWalker.h"
+
+#include "core/messages/NotificationNames.h"
+#include "platform/events/NotificationCenter.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QEvent>
+#include <QMenu>
+#include <QWidget>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+
+namespace lumtest {
+
+namespace {
+
+// Words of a message that stands in for a missing feature.
+constexpr const char* kPlaceholderWords[] = {"not yet", "placeholder", "coming soon", "not implemented", "todo"};
+
+bool isPlaceholder(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    for (const char* word : kPlaceholderWords)
+        if (text.find(word) != std::string::npos)
+            return true;
+    return false;
+}
+
+std::string describe(const QWidget* window)
+{
+    std::string name = window->metaObject()->className();
+    const QString title = window->windowTitle();
+    if (!title.isEmpty())
+        name += " \"" + title.toStdString() + "\"";
+    return name;
+}
+
+// Windows of the program a user sees, not menus or tool tips.
+std::set<QWidget*> shownWindows()
+{
+    std::set<QWidget*> shown;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (!w->isVisible() || qobject_cast<QMenu*>(w))
+            continue;
+        const Qt::WindowType type = w->windowType();
+        if (type == Qt::ToolTip || type == Qt::Popup)
+            continue;
+        shown.insert(w);
+    }
+    return shown;
+}
+
+template<class T> std::vector<T> since(const std::vector<T>& all, std::size_t from)
+{
+    return {all.begin() + static_cast<std::ptrdiff_t>(from), all.end()};
+}
+
+std::string join(const std::vector<std::string>& parts)
+{
+    std::string out;
+    for (const std::string& p : parts)
+        out += (out.empty() ? "" : ", ") + p;
+    return out;
+}
+
+} // namespace
+
+bool WalkVisit::didWork() const
+{
+    return !windows.empty() || !urls.empty() || !alerts.empty() || !notifications.empty() || changedState;
+}
+
+std::string WalkVisit::summary() const
+{
+    std::string out = item + ":";
+    if (disabled)
+        out += " disabled";
+    if (!windows.empty())
+        out += " windows [" + join(windows) + "]";
+    if (!urls.empty())
+        out += " opened [" + join(urls) + "]";
+    if (!alerts.empty())
+        out += " alerts [" + join(alerts) + "]";
+    if (!notifications.empty())
+        out += " posted [" + join(notifications) + "]";
+    if (changedState)
+        out += " changed state";
+    if (!faults.empty())
+        out += " FAULTS [" + join(faults) + "]";
+    if (!disabled && !didWork())
+        out += " SILENT";
+    return out;
+}
+
+ProgramWalker::ProgramWalker(platform::RecordingAlertPresenter& alerts, std::function<std::string()> fingerprint)
+    : mAlerts(alerts)
+    , mFingerprint(std::move(fingerprint))
+{
+    for (const char* scheme : {"file", "http", "https"})
+        QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "openUrl");
+    for (const char* name : NotificationNames::kAll)
+        platform::NotificationCenter::instance().addObserver(
+            this, name, [this, name](const platform::Notification&) { mNotifications.emplace_back(name); });
+    qApp->installEventFilter(this);
+    connect(&mPoll, &QTimer::timeout, this, &ProgramWalker::poll);
+    mPoll.start(5);
+}
+
+ProgramWalker::~ProgramWalker()
+{
+    qApp->removeEventFilter(this);
+    platform::NotificationCenter::instance().removeObserver(this);
+    for (const char* scheme : {"file", "http", "https"})
+        QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+}
+
+void ProgramWalker::answer(const std::string& className, std::function<void(QWidget*)> step)
+{
+    mAnswers[className] = std::move(step);
+}
+
+void ProgramWalker::openUrl(const QUrl& url)
+{
+    mUrls.push_back(url.toString().toStdString());
+}
+
+bool ProgramWalker::eventFilter(QObject* watched, QEvent* event)
+{
+    // Each showing of a window is new, also when the same dialog comes up again at once.
+    if (event->type() == QEvent::Show && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow())
+        mShown.insert(static_cast<QWidget*>(watched));
+    return QObject::eventFilter(watched, event);
+}
+
+void ProgramWalker::poll()
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || !modal->isVisible() || modal == mHost)
+        return;
+    if (mShown.erase(modal)) {
+        mLastWindow = modal;
+        mLastWindowPolls = 0;
+        mWindows.push_back(describe(modal));
+        closeWindow(modal);
+        return;
+    }
+    // Still up a while after Cancel: a window that does not close the usual way.
+    if (modal == mLastWindow && ++mLastWindowPolls % 40 == 0) {
+        if (mLastWindowPolls == 40)
+            mFaults.push_back(describe(modal) + " did not close on Cancel");
+        modal->hide();
+    }
+}
+
+void ProgramWalker::closeWindow(QWidget* window)
+{
+    if (auto it = mAnswers.find(window->metaObject()->className()); it != mAnswers.end()) {
+        it->second(window);
+        return;
+    }
+    if (auto* dialog = qobject_cast<QDialog*>(window))
+        dialog->reject();
+    else
+        window->close();
+}
+
+void ProgramWalker::noteNonModalWindows(WalkVisit& visit, const std::set<QWidget*>& before)
+{
+    for (QWidget* w : shownWindows()) {
+        if (before.count(w) || w == mHost)
+            continue;
+        visit.windows.push_back(describe(w));
+        w->hide();
+    }
+}
+
+WalkVisit ProgramWalker::visit(const std::string& item, const std::function<void()>& action)
+{
+    WalkVisit v;
+    v.item = item;
+    const std::size_t windows = mWindows.size(), urls = mUrls.size(), notes = mNotifications.size(),
+                      faults = mFaults.size(), alerts = mAlerts.shown().size();
+    const std::set<QWidget*> before = shownWindows();
+    const std::string state = mFingerprint();
+    if (std::getenv("LUM_WALK_TRACE"))
+        std::fprintf(stderr, "walk: %s\n", item.c_str());
+    action();
+    QApplication::processEvents();
+    v.windows = since(mWindows, windows);
+    noteNonModalWindows(v, before);
+    v.urls = since(mUrls, urls);
+    v.notifications = since(mNotifications, notes);
+    v.faults = since(mFaults, faults);
+    for (std::size_t i = alerts; i < mAlerts.shown().size(); ++i) {
+        const std::string& text = mAlerts.shown()[i].text;
+        v.alerts.push_back(text);
+        if (isPlaceholder(text))
+            v.faults.push_back("placeholder message: " + text);
+    }
+    v.changedState = mFingerprint() != state;
+    mVisits.push_back(v);
+    return v;
+}
+
+void ProgramWalker::recordDisabled(const std::string& item)
+{
+    WalkVisit v;
+    v.item = item;
+    v.disabled = true;
+    mVisits.push_back(v);
+}
+
+} // namespace lumtest

@@ -1,0 +1,352 @@
+// Custom option sets on disk: saving the user's options into a set and reading them back,
+// the order of a set's options, built-in sets, and set files that are damaged or not files.
+
+#include "core/optionsets/CustomOptionsFiles.h"
+
+#include "core/RecordHex.h"
+#include "core/SettingsTestSupport.h"
+#include "core/messages/ErrorKeys.h"
+#include "core/optionsets/CustomOptionsFilesList.h"
+#include "core/optionsets/CustomOptionsSets.h"
+#include "core/optionsets/PCRecConversion.h"
+#include "core/settings/StandardOptions.h"
+#include "platform/files/FileSystem.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fcntl.h>
+#include <limits>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+using lumtest::optRecText;
+using lumtest::readAll;
+using lumtest::toHex;
+
+namespace fs = platform::fs;
+
+namespace {
+
+class CustomOptionsFilesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        mData.seams().useSourceStringTables();
+        fs::createFolders(setsFolder());
+        StandardOptions::defaultWindowOptions(mCurrent);
+    }
+
+    std::string setsFolder() const { return mData.dataFolder() + "CustomOptions3/"; }
+    std::string setFile(const std::string& name) const { return setsFolder() + name + ".db"; }
+    /// An option image of the given name, from the current options.
+    std::string imageNamed(const std::string& name) const
+    {
+        OptionFileRec option;
+        std::strncpy(option.name, name.c_str(), sizeof option.name - 1);
+        option.options = mCurrent;
+        return encodePCRec(PCRecConversion::convertToPCRec(option));
+    }
+    std::vector<std::string> namesOf(const std::string& setName) const
+    {
+        const CustomOptionsFilesList list(mFiles, setName);
+        std::vector<std::string> names;
+        for (int i = 0; i < list.count(); ++i)
+            names.push_back(list.stringAtIndex(i));
+        return names;
+    }
+    std::string missingText(const std::string& setName) const
+    {
+        return formatWithStrings(LumAlert::errorText(ErrorKeys::kCustomOptFileNotFound), {setName});
+    }
+    std::vector<std::string> alertTexts() const
+    {
+        std::vector<std::string> texts;
+        for (const auto& a : mAlerts.shown())
+            texts.push_back(a.text);
+        return texts;
+    }
+
+    lumtest::TempDataFolder mData;
+    platform::RecordingAlertPresenter& mAlerts = mData.seams().alerts();
+    OptRec mCurrent;
+    CustomOptionsFiles mFiles {[this] { return setsFolder(); }, [this](OptRec& rec) { rec = mCurrent; }};
+};
+
+} // namespace
+
+TEST_F(CustomOptionsFilesTest, TheUsersOptionsAreSavedIntoASetAndReadBackUnchanged)
+{
+    mCurrent.timer = 125;
+    mCurrent.font.style = 1 | 2 | 4 | 8;
+    std::strcpy(mCurrent.font.fontName, "Arial-BoldMT");
+    mCurrent.displayMode = {3, 7, 4, 1};
+    mCurrent.hideControls = 1;
+    mCurrent.delay.bSentenceDelay = 1;
+    ASSERT_TRUE(mFiles.createOptionsSet("Level 2"));
+    ASSERT_TRUE(mFiles.addOption("Fast reading", "Level 2"));
+
+    EXPECT_EQ(toHex(readAll(setFile("Level 2"))), toHex(imageNamed("Fast reading")));
+    OptionFileRec got;
+    ASSERT_TRUE(mFiles.getOptions(got, "Level 2", "Fast reading"));
+    EXPECT_STREQ(got.name, "Fast reading");
+    EXPECT_EQ(optRecText(got.options), optRecText(mCurrent));
+    EXPECT_TRUE(mAlerts.shown().empty());
+}
+
+TEST_F(CustomOptionsFilesTest, OptionsListInByteOrderAndRemovalRewritesTheFileInThatOrder)
+{
+    ASSERT_TRUE(mFiles.createOptionsSet("Mixed"));
+    for (const char* name : {"beta", "Alpha", "alpha"})
+        ASSERT_TRUE(mFiles.addOption(name, "Mixed"));
+    EXPECT_EQ(namesOf("Mixed"), (std::vector<std::string> {"Alpha", "alpha", "beta"}));
+
+    ASSERT_TRUE(mFiles.removeOption("beta", "Mixed"));
+    EXPECT_EQ(toHex(readAll(setFile("Mixed"))), toHex(imageNamed("Alpha") + imageNamed("alpha")));
+    EXPECT_FALSE(mFiles.removeOption("beta", "Mixed")); // gone already: nothing changes
+    EXPECT_FALSE(mFiles.removeOption("ALPHA", "Mixed")); // the name must match exactly
+    EXPECT_EQ(readAll(setFile("Mixed")).size(), 2 * kPCRecSize);
+    EXPECT_EQ(fs::list(setsFolder())->size(), 1u) << "no temporary file is left behind";
+}
+
+TEST_F(CustomOptionsFilesTest, AnOptionNameIsAddedOnceAndKeptToSixtyTwoCharacters)
+{
+    ASSERT_TRUE(mFiles.createOptionsSet("Set"));
+    ASSERT_TRUE(mFiles.addOption("Alpha", "Set"));
+    EXPECT_FALSE(mFiles.addOption("Alpha", "Set"));
+    EXPECT_TRUE(mFiles.addOption("alpha", "Set")); // case counts
+    EXPECT_FALSE(mFiles.addOption("", "Set"));
+    EXPECT_FALSE(mFiles.addOption("\xe4\xb8\xad", "Set")); // no Mac Roman form
+
+    const std::string longName(70, 'L');
+    ASSERT_TRUE(mFiles.addOption(longName, "Set"));
+    EXPECT_FALSE(mFiles.addOption(longName + "more", "Set")) << "the same 62 characters";
+    const CustomOptionsFilesList list(mFiles, "Set");
+    ASSERT_EQ(list.count(), 3);
+    EXPECT_EQ(list.stringAtIndex(1), std::string(62, 'L'));
+    EXPECT_TRUE(list.isDuplicate(std::string(62, 'L')));
+    EXPECT_EQ(list.indexOfEqualString("alpha"), 2);
+    EXPECT_EQ(list.indexOfEqualString("ALPHA"), -1);
+
+    char buffer[8];
+    ASSERT_TRUE(list.getCString(buffer, 1, sizeof buffer));
+    EXPECT_STREQ(buffer, "LLLLLLL"); // cut, and still terminated
+    EXPECT_FALSE(list.getCString(buffer, 3, sizeof buffer));
+    EXPECT_STREQ(buffer, "");
+}
+
+TEST_F(CustomOptionsFilesTest, AnEmptySetOrAnIndexOutsideTheListLeavesTheCallersRecordAlone)
+{
+    ASSERT_TRUE(mFiles.createOptionsSet("Empty"));
+    OptionFileRec record;
+    std::strcpy(record.name, "untouched");
+    record.options.speed = 4321;
+    const OptionFileRec before = record;
+    EXPECT_FALSE(mFiles.getOptions(record, "Empty", "anything"));
+    EXPECT_EQ(record, before);
+
+    ASSERT_TRUE(mFiles.addOption("Only", "Empty"));
+    CustomOptionsFilesList list(mFiles, "Empty");
+    for (int index : {-1, 1, 99}) {
+        EXPECT_FALSE(list.getOption(index, record)) << index;
+        EXPECT_EQ(list.optionFileRecFromIndex(index), nullptr) << index;
+        EXPECT_EQ(list.stringAtIndex(index), "") << index;
+        EXPECT_FALSE(list.removeOptionAtIndex(index)) << index;
+    }
+    EXPECT_EQ(record, before);
+    EXPECT_EQ(readAll(setFile("Empty")).size(), kPCRecSize);
+    EXPECT_TRUE(mAlerts.shown().empty());
+}
+
+TEST_F(CustomOptionsFilesTest, ABuiltInSetFillsTheScreenAndAnUnknownNameGivesTheFirstOption)
+{
+    mCurrent.windowWidth = 900;
+    mCurrent.windowHeight = 700;
+    mCurrent.speed = 300;
+    for (const char* set : {"# Standard Voice Options", "Own"}) {
+        ASSERT_TRUE(mFiles.createOptionsSet(set));
+        ASSERT_TRUE(mFiles.addOption("zeta", set));
+        mCurrent.speed = 555;
+        ASSERT_TRUE(mFiles.addOption("Beta", set));
+        mCurrent.speed = 300;
+    }
+    OptionFileRec got;
+    ASSERT_TRUE(mFiles.getOptions(got, "# Standard Voice Options", "zeta"));
+    EXPECT_EQ(got.options.windowWidth, std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(got.options.windowHeight, std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(got.options.speed, 300);
+
+    ASSERT_TRUE(mFiles.getOptions(got, "Own", "no such option"));
+    EXPECT_STREQ(got.name, "Beta"); // the first in name order
+    EXPECT_EQ(got.options.speed, 555);
+    EXPECT_EQ(got.options.windowWidth, 900);
+    EXPECT_EQ(got.options.windowHeight, 700);
+}
+
+TEST_F(CustomOptionsFilesTest, WholeRecordsAreReadAndARemainderIgnored)
+{
+    mData.root().write(
+        "Lumivarro/CustomOptions3/Two.db", imageNamed("beta") + imageNamed("Alpha") + std::string(16, 'x'));
+    ASSERT_EQ(readAll(setFile("Two")).size(), 1400u);
+    EXPECT_EQ(namesOf("Two"), (std::vector<std::string> {"Alpha", "beta"}));
+
+    // An addition keeps the whole records as they are and drops the remainder it would follow.
+    ASSERT_TRUE(mFiles.addOption("gamma", "Two"));
+    EXPECT_EQ(toHex(readAll(setFile("Two"))), toHex(imageNamed("beta") + imageNamed("Alpha") + imageNamed("gamma")));
+}
+
+TEST_F(CustomOptionsFilesTest, OptionsReadFromASetAreBroughtWithinTheLimitsOfTheOptionsFile)
+{
+    OptRec wild = mCurrent;
+    wild.speechSpeed = 99;
+    wild.burst.burstNum = 0;
+    wild.windowWidth = 3;
+    wild.font.fontName[0] = '\0';
+    OptionFileRec option;
+    std::strcpy(option.name, "wild");
+    option.options = wild;
+    mData.root().write("Lumivarro/CustomOptions3/Wild.db", encodePCRec(PCRecConversion::convertToPCRec(option)));
+
+    OptRec expected = wild;
+    clampOptRec(expected);
+    OptionFileRec got;
+    ASSERT_TRUE(mFiles.getOptions(got, "Wild", "wild"));
+    EXPECT_EQ(optRecText(got.options), optRecText(expected));
+    EXPECT_EQ(got.options.speechSpeed, 20);
+    EXPECT_STREQ(got.options.font.fontName, "ArialMT");
+}
+
+TEST_F(CustomOptionsFilesTest, AMissingSetOrANameThatCannotBeAFileIsReported)
+{
+    for (const std::string& name : std::vector<std::string> {"Nope", "a/b", "..", std::string(81, 's')}) {
+        mAlerts.clear();
+        EXPECT_TRUE(namesOf(name).empty()) << name;
+        EXPECT_EQ(alertTexts(), std::vector<std::string> {missingText(name)}) << name;
+        EXPECT_FALSE(mFiles.createOptionsSet(name) && name != "Nope") << name;
+    }
+    EXPECT_EQ(mFiles.getFilePath("a/b"), "");
+    EXPECT_EQ(mFiles.getFilePath("Fine"), setFile("Fine"));
+    ASSERT_EQ(fs::list(setsFolder())->size(), 1u); // only "Nope.db"
+}
+
+TEST_F(CustomOptionsFilesTest, SetFilesThatAreLinksPipesOrHugeAreRefusedAndNeverReadThrough)
+{
+    lumtest::TempDir outside;
+    const std::string secret = outside.write("secret.db", imageNamed("secret"));
+    ASSERT_EQ(::symlink(secret.c_str(), setFile("Linked").c_str()), 0);
+    ASSERT_EQ(::mkfifo(setFile("Piped").c_str(), 0666), 0);
+    const int fd = ::open(setFile("Huge").c_str(), O_WRONLY | O_CREAT, 0666);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::ftruncate(fd, off_t {1} << 32), 0);
+    ::close(fd);
+    mData.root().write("Lumivarro/CustomOptions3/Truncated.db", imageNamed("cut").substr(0, 500));
+    fs::createFolders(setFile("Folder"));
+
+    struct Case {
+        std::string set;
+        bool refused; // reported, with an empty list
+    };
+    const Case cases[] = {
+        {"Linked", true}, {"Piped", true}, {"Huge", true}, {"Folder", true},
+        {"Truncated", false}, // no whole record: an empty set
+    };
+    for (const Case& c : cases) {
+        mAlerts.clear();
+        EXPECT_TRUE(namesOf(c.set).empty()) << c.set;
+        EXPECT_EQ(mAlerts.shown().size(), c.refused ? 1u : 0u) << c.set;
+        if (c.refused) {
+            // A link that leads out of the data folder names no set file at all; the others are
+            // there but cannot be read as one.
+            if (c.set == "Linked") {
+                EXPECT_EQ(alertTexts()[0], missingText(c.set));
+            } else {
+                EXPECT_NE(alertTexts()[0], missingText(c.set)) << c.set;
+            }
+            EXPECT_FALSE(mFiles.addOption("new", c.set)) << c.set;
+        }
+    }
+    EXPECT_EQ(readAll(secret), imageNamed("secret")) << "nothing was written through the link";
+    EXPECT_TRUE(fs::isSymbolicLink(setFile("Linked")));
+    EXPECT_FALSE(mFiles.duplicateOptionsSet("Linked", "Copy"));
+    EXPECT_EQ(readAll(setFile("Copy")), "");
+}
+
+TEST_F(CustomOptionsFilesTest, AFailedRewriteIsReportedAndKeepsTheOldFile)
+{
+    // A name of 80 three-byte characters fits a file name, but its rewrite's temporary file
+    // name does not: the write fails where the data folder's own limits allow the set.
+    std::string name;
+    for (int i = 0; i < 80; ++i)
+        name += "\xe2\x82\xac"; // the euro sign, one byte in Mac Roman
+    ASSERT_TRUE(mFiles.createOptionsSet(name));
+    mData.root().write("Lumivarro/CustomOptions3/" + name + ".db", imageNamed("one") + imageNamed("two"));
+    CustomOptionsFilesList list(mFiles, name);
+    ASSERT_EQ(list.count(), 2);
+    EXPECT_FALSE(list.removeOptionAtIndex(0));
+    EXPECT_EQ(mAlerts.shown().size(), 1u);
+    EXPECT_EQ(list.count(), 2);
+    EXPECT_EQ(readAll(setFile(name)), imageNamed("one") + imageNamed("two"));
+
+    fs::removeFile(setFile(name));
+    mAlerts.clear();
+    EXPECT_FALSE(list.removeOptionAtIndex(0)); // the file went away meanwhile
+    EXPECT_EQ(alertTexts(), std::vector<std::string> {missingText(name)});
+}
+
+TEST_F(CustomOptionsFilesTest, SetsAreCreatedDuplicatedRemovedAndListed)
+{
+    ASSERT_TRUE(mFiles.createOptionsSet("Level 1"));
+    EXPECT_FALSE(mFiles.createOptionsSet("Level 1"));
+    ASSERT_TRUE(mFiles.addOption("one", "Level 1"));
+    EXPECT_TRUE(mFiles.duplicateOptionsSet("Level 1", "level 2"));
+    EXPECT_EQ(readAll(setFile("level 2")), readAll(setFile("Level 1")));
+    ASSERT_TRUE(mFiles.addOption("two", "level 2"));
+    EXPECT_FALSE(mFiles.duplicateOptionsSet("Level 1", "level 2")) << "an existing set is not replaced";
+    EXPECT_EQ(readAll(setFile("level 2")).size(), 2 * kPCRecSize);
+    mData.root().write("Lumivarro/CustomOptions3/.svo", "");
+    mData.root().write("Lumivarro/CustomOptions3/# Standard.db", "");
+    mData.root().write("Lumivarro/CustomOptions3/notes.txt", "");
+
+    const CustomOptionsSets sets(setsFolder());
+    std::vector<std::string> names;
+    for (int i = 0; i < sets.count(); ++i)
+        names.push_back(sets.getStringAtIndex(i));
+    EXPECT_EQ(names, (std::vector<std::string> {"# Standard", "Level 1", "level 2"}));
+
+    EXPECT_TRUE(mFiles.removeOptionsSet("Level 1"));
+    EXPECT_FALSE(mFiles.removeOptionsSet("Level 1"));
+    EXPECT_FALSE(fs::exists(setFile("Level 1")));
+    EXPECT_EQ(CustomOptionsSets(mData.dataFolder() + "NoSuchFolder/").count(), 0);
+
+    std::string folder;
+    EXPECT_EQ(mFiles.getParentRef(folder), 0);
+    EXPECT_EQ(folder, setsFolder());
+    // The shared instance keeps its sets in the data folder's "CustomOptions3".
+    EXPECT_EQ(CustomOptionsFiles::instance().getFilePath("level 2"), setFile("level 2"));
+    EXPECT_EQ(CustomOptionsSets().count(), 2);
+}
+
+TEST_F(CustomOptionsFilesTest, AReplacedOptionTakesTheCurrentOptionsInOneRewriteAndStaysOneOption)
+{
+    ASSERT_TRUE(mFiles.createOptionsSet("Set"));
+    const std::string oldOne = imageNamed("Alpha");
+    mCurrent.timer = 77;
+    const std::string beta = imageNamed("Beta");
+    // A file holding the name twice, as an older program may have left it, and a remainder.
+    mData.root().write("Lumivarro/CustomOptions3/Set.db", oldOne + beta + oldOne + std::string(10, 'x'));
+    mCurrent.timer = 300;
+    ASSERT_TRUE(mFiles.replaceOption("Alpha", "Set"));
+    EXPECT_EQ(toHex(readAll(setFile("Set"))), toHex(imageNamed("Alpha") + beta));
+    EXPECT_EQ(namesOf("Set"), (std::vector<std::string> {"Alpha", "Beta"}));
+
+    // Case counts: "alpha" is not the option "Alpha"; nothing is written then.
+    EXPECT_FALSE(mFiles.replaceOption("alpha", "Set"));
+    EXPECT_FALSE(mFiles.replaceOption("", "Set"));
+    EXPECT_EQ(toHex(readAll(setFile("Set"))), toHex(imageNamed("Alpha") + beta));
+    EXPECT_TRUE(mAlerts.shown().empty());
+
+    EXPECT_FALSE(mFiles.replaceOption("Alpha", "Missing"));
+    EXPECT_EQ(alertTexts(), std::vector<std::string> {missingText("Missing")});
+}

@@ -1,0 +1,89 @@
+#include "core/ui/files/ObjUtilsQt.h"
+
+#include <QClipboard>
+#include <QFontInfo>
+#include <QGuiApplication>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+platform::FontFace helvetica()
+{
+    platform::FontFace face;
+    face.family = "Helvetica";
+    return face;
+}
+
+} // namespace
+
+TEST(ObjUtilsQt, FontLookupFindsInstalledFacesByPostScriptName)
+{
+    // fonts-dejavu-core is one of the program's dependencies.
+    QFont font = ObjUtilsQt::fontWithName("DejaVuSansMono-Bold", 17);
+    EXPECT_EQ(font.family().toStdString(), "DejaVu Sans Mono");
+    EXPECT_EQ(font.weight(), QFont::Bold);
+    EXPECT_FALSE(font.italic());
+    EXPECT_DOUBLE_EQ(font.pointSizeF(), 17.0);
+    const QFontInfo shown(font);
+    EXPECT_EQ(shown.family().toStdString(), "DejaVu Sans Mono");
+    EXPECT_TRUE(shown.bold());
+    EXPECT_TRUE(shown.fixedPitch());
+
+    font = ObjUtilsQt::fontWithName("DejaVuSerif-Italic", 12);
+    EXPECT_EQ(QFontInfo(font).family().toStdString(), "DejaVu Serif");
+    EXPECT_TRUE(QFontInfo(font).italic());
+    EXPECT_FALSE(QFontInfo(font).bold());
+
+    // The width of a face counts too: the condensed face, not the normal one of its family.
+    font = ObjUtilsQt::fontWithName("DejaVuSansCondensed-Bold", 12);
+    EXPECT_EQ(QFontInfo(font).family().toStdString(), "DejaVu Sans");
+    EXPECT_EQ(QFontInfo(font).styleName().toStdString(), "Condensed Bold");
+
+    // A family name stands for its regular face.
+    font = ObjUtilsQt::fontWithName("DejaVu Sans", 12);
+    EXPECT_EQ(QFontInfo(font).family().toStdString(), "DejaVu Sans");
+    EXPECT_FALSE(QFontInfo(font).bold());
+}
+
+TEST(ObjUtilsQt, FontLookupFallsBackByNameThenToHelvetica)
+{
+    // Each fallback is tried by name; where the system lacks it too, Helvetica.
+    struct Case {
+        const char* name;
+        const char* fallback;
+    };
+    const Case cases[] = {
+        {"ArialMT", "Arial"},
+        {"Arial-BoldMT", "Arial Bold"},
+        {"CourierNewPSMT", "Courier"},
+        {"CourierNewPS-BoldMT", "Courier Bold"},
+        {"TimesNewRomanPSMT", "Times"},
+        {"TimesNewRomanPS-BoldMT", "Times Bold"},
+    };
+    for (const auto& c : cases) {
+        if (platform::FontNames::find(c.name))
+            continue; // the system has the font itself
+        const platform::FontFace expected = platform::FontNames::find(c.fallback).value_or(helvetica());
+        EXPECT_EQ(ObjUtilsQt::faceForName(c.name), expected) << c.name;
+        EXPECT_EQ(ObjUtilsQt::fontWithName(c.name, 12).family().toStdString(), expected.family) << c.name;
+    }
+    for (const char* unknown : {"NoSuchFontAnywhere", ""}) {
+        EXPECT_EQ(ObjUtilsQt::faceForName(unknown), helvetica()) << unknown;
+    }
+    QFont font = ObjUtilsQt::fontWithName("NoSuchFontAnywhere", 31);
+    EXPECT_EQ(font.family().toStdString(), "Helvetica");
+    EXPECT_DOUBLE_EQ(font.pointSizeF(), 31.0);
+    EXPECT_FALSE(font.bold());
+}
+
+TEST(ObjUtilsQt, ClipboardTextIsReadAsUtf8)
+{
+    QGuiApplication::clipboard()->setText(QStringLiteral("caf\u00e9 au lait"));
+    EXPECT_TRUE(ObjUtilsQt::validPasteBoardData());
+    EXPECT_EQ(ObjUtilsQt::clipboardString(), "caf\xC3\xA9 au lait");
+    QGuiApplication::clipboard()->clear();
+    EXPECT_FALSE(ObjUtilsQt::validPasteBoardData());
+    EXPECT_EQ(ObjUtilsQt::clipboardString(), "");
+    EXPECT_FALSE(ObjUtilsQt::visibleRect().isEmpty());
+}

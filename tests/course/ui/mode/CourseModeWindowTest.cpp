@@ -1,0 +1,178 @@
+// Course mode from the real home window, run by the controller: Begin on a reading-tips
+// activity shows its tips, Begin on a warm-up drill runs its session on the paced test
+// screen, and each is marked done in the course table; a game that cannot be readied counts
+// as cancelled. Pictures
+// of the window go to /tmp/course-*.png.
+
+#include "app/LumControl.h"
+#include "core/messages/ErrorKeys.h"
+#include "core/messages/LumAlert.h"
+#include "core/settings/CurrentOptions.h"
+#include "core/settings/CurrentPrefs.h"
+#include "core/settings/GlobalOptions.h"
+#include "core/settings/PrefKeys.h"
+#include "core/users/LumAdmin.h"
+#include "course/log/CourseLog.h"
+#include "course/ui/home/SelectCoursePanel.h"
+#include "course/ui/home/TipOfTheDayPanel.h"
+#include "course/ui/home/WizardPanel.h"
+#include "course/ui/mode/ReadingTipsPanel.h"
+#include "platform/files/FileSystem.h"
+#include "support/DrillSetFixtures.h"
+#include "support/GuiSteps.h"
+#include "support/ModalScript.h"
+#include "support/TempDir.h"
+#include "training/drills/DrillSessionFiles.h"
+#include "training/drills/DrillSessionFilesList.h"
+#include "training/drilltexts/DrillFiles.h"
+#include "training/runner/TimedScreenTest.h"
+#include "training/ui/ComprehensionTestSupport.h"
+#include "training/ui/drillrun/DrillSessionInfoPanel.h"
+#include "training/ui/runner/TimedScreenTestPanel.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A course of three activities, as a course file writes them.
+constexpr const char* kCourse = "READING_TIPS\n\"Welcome\"\n\"How the course works.\"\n\"tips1.txt\"\n"
+                                "WARM_UP_DRILL\n\"Warm up\"\n\"Loosen your eyes.\"\n\"Warm B\"\n"
+                                "GAME1\n\"Eye-Span\"\n\"Widen your span.\"\n\"Numbers\"\n\"BLACK_ON_WHITE\"\n\"3\"\n";
+
+class CourseModeWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        mData.seams().useSourceStringTables();
+        mData.seams().clock().setAbsoluteTime(700000000.0);
+        for (const char* folder : {"Users/Ann", "CustomOptions3", "Drills3", "Tests", "DrillText"})
+            platform::fs::createFolders(mData.dataFolder() + folder);
+        LumAdmin::instance().setCurrentUserName("Ann");
+        ASSERT_TRUE(CurrentPrefs::instance().loadPrefsFileForUser("Ann"));
+        GlobalOptions::instance().loadOptionsPlist();
+        CurrentOptions::instance().loadOptionsFile();
+        ASSERT_TRUE(lumtest::addCurrentOptionsToSet("One Word", "Own"));
+        ASSERT_TRUE(DrillFiles::createDrillSet("Texts"));
+        ASSERT_TRUE(DrillFiles::saveDrillTextFile("Texts", "Short", "one two three four five six"));
+        DrillEntry drill;
+        lumtest::putText(drill.header.name, "Warm B");
+        DrillSessionRec session;
+        lumtest::putText(session.textSet, "Texts");
+        lumtest::putText(session.textName, "Short");
+        lumtest::putText(session.optSet, "Own");
+        lumtest::putText(session.optName, "One Word");
+        session.brsFactor = 1.0;
+        drill.sessions.push_back(session);
+        drill.header.sessionCount = 1;
+        ASSERT_EQ(platform::fs::writeFileAtomically(
+                      DrillSessionFiles::getFilePath("# Warm-up"), DrillSessionFilesList::encodeDrills({drill})),
+            0);
+        mData.root().write("Lumivarro/Courses/General/1Double/Text Level 03.crs", kCourse);
+        mData.root().write("Lumivarro/Courses/General/1Double/tips1.txt",
+            "Read in phrases, not word by word.\rKeep your eyes moving.");
+        ASSERT_TRUE(LumAdmin::instance().logSelfScorePercent(90, 250, "Fruit", "Earlier"));
+    }
+    void TearDown() override { LumAdmin::instance().logoff(); }
+    void driveScreen(TimedScreenTestPanel* screen)
+    {
+        for (int step = 0; step < 100000 && screen->runner().running(); ++step) {
+            mData.seams().clock().setMicroseconds(*screen->runner().nextWakeMicros());
+            screen->myTimer();
+        }
+    }
+    static void beginRow(WizardPanel* home, int row)
+    {
+        home->courseTable()->selectRow(row);
+        QTimer::singleShot(0, [home] { QTest::mouseClick(home->beginButton(), Qt::LeftButton); });
+    }
+
+    lumtest::TempDataFolder mData;
+};
+
+} // namespace
+
+TEST_F(CourseModeWindowTest, BeginMarksTheTipsAndAWarmupDrillDoneAndAnUnreadyGameNot)
+{
+    LumControl control;
+    WizardPanel* home = control.wizardPanel();
+    QString tipsText;
+    int sessions = 0;
+    bool homeHiddenDuringRun = false;
+    std::vector<bool> marksAfterTips;
+    std::vector<bool> marksAfterDrill;
+    bool gameMarked = true;
+    int gameCurrent = -1;
+
+    lumtest::ModalScript script;
+    script.then<WizardPanel>([&](WizardPanel* panel) {
+        EXPECT_TRUE(panel->beginButton()->isEnabled());
+        ASSERT_EQ(panel->courseTable()->rowCount(), 3);
+        beginRow(panel, 0);
+    });
+    script.then<ReadingTipsPanel>([&](ReadingTipsPanel* tips) {
+        homeHiddenDuringRun = !home->isVisible();
+        tipsText = tips->textView()->toPlainText();
+        lumtest::savePicture(tips, "course-reading-tips");
+        QTimer::singleShot(0, [tips] { QTest::mouseClick(tips->doneButton(), Qt::LeftButton); });
+    });
+    script.then<WizardPanel>([&](WizardPanel* panel) {
+        marksAfterTips = {panel->presenter().courseRowDone(0), panel->presenter().courseRowDone(1)};
+        EXPECT_EQ(panel->presenter().currentActivity(), 1);
+        beginRow(panel, 1);
+    });
+    script.then<DrillSessionInfoPanel>([&](DrillSessionInfoPanel* info) {
+        QTimer::singleShot(0, [info] {
+            QTest::mouseClick(info->findChild<QPushButton*>(QStringLiteral("mBeginDrillButton")), Qt::LeftButton);
+        });
+    });
+    script.then<TimedScreenTestPanel>([&](TimedScreenTestPanel* screen) {
+        ++sessions;
+        EXPECT_EQ(screen->storyText()->text(), QStringLiteral("Drill Text Set: Texts, Drill Text: Short"));
+        QTimer::singleShot(0, [&, screen] { driveScreen(screen); });
+    });
+    script.then<WizardPanel>([&](WizardPanel* panel) {
+        marksAfterDrill = {panel->presenter().courseRowDone(0), panel->presenter().courseRowDone(1)};
+        lumtest::savePicture(panel, "course-mode-marked");
+        // The game has no texts here, so it cannot be readied: it counts as cancelled.
+        beginRow(panel, 2);
+    });
+    script.then<WizardPanel>([&](WizardPanel* panel) {
+        gameMarked = panel->presenter().courseRowDone(2);
+        gameCurrent = panel->presenter().currentActivity();
+        QTimer::singleShot(0, [panel] { QTest::mouseClick(panel->enterButton(), Qt::LeftButton); });
+    });
+    TipOfTheDayPanel* tip = control.tipOfTheDayPanel();
+    lumtest::whenShown(tip, [tip] { QTest::mouseClick(tip->okButton(), Qt::LeftButton); });
+    // The game's loading error, then No to counting the cancelled game as done.
+    mData.seams().alerts().answerNext(0);
+    mData.seams().alerts().answerNext(1);
+    script.start();
+    control.launchWizardScreen(platform::Notification {"", platform::NotificationObject::flag(true)});
+
+    EXPECT_TRUE(script.finished());
+    EXPECT_TRUE(homeHiddenDuringRun);
+    EXPECT_EQ(tipsText, QStringLiteral("Read in phrases, not word by word.\nKeep your eyes moving."));
+    EXPECT_EQ(marksAfterTips, (std::vector<bool> {true, false}));
+    EXPECT_EQ(sessions, 1);
+    EXPECT_EQ(marksAfterDrill, (std::vector<bool> {true, true}));
+    EXPECT_TRUE(CurrentPrefs::instance().boolValue(PrefKeys::kViewedActivityOneTwo));
+    EXPECT_FALSE(gameMarked);
+    EXPECT_EQ(gameCurrent, 2);
+    ASSERT_EQ(mData.seams().alerts().shown().size(), 2u);
+    EXPECT_EQ(mData.seams().alerts().shown()[0].text, LumAlert::errorText(ErrorKeys::kEyeSpanLoadingErr));
+    EXPECT_EQ(mData.seams().alerts().shown()[1].text, LumAlert::errorText(ErrorKeys::kCanceledActivity));
+
+    // The marks reached the user's course log.
+    CourseLog log;
+    log.addActivityCourse("Text Level 03", "1Double", "General", 3);
+    EXPECT_TRUE(log.getActivityAtIndex(0));
+    EXPECT_TRUE(log.getActivityAtIndex(1));
+    EXPECT_FALSE(log.getActivityAtIndex(2));
+}

@@ -1,0 +1,251 @@
+#include "platform/files/FileSystem.h"
+
+#include "platform/files/FileErrors.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+
+namespace fs = platform::fs;
+using namespace std::string_literals;
+
+namespace {
+
+// The usual umask of a desktop session, restored afterwards.
+class UmaskGuard final {
+public:
+    explicit UmaskGuard(mode_t mask)
+        : mOld(::umask(mask))
+    {
+    }
+    ~UmaskGuard() { ::umask(mOld); }
+    UmaskGuard(const UmaskGuard&) = delete;
+    UmaskGuard& operator=(const UmaskGuard&) = delete;
+
+private:
+    mode_t mOld;
+};
+
+mode_t permissions(const std::string& path)
+{
+    struct stat st { };
+    EXPECT_EQ(::lstat(path.c_str(), &st), 0) << path;
+    return st.st_mode & 07777;
+}
+
+std::set<std::pair<std::string, bool>> listing(const std::string& folder)
+{
+    std::set<std::pair<std::string, bool>> names;
+    if (auto entries = fs::list(folder))
+        for (const auto& e : *entries)
+            names.emplace(e.name, e.isDirectory);
+    return names;
+}
+
+} // namespace
+
+TEST(FileSystem, CreateFileGivesReadWriteForAllDespiteTheUmask)
+{
+    UmaskGuard umask(022);
+    lumtest::TempDir dir;
+    const std::string path = dir.file("new.txt");
+    ASSERT_EQ(fs::createFile(path), platform::kNoErr);
+    EXPECT_TRUE(fs::isRegularFile(path));
+    EXPECT_EQ(permissions(path), 0666u);
+    EXPECT_EQ(fs::fileSize(path), 0u);
+}
+
+TEST(FileSystem, CreateFolderGivesEveryBitDespiteTheUmask)
+{
+    UmaskGuard umask(022);
+    lumtest::TempDir dir;
+    const std::string path = dir.file("Users");
+    ASSERT_EQ(fs::createFolder(path), platform::kNoErr);
+    EXPECT_TRUE(fs::isDirectory(path));
+    EXPECT_EQ(permissions(path), 0777u);
+
+    ASSERT_TRUE(fs::createFolders(dir.file("a/b/c")));
+    for (const char* level : {"a", "a/b", "a/b/c"})
+        EXPECT_EQ(permissions(dir.file(level)), 0777u) << level;
+    EXPECT_TRUE(fs::createFolders(dir.file("a/b/c"))) << "an existing folder is fine";
+}
+
+TEST(FileSystem, CreateAnswersClassicCodes)
+{
+    lumtest::TempDir dir;
+    const std::string existing = dir.write("existing", "keep me");
+    dir.mkdir("folder");
+    const struct {
+        const char* what;
+        std::string path;
+        std::int32_t fileCode;
+        std::int32_t folderCode;
+    } cases[] = {
+        {"existing file", existing, platform::kDupFNErr, platform::kDupFNErr},
+        {"existing folder", dir.file("folder"), platform::kDupFNErr, platform::kDupFNErr},
+        {"missing parent", dir.file("missing/x"), platform::kParentNotFoundErr, platform::kParentNotFoundErr},
+        {"parent is a file", existing + "/x", platform::kParentNotFoundErr, platform::kParentNotFoundErr},
+        {"empty name", "", platform::kParentNotFoundErr, platform::kParentNotFoundErr},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(fs::createFile(c.path), c.fileCode) << c.what;
+        EXPECT_EQ(fs::createFolder(c.path), c.folderCode) << c.what;
+    }
+    EXPECT_EQ(lumtest::readAll(existing), "keep me") << "a refused create leaves the file alone";
+    EXPECT_FALSE(fs::exists(dir.file("missing")));
+}
+
+TEST(FileSystem, ListsOneLevelWithoutDotEntries)
+{
+    lumtest::TempDir dir;
+    dir.write("a.txt", "1");
+    dir.write("sub/inner.txt", "2");
+    dir.mkdir("empty");
+    EXPECT_EQ(listing(dir.path()),
+        (std::set<std::pair<std::string, bool>> {{"a.txt", false}, {"sub", true}, {"empty", true}}));
+    EXPECT_EQ(listing(dir.file("empty")).size(), 0u);
+    EXPECT_TRUE(fs::list(dir.file("empty")));
+    EXPECT_FALSE(fs::list(dir.file("missing")));
+    EXPECT_FALSE(fs::list(dir.file("a.txt")));
+}
+
+TEST(FileSystem, RemoveTreeDoesNotFollowLinksOutOfTheTree)
+{
+    lumtest::TempDir dir;
+    const std::string outsideFile = dir.write("outside/precious.txt", "data");
+    dir.write("tree/sub/file.txt", "x");
+    ASSERT_EQ(::symlink(dir.file("outside").c_str(), dir.file("tree/sub/link").c_str()), 0);
+    ASSERT_EQ(::symlink(outsideFile.c_str(), dir.file("tree/filelink").c_str()), 0);
+
+    EXPECT_TRUE(fs::removeTree(dir.file("tree")));
+    EXPECT_FALSE(fs::exists(dir.file("tree")));
+    EXPECT_EQ(lumtest::readAll(outsideFile), "data");
+
+    // A link given as the tree itself goes, its target stays.
+    ASSERT_EQ(::symlink(dir.file("outside").c_str(), dir.file("alias").c_str()), 0);
+    EXPECT_TRUE(fs::removeTree(dir.file("alias")));
+    EXPECT_EQ(lumtest::readAll(outsideFile), "data");
+
+    EXPECT_TRUE(fs::removeTree(dir.file("never there")));
+}
+
+TEST(FileSystem, RemoveFileTakesFilesAndEmptyFolders)
+{
+    lumtest::TempDir dir;
+    const std::string file = dir.write("f", "x");
+    dir.write("full/x", "x");
+    EXPECT_TRUE(fs::removeFile(file));
+    EXPECT_FALSE(fs::exists(file));
+    EXPECT_TRUE(fs::removeFile(dir.mkdir("empty")));
+    EXPECT_FALSE(fs::exists(dir.file("empty")));
+    EXPECT_FALSE(fs::removeFile(dir.file("full")));
+    EXPECT_TRUE(fs::removeFile(dir.file("missing")));
+}
+
+TEST(FileSystem, WriteAtomicallyLeavesNoTemporaryFile)
+{
+    UmaskGuard umask(022);
+    lumtest::TempDir dir;
+    const std::string path = dir.file("record.dat");
+    const std::string bytes = "binary\0\xff data"s;
+    ASSERT_EQ(fs::writeFileAtomically(path, bytes), platform::kNoErr);
+    EXPECT_EQ(fs::readFile(path), bytes);
+    EXPECT_EQ(permissions(path), 0666u);
+
+    ASSERT_EQ(fs::writeFileAtomically(path, "second"), platform::kNoErr);
+    EXPECT_EQ(fs::readFile(path), "second");
+    EXPECT_EQ(listing(dir.path()), (std::set<std::pair<std::string, bool>> {{"record.dat", false}}));
+}
+
+TEST(FileSystem, WriteAtomicallyKeepsTheModeOfAnExistingFile)
+{
+    lumtest::TempDir dir;
+    const std::string path = dir.write("private", "old");
+    ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+    ASSERT_EQ(fs::writeFileAtomically(path, "new"), platform::kNoErr);
+    EXPECT_EQ(permissions(path), 0640u);
+    EXPECT_EQ(lumtest::readAll(path), "new");
+}
+
+TEST(FileSystem, WriteAtomicallyIntoAMissingFolderFails)
+{
+    lumtest::TempDir dir;
+    EXPECT_NE(fs::writeFileAtomically(dir.file("missing/file"), "x"), platform::kNoErr);
+    EXPECT_FALSE(fs::exists(dir.file("missing")));
+}
+
+TEST(FileSystem, ReadFileAnswersNothingWhenItCannotRead)
+{
+    lumtest::TempDir dir;
+    EXPECT_FALSE(fs::readFile(dir.file("missing")));
+    EXPECT_FALSE(fs::readFile(dir.path())) << "a folder is not a file";
+    EXPECT_EQ(fs::readFile(dir.write("empty", "")), "");
+    EXPECT_EQ(fs::fileSize(dir.file("missing")), std::nullopt);
+}
+
+TEST(FileSystem, OverwriteKeepsTheFileItself)
+{
+    lumtest::TempDir dir;
+    const std::string path = dir.write("f", "a long original text");
+    struct stat before { };
+    ASSERT_EQ(::stat(path.c_str(), &before), 0);
+    ASSERT_EQ(fs::overwriteFile(path, "short"), platform::kNoErr);
+    struct stat after { };
+    ASSERT_EQ(::stat(path.c_str(), &after), 0);
+    EXPECT_EQ(before.st_ino, after.st_ino);
+    EXPECT_EQ(lumtest::readAll(path), "short");
+    EXPECT_EQ(fs::overwriteFile(dir.file("missing"), "x"), platform::kFnfErr);
+}
+
+TEST(FileSystem, CopiesDataAndAttributes)
+{
+    lumtest::TempDir dir;
+    const std::string from = dir.write("from", "payload");
+    ASSERT_EQ(::chmod(from.c_str(), 0604), 0);
+    const std::string to = dir.write("to", "something much longer than the payload");
+    ASSERT_EQ(fs::copyFileData(from, to), platform::kNoErr);
+    EXPECT_EQ(lumtest::readAll(to), "payload");
+    ASSERT_TRUE(fs::copyAttributes(from, to));
+    EXPECT_EQ(permissions(to), 0604u);
+    EXPECT_EQ(fs::copyFileData(dir.file("missing"), to), platform::kFnfErr);
+
+    EXPECT_EQ(fs::rename(to, dir.file("renamed")), platform::kNoErr);
+    EXPECT_EQ(lumtest::readAll(dir.file("renamed")), "payload");
+    EXPECT_EQ(fs::rename(to, dir.file("again")), platform::kFnfErr);
+}
+
+TEST(FileSystem, CanonicalResolvesLinksAndDots)
+{
+    lumtest::TempDir dir;
+    dir.mkdir("real/inner");
+    ASSERT_EQ(::symlink(dir.file("real").c_str(), dir.file("link").c_str()), 0);
+    auto base = fs::canonical(dir.path());
+    ASSERT_TRUE(base);
+    EXPECT_EQ(fs::canonical(dir.file("link/inner/../inner/")), *base + "/real/inner");
+    EXPECT_EQ(fs::canonical(dir.file("link/not yet/file.txt")), *base + "/real/not yet/file.txt");
+}
+
+TEST(FileSystem, SplitsPaths)
+{
+    const struct {
+        const char* path;
+        const char* parent;
+        const char* last;
+    } cases[] = {
+        {"a/b/c", "a/b", "c"},
+        {"a/b/c/", "a/b", "c"},
+        {"/top", "/", "top"},
+        {"name", ".", "name"},
+        {"/a/b.plist", "/a", "b.plist"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(fs::parentPath(c.path), c.parent) << c.path;
+        EXPECT_EQ(fs::lastComponent(c.path), c.last) << c.path;
+    }
+}

@@ -1,0 +1,50 @@
+#include "core/messages/NotificationNames.h"
+#include "platform/events/NotificationCenter.h"
+#include "reading/engine/MainViewModel.h"
+#include "reading/pacing/PacingEngine.h"
+#include "reading/ui/engine/MainViewExpert.h"
+#include "reading/ui/frame/LumWindow.h"
+
+#include <QApplication>
+#include <QDialog>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ReadingWindowPacing, ThePlayCommandStartsPlayAndAModalDialogStopsIt)
+{
+    LumWindow window;
+    window.show();
+    window.loadText("one two three four five six seven eight nine ten", TextEncoding::MacRoman, false);
+    platform::NotificationCenter::instance().post(NotificationNames::kStartPlayingNotification);
+    ASSERT_TRUE(window.pacing().playing());
+
+    QDialog dialog(&window);
+    dialog.setModal(true);
+    dialog.show();
+    QApplication::processEvents();
+    EXPECT_FALSE(window.pacing().playing());
+    EXPECT_TRUE(window.pacing().stopPending() || !window.pacing().timerOn());
+    dialog.close();
+}
+
+TEST(ReadingWindowPacing, WordForwardAndBackStepThroughTheRealView)
+{
+    LumWindow window;
+    window.show();
+    window.loadText("one two three four five six seven eight nine ten", TextEncoding::MacRoman, false);
+    auto& center = platform::NotificationCenter::instance();
+    MainViewModel& view = window.mainView()->model();
+    const TextOffset first = view.getStart();
+    center.post(NotificationNames::kWordForwardNotification);
+    center.post(NotificationNames::kWordForwardNotification);
+    const TextOffset later = view.getStart();
+    EXPECT_GT(later, first);
+    // Stepping back goes through the view's own step-back operations.
+    center.post(NotificationNames::kWordBackNotification);
+    EXPECT_LT(view.getStart(), later);
+    EXPECT_GE(view.getStart(), first);
+}
+
+} // namespace
