@@ -1,7 +1,5 @@
 #include "reading/engine/ChunkStepBack.h"
 
-#include "reading/engine/MainViewModel.h"
-
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -89,7 +87,7 @@ void ChunkStepBack::calculateWordsForSingleLine()
 void ChunkStepBack::calculateWordsForFixation()
 {
     toFirstWordOfChunk();
-    mView.m_fixation = 1;
+    mView.layoutState().m_fixation = 1;
     const float blank = mView.stringWidth(" ");
     const float zone = mView.getViewWidth() / static_cast<float>(mView.optionCount());
     if (!backOneWord())

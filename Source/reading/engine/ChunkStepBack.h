@@ -1,8 +1,8 @@
 #pragma once
 
-#include <cstdint>
+#include "reading/engine/ChunkView.h"
 
-class MainViewModel;
+#include <cstdint>
 
 /// The walks back over the chunk before the one on display, one per display option, used
 /// when no chunk shown before is remembered (right after a jump). Each rebuilds the previous
@@ -10,7 +10,7 @@ class MainViewModel;
 /// display, and leaves the cursor where that chunk begins; the next forward build shows it.
 class ChunkStepBack final {
 public:
-    explicit ChunkStepBack(MainViewModel& view)
+    explicit ChunkStepBack(ChunkView& view)
         : mView(view)
     {
     }
@@ -38,5 +38,5 @@ private:
     float readWord(Unit unit, bool& endsUnit);
     float readWord();
 
-    MainViewModel& mView;
+    ChunkView& mView;
 };

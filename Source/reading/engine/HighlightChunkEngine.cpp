@@ -1,7 +1,6 @@
 #include "reading/engine/HighlightChunkEngine.h"
 
 #include "reading/engine/ChunkDelays.h"
-#include "reading/engine/MainViewModel.h"
 #include "reading/engine/Trunc32.h"
 
 #include <algorithm>
@@ -46,24 +45,24 @@ void HighlightChunkEngine::passBlanksBeforeLineEnd()
 bool HighlightChunkEngine::fitsFixation(
     const LineBuffer& word, float used, float w, float width, float margin, std::int32_t count)
 {
-    MainViewModel& v = mView;
-    if (v.m_sX == margin)
-        v.m_fixation = 1;
+    ChunkView& v = mView;
+    if (mState.m_sX == margin)
+        mState.m_fixation = 1;
     const std::int32_t zone
-        = v.m_fixation == count ? trunc32(width) : trunc32(width / static_cast<float>(count)) * v.m_fixation;
+        = mState.m_fixation == count ? trunc32(width) : trunc32(width / static_cast<float>(count)) * mState.m_fixation;
     const float zoneEnd = margin + static_cast<float>(zone);
-    const float end = v.m_sX + used + w;
+    const float end = mState.m_sX + used + w;
     if (end <= zoneEnd)
         return true;
     const float over = end - zoneEnd;
-    if (v.m_fixation == count || w * 0.5f <= over)
+    if (mState.m_fixation == count || w * 0.5f <= over)
         return false;
     std::size_t blanks = 0;
     while (word[blanks] == ' ')
         ++blanks;
     if (blanks > 0) {
         const float s = v.stringWidth(std::string_view(word.data(), blanks));
-        if (v.m_sX + used + s > zoneEnd || (w - s) * 0.5f <= over)
+        if (mState.m_sX + used + s > zoneEnd || (w - s) * 0.5f <= over)
             return false;
     }
     return true;
@@ -72,7 +71,7 @@ bool HighlightChunkEngine::fitsFixation(
 std::int32_t HighlightChunkEngine::run(
     BurstCounts& counts, std::int32_t& delay, std::int32_t& letters, bool resetLine, bool& newPage)
 {
-    MainViewModel& v = mView;
+    ChunkView& v = mView;
     const OptRec options = v.getOptions();
     const std::int32_t mode = options.displayMode.mode;
     const std::int32_t modeOpt = options.displayMode.modeOpt;
@@ -89,16 +88,16 @@ std::int32_t HighlightChunkEngine::run(
     if (mode == kFormattedPage)
         passBlanksBeforeLineEnd();
     newPage = false;
-    if (v.calculateNewXY(resetLine, newPage, v.m_sX, v.m_sY) == 1)
+    if (v.calculateNewXY(resetLine, newPage, mState.m_sX, mState.m_sY) == 1)
         counts.displayLines = 1;
 
     const TextOffset chunkStart = text->current();
     const float width = v.getViewWidth();
     const float margin = v.marginStart();
-    std::int32_t linesLeft = v.calculateLinesLeft(trunc32(v.m_sY));
+    std::int32_t linesLeft = v.calculateLinesLeft(trunc32(mState.m_sY));
     if (linesLeft <= 0) {
         v.resetToTopOfPage();
-        linesLeft = v.calculateLinesLeft(trunc32(v.m_sY));
+        linesLeft = v.calculateLinesLeft(trunc32(mState.m_sY));
     }
     linesLeft = std::clamp(linesLeft, 1, kMaxDisplayLines);
 
@@ -117,7 +116,7 @@ std::int32_t HighlightChunkEngine::run(
     }
 
     if (modeOpt == kHighlightFixations)
-        v.m_fixation = std::clamp(v.m_fixation, 1, count); // the count may have changed
+        mState.m_fixation = std::clamp(mState.m_fixation, 1, count); // the count may have changed
 
     // Built aside: a chunk that receives no word leaves the lines on display as they were.
     DisplayLines built;
@@ -162,7 +161,7 @@ std::int32_t HighlightChunkEngine::run(
             const float w = v.stringWidth(word.data());
             bool fits = true;
             if (modeOpt == kHighlightWords)
-                fits = used + w <= width - (v.m_sX - margin);
+                fits = used + w <= width - (mState.m_sX - margin);
             else if (modeOpt == kHighlightLines)
                 fits = used + w <= width;
             else
@@ -190,28 +189,28 @@ std::int32_t HighlightChunkEngine::run(
     if (words == 0)
         return 0;
     for (std::int32_t k = 0; k < stored; ++k)
-        v.m_line[static_cast<std::size_t>(k)] = built[static_cast<std::size_t>(k)];
+        mState.m_line[static_cast<std::size_t>(k)] = built[static_cast<std::size_t>(k)];
     if (modeOpt == kHighlightFixations)
-        v.m_fixation = v.m_fixation % count + 1;
-    v.m_nLines = stored;
-    v.m_lastCount = words;
+        mState.m_fixation = mState.m_fixation % count + 1;
+    mState.m_nLines = stored;
+    mState.m_lastCount = words;
     if (resetLine || newPage)
-        v.m_bBackGroundSet = false;
-    if (!v.m_bBackGroundSet) {
+        mState.m_bBackGroundSet = false;
+    if (!mState.m_bBackGroundSet) {
         buildBackground(chunkStart, width);
-        v.m_bBackGroundSet = true;
+        mState.m_bBackGroundSet = true;
     }
-    v.m_nPreviousLines = v.m_nLines;
+    mState.m_nPreviousLines = mState.m_nLines;
     v.requestDisplay();
 
     delay = 0;
     if (ChunkDelays::anyDelayOn(options.delay)) {
         for (std::int32_t k = 0; k < stored; ++k)
-            delay = std::max(delay, v.analyzeDelays(v.m_line[static_cast<std::size_t>(k)].data()));
+            delay = std::max(delay, v.analyzeDelays(mState.m_line[static_cast<std::size_t>(k)].data()));
     }
     std::int32_t marks = 0;
     for (std::int32_t k = 0; k < stored; ++k)
-        marks += ChunkDelays::countPunctuations(v.m_line[static_cast<std::size_t>(k)].data());
+        marks += ChunkDelays::countPunctuations(mState.m_line[static_cast<std::size_t>(k)].data());
     counts.punctuations = static_cast<std::int16_t>(marks);
     counts.words = static_cast<std::int16_t>(words);
     counts.flashes = newPage ? 1 : 0;
@@ -220,10 +219,10 @@ std::int32_t HighlightChunkEngine::run(
 
 void HighlightChunkEngine::buildBackground(TextOffset chunkStart, float width)
 {
-    MainViewModel& v = mView;
+    ChunkView& v = mView;
     TextData* text = v.textData();
-    v.m_bEndOfDocument = false;
-    v.m_TopPagePosition = chunkStart;
+    mState.m_bEndOfDocument = false;
+    mState.m_TopPagePosition = chunkStart;
     const TextOffset after = text->current();
     text->setCurrent(chunkStart);
 
@@ -231,13 +230,13 @@ void HighlightChunkEngine::buildBackground(TextOffset chunkStart, float width)
     const std::int32_t pageLines = std::clamp(v.calculateLinesLeft(0), 0, kMaxDisplayLines);
     const std::int32_t first = std::clamp(v.linesDown(), 0, pageLines);
     for (std::int32_t k = 0; k < first; ++k)
-        v.m_backgroundLine[static_cast<std::size_t>(k)][0] = 0;
+        mState.m_backgroundLine[static_cast<std::size_t>(k)][0] = 0;
 
     std::int32_t built = first;
     LineBuffer word {};
     bool textEnded = false;
     for (std::int32_t k = first; k < pageLines && !textEnded; ++k) {
-        LineBuffer& line = v.m_backgroundLine[static_cast<std::size_t>(k)];
+        LineBuffer& line = mState.m_backgroundLine[static_cast<std::size_t>(k)];
         line[0] = 0;
         float used = 0.0f;
         std::int32_t placed = 0;
@@ -245,7 +244,7 @@ void HighlightChunkEngine::buildBackground(TextOffset chunkStart, float width)
             std::int32_t sentences = 0;
             bool foundCR = false;
             if (v.getNextFullWord(word, sentences, foundCR)) {
-                v.m_bEndOfDocument = true;
+                mState.m_bEndOfDocument = true;
                 textEnded = true;
                 break;
             }
@@ -266,6 +265,6 @@ void HighlightChunkEngine::buildBackground(TextOffset chunkStart, float width)
         }
         built = k + 1;
     }
-    v.m_nBackgroundLines = built;
+    mState.m_nBackgroundLines = built;
     text->setCurrent(after);
 }

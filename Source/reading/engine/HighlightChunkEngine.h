@@ -1,20 +1,21 @@
 #pragma once
 
 #include "reading/engine/BurstCounts.h"
+#include "reading/engine/ChunkView.h"
 #include "reading/engine/DisplayLines.h"
+#include "reading/engine/LayoutState.h"
 #include "reading/text/TextData.h"
 
 #include <cstdint>
-
-class MainViewModel;
 
 /// Builds one chunk of the page modes' moving highlight (words, an eye fixation's worth of
 /// words, or whole lines): moves the highlight to the next word, fills the chunk from there,
 /// and at the first chunk of a page builds the page background the highlight moves over.
 class HighlightChunkEngine final {
 public:
-    explicit HighlightChunkEngine(MainViewModel& view)
+    explicit HighlightChunkEngine(ChunkView& view)
         : mView(view)
+        , mState(view.layoutState())
     {
     }
 
@@ -29,5 +30,6 @@ private:
     /// highlight steps over the line end instead of stopping in front of it.
     void passBlanksBeforeLineEnd();
 
-    MainViewModel& mView;
+    ChunkView& mView;
+    LayoutState& mState;
 };

@@ -5,7 +5,9 @@
 #include "core/records/OptRec.h"
 #include "reading/engine/BurstCounts.h"
 #include "reading/engine/ChunkHistory.h"
+#include "reading/engine/ChunkView.h"
 #include "reading/engine/DisplayLines.h"
+#include "reading/engine/LayoutState.h"
 #include "reading/text/TextData.h"
 
 #include <cstdint>
@@ -25,8 +27,8 @@ struct ViewBounds;
 /// user's options (read afresh at every use); the paced test screen's view holds a record of
 /// its own. Positions are in points, flipped (y downward), single precision; whole-point cuts
 /// happen exactly where the layout rules make them, since they decide where lines wrap and
-/// pages turn.
-class MainViewModel final {
+/// pages turn. The chunk engines see it as their ChunkView and its layout state only.
+class MainViewModel final : public LayoutState, public ChunkView {
 public:
     /// A view that reads its options from options at every use, or, with none, one that keeps
     /// the record setOptions hands it. The measurer (and the options source) outlive the model.
@@ -54,7 +56,7 @@ public:
     void setFontAttribute(const FontRec& font) { m_font = font; }
     const FontRec& font() const { return m_font; }
     /// The options in force: the user's current ones copied in afresh, or the view's own.
-    const OptRec& getOptions();
+    const OptRec& getOptions() override;
     /// Takes up changed options: fixation zone 1, no previous lines, the options' font, and
     /// the chunk on display laid out again.
     void optionsUpdate();
@@ -82,8 +84,9 @@ public:
     const char* bufferAndSize(TextOffset& size) const;
     bool endOfDocument() const { return m_bEndOfDocument; }
     /// The encoding of the loaded text (Mac Roman before any text).
-    TextEncoding textEncoding() const;
-    TextData* textData() { return m_textdata.get(); }
+    TextEncoding textEncoding() const override;
+    TextData* textData() override { return m_textdata.get(); }
+    LayoutState& layoutState() override { return *this; }
 
     // Geometry.
 
@@ -93,33 +96,33 @@ public:
     /// Size of the one byte c, read as Mac Roman, in the display font.
     TextSize characterSize(unsigned char c) const;
     /// Usable width of a line: the options' margin minus 5.
-    float getViewWidth();
+    float getViewWidth() override;
     /// Usable height: the bounds' height minus 13.
-    float getViewHeight() const;
+    float getViewHeight() const override;
     /// Left edge of the text column, centred in the view.
-    float marginStart();
-    float lineHeight() const;
+    float marginStart() override;
+    float lineHeight() const override;
     /// Width of a NUL-terminated string in the display font and the text's encoding.
-    float stringWidth(const char* s) const;
-    float stringWidth(std::string_view bytes) const;
+    float stringWidth(const char* s) const override;
+    float stringWidth(std::string_view bytes) const override;
     std::int32_t displayMode();
     std::int32_t displayModeOpt();
     std::int32_t displayModeOptNum();
-    void resetToTopOfPage();
+    void resetToTopOfPage() override;
     /// Moves down count lines; true when that went past the bottom and back to the top.
     bool lineFeed(std::int32_t count);
     /// Whole lines that fit from y (whole points) down.
-    std::int32_t calculateLinesLeft(std::int32_t y);
+    std::int32_t calculateLinesLeft(std::int32_t y) override;
     /// Whole lines above m_sY.
-    std::int32_t linesDown() const;
+    std::int32_t linesDown() const override;
     bool doesXNumLinesFit(std::int32_t count) const;
     /// Places the chunk in m_line; true when it begins a new page.
-    bool calculateXY(bool reset);
+    bool calculateXY(bool reset) override;
     /// Highlight options: moves the highlight from one word to the next. Answers 1 for a new
     /// line, line group or page, 2 for the same line, 0 after line ends of a Formatted Page.
-    std::int32_t calculateNewXY(bool reset, bool& didResetToTopLeft, float& x, float& y);
+    std::int32_t calculateNewXY(bool reset, bool& didResetToTopLeft, float& x, float& y) override;
     /// Whole words from the cursor that still fit on the current line; the cursor stays.
-    std::int32_t calculateWordsLeftOnLine();
+    std::int32_t calculateWordsLeftOnLine() override;
     /// Width of the text's longest Formatted Page line plus 15 (0 without a text).
     std::int32_t longestLine();
     /// Formatted Page: the column width the text needs, at most available; 0 in other modes.
@@ -129,22 +132,15 @@ public:
 
     /// Copies the next word, with the blank or blanks before it, into word; true when there
     /// is no further word. In Formatted Page a line end met first sets foundCR and gives no word.
-    bool getNextFullWord(LineBuffer& word, std::int32_t& numOfSent, bool& foundCR);
+    bool getNextFullWord(LineBuffer& word, std::int32_t& numOfSent, bool& foundCR) override;
     bool getNextWordFormated(LineBuffer& word, std::int32_t& numOfSent, bool& foundCR);
     bool getNextWordUnformated(LineBuffer& word, std::int32_t& numOfSent, bool& foundCR);
     /// Cursor back to before the latest word getNextFullWord read.
-    void goBackFullWord();
-    /// Removes one trailing blank; true when there was one.
-    static bool removeTrailingBlanks(LineBuffer& s);
-    /// Appends one blank (when there is room); answers the length before.
-    static std::int32_t addTrailingBlank(LineBuffer& s);
-    /// Appends bytes to a NUL-terminated buffer, as many as fit and never part of a character.
-    static void appendBytes(LineBuffer& s, std::string_view bytes, TextEncoding encoding);
-    /// How many of the bytes fit in room without cutting a character.
-    static std::size_t fittingBytes(std::string_view bytes, std::size_t room, TextEncoding encoding);
+    void goBackFullWord() override;
     /// Of a word of length bytes just read, the bytes a word buffer already holding used bytes
     /// takes; the cursor goes back to the rest, which comes as the next word.
-    std::size_t takeWordPiece(const char* token, TextOffset length, std::int32_t& numOfSent, std::size_t used = 0);
+    std::size_t takeWordPiece(
+        const char* token, TextOffset length, std::int32_t& numOfSent, std::size_t used = 0) override;
 
     // Chunks: which words the learner sees next.
 
@@ -163,13 +159,13 @@ public:
     /// cursor stays.
     std::int32_t calculateWordsForSpace();
     /// The extra delay one display line of the chunk now laid out deserves, in ms.
-    std::int32_t analyzeDelays(const char* line);
+    std::int32_t analyzeDelays(const char* line) override;
     static std::int32_t getCharCount(const char* line);
     static std::int32_t countPunctuations(const char* line);
     /// The options' count per chunk, kept within the limits of its option.
-    std::int32_t optionCount();
+    std::int32_t optionCount() override;
     /// Asks the widget (when there is one) to draw again.
-    void requestDisplay()
+    void requestDisplay() override
     {
         if (mNeedsDisplay)
             mNeedsDisplay();
@@ -212,24 +208,11 @@ public:
     bool calculateWordsForHighlight(TextOffset target);
     const ChunkHistory& history() const { return mHistory; }
 
-    // Layout state, read and written by the chunk engines and the drawing.
+    // Beside the layout state (LayoutState): where the latest full word began, and the
+    // character shown instead of the text.
 
-    DisplayLines m_line {};
-    DisplayLines m_backgroundLine {};
-    std::int32_t m_nPreviousLines = 0;
-    std::int32_t m_nLines = 0;
-    float m_lineLen = 0.0f;
-    std::int32_t m_lineCount = 0;
-    float m_sX = 0.0f;
-    float m_sY = 0.0f;
-    std::int32_t m_fixation = 1;
-    std::int32_t m_lastCount = 0;
     TextOffset m_nLastFullPosition = 0;
-    bool m_bBackGroundSet = false;
-    std::int32_t m_nBackgroundLines = 0;
     char m_cChar = ' ';
-    TextOffset m_TopPagePosition = 0;
-    bool m_bEndOfDocument = false;
 
 private:
     LayoutKey layoutKey();

@@ -2,7 +2,6 @@
 
 #include "core/files/ObjUtils.h"
 #include "reading/engine/ChunkDelays.h"
-#include "reading/engine/MainViewModel.h"
 #include "reading/engine/Trunc32.h"
 
 #include <algorithm>
@@ -52,14 +51,14 @@ struct Token {
 std::int32_t PlainChunkEngine::run(
     BurstCounts& counts, std::int32_t& delay, std::int32_t& letters, bool resetLine, bool& newPage)
 {
-    MainViewModel& v = mView;
+    ChunkView& v = mView;
     const OptRec options = v.getOptions();
     const std::int32_t mode = options.displayMode.mode;
     const std::int32_t modeOpt = options.displayMode.modeOpt;
     const bool remainder = options.displayMode.modeOptCombineRes != 0;
     const std::int32_t count = v.optionCount();
     if (resetLine)
-        v.m_lineLen = 0.0f;
+        mState.m_lineLen = 0.0f;
     letters = 0;
     TextData* text = v.textData();
     if (!text || (text->endOfText() && !resetLine))
@@ -68,11 +67,11 @@ std::int32_t PlainChunkEngine::run(
     const float blank = v.stringWidth(" ");
     const float width = v.getViewWidth();
     const float margin = v.marginStart();
-    std::int32_t linesLeft = v.calculateLinesLeft(trunc32(v.m_sY));
+    std::int32_t linesLeft = v.calculateLinesLeft(trunc32(mState.m_sY));
     // Eye Trainer can answer fewer than none left once a chunk ran past the bottom.
     if (linesLeft <= 0) {
         v.resetToTopOfPage();
-        linesLeft = v.calculateLinesLeft(trunc32(v.m_sY));
+        linesLeft = v.calculateLinesLeft(trunc32(mState.m_sY));
     }
     // A view lower than one line still shows one, or reading would stop short of the end.
     linesLeft = std::max(linesLeft, 1);
@@ -82,7 +81,7 @@ std::int32_t PlainChunkEngine::run(
         lines = 1;
     else if (modeOpt == kWholeLine)
         lines = (mode == kEyeTrainer && remainder && linesLeft - count < count) ? linesLeft : count;
-    v.m_nLines = std::min({lines, linesLeft, kMaxDisplayLines});
+    mState.m_nLines = std::min({lines, linesLeft, kMaxDisplayLines});
 
     std::int32_t tokenLimit = modeOpt == kWordsOnLine ? count : kUnbounded;
     if (mode == kEyeTrainer && modeOpt == kWordsOnLine) {
@@ -93,7 +92,7 @@ std::int32_t PlainChunkEngine::run(
             tokenLimit = std::min(fit, count);
     }
     if (modeOpt == kEyeFixations)
-        v.m_fixation = std::clamp(v.m_fixation, 1, count); // the count may have changed
+        mState.m_fixation = std::clamp(mState.m_fixation, 1, count); // the count may have changed
     const bool formatted = mode == kFormattedPage;
     const bool ignoreSeparators = !formatted;
     text->setStart();
@@ -129,8 +128,8 @@ std::int32_t PlainChunkEngine::run(
             --counts.newlines;
     };
 
-    while (stored < v.m_nLines && !complete) {
-        LineBuffer& line = v.m_line[static_cast<std::size_t>(stored)];
+    while (stored < mState.m_nLines && !complete) {
+        LineBuffer& line = mState.m_line[static_cast<std::size_t>(stored)];
         line[0] = 0;
         float used = 0.0f;
         std::int32_t placed = 0;
@@ -172,15 +171,15 @@ std::int32_t PlainChunkEngine::run(
                     break;
             } else if (modeOpt == kEyeFixations) {
                 if (i == 0) {
-                    x0 = v.m_sX + v.m_lineLen;
+                    x0 = mState.m_sX + mState.m_lineLen;
                     if (x0 + w > margin + width) {
                         x0 = margin;
-                        v.m_fixation = 1;
+                        mState.m_fixation = 1;
                     }
                 }
-                const float zone = v.m_fixation == count
+                const float zone = mState.m_fixation == count
                     ? width
-                    : static_cast<float>(v.m_fixation) * (width / static_cast<float>(count));
+                    : static_cast<float>(mState.m_fixation) * (width / static_cast<float>(count));
                 const float start = used + x0;
                 const float end = start + w;
                 if (!bytesFit && placed > 0) {
@@ -189,7 +188,7 @@ std::int32_t PlainChunkEngine::run(
                 }
                 if (end + blank <= margin + zone) {
                     // fits
-                } else if (v.m_fixation == count) {
+                } else if (mState.m_fixation == count) {
                     if (placed == 0) {
                         trailingBlank = false;
                         last = last || end >= margin + zone;
@@ -222,7 +221,7 @@ std::int32_t PlainChunkEngine::run(
                 } else if (t.separator == ' ' && tokenLimit >= 2) {
                     appendBlanks(line, 1);
                     used += blank;
-                } else if (t.separator == '\r' && v.m_nLines > 1) {
+                } else if (t.separator == '\r' && mState.m_nLines > 1) {
                     endsLine = true;
                 }
             } else if (placed > 0 && t.word) {
@@ -231,7 +230,7 @@ std::int32_t PlainChunkEngine::run(
             }
 
             if (t.word) {
-                MainViewModel::appendBytes(line, word, encoding);
+                ChunkView::appendBytes(line, word, encoding);
                 used += w;
                 ++placed;
                 const char* tail = line.data();
@@ -254,32 +253,32 @@ std::int32_t PlainChunkEngine::run(
         if (placed == 0 && !formatted)
             break; // only at the end of the text
         if (trailingBlank)
-            MainViewModel::addTrailingBlank(line);
+            ChunkView::addTrailingBlank(line);
         ++stored;
         words += placed;
         letters += ChunkDelays::getCharCount(line.data());
     }
 
     newPage = false;
-    v.m_nLines = stored;
+    mState.m_nLines = stored;
     if (words > 0) {
         if (modeOpt == kEyeFixations)
-            v.m_fixation = v.m_fixation % count + 1;
-        v.m_lastCount = words;
+            mState.m_fixation = mState.m_fixation % count + 1;
+        mState.m_lastCount = words;
         newPage = v.calculateXY(layoutReset);
-        v.m_nPreviousLines = v.m_nLines;
+        mState.m_nPreviousLines = mState.m_nLines;
         v.requestDisplay();
     }
     delay = 0;
     if (ChunkDelays::anyDelayOn(options.delay)) {
         for (std::int32_t k = 0; k < stored; ++k)
-            delay = std::max(delay, v.analyzeDelays(v.m_line[static_cast<std::size_t>(k)].data()));
+            delay = std::max(delay, v.analyzeDelays(mState.m_line[static_cast<std::size_t>(k)].data()));
     }
     if (reShown)
         return 0;
     std::int32_t marks = 0;
     for (std::int32_t k = 0; k < stored; ++k)
-        marks += ChunkDelays::countPunctuations(v.m_line[static_cast<std::size_t>(k)].data());
+        marks += ChunkDelays::countPunctuations(mState.m_line[static_cast<std::size_t>(k)].data());
     counts.punctuations = static_cast<std::int16_t>(marks);
     counts.words = static_cast<std::int16_t>(words);
     counts.flashes = newPage ? 1 : 0;
@@ -288,7 +287,7 @@ std::int32_t PlainChunkEngine::run(
 
 std::int32_t PlainChunkEngine::calculateWordsForSpace()
 {
-    MainViewModel& v = mView;
+    ChunkView& v = mView;
     TextData* text = v.textData();
     if (!text)
         return 0;
@@ -308,7 +307,7 @@ std::int32_t PlainChunkEngine::calculateWordsForSpace()
 
     bool found = false;
     const float first = nextWordWidth(found);
-    const std::int32_t x = trunc32(v.m_sX + v.m_lineLen);
+    const std::int32_t x = trunc32(mState.m_sX + mState.m_lineLen);
     const float xf = static_cast<float>(x);
     const float room = first + blank + xf <= width + margin ? width + margin - xf : width;
     text->setCurrent(before);

@@ -1,20 +1,21 @@
 #pragma once
 
 #include "reading/engine/BurstCounts.h"
+#include "reading/engine/ChunkView.h"
 #include "reading/engine/DisplayLines.h"
+#include "reading/engine/LayoutState.h"
 
 #include <cstdint>
-
-class MainViewModel;
 
 /// Builds one chunk for every display option except the highlight ones: reads tokens from
 /// the view's text, fits them on the chunk's display lines by width, ends the chunk by the
 /// option's rule, and has the view place it. Keeps no state between chunks; all of it lives
-/// in the view.
+/// in the view's layout state.
 class PlainChunkEngine final {
 public:
-    explicit PlainChunkEngine(MainViewModel& view)
+    explicit PlainChunkEngine(ChunkView& view)
         : mView(view)
+        , mState(view.layoutState())
     {
     }
 
@@ -23,5 +24,6 @@ public:
     std::int32_t calculateWordsForSpace();
 
 private:
-    MainViewModel& mView;
+    ChunkView& mView;
+    LayoutState& mState;
 };
