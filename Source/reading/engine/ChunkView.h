@@ -65,15 +65,4 @@ public:
     virtual std::int32_t analyzeDelays(const char* line) = 0;
     /// Asks for the chunk to be drawn again.
     virtual void requestDisplay() = 0;
-
-    // Line buffer rules the view and the engines share.
-
-    /// Removes one trailing blank; true when there was one.
-    static bool removeTrailingBlanks(LineBuffer& s);
-    /// Appends one blank (when there is room); answers the length before.
-    static std::int32_t addTrailingBlank(LineBuffer& s);
-    /// Appends bytes to a NUL-terminated buffer, as many as fit and never part of a character.
-    static void appendBytes(LineBuffer& s, std::string_view bytes, TextEncoding encoding);
-    /// How many of the bytes fit in room without cutting a character.
-    static std::size_t fittingBytes(std::string_view bytes, std::size_t room, TextEncoding encoding);
 };

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "core/files/TextEncoding.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 
 /// The fixed areas a chunk is held in: at most kMaxDisplayLines lines of at most
 /// kLineBufferSize - 1 bytes, each NUL-terminated. A word read for layout fits the same area.
@@ -21,6 +24,15 @@ inline std::size_t lineLength(const LineBuffer& line)
 {
     return strnlen(line.data(), kLineCapacity);
 }
+
+/// Removes one trailing blank; true when there was one.
+bool removeTrailingBlanks(LineBuffer& s);
+/// Appends one blank (when there is room); answers the length before.
+std::int32_t addTrailingBlank(LineBuffer& s);
+/// Appends bytes to a NUL-terminated buffer, as many as fit and never part of a character.
+void appendBytes(LineBuffer& s, std::string_view bytes, TextEncoding encoding);
+/// How many of the bytes fit in room without cutting a character.
+std::size_t fittingBytes(std::string_view bytes, std::size_t room, TextEncoding encoding);
 
 /// True for the display-mode options that move a highlight over a laid-out page (7 to 9).
 inline constexpr bool isHighlightOption(std::int32_t modeOpt)

@@ -230,7 +230,7 @@ std::int32_t PlainChunkEngine::run(
             }
 
             if (t.word) {
-                ChunkView::appendBytes(line, word, encoding);
+                appendBytes(line, word, encoding);
                 used += w;
                 ++placed;
                 const char* tail = line.data();
@@ -253,7 +253,7 @@ std::int32_t PlainChunkEngine::run(
         if (placed == 0 && !formatted)
             break; // only at the end of the text
         if (trailingBlank)
-            ChunkView::addTrailingBlank(line);
+            addTrailingBlank(line);
         ++stored;
         words += placed;
         letters += ChunkDelays::getCharCount(line.data());

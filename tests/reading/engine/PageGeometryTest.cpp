@@ -479,15 +479,15 @@ TEST_F(PageGeometry, TrailingBlanks)
 {
     LineBuffer line {};
     std::strcpy(line.data(), "ab  ");
-    EXPECT_TRUE(MainViewModel::removeTrailingBlanks(line));
+    EXPECT_TRUE(removeTrailingBlanks(line));
     EXPECT_STREQ(line.data(), "ab ");
     LineBuffer empty {};
-    EXPECT_FALSE(MainViewModel::removeTrailingBlanks(empty));
-    EXPECT_EQ(MainViewModel::addTrailingBlank(line), 3);
+    EXPECT_FALSE(removeTrailingBlanks(empty));
+    EXPECT_EQ(addTrailingBlank(line), 3);
     EXPECT_STREQ(line.data(), "ab  ");
     LineBuffer full {};
     std::memset(full.data(), 'x', kLineBufferSize - 1);
-    EXPECT_EQ(MainViewModel::addTrailingBlank(full), 511);
+    EXPECT_EQ(addTrailingBlank(full), 511);
     EXPECT_EQ(full[kLineBufferSize - 1], 0);
 }
 

@@ -1,4 +1,4 @@
-#include "reading/engine/ChunkView.h"
+#include "reading/engine/DisplayLines.h"
 
 #include <algorithm>
 #include <cstring>
@@ -12,7 +12,7 @@ bool isContinuationByte(unsigned char c)
 
 } // namespace
 
-bool ChunkView::removeTrailingBlanks(LineBuffer& s)
+bool removeTrailingBlanks(LineBuffer& s)
 {
     const std::size_t n = lineLength(s);
     if (n == 0 || s[n - 1] != ' ')
@@ -21,7 +21,7 @@ bool ChunkView::removeTrailingBlanks(LineBuffer& s)
     return true;
 }
 
-std::int32_t ChunkView::addTrailingBlank(LineBuffer& s)
+std::int32_t addTrailingBlank(LineBuffer& s)
 {
     const std::size_t n = lineLength(s);
     if (n + 1 < s.size()) {
@@ -31,7 +31,7 @@ std::int32_t ChunkView::addTrailingBlank(LineBuffer& s)
     return static_cast<std::int32_t>(n);
 }
 
-std::size_t ChunkView::fittingBytes(std::string_view bytes, std::size_t room, TextEncoding encoding)
+std::size_t fittingBytes(std::string_view bytes, std::size_t room, TextEncoding encoding)
 {
     std::size_t take = std::min(bytes.size(), room);
     // A cut inside a UTF-8 character would leave half of it: the whole character stays out.
@@ -42,7 +42,7 @@ std::size_t ChunkView::fittingBytes(std::string_view bytes, std::size_t room, Te
     return take;
 }
 
-void ChunkView::appendBytes(LineBuffer& s, std::string_view bytes, TextEncoding encoding)
+void appendBytes(LineBuffer& s, std::string_view bytes, TextEncoding encoding)
 {
     const std::size_t n = lineLength(s);
     const std::size_t take = fittingBytes(bytes, s.size() - 1 - n, encoding);
