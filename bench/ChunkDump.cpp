@@ -1,12 +1,22 @@
 // Cuts one text into chunks as the reading window does and prints each chunk as one JSON
 // object a line, then how the cutting ended: the way to check a chunking report by hand.
+// With --test-view it cuts the text as the paced test screen's view does instead: the view
+// keeps the record it was handed, a Formatted Page takes the column its text needs within the
+// view (the margin taken is told on the error stream), and the first chunk is asked for as
+// the paced runner asks for it.
 //
-// ChunkDump --text FILE [--raw] --bounds W,H,MARGIN --fixed CHAR_W,LINE_H [--options FILE]
-//           --mode M --option O --count N [--remainder]
+// ChunkDump --text FILE [--raw] --bounds W,H,MARGIN --fixed CHAR_W,LINE_H
+//           [--options FILE | --option-set FOLDER --set NAME --option-name NAME]
+//           --mode M --option O --count N [--remainder] [--test-view]
+//
+// --options reads one options record as the user's "options" file keeps it; --option-set
+// reads one option of a custom option set kept in FOLDER (a "CustomOptions3" folder).
 #include "BenchMeasurer.h"
 
 #include "core/files/LumFile.h"
+#include "core/optionsets/CustomOptionsFiles.h"
 #include "core/records/OptRec.h"
+#include "core/records/OptionFileRec.h"
 #include "core/settings/StandardOptions.h"
 #include "platform/text/MacRoman.h"
 #include "reading/engine/MainViewModel.h"
@@ -39,10 +49,14 @@ struct Arguments {
     std::vector<float> bounds;
     std::vector<float> fixed;
     std::string options;
+    std::string optionFolder;
+    std::string optionSet;
+    std::string optionName;
     std::optional<std::int32_t> mode;
     std::optional<std::int32_t> option;
     std::optional<std::int32_t> count;
     bool remainder = false;
+    bool testView = false;
 };
 
 std::vector<float> numbers(const std::string& list)
@@ -58,8 +72,9 @@ std::vector<float> numbers(const std::string& list)
 int usage()
 {
     std::fprintf(stderr,
-        "usage: ChunkDump --text FILE [--raw] --bounds W,H,MARGIN --fixed CHAR_W,LINE_H [--options FILE]\n"
-        "                 --mode M --option O --count N [--remainder]\n");
+        "usage: ChunkDump --text FILE [--raw] --bounds W,H,MARGIN --fixed CHAR_W,LINE_H\n"
+        "                 [--options FILE | --option-set FOLDER --set NAME --option-name NAME]\n"
+        "                 --mode M --option O --count N [--remainder] [--test-view]\n");
     return 2;
 }
 
@@ -73,6 +88,8 @@ std::optional<Arguments> parse(int argc, char** argv)
             a.raw = true;
         } else if (flag == "--remainder") {
             a.remainder = true;
+        } else if (flag == "--test-view") {
+            a.testView = true;
         } else if (!hasValue) {
             return std::nullopt;
         } else if (flag == "--text") {
@@ -83,6 +100,12 @@ std::optional<Arguments> parse(int argc, char** argv)
             a.fixed = numbers(argv[++i]);
         } else if (flag == "--options") {
             a.options = argv[++i];
+        } else if (flag == "--option-set") {
+            a.optionFolder = argv[++i];
+        } else if (flag == "--set") {
+            a.optionSet = argv[++i];
+        } else if (flag == "--option-name") {
+            a.optionName = argv[++i];
         } else if (flag == "--mode") {
             a.mode = std::atoi(argv[++i]);
         } else if (flag == "--option") {
@@ -94,6 +117,9 @@ std::optional<Arguments> parse(int argc, char** argv)
         }
     }
     if (a.text.empty() || a.bounds.size() != 3 || a.fixed.size() != 2)
+        return std::nullopt;
+    const bool fromSet = !a.optionFolder.empty() || !a.optionSet.empty() || !a.optionName.empty();
+    if (fromSet && (a.optionFolder.empty() || a.optionSet.empty() || a.optionName.empty() || !a.options.empty()))
         return std::nullopt;
     return a;
 }
@@ -145,6 +171,19 @@ int main(int argc, char** argv)
         options = decodeOptRec(*stored);
         clampOptRec(options);
     }
+    if (!args->optionFolder.empty()) {
+        std::string folder = args->optionFolder;
+        if (folder.back() != '/')
+            folder += '/';
+        const CustomOptionsFiles sets([folder] { return folder; }, [](OptRec&) {});
+        OptionFileRec option;
+        if (!sets.getOptions(option, args->optionSet, args->optionName)) {
+            std::fprintf(stderr, "ChunkDump: no option %s in the set %s of %s\n", args->optionName.c_str(),
+                args->optionSet.c_str(), folder.c_str());
+            return 1;
+        }
+        options = option.options;
+    }
     options.font.margin = static_cast<std::int32_t>(args->bounds[2]);
     if (args->mode)
         options.displayMode.mode = *args->mode;
@@ -157,11 +196,20 @@ int main(int argc, char** argv)
 
     const BenchMeasurer measurer(args->fixed[0], args->fixed[1], ViewBounds {0, 0, args->bounds[0], args->bounds[1]});
     FixedOptions source(options);
-    MainViewModel view(measurer, &source);
+    // The paced screen's view reads no options source: it keeps the record handed to it.
+    MainViewModel view(measurer, args->testView ? nullptr : &source);
     view.initData(*text, encoding);
-    view.resetToTopOfPage();
-
     bool resetLine = true;
+    if (args->testView) {
+        // As the paced screen prepares a run: the text, then its options, then the reset of
+        // the run's start; the runner asks for its first chunk without a reset of the line.
+        std::fprintf(stderr, "margin %d\n", view.setOptions(options));
+        view.reset();
+        resetLine = false;
+    } else {
+        view.resetToTopOfPage();
+    }
+
     for (;;) {
         BurstCounts counts;
         std::int32_t delay = 0;

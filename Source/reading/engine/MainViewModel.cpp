@@ -28,6 +28,11 @@ constexpr std::int32_t kEyeFixations = 1;
 constexpr std::int32_t kNoHighlighting = 6;
 constexpr std::int32_t kHighlightWholeLines = 9;
 
+// What the paced screen leaves beside a Formatted Page column: the window's chrome, of the
+// record's window width, and a little room each side within the view itself.
+constexpr std::int64_t kWindowChrome = 92;
+constexpr std::int32_t kViewGutter = 20;
+
 } // namespace
 
 MainViewModel::MainViewModel(const TextMeasurer& measurer, OptionsSource* options)
@@ -113,11 +118,25 @@ std::int32_t MainViewModel::setOptions(const OptRec& rec)
         FontRec font = m_font;
         ObjUtils::copyFontTrait(font, rec.font);
         setFontAttribute(font);
-        const std::int32_t margin = checkForMargin(rec.windowWidth - 92);
-        if (margin != 0)
+        const std::int32_t margin = checkForMargin(formattedColumnRoom());
+        if (margin != 0) {
             m_options.font.margin = margin;
+            calculateXY(true); // the page starts again at the new column's left edge
+        }
     }
     return m_options.font.margin;
+}
+
+std::int32_t MainViewModel::formattedColumnRoom() const
+{
+    // The record's window width may be the whole screen's (the built-in sets leave it to the
+    // screen), which the view never is: the column stays within the view as laid out, so that
+    // a paragraph wraps instead of running past both edges.
+    std::int64_t room = static_cast<std::int64_t>(m_options.windowWidth) - kWindowChrome;
+    const float viewWidth = mMeasurer.viewBounds().width;
+    if (viewWidth > 0.0f)
+        room = std::min<std::int64_t>(room, trunc32(viewWidth) - kViewGutter);
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(room, 0, std::numeric_limits<std::int32_t>::max()));
 }
 
 std::int32_t MainViewModel::getPercent() const

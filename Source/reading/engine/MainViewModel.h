@@ -66,6 +66,9 @@ public:
     /// A view with a record of its own takes this one: its font and, in Formatted Page, the
     /// column the loaded text needs. Answers the margin for the frame around the view.
     std::int32_t setOptions(const OptRec& rec);
+    /// The widest column a Formatted Page of a view with a record of its own may take: the
+    /// record's window width less the window's chrome, and never more than the view shows.
+    std::int32_t formattedColumnRoom() const;
 
     // Text position; before a text arrives queries answer 0 and commands do nothing.
 

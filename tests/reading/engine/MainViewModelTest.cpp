@@ -212,6 +212,77 @@ TEST_F(TestScreenOptions, FormattedPageTakesTheColumnTheTextNeeds)
     EXPECT_EQ(mModel.font().size, 18);
 }
 
+TEST_F(TestScreenOptions, AFormattedPageColumnNeverOutgrowsTheView)
+{
+    // A paragraph kept on one line of 3,000 points, in a record whose window is the screen's.
+    const std::string paragraph = [] {
+        std::string words;
+        while (words.size() < 300)
+            words += "word ";
+        return words;
+    }();
+    mModel.initData(paragraph + "\rshort", TextEncoding::MacRoman);
+    struct Case {
+        std::int32_t windowWidth;
+        std::int32_t margin;
+    };
+    for (const Case c : {Case {2147483647, 580}, Case {640, 548}, Case {400, 308}, Case {-2147483647, 222}}) {
+        SCOPED_TRACE(c.windowWidth);
+        mRecord.windowWidth = c.windowWidth;
+        EXPECT_EQ(mModel.setOptions(mRecord), c.margin);
+    }
+}
+
+TEST_F(TestScreenOptions, EveryPageOptionCutsTheTextAsTheReadingWindowDoesInThatColumn)
+{
+    std::string text = "The Title Line\r";
+    for (int i = 0; i < 40; ++i)
+        text += "lots of words in one long paragraph ";
+    mRecord.windowWidth = 2147483647;
+    mRecord.displayMode.modeOptNum = 2;
+    for (const std::int32_t option : {6, 7, 8, 9}) {
+        SCOPED_TRACE(option);
+        mRecord.displayMode.modeOpt = option;
+        mModel.initData(text, TextEncoding::MacRoman);
+        ASSERT_EQ(mModel.setOptions(mRecord), 580);
+        // As the paced runner starts a run: a reset, the count-down, its last digit cleared.
+        mModel.reset();
+        mModel.displayChar('1');
+        mModel.displayChar(' ');
+
+        FakeOptionsSource window;
+        window.mOptions = mRecord;
+        window.mOptions.font.margin = 580;
+        MainViewModel reading(mMeasurer, &window);
+        reading.setFontAttribute(mRecord.font);
+        reading.initData(text, TextEncoding::MacRoman);
+        reading.resetToTopOfPage();
+
+        for (int chunk = 0; chunk < 8; ++chunk) {
+            SCOPED_TRACE(chunk);
+            BurstCounts counts;
+            std::int32_t delay = 0;
+            std::int32_t letters = 0;
+            bool newPage = false;
+            // The runner asks for its first chunk without a line reset, the reading window with one.
+            const std::int32_t words = mModel.displayTextBurst(counts, delay, letters, false, newPage);
+            ASSERT_EQ(words, reading.displayTextBurst(counts, delay, letters, chunk == 0, newPage));
+            if (words == 0)
+                break;
+            EXPECT_EQ(mModel.getStart(), reading.getStart());
+            EXPECT_FLOAT_EQ(mModel.m_sX, reading.m_sX);
+            EXPECT_FLOAT_EQ(mModel.m_sY, reading.m_sY);
+            ASSERT_EQ(mModel.m_nLines, reading.m_nLines);
+            for (std::int32_t i = 0; i < mModel.m_nLines; ++i) {
+                const char* line = mModel.m_line[static_cast<std::size_t>(i)].data();
+                EXPECT_STREQ(line, reading.m_line[static_cast<std::size_t>(i)].data());
+                EXPECT_GE(mModel.m_sX, 10.0f);
+                EXPECT_LE(mModel.m_sX + mModel.stringWidth(line), 590.0f);
+            }
+        }
+    }
+}
+
 TEST_F(TestScreenOptions, OtherModesAndNoTextKeepTheRecordsMargin)
 {
     EXPECT_EQ(mModel.setOptions(mRecord), 222); // no text yet

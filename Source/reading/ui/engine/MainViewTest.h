@@ -2,6 +2,8 @@
 
 #include "reading/ui/engine/MainView.h"
 
+#include <memory>
+
 class MarginFrame;
 struct OptRec;
 
@@ -13,12 +15,21 @@ class MainViewTest final : public MainView {
 
 public:
     explicit MainViewTest(QWidget* parent = nullptr);
+    ~MainViewTest() override;
 
     /// The frame that shows the view's margin (kept by the caller; may be none).
     void setBorderView(MarginFrame* frame) { mBorderView = frame; }
     /// Takes the record as the view's own, with its font and margin.
     void setOptions(const OptRec& rec);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    void applyOptions();
+
     MarginFrame* mBorderView = nullptr;
+    // As the owner handed it, the column is found again from it. Held apart so that the
+    // meta-object compiler never reads the records' headers.
+    std::unique_ptr<OptRec> mHanded;
 };
