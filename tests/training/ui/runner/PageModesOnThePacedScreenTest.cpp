@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -97,6 +98,45 @@ void showChunks(TimedScreenTestPanel& screen, platform::FakeClock& clock, int ch
     }
 }
 
+// Every display line of the chunk on the screen, and the page under a highlight, lie inside the
+// view; a Formatted Page's column takes the view's width (the built-in texts' paragraphs are
+// wider than any screen).
+void expectInsideTheView(TimedScreenTestPanel& screen)
+{
+    MainViewModel& view = screen.mainView()->model();
+    const float width = static_cast<float>(screen.mainView()->width());
+    for (std::int32_t i = 0; i < view.m_nLines; ++i) {
+        const char* line = view.m_line[static_cast<std::size_t>(i)].data();
+        EXPECT_GE(view.m_sX, 0.0f) << line;
+        EXPECT_LE(view.m_sX + view.stringWidth(line), width + 1.0f) << line;
+    }
+    for (std::int32_t i = 0; i < view.m_nBackgroundLines; ++i) {
+        const char* line = view.m_backgroundLine[static_cast<std::size_t>(i)].data();
+        EXPECT_GE(view.marginStart(), 0.0f) << line;
+        EXPECT_LE(view.marginStart() + view.stringWidth(line), width + 1.0f) << line;
+    }
+    if (view.displayMode() == kFormattedPage)
+        EXPECT_GE(static_cast<float>(view.getOptions().font.margin), width - 25.0f) << "a column as wide as the view";
+}
+
+void startRun(TimedScreenTestPanel& screen, const PageSession& p)
+{
+    const std::optional<std::string> text
+        = DrillFiles::getDrillTextBySetName(p.textSet, p.textName + DrillFiles::kTextExtension);
+    ASSERT_TRUE(text && !text->empty());
+    OptRec rec = p.options;
+    rec.speed = 300;
+    rec.unit = 0;
+    screen.initialize();
+    screen.setText(*text, TextEncoding::MacRoman);
+    screen.setStory(p.textName, false);
+    screen.setTestOptions(rec);
+    screen.setBanner(false);
+    screen.run();
+    screen.show();
+    QApplication::processEvents();
+}
+
 } // namespace
 
 TEST_F(PageModesOnThePacedScreenTest, EveryBuiltInPageSessionKeepsItsLinesInTheViewFromTheTextsStart)
@@ -110,39 +150,34 @@ TEST_F(PageModesOnThePacedScreenTest, EveryBuiltInPageSessionKeepsItsLinesInTheV
     TimedScreenTestPanel screen;
     for (const PageSession& p : sessions) {
         SCOPED_TRACE(p.where);
-        const std::optional<std::string> text
-            = DrillFiles::getDrillTextBySetName(p.textSet, p.textName + DrillFiles::kTextExtension);
-        ASSERT_TRUE(text && !text->empty());
-        OptRec rec = p.options;
-        rec.speed = 300;
-        rec.unit = 0;
-        screen.initialize();
-        screen.setText(*text, TextEncoding::MacRoman);
-        screen.setStory(p.textName, false);
-        screen.setTestOptions(rec);
-        screen.setBanner(false);
-        screen.run();
-        screen.show();
-        QApplication::processEvents();
-
-        MainViewModel& view = screen.mainView()->model();
-        const float width = static_cast<float>(screen.mainView()->width());
+        startRun(screen, p);
         for (int chunk = 0; chunk < 3 && screen.runner().running(); ++chunk) {
             showChunks(screen, mData.seams().clock(), 1);
             if (chunk == 0)
-                EXPECT_EQ(view.getStart(), 0) << "the first chunk starts at the start of the text";
-            for (std::int32_t i = 0; i < view.m_nLines; ++i) {
-                const char* line = view.m_line[static_cast<std::size_t>(i)].data();
-                EXPECT_GE(view.m_sX, 0.0f) << line;
-                EXPECT_LE(view.m_sX + view.stringWidth(line), width + 1.0f) << line;
-            }
-            for (std::int32_t i = 0; i < view.m_nBackgroundLines; ++i) {
-                const char* line = view.m_backgroundLine[static_cast<std::size_t>(i)].data();
-                EXPECT_GE(view.marginStart(), 0.0f) << line;
-                EXPECT_LE(view.marginStart() + view.stringWidth(line), width + 1.0f) << line;
-            }
+                EXPECT_EQ(screen.mainView()->model().getStart(), 0)
+                    << "the first chunk starts at the start of the text";
+            expectInsideTheView(screen);
         }
         screen.CancelButton();
         screen.hide();
     }
+}
+
+TEST_F(PageModesOnThePacedScreenTest, AFormattedPageFindsItsColumnAgainWhenTheScreenNarrows)
+{
+    const std::vector<PageSession> sessions = pageSessions();
+    const auto formatted = std::find_if(sessions.begin(), sessions.end(),
+        [](const PageSession& p) { return p.options.displayMode.mode == kFormattedPage; });
+    ASSERT_NE(formatted, sessions.end());
+    TimedScreenTestPanel screen;
+    startRun(screen, *formatted);
+    showChunks(screen, mData.seams().clock(), 2);
+    const int wide = screen.mainView()->width();
+    screen.resize(screen.width() - 250, screen.height());
+    QApplication::processEvents();
+    ASSERT_LT(screen.mainView()->width(), wide - 200);
+    expectInsideTheView(screen); // the chunk on display, laid out again
+    showChunks(screen, mData.seams().clock(), 1);
+    expectInsideTheView(screen);
+    screen.CancelButton();
 }
