@@ -702,6 +702,9 @@ void LumControl::connectMenuCommands()
                 [code] { TaskDispatch::instance().dispatch(TaskDispatch::Kind::Menu, code); });
         }
     }
+    // The general drill command has no task code: only the menu reaches it.
+    if (QAction* drills = item({500}, 517))
+        connect(drills, &QAction::triggered, mDrillCommands, [this] { mDrillCommands->performDrill(); });
     if (QAction* games = item({500}, 511))
         connect(games, &QAction::triggered, this,
             [] { platform::NotificationCenter::instance().post(NotificationNames::kSelectGamePanel); });

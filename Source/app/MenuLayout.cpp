@@ -95,6 +95,7 @@ const std::vector<Item>& menuTree()
                 {502, "Forced-Speed Comprehension Test..."},
                 {503, "View Test Results..."},
                 {504, "Warm-up Drill...", {}, {}, true},
+                {517, "Drills..."},
                 {505, "Minimize Subvocalization..."},
                 {506, "Eliminate Rereading and Regression..."},
                 {507, "Expand the Eye Fixation Zone..."},

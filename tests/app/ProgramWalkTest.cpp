@@ -46,6 +46,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -490,6 +491,20 @@ TEST_P(ProgramWalk, EveryItemOpensItsWindowOrDoesItsWork)
         EXPECT_TRUE(v.faults.empty()) << v.summary();
         EXPECT_FALSE(v.disabled) << v.summary();
         EXPECT_TRUE(v.didWork()) << v.summary();
+    }
+
+    // The drill commands of the Training menu each open their own chooser; the general one
+    // has no task code, so the menu is its only way in.
+    const std::pair<std::string, std::string> drillItems[] = {
+        {"Menu > Training > Warm-up Drill...", "SelectWarmupDrillPanel"},
+        {"Menu > Training > Drills...", "SelectDrillPanel \"Drills\""},
+    };
+    for (const auto& [path, window] : drillItems) {
+        const auto& visits = mWalker->visits();
+        const auto v = std::find_if(visits.begin(), visits.end(), [&](const auto& w) { return w.item == path; });
+        ASSERT_NE(v, visits.end()) << path;
+        ASSERT_FALSE(v->windows.empty()) << v->summary();
+        EXPECT_EQ(v->windows.front().rfind(window, 0), 0u) << v->summary();
     }
 
     // The administrator menu left by the edition's pruning reaches the tasks of its task list.

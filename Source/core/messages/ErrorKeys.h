@@ -94,6 +94,9 @@
     /* Drills: the choosers, the manual speed and the speeds of sessions */                       \
     X(WarmupDrillNotFoundErr, 0) X(ClipboardEmpty, 0) X(NoDrillOverride, 0)                        \
     X(DrillSpeedOutOfRange, 2)                                                                     \
+    /* Drills: sessions that cannot run */                                                         \
+    X(DrillSessionNoText, 1) X(DrillSessionNoOptions, 1) X(DrillSessionNameNotAllowed, 2)          \
+    X(DrillTextEmpty, 2)                                                                           \
     /* Set exchange files */                                                                       \
     X(ExportFileNotPortable, 1)                                                                    \
     /* The key map */                                                                              \

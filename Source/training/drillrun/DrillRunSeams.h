@@ -28,7 +28,8 @@ struct SessionRun {
 };
 
 /// What the drill runner asks of the program: the user's speeds, the dialogs, the texts, the
-/// clipboard, the preset options and the paced runner. The program's own seams are Qt's; the
+/// clipboard, the preset options and the paced runner. Set, text and option names are UTF-8
+/// (the runner converts the sessions' Mac Roman fields). The program's own seams are Qt's; the
 /// tests give fakes.
 class DrillRunSeams {
 public:

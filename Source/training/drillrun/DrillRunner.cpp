@@ -4,12 +4,15 @@
 #include "core/messages/DisplayKeys.h"
 #include "core/messages/ErrorKeys.h"
 #include "core/messages/LumAlert.h"
+#include "core/users/NameCheck.h"
+#include "platform/text/MacRoman.h"
 #include "platform/text/StringTables.h"
 #include "training/drillrun/OverrideCalc.h"
 #include "training/drillrun/SessionSpeed.h"
 #include "training/speed/SpeedRows.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -17,6 +20,12 @@ namespace {
 constexpr const char* kGoalNotSet = "This drill utilizes your current Goal Speed to determine pacing speeds. Your "
                                     "current Goal Speed is currently not set. You must set your Goal Speed to "
                                     "perform this drill.";
+
+/// A session's Mac Roman name field as the UTF-8 name the stores take.
+template<std::size_t N> std::string nameOf(const char (&field)[N])
+{
+    return platform::macRomanToUtf8(std::string(field, strnlen(field, N)));
+}
 
 } // namespace
 
@@ -27,13 +36,29 @@ DrillRunner::DrillRunner(DrillRunSeams& seams)
 
 std::string DrillRunner::storyLine(const DrillSessionRec& session)
 {
-    return std::string("Drill Text Set: ") + session.textSet + ", Drill Text: " + session.textName;
+    return "Drill Text Set: " + nameOf(session.textSet) + ", Drill Text: " + nameOf(session.textName);
 }
 
 bool DrillRunner::isImageListDrill(const DrillEntry& drill)
 {
     return !drill.sessions.empty()
-        && mSeams.isImageList(drill.sessions.front().textSet, drill.sessions.front().textName);
+        && mSeams.isImageList(nameOf(drill.sessions.front().textSet), nameOf(drill.sessions.front().textName));
+}
+
+bool DrillRunner::checkNames(std::size_t index, std::initializer_list<std::string> names, const char* noneKey)
+{
+    const std::string session = std::to_string(index + 1);
+    for (const std::string& name : names) {
+        const NameProblem problem = checkPathName(name, kMaxSetNameBytes);
+        if (problem == NameProblem::None)
+            continue;
+        mSeams.alert(problem == NameProblem::Empty
+                ? formatWithStrings(LumAlert::errorText(noneKey), {session})
+                : formatWithStrings(LumAlert::errorText(ErrorKeys::kDrillSessionNameNotAllowed), {session, name}),
+            0);
+        return false;
+    }
+    return true;
 }
 
 bool DrillRunner::goalCheck(const DrillEntry& drill)
@@ -66,7 +91,7 @@ bool DrillRunner::applySpeed(OptRec& rec, const DrillSessionRec& session, bool m
     }
     if (!SpeedRows::paceable(speed.speed)) {
         mSeams.alert(formatWithStrings(LumAlert::errorText(ErrorKeys::kDrillSpeedOutOfRange),
-                         {std::to_string(speed.speed), std::string(session.textName)}),
+                         {std::to_string(speed.speed), nameOf(session.textName)}),
             0);
         return false;
     }
@@ -83,25 +108,39 @@ DrillRunner::Outcome DrillRunner::runTextSession(
     if (choice.aborted)
         return Outcome::Aborted;
 
+    // Every way a session cannot run says why; a missing file or option set is told by its store.
     SessionRun run;
+    const std::string textSet = nameOf(session.textSet);
+    const std::string textName = nameOf(session.textName);
     if (useClipboard) {
         std::optional<std::string> clip = mSeams.clipboardText();
-        if (!clip || clip->empty())
+        if (clip)
+            LumFile::cleanData(*clip, false);
+        if (!clip || clip->empty()) {
+            mSeams.alert(LumAlert::errorText(ErrorKeys::kClipboardEmpty), 0);
             return Outcome::NoText;
-        LumFile::cleanData(*clip, false);
+        }
         run.text = std::move(*clip);
         run.encoding = TextEncoding::Utf8;
     } else {
-        std::optional<std::string> text = mSeams.drillText(session.textSet, session.textName);
+        if (!checkNames(index, {textSet, textName}, ErrorKeys::kDrillSessionNoText))
+            return Outcome::NoText;
+        std::optional<std::string> text = mSeams.drillText(textSet, textName);
         if (!text)
             return Outcome::NoText;
+        if (text->empty()) {
+            mSeams.alert(formatWithStrings(LumAlert::errorText(ErrorKeys::kDrillTextEmpty), {textName, textSet}), 0);
+            return Outcome::NoText;
+        }
         run.text = std::move(*text);
         run.encoding = TextEncoding::MacRoman;
     }
-    if (run.text.empty())
-        return Outcome::NoText;
 
-    std::optional<OptRec> rec = mSeams.presetOptions(session.optSet, session.optName);
+    const std::string optSet = nameOf(session.optSet);
+    // The option's own name is looked up inside its set, never made a path.
+    if (!checkNames(index, {optSet}, ErrorKeys::kDrillSessionNoOptions))
+        return Outcome::NoOptions;
+    std::optional<OptRec> rec = mSeams.presetOptions(optSet, nameOf(session.optName));
     if (!rec)
         return Outcome::NoOptions;
     if (!applySpeed(*rec, session, choice.manual, brs))
@@ -135,8 +174,8 @@ DrillRunner::Outcome DrillRunner::performWarmupDrill(const DrillEntry& drill, co
         for (const DrillSessionRec& session : drill.sessions) {
             SessionRun run;
             run.imageList = true;
-            run.imageSet = session.textSet;
-            run.imageFile = session.textName;
+            run.imageSet = nameOf(session.textSet);
+            run.imageFile = nameOf(session.textName);
             run.storyLine = storyLine(session);
             mSeams.runSession(run);
         }

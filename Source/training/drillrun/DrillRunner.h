@@ -3,11 +3,13 @@
 #include "training/drillrun/DrillRunSeams.h"
 #include "training/drills/DrillEntry.h"
 
+#include <initializer_list>
 #include <string>
 
 /// The drill runner: the sessions of one drill one after another, each with its pre-session
 /// dialog (Abort ends the drill), its text (a drill text, the clipboard read afresh, or an
 /// image list), the preset options with the session's speed and unit, and the paced runner.
+/// A session that cannot run tells the user why and ends the drill.
 /// A speed no run can pace, and a goal-based speed without a goal, are refused before the
 /// runner starts.
 class DrillRunner final {
@@ -16,11 +18,11 @@ public:
     enum class Outcome {
         Finished, // every session ran (some may have been cancelled in the runner)
         Aborted, // Abort in a pre-session dialog
-        NoText, // a missing drill text or an empty clipboard
+        NoText, // a drill text missing, empty or named as no file can be, or an empty clipboard
         NeedsGoal, // a session needs a goal that is not set: refused before the first session
         NeedsBrs, // no base reading speed
         BadSpeed, // a speed no run can pace was refused
-        NoOptions, // the preset options could not be read
+        NoOptions, // the preset options are not chosen or could not be read
         Empty, // the drill has no session
     };
 
@@ -41,6 +43,9 @@ public:
 private:
     /// The goal check before the first session; false (the user told) when the drill is refused.
     bool goalCheck(const DrillEntry& drill);
+    /// False (the user told) when a name that becomes a path is empty or refused by the name
+    /// check; noneKey is the message of an empty one.
+    bool checkNames(std::size_t index, std::initializer_list<std::string> names, const char* noneKey);
     /// Applies the speed to the record; false (the user told) when it is refused.
     bool applySpeed(OptRec& rec, const DrillSessionRec& session, bool manual, std::int32_t brs);
     Outcome runTextSession(

@@ -122,11 +122,14 @@ public:
         dialogs.push_back(session);
         return {session == mAbortAt, mManual};
     }
-    std::optional<std::string> drillText(const std::string&, const std::string& name) override
+    std::optional<std::string> drillText(const std::string& set, const std::string& name) override
     {
         ++textReads;
+        storeNames.push_back(set + "/" + name);
         if (name == "Missing")
             return std::nullopt;
+        if (name == "Empty")
+            return std::string();
         return std::string("Caf\x8E text");
     }
     bool isImageList(const std::string&, const std::string& name) override { return name == "Pictures"; }
@@ -135,8 +138,9 @@ public:
         ++clipboardReads;
         return mClipboard;
     }
-    std::optional<OptRec> presetOptions(const std::string&, const std::string&) override
+    std::optional<OptRec> presetOptions(const std::string& set, const std::string& name) override
     {
+        storeNames.push_back(set + "/" + name);
         OptRec rec;
         rec.speed = 1;
         rec.unit = 1;
@@ -165,6 +169,7 @@ public:
     std::vector<int> dialogs;
     std::vector<SessionRun> runs;
     std::vector<std::string> alerts;
+    std::vector<std::string> storeNames; // set/name of each text and option asked for
     int textReads = 0;
     int clipboardReads = 0;
     int goalPosts = 0;
@@ -235,6 +240,78 @@ TEST_F(DrillRunnerTest, EmptyClipboardOrMissingTextEndsTheDrill)
     std::strcpy(drill.sessions[1].textName, "Missing");
     EXPECT_EQ(mRunner.performDrill(drill, "Set", false, 250), DrillRunner::Outcome::NoText);
     EXPECT_EQ(mSeams.runs.size(), 1u);
+}
+
+TEST_F(DrillRunnerTest, NamesReachTheStoresAndTheStoryLineInUtf8)
+{
+    DrillSessionRec s = session(0, 1.0, 0, 0);
+    std::strcpy(s.textSet, "Caf\x8E");
+    std::strcpy(s.textName, "Cr\x8Fme");
+    std::strcpy(s.optSet, "\x83t\x8E");
+    std::strcpy(s.optName, "No\x91l");
+    EXPECT_EQ(mRunner.performDrill(drillOf({s}), "Set", false, 250), DrillRunner::Outcome::Finished);
+    EXPECT_EQ(
+        mSeams.storeNames, (std::vector<std::string> {"Caf\xC3\xA9/Cr\xC3\xA8me", "\xC3\x89t\xC3\xA9/No\xC3\xABl"}));
+    ASSERT_EQ(mSeams.runs.size(), 1u);
+    EXPECT_EQ(mSeams.runs[0].storyLine, "Drill Text Set: Caf\xC3\xA9, Drill Text: Cr\xC3\xA8me");
+    EXPECT_TRUE(mSeams.alerts.empty());
+}
+
+TEST_F(DrillRunnerTest, ASessionThatCannotRunSaysWhyOnceAndEndsTheDrill)
+{
+    const auto with = [](const char* textSet, const char* textName, const char* optSet) {
+        DrillSessionRec s = session(0, 1.0, 0, 0);
+        std::strcpy(s.textSet, textSet);
+        std::strcpy(s.textName, textName);
+        std::strcpy(s.optSet, optSet);
+        return s;
+    };
+    const std::string sessionTwo = "Session 2 of this drill";
+    const struct {
+        const char* name;
+        DrillSessionRec failing; // the second of five sessions
+        std::optional<std::string> clipboard; // none: the drill's own texts
+        DrillRunner::Outcome outcome;
+        std::string alert; // how the message begins; empty: the store has told the user
+    } cases[] = {
+        {"text missing", with("Texts", "Missing", "Opts"), {}, DrillRunner::Outcome::NoText, ""},
+        {"no text chosen", with("Texts", "", "Opts"), {}, DrillRunner::Outcome::NoText,
+            sessionTwo + " has no drill text chosen"},
+        {"no text set chosen", with("", "One", "Opts"), {}, DrillRunner::Outcome::NoText,
+            sessionTwo + " has no drill text chosen"},
+        {"text name refused", with("Texts", "a/b", "Opts"), {}, DrillRunner::Outcome::NoText,
+            sessionTwo + " names \"a/b\""},
+        {"text set refused", with(" Texts", "One", "Opts"), {}, DrillRunner::Outcome::NoText,
+            sessionTwo + " names \" Texts\""},
+        {"empty text", with("Texts", "Empty", "Opts"), {}, DrillRunner::Outcome::NoText,
+            "The drill text \"Empty\" of the set \"Texts\" holds no text"},
+        {"no option set chosen", with("Texts", "One", ""), {}, DrillRunner::Outcome::NoOptions,
+            sessionTwo + " has no custom option set chosen"},
+        {"option set refused", with("Texts", "One", ".."), {}, DrillRunner::Outcome::NoOptions,
+            sessionTwo + " names \"..\""},
+        // With the clipboard the session's text names do not matter; blanks are no text.
+        {"clipboard of blanks", with("", "", "Opts"), " \r\n\t", DrillRunner::Outcome::NoText,
+            "The clipboard holds no text."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        mSeams.alerts.clear();
+        mSeams.runs.clear();
+        mSeams.dialogs.clear();
+        mSeams.mClipboard = c.clipboard;
+        DrillEntry drill = fiveSessions();
+        drill.sessions[1] = c.failing;
+        const std::size_t runsBefore = c.clipboard ? 0 : 1; // the clipboard is the same for every session
+        EXPECT_EQ(mRunner.performDrill(drill, "Set", c.clipboard.has_value(), 250), c.outcome);
+        EXPECT_EQ(mSeams.runs.size(), runsBefore);
+        EXPECT_EQ(mSeams.dialogs.size(), runsBefore + 1) << "no dialog after the session that could not run";
+        if (c.alert.empty()) {
+            EXPECT_TRUE(mSeams.alerts.empty());
+        } else {
+            ASSERT_EQ(mSeams.alerts.size(), 1u);
+            EXPECT_EQ(mSeams.alerts[0].rfind(c.alert, 0), 0u) << mSeams.alerts[0];
+        }
+    }
 }
 
 TEST_F(DrillRunnerTest, GoalDrillWithoutGoalIsRefusedBeforeTheFirstSession)

@@ -45,7 +45,11 @@ DrillSessionInfoPanel::DrillSessionInfoPanel(QWidget* parent)
     mBeginDrillButton->setObjectName("mBeginDrillButton");
     mSetManualSpeedButton->setObjectName("mSetManualSpeedButton");
     mSessionDetailButton->setObjectName("mSessionDetailButton");
+    // Return begins the session whichever button was pressed last: the others never take it.
     mBeginDrillButton->setDefault(true);
+    mBeginDrillButton->setAutoDefault(true);
+    for (QPushButton* b : {mAbortButton, mSetManualSpeedButton, mSessionDetailButton})
+        b->setAutoDefault(false);
 
     auto* heading = new QHBoxLayout;
     heading->addWidget(new QLabel(tr("Drill Session:"), this));
@@ -125,6 +129,16 @@ void DrillSessionInfoPanel::AbortDrillButton()
     QDialog::reject();
 }
 
+void DrillSessionInfoPanel::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // Each session's dialog comes up with the keyboard on Begin, also after the paced screen
+    // closed and the window system left the focus nowhere.
+    raise();
+    activateWindow();
+    mBeginDrillButton->setFocus(Qt::ActiveWindowFocusReason);
+}
+
 void DrillSessionInfoPanel::reject()
 {
     // Escape aborts the drill, as the Abort button does.
@@ -136,6 +150,7 @@ void DrillSessionInfoPanel::SetManualSpeedButton()
     mDrillSessionSpeedOverridePanel->initialize();
     mDrillSessionSpeedOverridePanel->exec();
     mDrillSessionSpeedOverridePanel->hide();
+    activateWindow(); // the keyboard comes back with the sheet gone
     setSpeedTextSuggested(!override());
 }
 
@@ -144,6 +159,7 @@ void DrillSessionInfoPanel::SessionDetailsButton()
     mDrillSessionInfoDetailPanel->initialize(*m_drill, m_nSession - 1, m_nsSetName, override());
     mDrillSessionInfoDetailPanel->exec();
     mDrillSessionInfoDetailPanel->hide();
+    activateWindow();
 }
 
 void DrillSessionInfoPanel::setSpeedTextSuggested(bool suggested)

@@ -38,6 +38,7 @@ public:
     void setSpeedTextSuggested(bool suggested);
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void reject() override;
 
 private:
