@@ -4,6 +4,7 @@
 #include "core/files/ObjUtils.h"
 #include "platform/qt/QtAlertPresenter.h"
 #include "platform/qt/TerminationSignals.h"
+#include "platform/qt/WindowPlacer.h"
 #include "platform/text/StringTables.h"
 
 #include <QApplication>
@@ -19,6 +20,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lumivarro"));
     QApplication::setQuitOnLastWindowClosed(false);
+    platform::WindowPlacer placer; // every window on the screen, and back where it was
 
     platform::QtAlertPresenter alerts;
     platform::setAlertPresenter(&alerts);

@@ -2,7 +2,8 @@
 // every button of the home window's tabs and every row of its Admin tab is chosen once, as the
 // administrator, and must open its window, open its page or document, tell something, post
 // its notification or change what the program shows or keeps. A silent item, a window that
-// does not close and a message standing in for a missing feature fail the walk. The visits
+// does not close, a message standing in for a missing feature, a window larger than the screen
+// and a window that comes back away from where it was fail the walk. The visits
 // are written to /tmp/walk-edition-<n>.txt.
 
 #include "ProgramWalker.h"
@@ -506,6 +507,12 @@ TEST_P(ProgramWalk, EveryItemOpensItsWindowOrDoesItsWork)
         ASSERT_FALSE(v->windows.empty()) << v->summary();
         EXPECT_EQ(v->windows.front().rfind(window, 0), 0u) << v->summary();
     }
+
+    // Every window fitted the screen, and each came back where it was.
+    std::string placement;
+    for (const std::string& fault : mWalker->placementFaults())
+        placement += fault + "\n";
+    EXPECT_EQ(placement, "");
 
     // The administrator menu left by the edition's pruning reaches the tasks of its task list.
     std::set<int> listed;

@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QEvent>
 #include <QMenu>
+#include <QScreen>
 #include <QWidget>
 
 #include <algorithm>
@@ -132,13 +133,52 @@ void ProgramWalker::openUrl(const QUrl& url)
 bool ProgramWalker::eventFilter(QObject* watched, QEvent* event)
 {
     // Each showing of a window is new, also when the same dialog comes up again at once.
-    if (event->type() == QEvent::Show && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow())
+    if (event->type() == QEvent::Show && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()) {
         mShown.insert(static_cast<QWidget*>(watched));
+        mToMeasure.insert(static_cast<QWidget*>(watched));
+    }
+    if (event->type() == QEvent::Hide && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()) {
+        auto* window = static_cast<QWidget*>(watched);
+        if (mPlaces.try_emplace(window, window->frameGeometry().topLeft()).second)
+            connect(window, &QObject::destroyed, this, [this, window] { mPlaces.erase(window); });
+        else
+            mPlaces[window] = window->frameGeometry().topLeft();
+    }
     return QObject::eventFilter(watched, event);
+}
+
+// Measured once a window is up, placed by the program as it is shown.
+void ProgramWalker::measureShownWindows()
+{
+    const std::set<QWidget*> shown = shownWindows();
+    for (auto it = mToMeasure.begin(); it != mToMeasure.end();) {
+        QWidget* window = *it;
+        if (!shown.count(window)) {
+            ++it;
+            continue;
+        }
+        it = mToMeasure.erase(it);
+        const std::string during = mItem.empty() ? std::string() : " (" + mItem + ")";
+        const QRect frame = window->frameGeometry();
+        const QRect area = window->screen()->availableGeometry();
+        const auto size = [](const QRect& r) { return std::to_string(r.width()) + " x " + std::to_string(r.height()); };
+        const auto at
+            = [](const QPoint& p) { return "(" + std::to_string(p.x()) + ", " + std::to_string(p.y()) + ")"; };
+        if (frame.width() > area.width() || frame.height() > area.height())
+            mPlacementFaults.push_back(
+                describe(window) + " is " + size(frame) + ", larger than the available area " + size(area) + during);
+        else if (!area.contains(frame))
+            mPlacementFaults.push_back(describe(window) + " stands off the screen at " + at(frame.topLeft()) + during);
+        const auto hidden = mPlaces.find(window);
+        if (hidden != mPlaces.end() && hidden->second != frame.topLeft())
+            mPlacementFaults.push_back(describe(window) + " came back at " + at(frame.topLeft()) + ", not at "
+                + at(hidden->second) + " where it was" + during);
+    }
 }
 
 void ProgramWalker::poll()
 {
+    measureShownWindows();
     QWidget* modal = QApplication::activeModalWidget();
     if (!modal || !modal->isVisible() || modal == mHost)
         return;
@@ -189,8 +229,12 @@ WalkVisit ProgramWalker::visit(const std::string& item, const std::function<void
     const std::string state = mFingerprint();
     if (std::getenv("LUM_WALK_TRACE"))
         std::fprintf(stderr, "walk: %s\n", item.c_str());
+    const std::string outer = mItem;
+    mItem = item;
     action();
     QApplication::processEvents();
+    measureShownWindows();
+    mItem = outer;
     v.windows = since(mWindows, windows);
     noteNonModalWindows(v, before);
     v.urls = since(mUrls, urls);

@@ -6,6 +6,7 @@
 #include "support/RecordingAlertPresenter.h"
 
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
 #include <QString>
 #include <QTimer>
@@ -64,6 +65,9 @@ public:
     /// Records a visit that was not run (a disabled item), kept in visits().
     void recordDisabled(const std::string& item);
     const std::vector<WalkVisit>& visits() const { return mVisits; }
+    /// Windows that came up larger than the screen's available area, off it, or away from
+    /// where they stood when they were last hidden; one line each.
+    const std::vector<std::string>& placementFaults() const { return mPlacementFaults; }
 
 public slots:
     void openUrl(const QUrl& url);
@@ -73,6 +77,7 @@ private:
     void poll();
     void closeWindow(QWidget* window);
     void noteNonModalWindows(WalkVisit& visit, const std::set<QWidget*>& before);
+    void measureShownWindows();
 
     platform::RecordingAlertPresenter& mAlerts;
     std::function<std::string()> mFingerprint;
@@ -80,6 +85,10 @@ private:
     QTimer mPoll;
     QPointer<QWidget> mHost;
     std::set<QWidget*> mShown; // windows shown since the walker last looked
+    std::set<QWidget*> mToMeasure; // windows shown since the walker last measured them
+    std::map<QWidget*, QPoint> mPlaces; // where each window's frame stood when it was last hidden
+    std::vector<std::string> mPlacementFaults;
+    std::string mItem; // the item being visited
     QPointer<QWidget> mLastWindow;
     int mLastWindowPolls = 0;
     std::vector<std::string> mWindows;

@@ -1,7 +1,8 @@
 // main() of the GUI tests: gtest_discover_tests runs the binary at build time without the
 // test's environment, so the offscreen platform is chosen here when no display is set. Each
 // test starts with the mouse away from every window, and its timers end with it, so that
-// nothing one test did acts in the next.
+// nothing one test did acts in the next. Windows are placed as the program places them.
+#include "platform/qt/WindowPlacer.h"
 #include "support/GuiSteps.h"
 
 #include <QApplication>
@@ -26,6 +27,7 @@ int main(int argc, char** argv)
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
         ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
+    platform::WindowPlacer placer; // the windows go where the program puts them
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new TestBoundaries);
     return RUN_ALL_TESTS();

@@ -1,3 +1,4 @@
+#include "platform/windows/WindowPlacement.h"
 #include "training/selftest/QuizSheet.h"
 #include "training/selftest/ReadingClock.h"
 #include "training/selftest/StoryPreselection.h"
@@ -236,6 +237,28 @@ TEST(WholeLineLayoutTest, ThePanelIsCentredAndHoldsWholeLines)
         EXPECT_EQ(f.y, c.expected.y);
         EXPECT_EQ(f.width, c.expected.width);
         EXPECT_EQ(f.height, c.expected.height) << c.visible.height;
+    }
+}
+
+TEST(WholeLineLayoutTest, OnAFramedDesktopThePanelKeepsItsTitleBarOnTheScreen)
+{
+    // The panel is laid out on the room its own rectangle has once the window system's frame
+    // (a 20-point title bar, 5-point bottom edge) is counted; on the whole area its title bar
+    // would stand above the top of a 900-point screen.
+    using platform::WindowPlacement;
+    const WindowPlacement::Rect screen {0, 0, 1280, 900};
+    const WindowPlacement::Margins frame {1, 20, 1, 5};
+    const WindowPlacement::Rect room = WindowPlacement::windowArea(screen, frame);
+    for (const int line : {14, 17, 33}) {
+        const WholeLineLayout::Frame f
+            = WholeLineLayout::panelFrame({room.x, room.y, room.width, room.height}, 159, line);
+        const WindowPlacement::Rect outer = WindowPlacement::frameOf({f.x, f.y, f.width, f.height}, frame);
+        EXPECT_GE(outer.y, screen.y) << line;
+        EXPECT_EQ(outer.y + outer.height, screen.y + screen.height) << line;
+        EXPECT_EQ(outer.x + outer.width / 2, screen.x + screen.width / 2) << line;
+        EXPECT_EQ((f.height - 159) % line, 0) << line;
+        const WholeLineLayout::Frame onWholeArea = WholeLineLayout::panelFrame({0, 0, 1280, 900}, 159, line);
+        EXPECT_LT(onWholeArea.y - frame.top, screen.y) << line;
     }
 }
 

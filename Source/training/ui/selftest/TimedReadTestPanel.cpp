@@ -6,6 +6,7 @@
 #include "core/ui/files/ObjUtilsQt.h"
 #include "core/users/LumAdmin.h"
 #include "platform/events/Clock.h"
+#include "platform/qt/WindowPlacer.h"
 #include "platform/text/MacRoman.h"
 #include "training/selftest/WholeLineLayout.h"
 #include "training/ui/selftest/TimedQuizPanel.h"
@@ -132,7 +133,8 @@ void TimedReadTestPanel::snapToWholeLines()
 
 void TimedReadTestPanel::placeOnScreen()
 {
-    const QRect area = ObjUtilsQt::visibleRect();
+    // The visible area less the window system's frame, so that the title bar stays on the screen.
+    const QRect area = platform::WindowPlacer::windowArea(this);
     if (area.isEmpty())
         return;
     layout()->activate();

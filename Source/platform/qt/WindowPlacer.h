@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/windows/WindowPlacement.h"
+
+#include <QMargins>
+#include <QObject>
+#include <QPoint>
+#include <QPointer>
+#include <QRect>
+
+#include <unordered_map>
+
+class QWidget;
+
+namespace platform {
+
+/// Places every window of the program as it is shown, by WindowPlacement: a window the program
+/// placed keeps its place, a window shown again comes back where it was (beside the window it
+/// belongs to, when that has moved since), a dialog opens centred on the window it belongs to
+/// (else on the screen), and every frame fits the screen's available area. One placer watches the
+/// whole application (the program's and the GUI tests' main make it); the windows themselves need
+/// nothing. Positions are given as the window's own rectangle, so the window system's frame, known
+/// only once it framed a window, never shifts a window that comes back.
+class WindowPlacer final : public QObject {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(WindowPlacer)
+
+public:
+    explicit WindowPlacer(QObject* parent = nullptr);
+    ~WindowPlacer() override;
+
+    /// The frame the window system gives the window: its own once it has one, else the frame last
+    /// seen on another window of the program, else none (before the window system framed any).
+    static QMargins expectedFrame(const QWidget* window);
+    /// The room the window's own rectangle has on the available area of its screen, its frame
+    /// counted: for windows that size themselves to the screen.
+    static QRect windowArea(const QWidget* window);
+
+private:
+    struct State {
+        bool hasRemembered = false;
+        QPoint remembered; // own top left when last hidden
+        QPointer<QWidget> ownerThen; // the shown window it belonged to then
+        QPoint ownerThenAt; // that window's frame's top left then
+        WindowPlacement::Anchor anchor = WindowPlacement::Anchor::Screen;
+        QRect placed; // where this showing put it
+        QMargins frame; // the frame that placement counted
+        bool settling = false; // just shown: it may still take its final size
+        bool awaitingFrame = false; // placed before the window system told its frame
+    };
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    State& stateOf(QWidget* window);
+    void placeOnShow(QWidget* window);
+    void noteFrame(QWidget* window, State& state);
+    void placeAgain(QWidget* window, State& state);
+    void apply(QWidget* window, State& state, const WindowPlacement::Rect& rect);
+
+    std::unordered_map<QWidget*, State> mStates;
+    bool mBusy = false;
+};
+
+} // namespace platform
