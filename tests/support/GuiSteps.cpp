@@ -1,10 +1,14 @@
 #include "support/GuiSteps.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QCursor>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPixmap>
 #include <QString>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTimer>
 #include <QWidget>
 
@@ -69,6 +73,21 @@ void whenShown(QWidget* widget, std::function<void()> step)
 bool savePicture(QWidget* widget, const std::string& name)
 {
     return widget->grab().toImage().save(QStringLiteral("/tmp/%1.png").arg(QString::fromStdString(name)));
+}
+
+std::vector<std::string> clippedItems(const QComboBox* menu)
+{
+    // The field the style draws the chosen item's text in, less the pixel it keeps each side.
+    QStyleOptionComboBox option;
+    option.initFrom(menu);
+    option.editable = menu->isEditable();
+    const QRect field = menu->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, menu);
+    const QFontMetrics metrics(menu->font());
+    std::vector<std::string> clipped;
+    for (int i = 0; i < menu->count(); ++i)
+        if (metrics.horizontalAdvance(menu->itemText(i)) > field.width() - 2)
+            clipped.push_back(menu->itemText(i).toStdString());
+    return clipped;
 }
 
 } // namespace lumtest

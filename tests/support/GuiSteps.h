@@ -2,7 +2,9 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
+class QComboBox;
 class QObject;
 class QWidget;
 
@@ -30,5 +32,9 @@ void closeLeftoverDialogsLater(int milliseconds);
 
 /// Saves what the widget shows into /tmp/<name>.png; false when it could not be written.
 bool savePicture(QWidget* widget, const std::string& name);
+
+/// The items of a pop-up that its text field, at the pop-up's present width and in its font,
+/// would show cut off; none when every item shows whole.
+std::vector<std::string> clippedItems(const QComboBox* menu);
 
 } // namespace lumtest

@@ -44,14 +44,13 @@ OverrideCalc::OverrideCalc(const OverridePrefs& prefs, std::int32_t brs, std::in
     }
 }
 
-std::string OverrideCalc::description() const
+std::string OverrideCalc::description(const TextPace& pace) const
 {
     const SessionSpeed::Paced paced {mSpeed, mUnit};
-    const std::string wpm = std::to_string(SessionSpeed::wordsPerMinute(paced));
     if (mType == 0 || mType == 2 || mType == 3) {
         if (mUnit == 2)
-            return std::to_string(mSpeed) + " CPM (" + wpm + " WPM) (speed relative to your personal BRS)";
+            return SessionSpeed::speedText(paced, pace) + " (speed relative to your personal BRS)";
         return std::to_string(mSpeed) + " WPM (speed relative to your personal Base Reading Speed)";
     }
-    return SessionSpeed::speedText(paced) + " (explicit speed)";
+    return SessionSpeed::speedText(paced, pace) + " (explicit speed)";
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "training/drillrun/OverridePrefs.h"
+#include "training/speed/TextPace.h"
 
 #include <cstdint>
 #include <string>
@@ -20,8 +21,8 @@ public:
     /// True when the rule needs a goal speed (types 2 and 3).
     bool needsGoal() const { return mType == 2 || mType == 3; }
     /// "1500 CPM (300 WPM) (speed relative to your personal BRS)", "20 CPS (240 WPM) (explicit
-    /// speed)" and the like.
-    std::string description() const;
+    /// speed)" and the like, a speed in characters in words per minute over the pace's text.
+    std::string description(const TextPace& pace) const;
 
 private:
     std::int64_t mSpeed = 0;

@@ -1,9 +1,13 @@
 #include "training/drillrun/SessionSpeed.h"
 
+#include "platform/text/MacRoman.h"
 #include "training/drills/DrillSpeedType.h"
+#include "training/drilltexts/DrillFiles.h"
 #include "training/speed/SpeedArithmetic.h"
 
 #include <algorithm>
+#include <cstring>
+#include <optional>
 
 namespace {
 
@@ -13,6 +17,12 @@ using SpeedArithmetic::truncated;
 constexpr std::uint32_t type(DrillSpeedType t)
 {
     return static_cast<std::uint32_t>(t);
+}
+
+/// A record's Mac Roman name field as the UTF-8 name the stores take.
+template<std::size_t N> std::string nameOf(const char (&field)[N])
+{
+    return platform::macRomanToUtf8(std::string(field, strnlen(field, N)));
 }
 
 } // namespace
@@ -65,25 +75,29 @@ std::string SessionSpeed::suffix(std::uint32_t speedType)
     }
 }
 
-std::int64_t SessionSpeed::wordsPerMinute(const Paced& speed)
+std::string SessionSpeed::speedText(const Paced& speed, const TextPace& pace)
 {
-    return SpeedArithmetic::wordsPerMinute(speed.speed, speed.unit);
-}
-
-std::string SessionSpeed::speedText(const Paced& speed)
-{
-    const std::string wpm = std::to_string(wordsPerMinute(speed));
+    // The run paces characters; what that comes to in words depends on the text.
+    const std::string wpm = std::to_string(pace.wordsPerMinute(speed.speed, speed.unit)) + " WPM" + pace.assumption();
     switch (speed.unit) {
     case 2:
-        return std::to_string(speed.speed) + " CPM (" + wpm + " WPM)";
+        return std::to_string(speed.speed) + " CPM (" + wpm + ")";
     case 1:
-        return std::to_string(speed.speed) + " CPS (" + wpm + " WPM)";
+        return std::to_string(speed.speed) + " CPS (" + wpm + ")";
     default:
         return std::to_string(speed.speed) + " WPM";
     }
 }
 
-std::string SessionSpeed::text(const DrillSessionRec& session, std::int32_t brs, std::int32_t goal)
+std::string SessionSpeed::text(
+    const DrillSessionRec& session, std::int32_t brs, std::int32_t goal, const TextPace& pace)
 {
-    return speedText(paced(session, brs, goal)) + suffix(session.speedType);
+    return speedText(paced(session, brs, goal), pace) + suffix(session.speedType);
+}
+
+TextPace SessionSpeed::textPace(const DrillSessionRec& session)
+{
+    const std::optional<std::string> text
+        = DrillFiles::drillTextIfPresent(nameOf(session.textSet), nameOf(session.textName));
+    return text ? TextPace::of(*text) : TextPace();
 }

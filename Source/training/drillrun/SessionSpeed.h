@@ -1,6 +1,7 @@
 #pragma once
 
 #include "training/drills/DrillSessionRec.h"
+#include "training/speed/TextPace.h"
 
 #include <cstdint>
 #include <string>
@@ -32,11 +33,13 @@ public:
     static bool needsGoal(std::uint32_t speedType);
     /// What a speed rule is: " (speed between your BRS and Goal Speed)" and so on.
     static std::string suffix(std::uint32_t speedType);
-    /// "%d CPM (%d WPM)", "%d CPS (%d WPM)" or "%d WPM" for a speed in its unit.
-    static std::string speedText(const Paced& speed);
+    /// "%d CPM (%d WPM)", "%d CPS (%d WPM)" or "%d WPM" for a speed in its unit, a speed in
+    /// characters in words per minute over the pace's text (or with its assumption).
+    static std::string speedText(const Paced& speed, const TextPace& pace);
     /// The paced speed with its unit and the rule's suffix: what the pre-session dialog and the
     /// detail sheet show.
-    static std::string text(const DrillSessionRec& session, std::int32_t brs, std::int32_t goal);
-    /// The speed in words per minute (5 characters per word, 60 seconds per minute).
-    static std::int64_t wordsPerMinute(const Paced& speed);
+    static std::string text(const DrillSessionRec& session, std::int32_t brs, std::int32_t goal, const TextPace& pace);
+    /// The words and letters of the session's drill text, read ahead of its run; none known when
+    /// the text is missing (the run reports that).
+    static TextPace textPace(const DrillSessionRec& session);
 };

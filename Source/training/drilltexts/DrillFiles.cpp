@@ -87,6 +87,14 @@ std::optional<std::string> DrillFiles::getDrillTextBySetName(const std::string& 
     return LumFile::loadFileFromPath(macRomanPath->c_str());
 }
 
+std::optional<std::string> DrillFiles::drillTextIfPresent(const std::string& setName, const std::string& textName)
+{
+    const std::string path = textPath(setName, textName);
+    if (path.empty() || !fs::existsNoFollow(path))
+        return std::nullopt;
+    return getDrillTextBySetName(setName, textName + kTextExtension);
+}
+
 bool DrillFiles::removeDrillTextFile(const std::string& setName, const std::string& textName)
 {
     const std::string path = textPath(setName, textName);

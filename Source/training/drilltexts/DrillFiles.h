@@ -37,6 +37,9 @@ public:
     /// Reads and cleans one text (fileName with its ".txt"); a missing file is told to the
     /// user; nothing on any failure.
     static std::optional<std::string> getDrillTextBySetName(const std::string& setName, const std::string& fileName);
+    /// The same text (name without ".txt") when its file is there, without a word when it is
+    /// not: for a look ahead at a text that a run will read and report on.
+    static std::optional<std::string> drillTextIfPresent(const std::string& setName, const std::string& textName);
     /// Deletes one text's file; true when it is gone.
     [[nodiscard]] static bool removeDrillTextFile(const std::string& setName, const std::string& textName);
 

@@ -62,7 +62,8 @@ void DrillEditorPresenter::initializeName(const std::string& setName)
     mTextSets = catalogNames(DrillTextSets());
     mOptionSets = catalogNames(CustomOptionsSets());
     chooseTextSet(mTextSets.empty() ? -1 : 0);
-    chooseOptionSet(mOptionSets.empty() ? -1 : 0);
+    // The standard set, not the voice set that sorts first: a new session is a paced one.
+    chooseOptionSet(VoiceOptionSets::offeredFirst(mOptionSets));
     mSelectedDrill = m_pDrillSessionFiles->count() > 0 ? 0 : -1;
     showDrill();
 }

@@ -23,7 +23,8 @@ public:
 
     explicit DrillEditorPresenter(DrillEditorView& view);
 
-    /// Loads the set and shows its first drill and that drill's first session.
+    /// Loads the set and shows its first drill and that drill's first session. Until a session
+    /// names its own, the option set shown is "# Standard Options" when there is one.
     void initializeName(const std::string& setName);
 
     // What the window shows.

@@ -9,7 +9,7 @@
 #include "core/settings/PrefKeys.h"
 #include "core/users/LumAdmin.h"
 #include "reading/settings/OptionsStore.h"
-#include "training/drills/VoiceOptionSets.h"
+#include "training/comptests/TestFiles.h"
 
 #include <algorithm>
 
@@ -82,8 +82,21 @@ void ForcedSpeedChooser::initialize()
     m_pOptionsFiles.reset();
     mPreselectedOption = -1;
     const int last = sets.indexOfEqualString(mPrefs.stringValue(PrefKeys::kLastCustOptSet));
-    if (!loadOptionsByIndex(std::max(last, 0)))
+    if (!loadOptionsByIndex(last >= 0 ? last : VoiceOptionSets::offeredFirst(mOptionSetNames)))
         checkForVoice();
+    chooseStory(mStories.preselectedRow());
+}
+
+void ForcedSpeedChooser::chooseStory(int storyRow)
+{
+    const int set = mStories.selectedSet();
+    const std::string name = mStories.storyName(storyRow);
+    std::optional<std::string> story;
+    if (set >= 0 && !name.empty())
+        story = TestFiles::getStoryFileFromURL(
+            TestFiles::filePath(mStories.setNames()[static_cast<std::size_t>(set)], name, TestFiles::kStoryExtension),
+            false, false); // read as the run reads it
+    mRows.setPace(story ? TextPace::of(*story) : TextPace());
 }
 
 bool ForcedSpeedChooser::loadOptionsByIndex(int index)

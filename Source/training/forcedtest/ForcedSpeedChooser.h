@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/optionsets/CustomOptionsFilesList.h"
+#include "training/drills/VoiceOptionSets.h"
 #include "training/forcedtest/ForcedSpeedChoice.h"
 #include "training/forcedtest/ForcedSpeedOutcome.h"
 #include "training/selftest/SelfTestChooser.h"
@@ -33,7 +34,7 @@ public:
     /// The logged-on user's.
     static Sources currentUser();
 
-    static constexpr const char* kStandardOptions = "# Standard Options";
+    static constexpr const char* kStandardOptions = VoiceOptionSets::kStandardOptions;
 
     /// The preferences, the options and the option sets outlive the presenter.
     ForcedSpeedChooser(Sources sources, CurrentPrefs& prefs, OptionsStore& options, const CustomOptionsFiles& files);
@@ -48,8 +49,12 @@ public:
     // The stories: the test sets and the stories of the chosen one.
     SelfTestChooser& stories() { return mStories; }
     const SelfTestChooser& stories() const { return mStories; }
+    /// The story of this row (of the set shown; -1 for none) is the one to be run: a speed in
+    /// characters is shown in words per minute over its own words and letters.
+    void chooseStory(int storyRow);
 
-    // The option sets and the options of the chosen one.
+    // The option sets and the options of the chosen one. With none remembered the standard
+    // set is offered, not the voice set that sorts first.
     const std::vector<std::string>& optionSetNames() const { return mOptionSetNames; }
     int selectedOptionSet() const { return mSelectedOptionSet; }
     /// Shows the options of the set at index, with the last one used offered first, and

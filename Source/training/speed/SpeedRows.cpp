@@ -63,25 +63,28 @@ SpeedRows::Display SpeedRows::display() const
         d.explicitControls = true;
         d.approximateVisible = mValues.explicitUnit != 0;
         if (d.approximateVisible)
-            d.approximateText = approximateText(mValues.explicitSpeed, mValues.explicitUnit);
+            d.approximateText = approximateText(mValues.explicitSpeed, mValues.explicitUnit, mPace);
         return d;
     }
     d.relativeVisible = true;
-    d.resultText = resultText(relativeWPM(), mValues.forceToChar);
+    d.resultText = resultText(relativeWPM(), mValues.forceToChar, mPace);
     return d;
 }
 
-std::string SpeedRows::resultText(std::int64_t wordsPerMinute, bool forceToChar)
+std::string SpeedRows::resultText(std::int64_t wordsPerMinute, bool forceToChar, const TextPace& pace)
 {
-    if (forceToChar)
-        return std::to_string(wordsPerMinute * kCharsPerWord) + " CPM (Approximately " + std::to_string(wordsPerMinute)
-            + " WPM)";
-    return std::to_string(wordsPerMinute) + " Words Per Minute";
+    if (!forceToChar)
+        return std::to_string(wordsPerMinute) + " Words Per Minute";
+    // The run paces the characters; what that comes to in words depends on the text.
+    const std::int64_t cpm = wordsPerMinute * kCharsPerWord;
+    return std::to_string(cpm) + " CPM (Approximately " + std::to_string(pace.wordsPerMinute(cpm, 2)) + " WPM"
+        + pace.assumption() + ")";
 }
 
-std::string SpeedRows::approximateText(std::int64_t speed, std::int32_t unit)
+std::string SpeedRows::approximateText(std::int64_t speed, std::int32_t unit, const TextPace& pace)
 {
-    return "Approximately " + std::to_string(SpeedArithmetic::wordsPerMinute(speed, unit)) + " Words Per Minute";
+    return "Approximately " + std::to_string(pace.wordsPerMinute(speed, unit)) + " Words Per Minute"
+        + pace.assumption();
 }
 
 std::string SpeedRows::baseSpeedText(std::int32_t wordsPerMinute)

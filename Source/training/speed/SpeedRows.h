@@ -1,5 +1,7 @@
 #pragma once
 
+#include "training/speed/TextPace.h"
+
 #include <cstdint>
 #include <string>
 
@@ -7,7 +9,8 @@
 /// its own, a factor of the user's base reading speed (BRS), a factor of the goal speed, or a
 /// percentage of the way from the BRS to the goal. The relative rows give words per minute, or
 /// characters per minute when forced to characters. Holds the rows' values and answers the
-/// speed they come to and what the speed group of a dialog shows.
+/// speed they come to and what the speed group of a dialog shows, a speed in characters with
+/// the words per minute it comes to over the text to be run (TextPace).
 class SpeedRows final {
 public:
     enum Row : std::int32_t { kExplicit = 0, kTimesBrs = 1, kTimesGoal = 2, kPercentBetween = 3 };
@@ -57,6 +60,9 @@ public:
     }
     std::int32_t brs() const { return mBrs; }
     std::int32_t goal() const { return mGoal; }
+    /// The text a speed in characters is converted over; none known by default.
+    void setPace(const TextPace& pace) { mPace = pace; }
+    const TextPace& pace() const { return mPace; }
 
     /// Selects a row (a value outside 0 to 3 selects row 0).
     void selectRow(std::int32_t row);
@@ -72,10 +78,12 @@ public:
     Speed selectedSpeed() const;
     Display display() const;
 
-    /// "%d CPM (Approximately %d WPM)" when forced to characters, else "%d Words Per Minute".
-    static std::string resultText(std::int64_t wordsPerMinute, bool forceToChar);
-    /// "Approximately %d Words Per Minute" for a speed in a unit other than words per minute.
-    static std::string approximateText(std::int64_t speed, std::int32_t unit);
+    /// "%d CPM (Approximately %d WPM)" when forced to characters (the words per minute over the
+    /// pace's text, or with its assumption), else "%d Words Per Minute".
+    static std::string resultText(std::int64_t wordsPerMinute, bool forceToChar, const TextPace& pace);
+    /// "Approximately %d Words Per Minute" (and the pace's assumption) for a speed in a unit
+    /// other than words per minute.
+    static std::string approximateText(std::int64_t speed, std::int32_t unit, const TextPace& pace);
     /// "%d Words Per Minute", or "Undefined" for 0.
     static std::string baseSpeedText(std::int32_t wordsPerMinute);
     /// True for a speed a run can be paced at: 1 to the options' highest speed.
@@ -83,6 +91,7 @@ public:
 
 private:
     Values mValues;
+    TextPace mPace;
     std::int32_t mBrs = 0;
     std::int32_t mGoal = 0;
 };

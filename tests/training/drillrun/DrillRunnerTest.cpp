@@ -53,20 +53,45 @@ TEST(SessionSpeedTest, RulesGiveTheSpeedAndUnitShownAndRun)
         {session(2, 0, 0.9, 0), 250, 500, 450, {450, 0}, "450 WPM (speed relative to your Goal Speed)"},
         {session(3, 0, 0, 33), 300, 250, 284, {284, 0}, "284 WPM (speed between your BRS and Goal Speed)"},
         {session(2, 1.0, 1.2, 0), 300, 400, 480, {480, 0}, "480 WPM (speed relative to your Goal Speed)"},
-        // Forced to characters: five times the speed, in characters per minute.
+        // Forced to characters: five times the speed, in characters per minute; with no text
+        // known, told in words at five letters a word.
         {session(0, 2.0, 0, 0, 0, 0, true), 250, 0, 500, {2500, 2},
-            "2500 CPM (500 WPM) (speed relative to your personal Base Reading Speed)"},
+            "2500 CPM (500 WPM if words average 5 letters) (speed relative to your personal Base Reading Speed)"},
         // Explicit sessions run in their own unit; forcing does not touch them.
-        {session(1, 9, 9, 9, 20, 1, true), 250, 500, 20, {20, 1}, "20 CPS (240 WPM) (explicit speed)"},
-        {session(1, 0, 0, 0, 1800, 2), 250, 500, 1800, {1800, 2}, "1800 CPM (360 WPM) (explicit speed)"},
+        {session(1, 9, 9, 9, 20, 1, true), 250, 500, 20, {20, 1},
+            "20 CPS (240 WPM if words average 5 letters) (explicit speed)"},
+        {session(1, 0, 0, 0, 1800, 2), 250, 500, 1800, {1800, 2},
+            "1800 CPM (360 WPM if words average 5 letters) (explicit speed)"},
         {session(7, 3, 3, 3, 410, 0), 250, 500, 410, {410, 0}, "410 WPM (explicit speed)"},
     };
     for (const SpeedCase& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(SessionSpeed::suggested(c.session, c.brs, c.goal), c.suggested);
         EXPECT_EQ(SessionSpeed::paced(c.session, c.brs, c.goal), c.paced);
-        EXPECT_EQ(SessionSpeed::text(c.session, c.brs, c.goal), c.text);
+        EXPECT_EQ(SessionSpeed::text(c.session, c.brs, c.goal, TextPace()), c.text);
     }
+}
+
+TEST(SessionSpeedTest, ASpeedInCharactersIsToldInTheWordsOfTheTextToBeRun)
+{
+    // Three letters a word: a run at 1800 CPM shows 600 words a minute of this text.
+    const TextPace text = TextPace::of("Tea and jam, hot.\rOwl\tfox! ");
+    ASSERT_TRUE(text.known());
+    const struct {
+        DrillSessionRec session;
+        const char* text;
+    } cases[] = {
+        {session(1, 0, 0, 0, 1800, 2), "1800 CPM (600 WPM) (explicit speed)"},
+        {session(1, 0, 0, 0, 20, 1), "20 CPS (400 WPM) (explicit speed)"},
+        {session(0, 2.0, 0, 0, 0, 0, true), "2500 CPM (833 WPM) (speed relative to your personal Base Reading Speed)"},
+        {session(7, 3, 3, 3, 410, 0), "410 WPM (explicit speed)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(SessionSpeed::text(c.session, 250, 500, text), c.text);
+    }
+    EXPECT_EQ(OverrideCalc(OverridePrefs {}, 200, 0).description(text),
+        "1500 CPM (500 WPM) (speed relative to your personal BRS)");
 }
 
 struct OverrideCase {
@@ -95,9 +120,10 @@ TEST(OverrideCalcTest, ManualSpeedAndItsDescription)
     percent.percentBetween = 33;
     const OverrideCase cases[] = {
         // The defaults.
-        {OverridePrefs {}, 200, 0, 1500, 2, "1500 CPM (300 WPM) (speed relative to your personal BRS)"},
+        {OverridePrefs {}, 200, 0, 1500, 2,
+            "1500 CPM (300 WPM if words average 5 letters) (speed relative to your personal BRS)"},
         {prefsOf(0, false), 200, 0, 300, 0, "300 WPM (speed relative to your personal Base Reading Speed)"},
-        {custom, 200, 0, 20, 1, "20 CPS (240 WPM) (explicit speed)"},
+        {custom, 200, 0, 20, 1, "20 CPS (240 WPM if words average 5 letters) (explicit speed)"},
         {prefsOf(2, false), 200, 400, 600, 0, "600 WPM (speed relative to your personal Base Reading Speed)"},
         {percent, 300, 250, 283, 0, "283 WPM (speed relative to your personal Base Reading Speed)"},
         {prefsOf(9, true), 200, 400, 0, 0, "0 WPM (explicit speed)"},
@@ -107,7 +133,7 @@ TEST(OverrideCalcTest, ManualSpeedAndItsDescription)
         const OverrideCalc calc(c.prefs, c.brs, c.goal);
         EXPECT_EQ(calc.speed(), c.speed);
         EXPECT_EQ(calc.unit(), c.unit);
-        EXPECT_EQ(calc.description(), c.text);
+        EXPECT_EQ(calc.description(TextPace()), c.text);
     }
 }
 

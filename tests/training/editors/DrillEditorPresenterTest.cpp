@@ -246,6 +246,26 @@ TEST_F(DrillEditorPresenterTest, ANewDrillStartsWithTheDefaultSessionAndOKWrites
     EXPECT_EQ(stored[0].sessions[1].explicitSpeed, 400);
 }
 
+TEST_F(DrillEditorPresenterTest, ANewSetsFirstDrillIsPacedWithTheStandardSetNotTheVoiceSetThatSortsFirst)
+{
+    writeOptions("# Fluency Voice Drill Options", {"Fluent"});
+    writeOptions("# Standard Options", {"Single Word", "Whole Line"});
+    writeSet("Fresh", {});
+    mEditor.initializeName("Fresh");
+    ASSERT_EQ(mEditor.optionSets().front(), "# Fluency Voice Drill Options");
+    EXPECT_EQ(mEditor.optionSets()[static_cast<std::size_t>(mEditor.chosenOptionSet())], "# Standard Options");
+    EXPECT_FALSE(mEditor.textToSpeech()) << "the speed rows are shown";
+    mView.names = {std::string("First")};
+    mEditor.AddDrillButton();
+    ASSERT_NE(mEditor.shownSession(), nullptr);
+    EXPECT_STREQ(mEditor.shownSession()->optSet, "# Standard Options");
+    EXPECT_STREQ(mEditor.shownSession()->optName, "Single Word");
+
+    // A session that names its own set shows that set.
+    mEditor.initializeName("Mine");
+    EXPECT_EQ(mEditor.optionSets()[static_cast<std::size_t>(mEditor.chosenOptionSet())], "Opts");
+}
+
 TEST_F(DrillEditorPresenterTest, CancelLeavesTheFileByteForByte)
 {
     const std::string before = lumtest::readAll(setFile("Mine"));

@@ -13,6 +13,7 @@
 #include "core/settings/PrefKeys.h"
 #include "reading/settings/OptionsStore.h"
 #include "support/TempDir.h"
+#include "training/comptests/TestFiles.h"
 #include "training/drills/VoiceOptionSets.h"
 
 #include <gtest/gtest.h>
@@ -288,6 +289,57 @@ TEST_F(ForcedSpeedChooserTest, TheLastOptionSetIsFoundIgnoringCaseAndItsOptionEx
     EXPECT_EQ(mChooser.preselectedOption(), -1) << "it holds no option here";
     EXPECT_FALSE(mChooser.canBegin(0, 0));
     EXPECT_EQ(mChooser.begin(0, 0).kind, ForcedSpeedOutcome::Kind::Stay);
+}
+
+TEST_F(ForcedSpeedChooserTest, WithNoSetRememberedTheStandardSetIsOfferedNotTheVoiceSetThatSortsFirst)
+{
+    ASSERT_TRUE(mFiles.createOptionsSet(VoiceOptionSets::kFluencyVoiceDrillOptions));
+    ASSERT_TRUE(mFiles.addOption("Fluent", VoiceOptionSets::kFluencyVoiceDrillOptions));
+    ASSERT_TRUE(mFiles.addOption("Plain", ForcedSpeedChooser::kStandardOptions));
+    mPrefs.setStringValue("", PrefKeys::kLastCustOptSet);
+    mChooser.initialize();
+    ASSERT_EQ(mChooser.optionSetNames().front(), VoiceOptionSets::kFluencyVoiceDrillOptions);
+    EXPECT_TRUE(mChooser.isStandardOptions());
+    EXPECT_FALSE(mChooser.speechMode()) << "the speed rows are offered";
+    EXPECT_EQ(mChooser.optionName(mChooser.preselectedOption()), "Plain");
+
+    // A voice set the user chose before is offered again.
+    mPrefs.setStringValue(VoiceOptionSets::kFluencyVoiceDrillOptions, PrefKeys::kLastCustOptSet);
+    mChooser.initialize();
+    EXPECT_EQ(mChooser.selectedOptionSet(), 0);
+    EXPECT_TRUE(mChooser.speechMode());
+
+    // Without the standard set, a set no longer there gives the first as before.
+    ASSERT_TRUE(mFiles.removeOptionsSet(ForcedSpeedChooser::kStandardOptions));
+    mPrefs.setStringValue("Nowhere", PrefKeys::kLastCustOptSet);
+    mChooser.initialize();
+    EXPECT_EQ(mChooser.selectedOptionSet(), 0);
+    EXPECT_FALSE(mChooser.isStandardOptions());
+}
+
+TEST_F(ForcedSpeedChooserTest, ASpeedInCharactersIsShownInTheWordsOfTheStoryChosen)
+{
+    // Three letters a word in Apple, four in Oak's set's story, none known without a story.
+    ASSERT_EQ(TestFiles::saveStoryFile("Tea and jam, hot.\rOwl fox.", "Apple", "Fruit"), 0);
+    ASSERT_EQ(TestFiles::saveStoryFile("Tall oaks grow.", "Oak", "Trees"), 0);
+    mBrs = 392;
+    mPrefs.setIntValue(SpeedRows::kTimesBrs, PrefKeys::kForcedSpeedRelativeType);
+    mPrefs.setDoubleValue(1.5, PrefKeys::kForcedSpeedSpeedFactor);
+    mPrefs.setBOOLValue(true, PrefKeys::kForcedSpeedForceToChar);
+    mChooser.initialize();
+    ASSERT_EQ(mChooser.stories().storyName(mChooser.stories().preselectedRow()), "Apple");
+    EXPECT_EQ(mChooser.rows().display().resultText, "2940 CPM (Approximately 980 WPM)");
+
+    mChooser.chooseStory(-1);
+    EXPECT_EQ(mChooser.rows().display().resultText, "2940 CPM (Approximately 588 WPM if words average 5 letters)");
+
+    ASSERT_TRUE(mChooser.stories().loadTestsByIndex(1));
+    mChooser.chooseStory(0);
+    EXPECT_EQ(mChooser.rows().display().resultText, "2940 CPM (Approximately 735 WPM)");
+    const ForcedSpeedOutcome begun = mChooser.begin(0, 0);
+    ASSERT_EQ(begun.kind, ForcedSpeedOutcome::Kind::Ended);
+    EXPECT_EQ(mChooser.choice()->speed, 2940) << "the speed run stays";
+    EXPECT_EQ(mChooser.choice()->unit, 2);
 }
 
 TEST_F(ForcedSpeedChooserTest, CancelEndsWithoutATest)

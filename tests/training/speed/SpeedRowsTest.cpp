@@ -57,19 +57,35 @@ INSTANTIATE_TEST_SUITE_P(SpeedRows, SpeedRowsCases,
     ::testing::Values(
         RowCase {"BrsTimesOneAndAHalf", 250, 0, row(1, 1.5, 0, 0, false), {375, 0}, "375 Words Per Minute"},
         RowCase {"BrsTimesOneAndAHalfForcedToCharacters", 250, 0, row(1, 1.5, 0, 0, true), {1875, 2},
-            "1875 CPM (Approximately 375 WPM)"},
+            "1875 CPM (Approximately 375 WPM if words average 5 letters)"},
         RowCase {"BrsFactorTruncated", 250, 0, row(1, 1.3, 0, 0, false), {325, 0}, "325 Words Per Minute"},
         RowCase {"GoalTimesNineTenths", 250, 500, row(2, 0, 0.9, 0, false), {450, 0}, "450 Words Per Minute"},
         RowCase {"AQuarterOfTheWayToTheGoal", 200, 400, row(3, 0, 0, 25, false), {250, 0}, "250 Words Per Minute"},
         RowCase {"PercentOfOne", 200, 400, row(3, 0, 0, 1, false), {202, 0}, "202 Words Per Minute"},
         RowCase {"PercentTruncatesTowardZero", 300, 250, row(3, 0, 0, 33, false), {284, 0}, "284 Words Per Minute"},
-        RowCase {
-            "UnsetGoalFactorComesToNothing", 250, 400, row(2, 0, 0, 0, true), {0, 2}, "0 CPM (Approximately 0 WPM)"},
-        RowCase {
-            "ExplicitCharactersPerSecond", 250, 0, explicitSpeed(10, 1), {10, 1}, "Approximately 120 Words Per Minute"},
+        RowCase {"UnsetGoalFactorComesToNothing", 250, 400, row(2, 0, 0, 0, true), {0, 2},
+            "0 CPM (Approximately 0 WPM if words average 5 letters)"},
+        RowCase {"ExplicitCharactersPerSecond", 250, 0, explicitSpeed(10, 1), {10, 1},
+            "Approximately 120 Words Per Minute if words average 5 letters"},
         RowCase {"ExplicitCharactersPerMinute", 250, 0, explicitSpeed(1500, 2), {1500, 2},
-            "Approximately 300 Words Per Minute"}),
+            "Approximately 300 Words Per Minute if words average 5 letters"}),
     [](const ::testing::TestParamInfo<RowCase>& info) { return std::string(info.param.name); });
+
+TEST(SpeedRowsTest, ASpeedInCharactersIsShownInTheWordsOfTheTextToBeRun)
+{
+    // 21 letters in 6 words: 3.5 letters a word, as the runner counts them.
+    SpeedRows rows;
+    rows.setBases(392, 0);
+    rows.values() = row(1, 1.5, 0, 0, true);
+    rows.setPace(TextPace::of("Moles dig, owls fly; cat nap."));
+    ASSERT_EQ(rows.pace().letters(), 21);
+    EXPECT_EQ(rows.selectedSpeed(), (SpeedRows::Speed {2940, 2})) << "the speed run stays";
+    EXPECT_EQ(rows.display().resultText, "2940 CPM (Approximately 840 WPM)");
+    rows.values() = explicitSpeed(10, 1);
+    EXPECT_EQ(rows.display().approximateText, "Approximately 171 Words Per Minute");
+    rows.values() = row(1, 1.5, 0, 0, false);
+    EXPECT_EQ(rows.display().resultText, "588 Words Per Minute") << "words per minute need no conversion";
+}
 
 TEST(SpeedRowsTest, EachRowShowsOnlyItsOwnControls)
 {

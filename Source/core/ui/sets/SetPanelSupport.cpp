@@ -45,6 +45,15 @@ void setUpSetMenu(QComboBox* menu)
     menu->setMinimumContentsLength(24);
 }
 
+void showWholeNames(QComboBox* menu)
+{
+    // The hint follows the items; the least width a layout may give the menu does not by
+    // itself once the menu has been shown.
+    menu->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    menu->setMinimumWidth(0);
+    menu->setMinimumWidth(menu->sizeHint().width());
+}
+
 void setUpNameField(QLineEdit* field, const char* objectName)
 {
     field->setObjectName(QLatin1String(objectName));

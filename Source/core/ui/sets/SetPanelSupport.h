@@ -28,6 +28,9 @@ QString toQString(const std::string& text);
 void fillMenu(QComboBox* menu, const std::vector<std::string>& names, int index);
 /// Readies the menu of sets ("mSetNameMenu"), wide enough for a set name.
 void setUpSetMenu(QComboBox* menu);
+/// Keeps the menu at least as wide as its longest item, so that no name in it is cut; for a
+/// menu whose names differ only at their ends. Called again after each filling.
+void showWholeNames(QComboBox* menu);
 /// Readies a field where a set name is typed, wide enough for one.
 void setUpNameField(QLineEdit* field, const char* objectName);
 /// Shows the presenter's texts: the window title, the description and the label of the set.

@@ -22,13 +22,14 @@
 /// stores' seams.
 class DrillCommands::Seams final : public StoredDrillRunSeams {
 public:
-    explicit Seams(DrillCommands& commands)
+    explicit Seams(DrillCommands& commands, bool useClipboard = false)
         : mCommands(commands)
+        , mUseClipboard(useClipboard)
     {
     }
     SessionChoice sessionDialog(const DrillEntry& drill, int session, const std::string& setName) override
     {
-        return runSessionDialog(*mCommands.mDrillSessionInfoPanel, drill, session, setName);
+        return runSessionDialog(*mCommands.mDrillSessionInfoPanel, drill, session, setName, mUseClipboard);
     }
     std::optional<std::string> clipboardText() override
     {
@@ -46,11 +47,13 @@ public:
 
 private:
     DrillCommands& mCommands;
+    bool mUseClipboard;
 };
 
 SessionChoice DrillCommands::runSessionDialog(
-    DrillSessionInfoPanel& panel, const DrillEntry& drill, int session, const std::string& setName)
+    DrillSessionInfoPanel& panel, const DrillEntry& drill, int session, const std::string& setName, bool useClipboard)
 {
+    panel.setUsesClipboard(useClipboard);
     panel.initialize(drill, session, setName, false);
     panel.exec();
     panel.hide();
@@ -198,7 +201,7 @@ void DrillCommands::performProgram(int taskCode)
 
 void DrillCommands::performDrill(const DrillEntry& drill, const std::string& setName, bool useClipboard, int brs)
 {
-    Seams seams(*this);
+    Seams seams(*this, useClipboard);
     DrillRunner runner(seams);
     (void)runner.performDrill(drill, setName, useClipboard, brs);
 }

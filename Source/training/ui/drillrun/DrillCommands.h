@@ -41,9 +41,10 @@ public:
     /// The session loop shared by the general command and the programs.
     void performDrill(const DrillEntry& drill, const std::string& setName, bool useClipboard, int brs);
 
-    /// Runs the pre-session dialog of session number (from 1) and answers the user's choice.
-    static SessionChoice runSessionDialog(
-        DrillSessionInfoPanel& panel, const DrillEntry& drill, int session, const std::string& setName);
+    /// Runs the pre-session dialog of session number (from 1) and answers the user's choice;
+    /// useClipboard when the session will show the clipboard's text.
+    static SessionChoice runSessionDialog(DrillSessionInfoPanel& panel, const DrillEntry& drill, int session,
+        const std::string& setName, bool useClipboard = false);
     /// Runs one session on the paced test screen, modally; true when the user cancelled it.
     static bool runPacedSession(TimedScreenTestPanel& screen, const SessionRun& run);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "training/speed/TextPace.h"
+
 #include <QDialog>
 
 #include <string>
@@ -16,8 +18,10 @@ public:
     explicit DrillSessionInfoDetailPanel(QWidget* parent = nullptr);
 
     /// Session index from 0; an index outside the drill shows the set name alone. With the
-    /// manual flag the speed is the manual speed.
-    void initialize(const DrillEntry& drill, int session, const std::string& setName, bool overRide);
+    /// manual flag the speed is the manual speed. A speed in characters is told in words over
+    /// the pace's text.
+    void initialize(
+        const DrillEntry& drill, int session, const std::string& setName, bool overRide, const TextPace& pace);
 
 private:
     QLabel* mDrillSetTxt;

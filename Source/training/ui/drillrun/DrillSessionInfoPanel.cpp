@@ -147,7 +147,7 @@ void DrillSessionInfoPanel::reject()
 
 void DrillSessionInfoPanel::SetManualSpeedButton()
 {
-    mDrillSessionSpeedOverridePanel->initialize();
+    mDrillSessionSpeedOverridePanel->initialize(sessionPace());
     mDrillSessionSpeedOverridePanel->exec();
     mDrillSessionSpeedOverridePanel->hide();
     activateWindow(); // the keyboard comes back with the sheet gone
@@ -156,7 +156,7 @@ void DrillSessionInfoPanel::SetManualSpeedButton()
 
 void DrillSessionInfoPanel::SessionDetailsButton()
 {
-    mDrillSessionInfoDetailPanel->initialize(*m_drill, m_nSession - 1, m_nsSetName, override());
+    mDrillSessionInfoDetailPanel->initialize(*m_drill, m_nSession - 1, m_nsSetName, override(), sessionPace());
     mDrillSessionInfoDetailPanel->exec();
     mDrillSessionInfoDetailPanel->hide();
     activateWindow();
@@ -165,7 +165,7 @@ void DrillSessionInfoPanel::SessionDetailsButton()
 void DrillSessionInfoPanel::setSpeedTextSuggested(bool suggested)
 {
     if (!suggested) {
-        mSpeedTxt->setText(QString::fromStdString(OverrideCalc::current().description()));
+        mSpeedTxt->setText(QString::fromStdString(OverrideCalc::current().description(sessionPace())));
         return;
     }
     const int index = m_nSession - 1;
@@ -180,7 +180,16 @@ void DrillSessionInfoPanel::setSpeedTextSuggested(bool suggested)
         return;
     }
     const LumAdmin& admin = LumAdmin::instance();
-    mSpeedTxt->setText(QString::fromStdString(SessionSpeed::text(s, admin.getCurrentBRS(), admin.getGoalSpeed())));
+    mSpeedTxt->setText(
+        QString::fromStdString(SessionSpeed::text(s, admin.getCurrentBRS(), admin.getGoalSpeed(), sessionPace())));
+}
+
+TextPace DrillSessionInfoPanel::sessionPace() const
+{
+    const int index = m_nSession - 1;
+    if (m_bClipboard || index < 0 || index >= static_cast<int>(m_drill->sessions.size()))
+        return {};
+    return SessionSpeed::textPace(m_drill->sessions[static_cast<std::size_t>(index)]);
 }
 
 DrillSessionInfoPanel::~DrillSessionInfoPanel() = default;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "training/speed/TextPace.h"
+
 #include <QDialog>
 
 #include <memory>
@@ -24,6 +26,9 @@ public:
     /// Session number from 1. Selects the suggested speed again; the manual-speed row is
     /// locked when the site does not allow a manual speed.
     void initialize(const DrillEntry& drill, int session, const std::string& setName, bool isSpeaking);
+    /// The sessions to come show the clipboard's text rather than their drill texts, so a
+    /// speed in characters cannot be told in the words of the text; until set back.
+    void setUsesClipboard(bool clipboard) { m_bClipboard = clipboard; }
     bool aborted() const { return m_bAbort; }
     /// True when the manual-speed row is selected.
     bool override() const;
@@ -42,6 +47,9 @@ protected:
     void reject() override;
 
 private:
+    /// The words and letters of the text the session will show, when it is known beforehand.
+    TextPace sessionPace() const;
+
     QLabel* mDrillSessionTxt;
     QLabel* mSpeedTxt;
     QButtonGroup* mSpeedTypeMatrix;
@@ -56,4 +64,5 @@ private:
     std::string m_nsSetName;
     bool m_bAbort = false;
     bool m_bSpeaking = false;
+    bool m_bClipboard = false;
 };

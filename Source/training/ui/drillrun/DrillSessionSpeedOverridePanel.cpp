@@ -113,11 +113,12 @@ DrillSessionSpeedOverridePanel::DrillSessionSpeedOverridePanel(QWidget* parent)
     connect(mPercentBetweenEdit, &QSpinBox::valueChanged, this, &DrillSessionSpeedOverridePanel::refresh);
 }
 
-void DrillSessionSpeedOverridePanel::initialize()
+void DrillSessionSpeedOverridePanel::initialize(const TextPace& pace)
 {
     const OverridePrefs prefs = OverridePrefs::read(CurrentPrefs::instance());
     const LumAdmin& admin = LumAdmin::instance();
     mRows.setBases(admin.getCurrentBRS(), admin.getGoalSpeed());
+    mRows.setPace(pace);
     mFilling = true;
     mRelativeTimeEdit->setValue(prefs.relativeToBase);
     mGoalTimeEdit->setValue(prefs.relativeToGoal);

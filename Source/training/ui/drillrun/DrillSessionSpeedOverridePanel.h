@@ -20,8 +20,9 @@ class DrillSessionSpeedOverridePanel final : public QDialog {
 public:
     explicit DrillSessionSpeedOverridePanel(QWidget* parent = nullptr);
 
-    /// Fills the sheet from the user's preferences, base reading speed and goal.
-    void initialize();
+    /// Fills the sheet from the user's preferences, base reading speed and goal; a speed in
+    /// characters is told in words over the pace's text.
+    void initialize(const TextPace& pace);
     /// Selects a row and shows only its controls.
     void updateDisplayWithRow(int row);
 

@@ -102,11 +102,11 @@ DrillEditorPanel::DrillEditorPanel(QWidget* parent)
     mDrillTextTableView->setObjectName(QStringLiteral("mDrillTextTableView"));
     mPresetOptionsTableView->setObjectName(QStringLiteral("mPresetOptionsTableView"));
     mSessionTableView->setMaximumWidth(110);
-    // Long set names do not widen the window: the pop-ups show what fits.
-    for (QComboBox* menu : {mDrillTextSetMenu, mPresetOptionsSetMenu}) {
-        menu->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        menu->setMinimumContentsLength(12);
-    }
+    // Long text set names do not widen the window: that pop-up shows what fits. The option
+    // sets' whole names show (after each filling), as the voice sets differ from the others
+    // only at their ends.
+    mDrillTextSetMenu->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    mDrillTextSetMenu->setMinimumContentsLength(12);
     for (QPushButton* b : {mDrillAddButton, mDrillDuplicateButton, mDrillRemoveButton, mSessionAddButton,
              mSessionRemoveButton, mCancelButton})
         b->setAutoDefault(false);
@@ -318,6 +318,7 @@ void DrillEditorPanel::refresh()
     fillMenu(mDrillTextSetMenu, p.textSets(), p.chosenTextSet());
     fillList(mDrillTextTableView, p.texts(), p.selectedText());
     fillMenu(mPresetOptionsSetMenu, p.optionSets(), p.chosenOptionSet());
+    SetPanelSupport::showWholeNames(mPresetOptionsSetMenu);
     fillList(mPresetOptionsTableView, p.options(), p.selectedOption());
 
     {

@@ -3,6 +3,7 @@
 #include "core/messages/LumAlert.h"
 #include "core/optionsets/CustomOptionsFiles.h"
 #include "core/settings/CurrentPrefs.h"
+#include "core/ui/sets/SetPanelSupport.h"
 #include "reading/settings/CurrentOptionsStore.h"
 #include "training/forcedtest/ForcedSpeedChooser.h"
 #include "training/ui/selftest/StoryListTable.h"
@@ -180,7 +181,7 @@ PreTestForcedSpeedPanel::PreTestForcedSpeedPanel(QWidget* parent)
 
     connect(mCompTestSetMenu, &QComboBox::activated, this, &PreTestForcedSpeedPanel::CompTestSetMenu);
     connect(mPreSetOptionsSetMenu, &QComboBox::activated, this, &PreTestForcedSpeedPanel::PreSetOptionsSetMenu);
-    connect(mCompTestTableView, &QTableWidget::itemSelectionChanged, this, &PreTestForcedSpeedPanel::updateBeginButton);
+    connect(mCompTestTableView, &QTableWidget::itemSelectionChanged, this, &PreTestForcedSpeedPanel::storyChosen);
     connect(
         mPreSetOptionsTableView, &QListWidget::itemSelectionChanged, this, &PreTestForcedSpeedPanel::updateBeginButton);
     connect(mSpeedTypeRdo, &QButtonGroup::idClicked, this, &PreTestForcedSpeedPanel::SpeedTypeRadioButton);
@@ -252,6 +253,8 @@ void PreTestForcedSpeedPanel::initialize()
         for (const std::string& name : mChooser->optionSetNames())
             mPreSetOptionsSetMenu->addItem(text(name));
         mPreSetOptionsSetMenu->setCurrentIndex(mChooser->selectedOptionSet());
+        // The voice sets differ from the others only at their ends.
+        SetPanelSupport::showWholeNames(mPreSetOptionsSetMenu);
     }
     loadOptionsByIndex();
 
@@ -322,6 +325,15 @@ void PreTestForcedSpeedPanel::PreSetOptionsSetMenu(int index)
 void PreTestForcedSpeedPanel::loadTestsByIndex()
 {
     StoryListTable::fill(mCompTestTableView, mChooser ? &mChooser->stories() : nullptr);
+    storyChosen();
+}
+
+void PreTestForcedSpeedPanel::storyChosen()
+{
+    if (mChooser) {
+        mChooser->chooseStory(storyRow());
+        updateDisplay(); // the speed in words is the story's own
+    }
     updateBeginButton();
 }
 

@@ -88,6 +88,8 @@ protected:
 private:
     void loadTestsByIndex();
     void loadOptionsByIndex();
+    /// The story selected (or none) is the one whose words a speed in characters is shown in.
+    void storyChosen();
     /// Shows the presenter's speed rows, or the speech speed.
     void updateDisplay();
     void updateBeginButton();

@@ -9,12 +9,14 @@
 #include "training/ui/editors/NewDrillNamePanel.h"
 #include "training/ui/editors/SelectDrillSetPanel.h"
 
+#include "core/control/HiddenVoiceSets.h"
 #include "core/messages/ErrorKeys.h"
 #include "core/messages/LumAlert.h"
 #include "core/settings/PrefKeys.h"
 #include "core/ui/sets/CreateSetPanel.h"
 #include "platform/files/FileSystem.h"
 #include "support/DrillSetFixtures.h"
+#include "support/GuiSteps.h"
 #include "support/ModalScript.h"
 #include "support/TempDir.h"
 #include "training/drills/DrillSessionFilesList.h"
@@ -34,6 +36,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <map>
 
 namespace {
@@ -202,6 +205,42 @@ TEST_F(DrillEditorPanelsTest, ADrillIsAddedThroughTheNameDialogWhichRefusesATake
     QTest::mouseClick(mEditor.cancelButton(), Qt::LeftButton);
     EXPECT_EQ(lumtest::readAll(setFile("Mine")), before);
     EXPECT_FALSE(mEditor.isVisible());
+}
+
+TEST_F(DrillEditorPanelsTest, ANewSetsFirstDrillUsesTheStandardOptionsWhoseWholeNameShows)
+{
+    // The built-in option sets as a machine with speech has them: a voice set sorts first.
+    namespace stdfs = std::filesystem;
+    stdfs::copy(stdfs::path(LUM_TRAINING_CONTENT_DIR) / "CustomOptions3",
+        stdfs::path(mData.dataFolder()) / "CustomOptions3",
+        stdfs::copy_options::recursive | stdfs::copy_options::overwrite_existing);
+    revealHiddenVoiceSets(mData.dataFolder());
+    writeSet("R\xC3\xA9vision", {});
+    showEditor("R\xC3\xA9vision");
+    QComboBox* sets = mEditor.presetOptionsSetMenu();
+    EXPECT_EQ(sets->itemText(0), QStringLiteral("# Fluency Voice Drill Options"));
+    EXPECT_EQ(sets->currentText(), QStringLiteral("# Standard Options"));
+    EXPECT_EQ(lumtest::clippedItems(sets), std::vector<std::string> {});
+    EXPECT_FALSE(mEditor.speechControls()->isVisible());
+
+    ModalScript script;
+    script.then<NewDrillNamePanel>([](NewDrillNamePanel* name) {
+        QTest::keyClicks(name->setNameEdit(), QStringLiteral("First"));
+        QTest::mouseClick(name->okButton(), Qt::LeftButton);
+    });
+    script.start();
+    QTest::mouseClick(mEditor.drillAddButton(), Qt::LeftButton);
+    EXPECT_TRUE(script.finished());
+    EXPECT_TRUE(mEditor.speedControls()->isVisible()) << "a paced session, with its speed rows";
+    EXPECT_EQ(lumtest::clippedItems(sets), std::vector<std::string> {});
+    picture(mEditor, "drill-editor-new-set");
+    QTest::mouseClick(mEditor.okButton(), Qt::LeftButton);
+    std::vector<DrillEntry> stored;
+    ASSERT_TRUE(DrillSessionFilesList::decodeDrills(lumtest::readAll(setFile("R\xC3\xA9vision")), stored));
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_STREQ(stored[0].sessions[0].optSet, "# Standard Options");
+    EXPECT_EQ(QString::fromLatin1(stored[0].sessions[0].optName), mEditor.presetOptionsTableView()->item(0)->text())
+        << "the set's first option";
 }
 
 TEST_F(DrillEditorPanelsTest, ATypedSpeedReachesTheFileOnOK)

@@ -11,10 +11,13 @@
 
 #include "app/LumControl.h"
 #include "app/MenuLayout.h"
+#include "core/control/HiddenVoiceSets.h"
 #include "core/control/LumVersion.h"
 #include "core/messages/ErrorKeys.h"
 #include "core/messages/LumAlert.h"
 #include "core/messages/NotificationNames.h"
+#include "core/optionsets/CustomOptionsFiles.h"
+#include "core/records/OptionFileRec.h"
 #include "core/records/ScoreRec.h"
 #include "core/settings/CurrentOptions.h"
 #include "core/settings/CurrentPrefs.h"
@@ -55,6 +58,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -158,7 +162,8 @@ TEST_F(ForcedSpeedTestTest, TaskCodeOneHundredAndOneRunsTheStoryAtTheChosenSpeed
         EXPECT_EQ(dialog->goalText()->text(), QStringLiteral("Undefined"));
         QTest::mouseClick(dialog->speedRow(1), Qt::LeftButton);
         EXPECT_TRUE(dialog->brsFactorEdit()->isVisible());
-        EXPECT_EQ(dialog->resultText()->text(), QStringLiteral("1875 CPM (Approximately 375 WPM)"));
+        // In the words of the story chosen, four letters each.
+        EXPECT_EQ(dialog->resultText()->text(), QStringLiteral("1875 CPM (Approximately 469 WPM)"));
         dialog->forceToCharBox()->setChecked(false);
         EXPECT_EQ(dialog->resultText()->text(), QStringLiteral("375 Words Per Minute"));
         savePicture(dialog, "runner-forced-dialog");
@@ -217,6 +222,112 @@ TEST_F(ForcedSpeedTestTest, TaskCodeOneHundredAndOneRunsTheStoryAtTheChosenSpeed
     EXPECT_EQ(ScoreRec::fieldText(forced.preSetOption), "One Word");
     EXPECT_EQ(CurrentPrefs::instance().intValue(PrefKeys::kForcedSpeedRelativeType), 1);
     EXPECT_FALSE(CurrentPrefs::instance().boolValue(PrefKeys::kForcedSpeedForceToChar));
+}
+
+TEST_F(ForcedSpeedTestTest, ANewUserOpensOnTheStandardOptionsAndSeesEverySetsWholeName)
+{
+    // The built-in option sets as a machine with speech has them: a voice set sorts first.
+    namespace stdfs = std::filesystem;
+    stdfs::copy(stdfs::path(LUM_TRAINING_CONTENT_DIR) / "CustomOptions3",
+        stdfs::path(mData.dataFolder()) / "CustomOptions3",
+        stdfs::copy_options::recursive | stdfs::copy_options::overwrite_existing);
+    revealHiddenVoiceSets(mData.dataFolder());
+    // A second user, who has never chosen an option set.
+    const std::string zoe = "Zo\xC3\xAB";
+    platform::fs::createFolders(mData.dataFolder() + "Users/" + zoe);
+    LumAdmin::instance().setCurrentUserName(zoe);
+    ASSERT_TRUE(CurrentPrefs::instance().loadPrefsFileForUser(zoe));
+
+    ForcedSpeedTestCommand command(nullptr);
+    PreTestForcedSpeedPanel* dialog = command.preTestForcedSpeedPanel();
+    TimedScreenTestPanel* screen = command.timedScreenTestPanel();
+    OptRec runOptions;
+    whenShown(dialog, [&] {
+        QComboBox* sets = dialog->optionSetMenu();
+        EXPECT_EQ(sets->itemText(0), QStringLiteral("# Fluency Voice Drill Options"));
+        EXPECT_EQ(sets->currentText(), QStringLiteral("# Standard Options"));
+        EXPECT_TRUE(dialog->isStandardOptions());
+        EXPECT_TRUE(dialog->speedBox()->isVisible()) << "the speed rows, not the speech speed";
+        EXPECT_FALSE(dialog->speechBox()->isVisible());
+        EXPECT_EQ(lumtest::clippedItems(sets), std::vector<std::string> {});
+        savePicture(dialog, "runner-forced-new-user");
+        QTest::mouseClick(dialog->beginButton(), Qt::LeftButton);
+    });
+    whenShown(screen, [&] {
+        runOptions = screen->runner().options();
+        QTest::mouseClick(screen->cancelButton(), Qt::LeftButton);
+    });
+    command.forcedSpeedTest();
+    ASSERT_TRUE(dialog->choice());
+    EXPECT_EQ(dialog->choice()->optionSetName, "# Standard Options");
+    OptionFileRec first;
+    ASSERT_TRUE(CustomOptionsFiles::instance().getOptions(first, "# Standard Options", dialog->choice()->optionName));
+    EXPECT_EQ(runOptions.displayMode, first.options.displayMode) << "the story ran with that set's option";
+    EXPECT_EQ(CurrentPrefs::instance().stringValue(PrefKeys::kLastCustOptSet), "# Standard Options");
+
+    // A set the administrator adds later with a longer name shows whole the next time too.
+    ASSERT_TRUE(lumtest::addCurrentOptionsToSet("Mine", "R\xC3\xA9glages de lecture pour la classe du jeudi"));
+    bool looked = false;
+    whenShown(dialog, [&] {
+        looked = true;
+        EXPECT_EQ(dialog->optionSetMenu()->currentText(), QStringLiteral("# Standard Options")) << "as remembered";
+        EXPECT_EQ(lumtest::clippedItems(dialog->optionSetMenu()), std::vector<std::string> {});
+        dialog->CancelButton();
+    });
+    command.forcedSpeedTest();
+    EXPECT_TRUE(looked);
+}
+
+TEST_F(ForcedSpeedTestTest, ASpeedInCharactersIsToldInTheChosenStorysWordsWhichTheRunMeasures)
+{
+    giveBaseSpeed(392);
+    // 25 letters in 4 words; Apple's are four-letter words.
+    ASSERT_EQ(TestFiles::saveStoryFile("Elderberries ripen, plums too.", "Elder", "Fruit"), 0);
+    ASSERT_EQ(TestFiles::saveQuizFile(fiveQuestionQuiz(), "Elder", "Fruit"), 0);
+    platform::fs::createFolders(mData.dataFolder() + "Tests/Empty");
+    CurrentPrefs::instance().setIntValue(1, PrefKeys::kForcedSpeedRelativeType);
+    ForcedSpeedTestCommand command(nullptr);
+    PreTestForcedSpeedPanel* dialog = command.preTestForcedSpeedPanel();
+    TimedScreenTestPanel* screen = command.timedScreenTestPanel();
+    std::vector<QString> shown;
+    whenShown(dialog, [&] {
+        QTableWidget* stories = dialog->storyTable();
+        const auto rowOf = [stories](const char* name) {
+            const QList<QTableWidgetItem*> found = stories->findItems(QString::fromUtf8(name), Qt::MatchExactly);
+            return found.isEmpty() ? -1 : found.first()->row();
+        };
+        const auto chooseSet = [dialog](const char* name) {
+            const int set = dialog->testSetMenu()->findText(QString::fromUtf8(name));
+            dialog->testSetMenu()->setCurrentIndex(set);
+            dialog->CompTestSetMenu(set);
+        };
+        // "Empty" sorts first: no story to run, so the figure says what it rests on.
+        shown.push_back(dialog->resultText()->text());
+        savePicture(dialog, "runner-forced-assumed");
+        chooseSet("Fruit");
+        stories->selectRow(rowOf("Apple"));
+        shown.push_back(dialog->resultText()->text());
+        stories->selectRow(rowOf("Elder"));
+        shown.push_back(dialog->resultText()->text());
+        savePicture(dialog, "runner-forced-story-words");
+        QTest::mouseClick(dialog->beginButton(), Qt::LeftButton);
+    });
+    whenShown(screen, [&] { driveScreen(screen); });
+    whenShown(command.timedQuizPanel(), [&] { command.timedQuizPanel()->CancelButton(); });
+    command.forcedSpeedTest();
+
+    const std::vector<QString> expected
+        = {QStringLiteral("2940 CPM (Approximately 588 WPM if words average 5 letters)"),
+            QStringLiteral("2940 CPM (Approximately 735 WPM)"), QStringLiteral("2940 CPM (Approximately 470 WPM)")};
+    EXPECT_EQ(shown, expected);
+    ASSERT_TRUE(dialog->choice());
+    EXPECT_EQ(dialog->choice()->speed, 2940) << "the speed run is the one announced";
+    EXPECT_EQ(dialog->choice()->unit, 2);
+    // Four one-word chunks, each cut to a whole millisecond: within a word a minute.
+    EXPECT_NEAR(screen->getWPM(), 470, 2);
+    const std::vector<ScoreRec> logged = scores();
+    ASSERT_EQ(logged.size(), 2u);
+    EXPECT_EQ(logged[1].speedValue, screen->getWPM()) << "the measured speed is logged";
 }
 
 TEST_F(ForcedSpeedTestTest, ACancelledQuizLogsMinusOneAndACancelledRunLogsNothing)
@@ -329,7 +440,8 @@ TEST_F(ForcedSpeedTestTest, TheDialogShowsEachRowsControlsAndRefusesASpeedOfNoth
     dialog.explicitUnitMenu()->setCurrentIndex(1);
     dialog.ExplicitSpeedTypeMenu(1);
     EXPECT_TRUE(dialog.approximateText()->isVisible());
-    EXPECT_EQ(dialog.approximateText()->text(), QStringLiteral("Approximately 120 Words Per Minute"));
+    EXPECT_EQ(dialog.approximateText()->text(), QStringLiteral("Approximately 150 Words Per Minute"))
+        << "600 characters a minute of a story of four-letter words";
 
     QTest::mouseClick(dialog.speedRow(3), Qt::LeftButton);
     EXPECT_TRUE(dialog.percentEdit()->isVisible());
