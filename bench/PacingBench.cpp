@@ -101,6 +101,7 @@ public:
             atEnd();
         return words;
     }
+    std::int32_t shownWords() const override { return mInner.shownWords(); }
     TextOffset getStart() const override { return mInner.getStart(); }
     TextOffset current() const override { return mInner.current(); }
     const char* startWords() const override { return mInner.startWords(); }

@@ -59,9 +59,12 @@ std::int32_t ChunkDelays::analyzeDelays(const char* line, const DelayRec& d, con
         }
     }
 
-    const bool atLineStart = at.x == at.marginStart;
+    // Both position delays give the eye time to travel back to the column's left edge. A
+    // centred chunk stands where the last one stood, and where its left edge falls is only a
+    // matter of its width, so Center Text takes neither.
+    const bool atLineStart = at.mode != kCenterText && at.x == at.marginStart;
     std::int32_t delay = 0;
-    if (d.bBeginningOfLineDelay && at.mode != kCenterText && atLineStart)
+    if (d.bBeginningOfLineDelay && atLineStart)
         delay = std::max(d.beginningOfLineDelay, 0);
     if (d.bBeginningOfPageDelay && at.y == 0.0f && atLineStart)
         delay = std::max(delay, d.beginningOfPageDelay);

@@ -22,7 +22,8 @@ public:
     static std::int32_t countPunctuations(const char* line);
     /// Milliseconds of extra delay for one display line. A long word's delay replaces the
     /// beginning-of-line and beginning-of-page delays instead of adding to them; the sentence,
-    /// punctuation and minimum delays only ever raise the answer.
+    /// punctuation and minimum delays only ever raise the answer. Center Text takes neither
+    /// position delay, wherever its centring puts the chunk.
     static std::int32_t analyzeDelays(const char* line, const DelayRec& delays, const ChunkPlacement& placement);
     /// Whether any of the six delay switches is on.
     static bool anyDelayOn(const DelayRec& delays);

@@ -14,6 +14,11 @@ std::int32_t MainViewPacing::displayTextBurst(
     return mModel.displayTextBurst(counts, delay, letters, resetLine, newPage);
 }
 
+std::int32_t MainViewPacing::shownWords() const
+{
+    return mModel.m_lastCount;
+}
+
 TextOffset MainViewPacing::getStart() const
 {
     return mModel.getStart();

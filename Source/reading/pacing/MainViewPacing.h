@@ -20,6 +20,7 @@ public:
 
     std::int32_t displayTextBurst(
         BurstCounts& counts, std::int32_t& delay, std::int32_t& letters, bool resetLine, bool& newPage) override;
+    std::int32_t shownWords() const override;
     TextOffset getStart() const override;
     TextOffset current() const override;
     const char* startWords() const override;

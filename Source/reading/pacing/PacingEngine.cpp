@@ -209,6 +209,12 @@ void PacingEngine::tick()
             if (now < *mPauseUntil)
                 return;
             mPauseUntil.reset();
+            // The pause belonged to the repeated chunk, which is not counted: the run and the
+            // chunk after it are timed from now, so that chunk gets its whole time.
+            if (m_curWords == 0) {
+                m_WideTotalStart = now;
+                m_WideCurrentStart = now;
+            }
         }
         if (m_curWords != 0 || (m_bTimeFirstDisplay && !m_burstRunning)) {
             if (displayWord()) {
@@ -439,8 +445,11 @@ void PacingEngine::receiveManualStartTimer()
 {
     controlTimingPlaying(false, false);
     m_bManualMode = true;
-    if (!endOfTextRefusal())
-        controlTimingPlaying(true, false);
+    if (endOfTextRefusal())
+        return;
+    controlTimingPlaying(true, false);
+    // The reader reads the chunk on screen first; each Forward then counts the chunk it shows.
+    m_totalWords += mView.shownWords();
 }
 
 void PacingEngine::receiveManualStopTimer()

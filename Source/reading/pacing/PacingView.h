@@ -16,6 +16,8 @@ public:
     virtual std::int32_t displayTextBurst(
         BurstCounts& counts, std::int32_t& delay, std::int32_t& letters, bool resetLine, bool& newPage)
         = 0;
+    /// Words of the chunk on display, whoever put it there.
+    virtual std::int32_t shownWords() const = 0;
     virtual TextOffset getStart() const = 0;
     virtual TextOffset current() const = 0;
     virtual const char* startWords() const = 0;

@@ -385,6 +385,30 @@ TEST_F(Pacing, BurstRepeatReturnsToTheStartPausesAThirdOfASecondAndGoesOn)
     EXPECT_EQ(mClock.microseconds(), repeatedAt + PacingEngine::kBurstRepeatPauseMicros);
 }
 
+TEST_F(Pacing, AfterTheRepeatPauseTheNextChunkGetsItsWholeTime)
+{
+    mOptions.mOptions.speed = 250; // 240 ms a word
+    mOptions.mOptions.burst = BurstRec {1, 2};
+    load(repeatedWords("ab", 10));
+    mEngine.receiveBurstForward();
+    runToStop();
+    EXPECT_EQ(mReadouts.named("SetWordsPerMinute").back(), "SetWordsPerMinuteNotification=250");
+    const TextOffset last = shown();
+    mEngine.receiveBurstRepeat();
+    ASSERT_NE(shown(), last); // back at the burst's start
+    runToNextChunk(); // the pause, then the chunk after the repeated one
+    const TextOffset next = shown();
+    const std::int64_t shownAt = mClock.microseconds();
+    runToNextChunk();
+    EXPECT_NE(shown(), next);
+    EXPECT_EQ(mClock.microseconds() - shownAt, 240000);
+    runToStop();
+    // Two chunks counted after the repeated one, in their own 480 ms: the pause is not reading.
+    EXPECT_EQ(mReadouts.named("SetWordsPerMinute").back(), "SetWordsPerMinuteNotification=250");
+    EXPECT_EQ(mSums.words, 4);
+    EXPECT_EQ(mSums.milliseconds, 960);
+}
+
 TEST_F(Pacing, StopBeforeTheFirstChunkWasTimedPostsNothing)
 {
     load(repeatedWords("ab", 10));
@@ -439,22 +463,58 @@ TEST_F(Pacing, PlayAtTheEndOfTheTextAlertsAndShowsTheFirstChunk)
     EXPECT_EQ(mReadouts.named("ForcedStopPlay").size(), 1U);
 }
 
-TEST_F(Pacing, ManualTimingCountsEachStepOnceAndMeasuresAtTheStop)
+struct ManualCase {
+    const char* name;
+    int forwards;
+    std::int64_t seconds;
+    const char* speed; // the words of every chunk seen, the one on screen at Start included
+};
+
+class PacingManual : public Pacing, public testing::WithParamInterface<ManualCase> { };
+
+TEST_P(PacingManual, ManualTimingCountsEachStepOnceAndMeasuresAtTheStop)
 {
+    const ManualCase& c = GetParam();
     setMode(0, 0, 2);
     load(repeatedWords("ab", 20));
     mEngine.receiveManualStartTimer();
     EXPECT_TRUE(mEngine.manualMode());
-    after(5000000);
+    after(c.seconds * 1000000 - 1000000);
     EXPECT_EQ(shown(), 0); // the engine does not advance by itself
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < c.forwards; ++i)
         mEngine.receiveManualForward();
     after(1000000);
     mEngine.receiveManualStopTimer();
     EXPECT_FALSE(mEngine.timerOn());
     EXPECT_FALSE(mEngine.manualMode());
-    // 6 words in 6 seconds.
-    EXPECT_EQ(mReadouts.named("SetWordsPerMinute").back(), "SetWordsPerMinuteNotification=60");
+    EXPECT_EQ(mReadouts.named("SetWordsPerMinute").back(), std::string("SetWordsPerMinuteNotification=") + c.speed);
+    EXPECT_EQ(mSums.words, 2 * (c.forwards + 1));
+    EXPECT_EQ(mSums.milliseconds, c.seconds * 1000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, PacingManual,
+    testing::Values(ManualCase {"EightWordsInSixSeconds", 3, 6, "80"},
+        // One Forward: two chunks seen, not one.
+        ManualCase {"OneForward", 1, 3, "80"},
+        // Stopped without a step: the chunk on screen was read all the same.
+        ManualCase {"NoStep", 0, 2, "60"}),
+    [](const testing::TestParamInfo<ManualCase>& info) { return std::string(info.param.name); });
+
+TEST_F(Pacing, AManualRunBegunWhilePlayingCountsTheChunkPlayLeftOnScreen)
+{
+    setMode(0, 0, 2);
+    load(repeatedWords("ab", 20));
+    mEngine.receiveStartPlaying();
+    mEngine.tick(); // play shows the second chunk
+    after(500000);
+    mEngine.receiveManualStartTimer(); // the play run is not yet timed: nothing to measure
+    after(1000000);
+    mEngine.receiveManualForward();
+    after(2000000);
+    mEngine.receiveManualStopTimer();
+    // The chunk play left on screen and the one Forward showed: 4 words in 3 seconds.
+    EXPECT_EQ(mReadouts.named("SetWordsPerMinute").back(), "SetWordsPerMinuteNotification=80");
+    EXPECT_EQ(mSums.words, 4);
 }
 
 TEST_F(Pacing, AStartWhileAStopIsPendingFinishesTheMeasurementAndKeepsManualMode)
@@ -644,7 +704,7 @@ TEST_F(Pacing, ARunMeasuredAtZeroMillisecondsPostsNoSpeed)
 {
     load(repeatedWords("ab", 10));
     mEngine.receiveManualStartTimer();
-    mEngine.receiveManualForward(); // a word counted
+    mEngine.receiveManualForward(); // words counted
     after(999); // not yet a whole millisecond
     mEngine.receiveManualStopTimer();
     EXPECT_FALSE(mEngine.timerOn());

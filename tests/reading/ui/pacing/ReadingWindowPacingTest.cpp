@@ -47,4 +47,24 @@ TEST(ReadingWindowPacing, WordForwardAndBackStepThroughTheRealView)
     EXPECT_GE(view.getStart(), first);
 }
 
+TEST(ReadingWindowPacing, ManualTimingCountsTheChunkOnScreenAtStartAndEachForward)
+{
+    LumWindow window;
+    window.show();
+    window.loadText("one two three four five six seven eight nine ten", TextEncoding::MacRoman, false);
+    auto& center = platform::NotificationCenter::instance();
+    const MainViewModel& view = window.mainView()->model();
+    const std::int32_t atStart = view.m_lastCount;
+    ASSERT_GT(atStart, 0);
+    center.post(NotificationNames::kManualStartTimerNotification);
+    ASSERT_TRUE(window.pacing().manualMode());
+    EXPECT_EQ(window.pacing().totalWords(), atStart);
+    const TextOffset first = view.getStart();
+    center.post(NotificationNames::kManualForwardNotification);
+    EXPECT_GT(view.getStart(), first);
+    EXPECT_EQ(window.pacing().totalWords(), atStart + view.m_lastCount);
+    center.post(NotificationNames::kManualStopTimerNotification);
+    EXPECT_FALSE(window.pacing().timerOn());
+}
+
 } // namespace
