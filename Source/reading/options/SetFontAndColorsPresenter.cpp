@@ -21,6 +21,13 @@ void SetFontAndColorsPresenter::initialize()
     OptRec rec {};
     mOptions.getOptions(rec);
     ObjUtils::copyFontTrait(m_fontAttrib, rec.font);
+    m_nsFont.clear();
+}
+
+void SetFontAndColorsPresenter::fontPanelOpened(const std::string& shownFace)
+{
+    m_nsFont = shownFace;
+    std::memcpy(m_openedFontName, m_fontAttrib.fontName, sizeof m_openedFontName);
 }
 
 bool SetFontAndColorsPresenter::changeFont(const std::string& postScriptName, double pointSize)
@@ -28,9 +35,13 @@ bool SetFontAndColorsPresenter::changeFont(const std::string& postScriptName, do
     const auto name = platform::utf8ToMacRoman(postScriptName);
     if (!name || name->empty() || !std::isfinite(pointSize))
         return false;
-    const std::size_t n = std::min(name->size(), kMaxFontNameBytes);
-    std::memset(m_fontAttrib.fontName, 0, sizeof m_fontAttrib.fontName);
-    std::memcpy(m_fontAttrib.fontName, name->data(), n);
+    if (!m_nsFont.empty() && postScriptName == m_nsFont) {
+        std::memcpy(m_fontAttrib.fontName, m_openedFontName, sizeof m_fontAttrib.fontName);
+    } else {
+        const std::size_t n = std::min(name->size(), kMaxFontNameBytes);
+        std::memset(m_fontAttrib.fontName, 0, sizeof m_fontAttrib.fontName);
+        std::memcpy(m_fontAttrib.fontName, name->data(), n);
+    }
     const double limit = std::numeric_limits<std::int32_t>::max();
     m_fontAttrib.size = static_cast<std::int32_t>(std::trunc(std::clamp(pointSize, 0.0, limit)));
     return true;

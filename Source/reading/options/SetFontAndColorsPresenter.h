@@ -20,9 +20,15 @@ public:
     void initialize();
     const FontRec& workingCopy() const { return m_fontAttrib; }
 
+    /// The font chooser opened on the face the working copy's font is drawn in, given by its
+    /// PostScript name (UTF-8; empty when it has none).
+    void fontPanelOpened(const std::string& shownFace);
     /// The font chooser chose a face by its PostScript name (UTF-8) at a size in points:
-    /// the size is kept truncated, the name in Mac Roman, at most 127 bytes. False, with the
-    /// working copy unchanged, for an empty name or one without a Mac Roman form.
+    /// the size is kept truncated, the name in Mac Roman, at most 127 bytes. The face the
+    /// chooser opened on keeps the name the working copy had then ("ArialMT" drawn in a
+    /// stand-in face stays "ArialMT"), so a size changed alone never changes the typeface.
+    /// False, with the working copy unchanged, for an empty name or one without a Mac Roman
+    /// form.
     bool changeFont(const std::string& postScriptName, double pointSize);
 
     /// The colour chooser is opened for one of the four colours (any other number edits
@@ -53,4 +59,7 @@ private:
     platform::NotificationCenter& mCenter;
     FontRec m_fontAttrib;
     int m_panel = kFontColor;
+    // The face the font chooser opened on, and the working copy's font name at that moment.
+    std::string m_nsFont;
+    decltype(FontRec::fontName) m_openedFontName {};
 };

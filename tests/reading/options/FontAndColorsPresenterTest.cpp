@@ -67,6 +67,46 @@ TEST_F(FontAndColorsPresenterTest, AChosenFontKeepsItsPostScriptNameAndTruncated
     EXPECT_EQ(store.rec.font.size, 13);
 }
 
+TEST_F(FontAndColorsPresenterTest, TheFaceTheChooserOpenedOnKeepsTheStoredName)
+{
+    // "ArialMT" is drawn in a stand-in face here; the chooser opens on that face.
+    presenter.fontPanelOpened("NimbusSans-Regular");
+    struct Step {
+        const char* chosen;
+        double size;
+        const char* stored;
+    };
+    const Step steps[] = {
+        {"NimbusSans-Regular", 20.6, "ArialMT"}, // only the size changed
+        {"DejaVuSerif", 20, "DejaVuSerif"}, // another face
+        {"NimbusSans-Bold", 20, "NimbusSans-Bold"}, // another style of the same family
+        {"NimbusSans-Regular", 31, "ArialMT"}, // back to the face it opened on
+    };
+    for (const Step& step : steps) {
+        ASSERT_TRUE(presenter.changeFont(step.chosen, step.size)) << step.chosen;
+        EXPECT_STREQ(presenter.workingCopy().fontName, step.stored) << step.chosen;
+        EXPECT_EQ(presenter.workingCopy().size, static_cast<std::int32_t>(step.size)) << step.chosen;
+    }
+    // A preset chosen meanwhile does not change what the chooser started from.
+    presenter.applyPreset(0);
+    ASSERT_TRUE(presenter.changeFont("NimbusSans-Regular", 22));
+    EXPECT_STREQ(presenter.workingCopy().fontName, "ArialMT");
+    presenter.ok();
+    EXPECT_STREQ(store.rec.font.fontName, "ArialMT");
+    EXPECT_EQ(store.rec.font.size, 22);
+
+    // Opened again on a face with a stored name of its own, in Mac Roman.
+    std::strcpy(store.rec.font.fontName, "Caf\x8E-Regular");
+    presenter.initialize();
+    ASSERT_TRUE(presenter.changeFont("NimbusSans-Regular", 18)); // the chooser was not opened
+    EXPECT_STREQ(presenter.workingCopy().fontName, "NimbusSans-Regular");
+    std::strcpy(store.rec.font.fontName, "Caf\x8E-Regular");
+    presenter.initialize();
+    presenter.fontPanelOpened("DejaVuSans");
+    ASSERT_TRUE(presenter.changeFont("DejaVuSans", 18));
+    EXPECT_STREQ(presenter.workingCopy().fontName, "Caf\x8E-Regular");
+}
+
 TEST_F(FontAndColorsPresenterTest, ANameWithoutMacRomanFormOrNoNameIsRefused)
 {
     EXPECT_FALSE(presenter.changeFont("", 12));

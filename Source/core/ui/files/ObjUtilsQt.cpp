@@ -8,6 +8,8 @@
 
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QScreen>
@@ -80,10 +82,27 @@ QFont ObjUtilsQt::fontWithName(const std::string& postScriptName, double size)
     return font;
 }
 
+QFont ObjUtilsQt::chooserFont(const std::string& postScriptName, double size)
+{
+    // A name the system lacks is drawn in a face fontconfig puts in its place (Helvetica is
+    // no family of its own here); the chooser lists that face's own family and style only.
+    const QFontInfo drawn(fontWithName(postScriptName, size));
+    const int points = size > 0 ? static_cast<int>(size) : drawn.pointSize();
+    QFont listed = QFontDatabase::font(drawn.family(), drawn.styleName(), points);
+    listed.setPointSize(points);
+    return listed;
+}
+
 std::string ObjUtilsQt::postScriptNameOf(const QFont& font)
 {
+    // The toolkit tells a family that several foundries make apart as "Family [foundry]";
+    // fontconfig knows the family by its name alone.
+    QString family = font.family();
+    const qsizetype foundry = family.lastIndexOf(QLatin1String(" ["));
+    if (foundry > 0 && family.endsWith(u']'))
+        family.truncate(foundry);
     platform::FontFace face;
-    face.family = font.family().toStdString();
+    face.family = family.toStdString();
     face.style = font.styleName().toStdString();
     face.weight = font.weight();
     face.italic = font.style() != QFont::StyleNormal;

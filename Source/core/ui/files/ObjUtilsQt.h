@@ -20,8 +20,12 @@ public:
     /// The face fontWithName asks for: the installed face of the name, else the installed face
     /// of its fallback name, else Helvetica (exposed for tests).
     static platform::FontFace faceForName(const std::string& postScriptName);
-    /// The PostScript name of the installed face a toolkit font stands for (its family and
-    /// style name, else its weight, slant and width); empty when fontconfig knows none.
+    /// The font a font chooser lists for a stored name and size: the installed family and style
+    /// that fontWithName draws the name in, so that the chooser opens on the face on the page.
+    static QFont chooserFont(const std::string& postScriptName, double size);
+    /// The PostScript name of the installed face a toolkit font stands for (its family, with
+    /// any foundry the toolkit names beside it, and style name, else its weight, slant and
+    /// width); empty when fontconfig knows none.
     static std::string postScriptNameOf(const QFont& font);
 
     /// True when the clipboard holds plain text.

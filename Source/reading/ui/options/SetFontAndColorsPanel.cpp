@@ -79,7 +79,8 @@ void SetFontAndColorsPanel::initialize()
 void SetFontAndColorsPanel::SetFontButton()
 {
     const FontRec& font = mPresenter->workingCopy();
-    const QFont current = ObjUtilsQt::fontWithName(platform::macRomanToUtf8(font.fontName), font.size);
+    // The chooser lists installed families only: it opens on the one the page is drawn in.
+    m_nsFont = ObjUtilsQt::chooserFont(platform::macRomanToUtf8(font.fontName), font.size);
     if (!m_fontPanel) {
         // Beside the dialog, not over it: every choice shows in the example at once.
         m_fontPanel = new QFontDialog(this);
@@ -90,8 +91,9 @@ void SetFontAndColorsPanel::SetFontButton()
     }
     {
         const QSignalBlocker blocker(m_fontPanel);
-        m_fontPanel->setCurrentFont(current);
+        m_fontPanel->setCurrentFont(m_nsFont);
     }
+    mPresenter->fontPanelOpened(ObjUtilsQt::postScriptNameOf(m_fontPanel->currentFont()));
     m_fontPanel->show();
     m_fontPanel->raise();
     m_fontPanel->activateWindow();

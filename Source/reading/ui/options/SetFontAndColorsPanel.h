@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QFont>
 
 #include <memory>
 
@@ -9,7 +10,6 @@ class OptionsStore;
 class PresetFontColorPanel;
 class QColor;
 class QColorDialog;
-class QFont;
 class QFontDialog;
 class QPushButton;
 class SetFontAndColorsPresenter;
@@ -37,6 +37,8 @@ public:
     PresetFontColorPanel* presetPanel() const { return mPresetFontColorPanel; }
     /// The font and colour choosers; nullptr until first opened.
     QFontDialog* fontPanel() const { return m_fontPanel; }
+    /// The font the font chooser was given when it was last opened.
+    const QFont& openedFont() const { return m_nsFont; }
     QColorDialog* colorPanel() const { return m_colorPanel; }
     QPushButton* fontButton() const { return mFontButton; }
     QPushButton* colorButton(int target) const { return mColorButtons[target]; }
@@ -64,6 +66,7 @@ private:
     std::unique_ptr<SetFontAndColorsPresenter> mPresenter;
     FontView* m_exampleView;
     PresetFontColorPanel* mPresetFontColorPanel;
+    QFont m_nsFont;
     QFontDialog* m_fontPanel = nullptr;
     QColorDialog* m_colorPanel = nullptr;
     QPushButton* mFontButton;

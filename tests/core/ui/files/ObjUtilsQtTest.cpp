@@ -77,6 +77,44 @@ TEST(ObjUtilsQt, FontLookupFallsBackByNameThenToHelvetica)
     EXPECT_FALSE(font.bold());
 }
 
+TEST(ObjUtilsQt, AChoosersFontIsNamedByItsInstalledFace)
+{
+    struct Case {
+        QString family;
+        QString style;
+        const char* postScriptName;
+    };
+    // The toolkit names a family that several foundries make with its foundry beside it.
+    const Case cases[] = {
+        {QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Bold"), "DejaVuSansMono-Bold"},
+        {QStringLiteral("DejaVu Sans Mono [PfEd]"), QStringLiteral("Bold"), "DejaVuSansMono-Bold"},
+        {QStringLiteral("DejaVu Serif [PfEd]"), QStringLiteral("Italic"), "DejaVuSerif-Italic"},
+    };
+    for (const Case& c : cases) {
+        QFont font(c.family, 12);
+        font.setStyleName(c.style);
+        EXPECT_EQ(ObjUtilsQt::postScriptNameOf(font), c.postScriptName) << c.family.toStdString();
+    }
+}
+
+TEST(ObjUtilsQt, AChooserOpensOnTheFaceANameIsDrawnIn)
+{
+    // Installed faces, names drawn in a stand-in face, and a name no system has.
+    for (const char* name : {"DejaVuSansMono-Bold", "DejaVuSerif-Italic", "DejaVuSansCondensed-Bold", "ArialMT",
+             "TimesNewRomanPS-BoldMT", "NoSuchFontAnywhere"}) {
+        const QFontInfo drawn(ObjUtilsQt::fontWithName(name, 19));
+        const QFont listed = ObjUtilsQt::chooserFont(name, 19);
+        EXPECT_EQ(listed.family().toStdString(), drawn.family().toStdString()) << name;
+        EXPECT_EQ(QFontInfo(listed).styleName().toStdString(), drawn.styleName().toStdString()) << name;
+        EXPECT_EQ(listed.pointSize(), 19) << name;
+        // Named back, the listed face is drawn as the name was.
+        const QFontInfo again(ObjUtilsQt::fontWithName(ObjUtilsQt::postScriptNameOf(listed), 19));
+        EXPECT_EQ(again.family().toStdString(), drawn.family().toStdString()) << name;
+        EXPECT_EQ(again.styleName().toStdString(), drawn.styleName().toStdString()) << name;
+    }
+    EXPECT_EQ(ObjUtilsQt::postScriptNameOf(ObjUtilsQt::chooserFont("DejaVuSerif-Italic", 12)), "DejaVuSerif-Italic");
+}
+
 TEST(ObjUtilsQt, ClipboardTextIsReadAsUtf8)
 {
     QGuiApplication::clipboard()->setText(QStringLiteral("caf\u00e9 au lait"));

@@ -10,10 +10,12 @@
 #include "core/optionsets/CustomOptionsFiles.h"
 #include "core/records/FontRec.h"
 #include "core/settings/StandardOptions.h"
+#include "core/ui/files/ObjUtilsQt.h"
 #include "platform/events/NotificationCenter.h"
 #include "platform/files/FileSystem.h"
 #include "reading/FakeSpeech.h"
 #include "reading/menus/PresetOptionsMenu.h"
+#include "reading/ui/engine/QtTextMeasurer.h"
 #include "support/GuiSteps.h"
 #include "support/TempDir.h"
 
@@ -22,7 +24,9 @@
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QImage>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -150,6 +154,73 @@ TEST_F(FontAndColorsPanelTest, AFontFromTheChooserIsStoredByItsPostScriptName)
     EXPECT_FALSE(chooser->isVisible());
     EXPECT_STREQ(options.rec.font.fontName, "DejaVuSansMono-Bold");
     EXPECT_EQ(options.rec.font.size, 13);
+    EXPECT_EQ(updates, 1);
+}
+
+TEST_F(FontAndColorsPanelTest, TheFontChooserOpensOnTheFaceTheTextIsDrawnIn)
+{
+    struct Stored {
+        const char* name;
+        std::int32_t size;
+    };
+    // Names of the built-in option sets, which this system draws in stand-in faces, and
+    // installed faces of every style.
+    const Stored cases[] = {{"ArialMT", 48}, {"TimesNewRomanPSMT", 20}, {"Arial-BoldMT", 20}, {"CourierNewPSMT", 14},
+        {"DejaVuSerif-Italic", 17}, {"DejaVuSansCondensed-Bold", 12}, {"NoSuchFontAnywhere", 31}};
+    for (const Stored& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::strcpy(options.rec.font.fontName, c.name);
+        options.rec.font.size = c.size;
+        panel.initialize();
+        QTest::mouseClick(panel.fontButton(), Qt::LeftButton);
+        QFontDialog* chooser = panel.fontPanel();
+        ASSERT_NE(chooser, nullptr);
+        const QFontInfo drawn(ObjUtilsQt::fontWithName(c.name, c.size));
+        const QFont opened = chooser->currentFont();
+        EXPECT_EQ(opened.family(), drawn.family());
+        EXPECT_EQ(QFontInfo(opened).styleName(), drawn.styleName());
+        EXPECT_EQ(QFontInfo(opened).bold(), drawn.bold());
+        EXPECT_EQ(QFontInfo(opened).italic(), drawn.italic());
+        EXPECT_EQ(opened.pointSize(), c.size);
+        EXPECT_EQ(opened, panel.openedFont());
+        QTest::mouseClick(panel.cancelButton(), Qt::LeftButton);
+        EXPECT_FALSE(chooser->isVisible());
+    }
+    EXPECT_EQ(options.saves, 0);
+}
+
+TEST_F(FontAndColorsPanelTest, ASizeChangedAloneInTheChooserKeepsTheStoredFontAndItsFace)
+{
+    const QString face = QFontInfo(QtTextMeasurer::displayFont(options.rec.font)).family();
+    QTest::mouseClick(panel.fontButton(), Qt::LeftButton);
+    QFontDialog* chooser = panel.fontPanel();
+    ASSERT_NE(chooser, nullptr);
+    // The size field is the chooser's one line edit that holds the size.
+    QLineEdit* sizeField = nullptr;
+    for (QLineEdit* field : chooser->findChildren<QLineEdit*>())
+        if (field->text() == QStringLiteral("48"))
+            sizeField = field;
+    ASSERT_NE(sizeField, nullptr);
+    sizeField->selectAll();
+    QTest::keyClicks(sizeField, QStringLiteral("20"));
+    EXPECT_EQ(chooser->currentFont().pointSize(), 20);
+    EXPECT_STREQ(panel.exampleView()->fontTraits().fontName, "ArialMT");
+    EXPECT_EQ(panel.exampleView()->fontTraits().size, 20);
+    chooser->grab().save(QStringLiteral("/tmp/options-font-chooser-size.png"));
+
+    // Another face and back to the one it opened on: the stored name comes back too.
+    QFont serif = QFontDatabase::font(QStringLiteral("DejaVu Serif"), QStringLiteral("Book"), 20);
+    chooser->setCurrentFont(serif);
+    EXPECT_STREQ(panel.exampleView()->fontTraits().fontName, "DejaVuSerif");
+    QFont back = panel.openedFont();
+    back.setPointSize(20);
+    chooser->setCurrentFont(back);
+    EXPECT_STREQ(panel.exampleView()->fontTraits().fontName, "ArialMT");
+
+    QTest::mouseClick(panel.okButton(), Qt::LeftButton);
+    EXPECT_STREQ(options.rec.font.fontName, "ArialMT");
+    EXPECT_EQ(options.rec.font.size, 20);
+    EXPECT_EQ(QFontInfo(QtTextMeasurer::displayFont(options.rec.font)).family(), face);
     EXPECT_EQ(updates, 1);
 }
 
