@@ -57,8 +57,15 @@ std::int32_t PlainChunkEngine::run(
     const std::int32_t modeOpt = options.displayMode.modeOpt;
     const bool remainder = options.displayMode.modeOptCombineRes != 0;
     const std::int32_t count = v.optionCount();
-    if (resetLine)
-        mState.m_lineLen = 0.0f;
+    if (resetLine) {
+        // Laid out afresh, the chunk starts a page of its own: at the top, at the column's
+        // left edge, in the first fixation zone, whatever the chunk shown before left behind,
+        // so a jump shows the chunks that reading from a line's start shows.
+        v.resetToTopOfPage();
+        mState.m_nLines = 0;
+        mState.m_nPreviousLines = 0;
+        mState.m_fixation = 1;
+    }
     letters = 0;
     TextData* text = v.textData();
     if (!text || (text->endOfText() && !resetLine))

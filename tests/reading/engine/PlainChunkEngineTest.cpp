@@ -200,6 +200,67 @@ TEST(PlainChunks, FixationsFillTheirZoneAndStartAgainAtTheFirst)
     EXPECT_FLOAT_EQ(rig.mModel.m_sY, 20.0f); // on the next line, from zone 1
 }
 
+/// One chunk of Eye Trainer as the reader sees it: its line, where it stands, and the zone the
+/// next chunk takes.
+struct SeenOnTheLine {
+    std::string line;
+    float x = 0.0f;
+    float y = 0.0f;
+    std::int32_t nextZone = 0;
+    bool operator==(const SeenOnTheLine&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const SeenOnTheLine& s)
+{
+    return out << "[" << s.line << "] at " << s.x << "," << s.y << " then zone " << s.nextZone;
+}
+
+std::vector<SeenOnTheLine> seenFrom(ChunkRig& rig, bool first, std::size_t count)
+{
+    std::vector<SeenOnTheLine> seen;
+    for (std::size_t i = 0; i < count; ++i) {
+        const ChunkResult r = rig.next(first && i == 0);
+        if (r.words == 0)
+            break;
+        seen.push_back({r.lines.front(), rig.mModel.m_sX, rig.mModel.m_sY, rig.mModel.m_fixation});
+    }
+    return seen;
+}
+
+TEST(PlainChunks, AJumpInEyeTrainerShowsTheChunksOfOrdinaryPlayFromALinesStart)
+{
+    // Words of one to nine letters, so that chunks end at every place of a zone.
+    std::string text;
+    for (int i = 0; i < 400; ++i)
+        text += std::string(static_cast<std::size_t>(1 + (i * 7) % 9), static_cast<char>('a' + i % 26)) + ' ';
+    struct Case {
+        std::int32_t modeOpt;
+        std::int32_t count;
+    };
+    const Case cases[] = {{1, 2}, {1, 3}, {1, 4}, {0, 3}, {2, 2}, {2, 4}};
+    for (const Case& c : cases) {
+        for (const std::int32_t played : {1, 2, 3, 4, 5, 9}) {
+            for (const std::int32_t percent : {13, 37, 62}) {
+                SCOPED_TRACE(testing::Message() << "option " << c.modeOpt << " count " << c.count << ", " << played
+                                                << " chunks, then to " << percent << "%");
+                ChunkRig jump(ViewBounds {0, 0, 400, 133}); // six lines
+                jump.setMode(2, c.modeOpt, c.count);
+                jump.load(text);
+                seenFrom(jump, true, static_cast<std::size_t>(played));
+                jump.mModel.setPercent(percent); // the slider's jump, then the chunk read afresh
+                const auto landed = static_cast<std::size_t>(jump.mModel.getStart());
+                ASSERT_GT(landed, 0u);
+                const std::vector<SeenOnTheLine> afterJump = seenFrom(jump, true, 8);
+
+                ChunkRig ordinary(ViewBounds {0, 0, 400, 133});
+                ordinary.setMode(2, c.modeOpt, c.count);
+                ordinary.load(text.substr(landed));
+                EXPECT_EQ(afterJump, seenFrom(ordinary, true, 8));
+            }
+        }
+    }
+}
+
 TEST(PlainChunks, AnEmptyTextAnswersTheEndWithNothingShown)
 {
     ChunkRig rig;

@@ -15,9 +15,12 @@
 #include "reading/engine/MainViewModel.h"
 #include "reading/frame/ReadingFrameLayout.h"
 #include "reading/pacing/PacingEngine.h"
+#include "reading/settings/CurrentOptionsSource.h"
 #include "reading/stores/BookMarks.h"
 #include "reading/stores/KeyMapping.h"
+#include "reading/ui/bars/SliderControlView.h"
 #include "reading/ui/engine/MainViewExpert.h"
+#include "reading/ui/engine/QtTextMeasurer.h"
 #include "reading/ui/frame/LumWindow.h"
 #include "reading/ui/stores/BookMarkNamePanel.h"
 #include "reading/ui/stores/GotoBookMarkPanel.h"
@@ -25,6 +28,7 @@
 #include "support/TempDir.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -33,6 +37,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -147,6 +152,56 @@ TEST_F(ReadingWindowFrame, KeysTypedInTheSearchFieldStayThere)
     QTest::keyClick(mWindow.mainView(), Qt::Key_S);
     EXPECT_EQ(mPosted, std::vector<std::string> {N::kSentenceSearchNotification});
     EXPECT_EQ(mWindow.mainView()->model().getStart(), static_cast<TextOffset>(text.find("Evening")));
+}
+
+TEST_F(ReadingWindowFrame, ASliderJumpInEyeTrainerShowsTheZonesOfReadingFromALinesStart)
+{
+    OptRec rec = options();
+    rec.displayMode = DisplayModeRec {2, 1, 3, 0}; // Eye Trainer, three eye fixations a line
+    CurrentOptions::instance().setOptions(rec);
+    platform::NotificationCenter::instance().post(N::kOptionsUpdateNotification);
+    std::string text;
+    for (int i = 0; i < 300; ++i)
+        text += std::string(static_cast<std::size_t>(1 + (i * 5) % 8), static_cast<char>('a' + i % 26)) + ' ';
+    mWindow.loadTextBuffer(text, TextEncoding::MacRoman, mStory, 0);
+    MainViewModel& model = mWindow.mainView()->model();
+    // What the reader sees of seven chunks: their words, where they stand, the zone after each.
+    const auto seen = [](MainViewModel& m, const std::function<void()>& step) {
+        std::vector<std::string> chunks;
+        for (int i = 0; i < 7; ++i) {
+            chunks.push_back(std::string(m.m_line[0].data()) + "@" + std::to_string(static_cast<int>(m.m_sX)) + ","
+                + std::to_string(static_cast<int>(m.m_sY)) + " zone " + std::to_string(m.m_fixation));
+            step();
+        }
+        return chunks;
+    };
+    const auto wordForward = [] { platform::NotificationCenter::instance().post(N::kWordForwardNotification); };
+    for (int step = 0; step < 4 || model.m_fixation == 1; ++step) { // into the middle of a line
+        ASSERT_LT(step, 12);
+        wordForward();
+    }
+
+    SliderControlView* slider = mWindow.sliderControlView();
+    QTest::mouseClick(slider, Qt::LeftButton, {}, QPoint(65 + 315 * 4 / 10, slider->height() / 2));
+    EXPECT_EQ(slider->percentRo()->text(), QStringLiteral("40"));
+    const auto landed = static_cast<std::size_t>(model.getStart());
+    ASSERT_GT(landed, 0u);
+    const std::vector<std::string> afterJump = seen(model, wordForward);
+
+    // The same words in a view of the same size and font that has shown nothing before.
+    QtTextMeasurer measurer(*mWindow.mainView());
+    CurrentOptionsSource source;
+    MainViewModel fresh(measurer, &source);
+    fresh.setFontAttribute(model.font());
+    fresh.initData(text.substr(landed), TextEncoding::MacRoman);
+    fresh.setPosition(0);
+    EXPECT_EQ(afterJump, seen(fresh, [&fresh] {
+        BurstCounts counts;
+        std::int32_t delay = 0;
+        std::int32_t letters = 0;
+        bool newPage = false;
+        fresh.displayTextBurst(counts, delay, letters, false, newPage);
+    }));
 }
 
 TEST_F(ReadingWindowFrame, HidingAndShowingABarRestoresEveryFrameExactly)
