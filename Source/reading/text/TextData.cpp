@@ -17,6 +17,22 @@ unsigned char foldLetter(unsigned char c)
     return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c | 32) : c;
 }
 
+// LF is no separator for reading, but it parts words as far as a search is concerned.
+bool partsWords(unsigned char c)
+{
+    return TextData::isSeparator(c) || c == '\n';
+}
+
+// Marks that stand before or after a word without belonging to it, as their bytes in each
+// encoding: ( [ { " ' and the typographic opening quotes; , : ; . ! ? ) ] } " ' and the
+// typographic closing quotes and the ellipsis.
+constexpr std::string_view kOpeningMarks[] = {"(", "[", "{", "\"", "'"};
+constexpr std::string_view kOpeningMacRoman[] = {"\xD2", "\xD4", "\xC7"}; // left double and single quote, guillemet
+constexpr std::string_view kOpeningUtf8[] = {"\xE2\x80\x9C", "\xE2\x80\x98", "\xC2\xAB"};
+constexpr std::string_view kClosingMarks[] = {",", ":", ";", ".", "!", "?", ")", "]", "}", "\"", "'"};
+constexpr std::string_view kClosingMacRoman[] = {"\xD3", "\xD5", "\xC8", "\xC9"}; // right quotes, guillemet, ellipsis
+constexpr std::string_view kClosingUtf8[] = {"\xE2\x80\x9D", "\xE2\x80\x99", "\xC2\xBB", "\xE2\x80\xA6"};
+
 } // namespace
 
 bool textMatchNoCase(const char* pattern, const char* text, TextOffset count)
@@ -268,25 +284,62 @@ TextOffset TextData::findWord(std::string_view text) const
     std::memcpy(pattern, text.data(), text.size());
     const TextOffset last = m_bufferSize - length; // a match may end at the very end of the text
     for (TextOffset p = m_current; p <= last; ++p) {
-        if (!textMatchNoCase(pattern, m_data.get() + p, length))
-            continue;
-        const TextOffset after = p + length;
-        const bool endsText = after == m_bufferSize;
-        const bool spaceAfter = endsText || byteAt(after) == ' ';
-        if (p == 0) {
-            if (spaceAfter)
-                return p;
-            continue;
-        }
-        const unsigned char before = byteAt(p - 1);
-        if ((before == '\r' || before == '\n' || before == ' ') && spaceAfter)
-            return p;
-        // A sentence mark that ends the text counts as followed by a sentence follower.
-        if (before == ' ' && !endsText && isSentenceMark(byteAt(after))
-            && (after + 1 == m_bufferSize || isSentenceFollower(byteAt(after + 1))))
+        if (textMatchNoCase(pattern, m_data.get() + p, length) && wordStartsAt(p) && wordEndsAt(p + length))
             return p;
     }
     return -1;
+}
+
+TextOffset TextData::closingMarkAt(TextOffset offset) const
+{
+    const std::string_view rest(m_data.get() + offset, static_cast<std::size_t>(m_bufferSize - offset));
+    const auto match = [&rest](const auto& marks) -> TextOffset {
+        for (const std::string_view mark : marks)
+            if (rest.starts_with(mark))
+                return static_cast<TextOffset>(mark.size());
+        return 0;
+    };
+    if (const TextOffset n = match(kClosingMarks))
+        return n;
+    return mEncoding == TextEncoding::Utf8 ? match(kClosingUtf8) : match(kClosingMacRoman);
+}
+
+TextOffset TextData::openingMarkBefore(TextOffset offset) const
+{
+    const std::string_view before(m_data.get(), static_cast<std::size_t>(offset));
+    const auto match = [&before](const auto& marks) -> TextOffset {
+        for (const std::string_view mark : marks)
+            if (before.ends_with(mark))
+                return static_cast<TextOffset>(mark.size());
+        return 0;
+    };
+    if (const TextOffset n = match(kOpeningMarks))
+        return n;
+    return mEncoding == TextEncoding::Utf8 ? match(kOpeningUtf8) : match(kOpeningMacRoman);
+}
+
+bool TextData::wordStartsAt(TextOffset begin) const
+{
+    TextOffset pos = begin;
+    while (pos > 0 && !partsWords(byteAt(pos - 1))) {
+        const TextOffset mark = openingMarkBefore(pos);
+        if (mark == 0)
+            return false;
+        pos -= mark;
+    }
+    return true;
+}
+
+bool TextData::wordEndsAt(TextOffset end) const
+{
+    TextOffset pos = end;
+    while (pos < m_bufferSize && !partsWords(byteAt(pos))) {
+        const TextOffset mark = closingMarkAt(pos);
+        if (mark == 0)
+            return false;
+        pos += mark;
+    }
+    return true;
 }
 
 bool TextData::searchForWord(std::string_view text)

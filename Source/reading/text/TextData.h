@@ -85,6 +85,9 @@ public:
     std::int32_t percent() const;
 
     /// Finds the next whole-word occurrence of text (in this text's encoding); cursor on it.
+    /// A whole word stands between separators (or LF, or the text's ends); punctuation and
+    /// sentence marks, closing quotes and brackets may follow it, opening quotes and brackets
+    /// precede it, without being looked for.
     bool searchForWord(std::string_view text);
     /// As searchForWord, with the cursor on the start of the sentence that holds the match.
     bool searchForSentence(std::string_view text);
@@ -109,6 +112,14 @@ private:
     TextOffset walkBackWords(TextOffset from, std::int32_t count, bool keepSpace) const;
     /// The first accepted whole-word match from the cursor on, or -1.
     TextOffset findWord(std::string_view text) const;
+    /// Whether only opening marks lie between the last separator (or the start) and begin.
+    bool wordStartsAt(TextOffset begin) const;
+    /// Whether only closing marks lie between end and the next separator (or the end).
+    bool wordEndsAt(TextOffset end) const;
+    /// Bytes of the closing mark that begins at offset, 0 when none does.
+    TextOffset closingMarkAt(TextOffset offset) const;
+    /// Bytes of the opening mark that ends just before offset, 0 when none does.
+    TextOffset openingMarkBefore(TextOffset offset) const;
 
     std::unique_ptr<char[]> m_data;
     TextOffset m_current = 0;

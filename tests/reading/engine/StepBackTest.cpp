@@ -401,6 +401,20 @@ TEST(Search, ShowsTheSentenceHoldingTheMatch)
     EXPECT_EQ(rig.mModel.current(), before.anchor + 15);
 }
 
+TEST(Search, FindsAWordThatAMarkFollowsOrAQuoteOpens)
+{
+    ChunkRig rig;
+    rig.setMode(0, 0, 3);
+    const std::string text = "Keep time. A steady rhythm, then rest. She said \"Breathe\" twice. Go on.";
+    rig.load(text);
+    rig.next(true);
+    ASSERT_TRUE(rig.mModel.searchString("rhythm"));
+    EXPECT_EQ(rig.mModel.getStart(), static_cast<TextOffset>(text.find("A steady")));
+    EXPECT_EQ(std::string(rig.mModel.m_line[0].data()), "A steady rhythm, ");
+    ASSERT_TRUE(rig.mModel.searchString("breathe"));
+    EXPECT_EQ(rig.mModel.getStart(), static_cast<TextOffset>(text.find("She")));
+}
+
 TEST(Search, TheTextIsLookedForInTheLoadedTextsEncoding)
 {
     struct Row {

@@ -310,6 +310,7 @@ struct SearchCase {
     const char* find;
     TextOffset start;
     TextOffset found; // -1: not found
+    TextEncoding encoding = TextEncoding::MacRoman;
 };
 
 class WordSearch : public testing::TestWithParam<SearchCase> { };
@@ -317,7 +318,7 @@ class WordSearch : public testing::TestWithParam<SearchCase> { };
 TEST_P(WordSearch, AcceptsWholeWordsOnly)
 {
     const SearchCase& c = GetParam();
-    auto data = load(c.text);
+    auto data = load(c.text, c.encoding);
     data->setCurrent(c.start);
     data->setStart();
     const bool found = data->searchForWord(c.find);
@@ -329,14 +330,31 @@ TEST_P(WordSearch, AcceptsWholeWordsOnly)
 INSTANTIATE_TEST_SUITE_P(TextData, WordSearch,
     testing::Values(SearchCase {"InsideAWordIsSkipped", "bathe the end", "the", 0, 6},
         SearchCase {"AtTheStartWithABlank", "The end", "the", 0, 0},
-        SearchCase {"AtTheStartWithoutABlank", "The, end", "the", 0, -1},
+        SearchCase {"AtTheStartBeforeAComma", "The, end", "the", 0, 0},
+        SearchCase {"AtTheStartInsideAWord", "Then end", "the", 0, -1},
         SearchCase {"SentenceMarkAfter", "The end. Next", "end", 0, 4},
         SearchCase {"UpperCaseFindsLower", "in the end", "THE", 0, 3},
         SearchCase {"AfterALineEnd", "one\rtwo three", "two", 0, 4},
         SearchCase {"AfterALineFeed", "one\ntwo three", "two", 0, 4},
-        SearchCase {"AfterATab", "one\ttwo three", "two", 0, -1},
-        SearchCase {"BeforeACR", "one two\rthree", "two", 0, -1},
-        SearchCase {"BeforeAComma", "one two, three", "two", 0, -1},
+        SearchCase {"AfterATab", "one\ttwo three", "two", 0, 4},
+        SearchCase {"BeforeACR", "one two\rthree", "two", 0, 4},
+        SearchCase {"BeforeAComma", "a steady rhythm, then rest", "rhythm", 0, 9},
+        SearchCase {"BeforeMarksAndAClosingQuote", "he said \"stop!\" and went", "stop", 0, 9},
+        SearchCase {"InBrackets", "the (rhythm) goes", "rhythm", 0, 5},
+        SearchCase {"BeforeAColonAtTheEnd", "one thing:", "thing", 0, 4},
+        SearchCase {"TheSearchTextsOwnMark", "one two, three", "two,", 0, 4},
+        SearchCase {"TypographicQuotesInMacRoman", "said \xD2Stop\xD3 now", "stop", 0, 6},
+        SearchCase {
+            "TypographicQuotesInUtf8", "said \xE2\x80\x9CStop\xE2\x80\x9D now", "stop", 0, 8, TextEncoding::Utf8},
+        SearchCase {"BeforeAnEllipsisInUtf8", "wait\xE2\x80\xA6 then", "wait", 0, 0, TextEncoding::Utf8},
+        // A mark with a letter after it is inside a word.
+        SearchCase {"BeforeAnAbbreviationsPeriod", "e.g. then", "e", 0, -1},
+        SearchCase {"BeforeAThousandsComma", "3,000 people", "3", 0, -1},
+        SearchCase {"BeforeAnApostrophe", "don't stop", "don", 0, -1},
+        SearchCase {"AfterAnApostrophe", "don't stop", "t", 0, -1},
+        SearchCase {"AfterAHyphen", "well-known fact", "known", 0, -1},
+        SearchCase {"AfterACommaInsideAWord", "a,b c", "b", 0, -1},
+        SearchCase {"AfterABracketInsideAWord", "a(b) c", "b", 0, -1},
         SearchCase {"FromTheCursorOn", "two one two", "two", 1, 8},
         SearchCase {"EndsTheText", "in the end", "end", 0, 7},
         SearchCase {"EndsTheTextWithASentenceMark", "in the end.", "end", 0, 7},
