@@ -1,6 +1,7 @@
 #include "core/sets/ExportSetPresenter.h"
 #include "core/messages/ErrorKeys.h"
 
+#include "core/files/FileExtension.h"
 #include "core/files/ObjUtils.h"
 
 #include <utility>
@@ -37,9 +38,8 @@ SetPanelOutcome ExportSetPresenter::exportFileChosen(const std::optional<std::st
     if (!path)
         return SetPanelOutcome::stay();
     std::string file = *path;
-    const std::string suffix = std::string(".") + kExportExtension;
-    if (file.size() < suffix.size() || file.compare(file.size() - suffix.size(), suffix.size(), suffix) != 0)
-        file += suffix; // every export file carries the extension
+    if (!hasFileExtension(file, kExportExtension))
+        file += std::string(".") + kExportExtension; // every export file carries the extension
     if (!ObjUtils::checkOutSide(file)) {
         m_bCanceled = true;
         return SetPanelOutcome::message(ErrorKeys::kInvalidExport, kWarning);

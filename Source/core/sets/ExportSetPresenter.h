@@ -26,8 +26,8 @@ public:
 
     /// Asks for the export file, proposing the set's name with ".exp".
     SetPanelOutcome okButton();
-    /// The file chosen for the export (".exp" is added when it lacks it); nothing when the
-    /// save panel was cancelled.
+    /// The file chosen for the export (".exp" is added when it lacks it, in any letter case);
+    /// nothing when the save panel was cancelled.
     SetPanelOutcome exportFileChosen(const std::optional<std::string>& path);
     SetPanelOutcome cancelButton();
 

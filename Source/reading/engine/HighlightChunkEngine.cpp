@@ -175,6 +175,8 @@ std::int32_t HighlightChunkEngine::run(
                     --counts.sentences;
                 break;
             }
+            if (w <= 0.0f)
+                continue; // nothing to see: not a word, and reading goes on
             appendWhole(line, word);
             used += w;
             ++placed;
@@ -258,6 +260,8 @@ void HighlightChunkEngine::buildBackground(TextOffset chunkStart, float width)
                     text->pointToNextWord();
                 break;
             }
+            if (w <= 0.0f)
+                continue;
             appendWhole(line, word);
             used += w;
             if (++placed >= kUnbounded)

@@ -32,11 +32,18 @@ void SpeedOptionsPresenter::initialize()
     OptRec rec {};
     mOptions.getOptions(rec);
     m_currentUnit = knownUnit(rec.unit);
-    const auto typed = [this](std::int32_t value) {
-        return Typed {
-            NumberField::clamp(value, -NumberField::kTypedMagnitude, NumberField::kTypedMagnitude), m_currentUnit};
-    };
-    mTyped = {typed(rec.lowSpeed), typed(rec.highSpeed), typed(rec.speed)};
+    const std::int32_t stored[kFieldCount] = {rec.lowSpeed, rec.highSpeed, rec.speed};
+    for (int f = 0; f < kFieldCount; ++f) {
+        const std::optional<Stored>& last = mLastStored[static_cast<std::size_t>(f)];
+        // Still what OK stored: the value as typed, which the stored one only approximates
+        // in a coarser unit. Anything else (the speed bar moved the speed) is taken as stored.
+        if (last && last->value == stored[f] && last->unit == rec.unit)
+            mTyped[static_cast<std::size_t>(f)] = last->typed;
+        else
+            mTyped[static_cast<std::size_t>(f)]
+                = Typed {NumberField::clamp(stored[f], -NumberField::kTypedMagnitude, NumberField::kTypedMagnitude),
+                    m_currentUnit};
+    }
     m_bCanceled = true;
 }
 
@@ -99,6 +106,9 @@ bool SpeedOptionsPresenter::ok()
     }
 
     mOptions.setOptions(rec);
+    const std::int32_t stored[kFieldCount] = {rec.lowSpeed, rec.highSpeed, rec.speed};
+    for (int f = 0; f < kFieldCount; ++f)
+        mLastStored[static_cast<std::size_t>(f)] = Stored {stored[f], rec.unit, mTyped[static_cast<std::size_t>(f)]};
     mCenter.post(NotificationNames::kTargetSpeedUnitNotification,
         platform::NotificationObject::integer(SpeechSwitch::announcedUnit(rec.unit, mSpeech.speakingOn())));
     mCenter.post(NotificationNames::kTargetSpeedLimitsNotification);

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,7 +14,8 @@
 /// in the chosen unit (0 WPM, 1 CPS, 2 CPM). Each field remembers the value as the user last
 /// typed it and the unit it was typed in, and shows it converted from there, so switching
 /// units back and forth never wears a speed down by repeated rounding. OK stores the shown
-/// values in the shown unit, once they fit together.
+/// values in the shown unit, once they fit together; opened again on what OK stored, a field
+/// starts from the value as it was typed, so 2000 WPM stored as 166 CPS is 2000 WPM again.
 class SpeedOptionsPresenter final {
 public:
     enum Field { kLowSpeed = 0, kHighSpeed = 1, kSpeed = 2 };
@@ -61,6 +63,13 @@ private:
         int unit = 0;
     };
 
+    /// What OK stored for a field (in the stored unit) and the value it was typed as.
+    struct Stored {
+        std::int32_t value = 0;
+        int unit = 0;
+        Typed typed;
+    };
+
     /// The typed value converted to the unit shown, not yet clamped.
     std::int32_t shownUnclamped(Field field) const;
     void validateValues();
@@ -69,6 +78,7 @@ private:
     SpeechPreferences& mSpeech;
     platform::NotificationCenter& mCenter;
     std::array<Typed, kFieldCount> mTyped {};
+    std::array<std::optional<Stored>, kFieldCount> mLastStored {};
     int m_currentUnit = 0;
     bool m_bCanceled = true;
 };

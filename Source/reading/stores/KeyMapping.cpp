@@ -72,14 +72,19 @@ bool namesItsPlace(const PlistValue& entry, int index)
         && note != nullptr && note->isString() && note->toString() == KeyMapping::notificationByIndex(index);
 }
 
-PlistValue encodedEntry(int index, const KeyStroke& s)
+PlistValue encodedFlag(bool on, bool asBoolean)
+{
+    return asBoolean ? PlistValue(on) : PlistValue(on ? 1 : 0);
+}
+
+PlistValue encodedEntry(int index, const KeyStroke& s, bool flagsAsBooleans)
 {
     PlistValue::Dict d;
     d["KeyName"] = PlistValue(KeyMapping::functionByIndex(index));
     d["notification"] = PlistValue(KeyMapping::notificationByIndex(index));
     d["value"] = PlistValue(static_cast<int>(s.keyCode));
-    d["shift"] = PlistValue(s.shift);
-    d["control"] = PlistValue(s.control);
+    d["shift"] = encodedFlag(s.shift, flagsAsBooleans);
+    d["control"] = encodedFlag(s.control, flagsAsBooleans);
     return PlistValue(std::move(d));
 }
 
@@ -100,13 +105,16 @@ KeyMapping::KeyMapping(UserFolderOf userFolder, StoreReporter& reporter)
                     const PlistValue* entries = read.ok() ? read.value.find(kRootKey) : nullptr;
                     if (entries == nullptr || !entries->isArray())
                         return std::nullopt; // not a key map at all
-                    Held held {defaultStrokes(), entries->array().size() != kFunctionCount};
+                    Held held {defaultStrokes(), {}, entries->array().size() != kFunctionCount};
                     for (int i = 0; i < kFunctionCount && i < static_cast<int>(entries->array().size()); ++i) {
                         const PlistValue& entry = entries->array()[static_cast<std::size_t>(i)];
-                        if (const std::optional<KeyStroke> stroke = storedStroke(entry))
+                        if (const std::optional<KeyStroke> stroke = storedStroke(entry)) {
                             held.strokes[static_cast<std::size_t>(i)] = *stroke;
-                        else
+                            if (entry.find("shift")->isBool())
+                                held.forms[static_cast<std::size_t>(i)] = FlagForm::Booleans;
+                        } else {
                             held.repaired = true;
+                        }
                         if (!namesItsPlace(entry, i))
                             held.repaired = true;
                     }
@@ -115,13 +123,14 @@ KeyMapping::KeyMapping(UserFolderOf userFolder, StoreReporter& reporter)
                 [](const Held& held) {
                     PlistValue::Array entries;
                     for (int i = 0; i < kFunctionCount; ++i)
-                        entries.push_back(encodedEntry(i, held.strokes[static_cast<std::size_t>(i)]));
+                        entries.push_back(encodedEntry(i, held.strokes[static_cast<std::size_t>(i)],
+                            held.forms[static_cast<std::size_t>(i)] == FlagForm::Booleans));
                     PlistValue::Dict root;
                     root[kRootKey] = PlistValue(std::move(entries));
                     return platform::serializePropertyList(PlistValue(std::move(root)));
                 },
                 [] {
-                    return Held {defaultStrokes(), false};
+                    return Held {defaultStrokes(), {}, false};
                 },
             },
           kKeyMapFileRules, reporter)
@@ -141,10 +150,12 @@ bool KeyMapping::loadPrefsFileForUser(const std::string& userName)
     const std::string file = path();
     if (file.empty()) { // not a name any user folder may have: the built-in keys, never stored
         mStrokes = defaultStrokes();
+        mForms = {};
         return false;
     }
     const StoredFileLoad<Held> load = mFile.load(file);
     mStrokes = load.value.strokes;
+    mForms = load.value.forms;
     switch (load.found) {
     case StoredFileFound::Contents:
         return load.value.repaired ? savePrefs() : true;
@@ -161,12 +172,13 @@ bool KeyMapping::loadPrefsFileForUser(const std::string& userName)
 bool KeyMapping::savePrefs()
 {
     const std::string file = path();
-    return !file.empty() && mFile.save(file, Held {mStrokes, false}) == StoredFileSave::Saved;
+    return !file.empty() && mFile.save(file, Held {mStrokes, mForms, false}) == StoredFileSave::Saved;
 }
 
 bool KeyMapping::defaultValues()
 {
     mStrokes = defaultStrokes();
+    mForms = {};
     return savePrefs();
 }
 
@@ -204,6 +216,7 @@ bool KeyMapping::setKey(std::uint16_t keyCode, bool shift, bool control, int ind
     if (index < 0 || index >= kFunctionCount)
         return false;
     mStrokes[static_cast<std::size_t>(index)] = KeyStroke {keyCode, shift, control};
+    mForms[static_cast<std::size_t>(index)] = FlagForm::Booleans;
     return savePrefs();
 }
 

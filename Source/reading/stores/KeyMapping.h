@@ -75,8 +75,14 @@ public:
     static Strokes defaultStrokes();
 
 private:
+    /// How an entry's "shift" and "control" are written: the built-in keys as the numbers 0
+    /// and 1, a key the user gave as booleans; an entry read back keeps the form it came in.
+    enum class FlagForm : std::uint8_t { Numbers, Booleans };
+    using FlagForms = std::array<FlagForm, kFunctionCount>;
+
     struct Held {
         Strokes strokes;
+        FlagForms forms {};
         bool repaired = false; // the file's entries were not the complete map
     };
     std::string path() const;
@@ -84,5 +90,6 @@ private:
     UserFolderOf mUserFolder;
     StoredFile<Held> mFile;
     Strokes mStrokes;
+    FlagForms mForms {};
     std::string mUserName;
 };

@@ -189,3 +189,24 @@ TEST_F(SetPanelPresentersTest, ExportAcceptsAFileOutsideTheDataFolderOrInItsExch
     EXPECT_EQ(exporter.exportFileChosen(outside.path() + "/Level 3").kind, Kind::Done);
     EXPECT_EQ(exporter.fileName(), outside.path() + "/Level 3.exp");
 }
+
+TEST_F(SetPanelPresentersTest, ExportAddsTheExtensionOnlyWhenTheNameLacksItInAnyLetterCase)
+{
+    lumtest::TempDir outside;
+    const std::string dir = outside.path() + "/Übungen.exp.d/";
+    const std::pair<std::string, std::string> cases[] = {
+        {"Week.EXP", "Week.EXP"},
+        {"Week.Exp", "Week.Exp"},
+        {"Week.exp", "Week.exp"},
+        {"Wöche", "Wöche.exp"},
+        {"Week.EXP.bak", "Week.EXP.bak.exp"},
+        {"Week.expo", "Week.expo.exp"},
+        {"Week_exp", "Week_exp.exp"},
+    };
+    ExportSetPresenter exporter;
+    for (const auto& [chosen, kept] : cases) {
+        exporter.initializeList({"Level 3"}, "Drill", true);
+        ASSERT_EQ(exporter.exportFileChosen(dir + chosen).kind, Kind::Done) << chosen;
+        EXPECT_EQ(exporter.fileName(), dir + kept) << chosen;
+    }
+}

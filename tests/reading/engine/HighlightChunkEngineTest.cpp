@@ -1,6 +1,9 @@
+#include "TableMeasurer.h"
 #include "reading/ChunkTestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 namespace {
 
@@ -140,6 +143,65 @@ TEST(HighlightChunks, AtTheEndTheAnswerIsZeroAndTheLinesStay)
     EXPECT_EQ(end.words, 0);
     EXPECT_EQ(end.counts, BurstCounts {});
     EXPECT_EQ(end.lines, Lines {"ab cd"});
+}
+
+TEST(HighlightChunks, AReadOfZeroWidthIsNeitherPlacedNorCountedAsAWord)
+{
+    // A zero-width space (in UTF-8) measures nothing: where no blank comes with it, at the
+    // start of the text or of a formatted line, the read has no width at all.
+    const std::string zws = "\xE2\x80\x8B";
+    struct Case {
+        std::int32_t mode, modeOpt, count;
+        std::string text;
+        Lines first; // the lines of the chunk that meets the zero-width read
+        std::int32_t words; // its words
+        std::int32_t letters;
+    };
+    const Case cases[] = {
+        {3, 7, 2, zws + " ab cd ef", {" ab cd"}, 2, 4},
+        {3, 9, 1, zws + " ab cd", {" ab cd"}, 2, 4},
+        {4, 7, 2, "ab\r" + zws + " cd ef gh", {" cd ef"}, 2, 4},
+        {4, 8, 2, "ab\r" + zws + " cd ef gh", {" cd ef gh"}, 3, 6}, // all in the first zone
+        {4, 9, 1, "ab\r" + zws + " cd ef", {" cd ef"}, 2, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.mode) + "/" + std::to_string(c.modeOpt) + " " + c.text);
+        TableMeasurer measurer {{{U'\u200B', 0.0f}}, 10.0f, 20.0f, ViewBounds {0, 0, 400, 300}};
+        FakeOptionsSource options;
+        options.mOptions.font.margin = 300;
+        options.mOptions.displayMode = DisplayModeRec {c.mode, c.modeOpt, c.count, 0};
+        MainViewModel model {measurer, &options};
+        model.initData(c.text, TextEncoding::Utf8);
+        model.resetToTopOfPage();
+
+        std::int32_t total = 0;
+        bool met = false;
+        for (bool reset = true;; reset = false) {
+            BurstCounts counts;
+            std::int32_t delay = 0;
+            std::int32_t letters = 0;
+            bool newPage = false;
+            const std::int32_t words = model.displayTextBurst(counts, delay, letters, reset, newPage);
+            if (words == 0)
+                break;
+            total += words;
+            Lines lines;
+            for (std::int32_t i = 0; i < model.m_nLines; ++i)
+                lines.emplace_back(model.m_line[static_cast<std::size_t>(i)].data());
+            for (const std::string& line : lines)
+                EXPECT_EQ(line.find(zws), std::string::npos) << line;
+            if (!met && lines != Lines {"ab"}) {
+                met = true;
+                EXPECT_EQ(lines, c.first);
+                EXPECT_EQ(words, c.words);
+                EXPECT_EQ(counts.words, c.words);
+                EXPECT_EQ(letters, c.letters);
+            }
+        }
+        EXPECT_EQ(total, static_cast<std::int32_t>(wordsOf(c.text).size()) - 1); // every word but the empty one
+        for (std::int32_t k = 0; k < model.m_nBackgroundLines; ++k)
+            EXPECT_EQ(std::strstr(model.m_backgroundLine[static_cast<std::size_t>(k)].data(), zws.c_str()), nullptr);
+    }
 }
 
 } // namespace

@@ -1,13 +1,18 @@
 // The speed dialog's rules: units that never wear a speed down, the three checks of OK in
 // their order, clamping, and what OK stores and announces.
 #include "reading/options/SpeedOptionsPresenter.h"
+#include "core/messages/DisplayKeys.h"
 #include "core/messages/ErrorKeys.h"
 #include "core/messages/LumAlert.h"
+#include "platform/text/StringTables.h"
 #include "reading/FakeSpeech.h"
 #include "reading/PostRecorder.h"
+#include "reading/engine/ChunkDelays.h"
 #include "support/TestSeams.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -103,6 +108,47 @@ TEST_F(SpeedOptionsPresenterTest, BackInWordsPerMinuteOkStoresTheSpeedAsItWas)
     EXPECT_EQ(store.rec.speed, 250);
     EXPECT_EQ(store.rec.lowSpeed, 100);
     EXPECT_EQ(store.rec.highSpeed, 2000);
+}
+
+TEST_F(SpeedOptionsPresenterTest, OpenedAgainOnWhatOkStoredTheFieldsStartFromTheirTypedValues)
+{
+    presenter.modeMenu(1);
+    ASSERT_TRUE(presenter.ok());
+    ASSERT_EQ(store.rec.lowSpeed, 8); // 100 WPM, truncated
+    ASSERT_EQ(store.rec.highSpeed, 166);
+
+    struct Case {
+        const char* what;
+        void (*change)(OptRec&);
+        std::vector<std::int32_t> inWordsPerMinute;
+    };
+    const Case cases[] = {
+        {"nothing changed since", [](OptRec&) {}, {100, 2000, 250}},
+        // The speed bar moved the speed: it is taken as stored; the limits are still as typed.
+        {"the speed moved", [](OptRec& rec) { rec.speed = 25; }, {100, 2000, 300}},
+        {"a preset set the low limit", [](OptRec& rec) { rec.lowSpeed = 9; }, {108, 2000, 250}},
+        {"another unit", [](OptRec& rec) { rec.unit = 2; }, {8 / 5, 166 / 5, 20 / 5}},
+    };
+    const OptRec afterOk = store.rec;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        store.rec = afterOk;
+        c.change(store.rec);
+        presenter.initialize();
+        EXPECT_EQ(presenter.currentUnit(), store.rec.unit);
+        presenter.modeMenu(0);
+        EXPECT_EQ(shown(), c.inWordsPerMinute);
+    }
+
+    // OK in words per minute stores the limits as they were first typed.
+    store.rec = afterOk;
+    presenter.initialize();
+    presenter.modeMenu(0);
+    ASSERT_TRUE(presenter.ok());
+    EXPECT_EQ(store.rec.unit, 0);
+    EXPECT_EQ(store.rec.lowSpeed, 100);
+    EXPECT_EQ(store.rec.highSpeed, 2000);
+    EXPECT_EQ(store.rec.speed, 250);
 }
 
 TEST_F(SpeedOptionsPresenterTest, WhileSpeechIsOnOkAnnouncesTheSpeechUnit)
@@ -210,6 +256,36 @@ TEST_F(SpeedOptionsPresenterTest, EquivalentsInWordsPerMinuteAreShownOnlyForTheC
     presenter.modeMenu(2);
     EXPECT_STREQ(presenter.unitDescriptionKey(), "CPM Desc");
     EXPECT_EQ(presenter.equivalentText(SpeedOptionsPresenter::kLowSpeed), "= Approx. 100 WPM");
+}
+
+TEST_F(SpeedOptionsPresenterTest, TheCharacterUnitsSayWhatThePaceCounts)
+{
+    // The marks the letter count leaves out, as the pacing counts them.
+    std::string uncounted;
+    for (int c = 33; c < 127; ++c) {
+        const char one[2] = {static_cast<char>(c), 0};
+        if (ChunkDelays::getCharCount(one) == 0)
+            uncounted += static_cast<char>(c);
+    }
+    ASSERT_EQ(ChunkDelays::getCharCount(" "), 0);
+    for (int unit : {1, 2}) {
+        presenter.modeMenu(unit);
+        const std::string text
+            = platform::StringTables::instance().text(DisplayKeys::kTable, presenter.unitDescriptionKey());
+        SCOPED_TRACE(text);
+        const std::string lead = "blanks and the marks ";
+        const auto from = text.find(lead);
+        ASSERT_NE(from, std::string::npos);
+        const auto to = text.find(" do not", from);
+        ASSERT_NE(to, std::string::npos);
+        std::string named;
+        for (char c : text.substr(from + lead.size(), to - from - lead.size()))
+            if (c != ' ')
+                named += c;
+        std::sort(named.begin(), named.end());
+        EXPECT_EQ(named, uncounted); // both in byte order
+        EXPECT_NE(text.find("Letters, digits"), std::string::npos);
+    }
 }
 
 TEST_F(SpeedOptionsPresenterTest, CancelStoresNothing)

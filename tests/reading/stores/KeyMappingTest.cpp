@@ -68,8 +68,54 @@ TEST_F(KeyMappingTest, ANewUserGetsTheDefaultsWrittenInFunctionOrder)
     EXPECT_TRUE(map.loadPrefsFileForUser("ann"));
     const PlistValue::Array entries = storedEntries();
     ASSERT_EQ(entries.size(), 18u);
-    EXPECT_EQ(entries[7], entry("Page Back", "PageBackNotification", 43, PlistValue(true), PlistValue(false)));
-    EXPECT_EQ(entries[12], entry("Go To Bookmark", "GotoBookMarkNotification", 11, PlistValue(true), PlistValue(true)));
+    // The built-in keys carry their Shift and Control as the numbers 0 and 1.
+    EXPECT_EQ(entries[7], entry("Page Back", "PageBackNotification", 43, PlistValue(1), PlistValue(0)));
+    EXPECT_EQ(entries[12], entry("Go To Bookmark", "GotoBookMarkNotification", 11, PlistValue(1), PlistValue(1)));
+    EXPECT_EQ(entries[6], entry("Stop/Play Toggle", "ToggleStopPlayNotification", 49, PlistValue(0), PlistValue(0)));
+    EXPECT_TRUE(mReporter.reports.empty());
+}
+
+TEST_F(KeyMappingTest, AKeyTheUserGaveIsWrittenWithBooleansAndEveryEntryKeepsItsForm)
+{
+    // A map as an earlier run wrote it: booleans throughout, Control B moved to F2.
+    writeKeyFile(defaultFileWith([](PlistValue::Array& e) {
+        for (std::size_t i = 0; i < e.size(); ++i) {
+            const KeyStroke s = KeyMapping::defaultStrokeByIndex(static_cast<int>(i));
+            e[i] = entry(KeyMapping::functionByIndex(static_cast<int>(i)),
+                KeyMapping::notificationByIndex(static_cast<int>(i)), i == 11 ? 120 : s.keyCode, PlistValue(s.shift),
+                PlistValue(s.control));
+        }
+    }));
+    {
+        KeyMapping map = fresh();
+        ASSERT_TRUE(map.loadPrefsFileForUser("ann"));
+        EXPECT_EQ(map.keyStrokeByIndex(11), "Control F2");
+        EXPECT_EQ(map.keyStrokeByIndex(12), "Shift Control B");
+        ASSERT_TRUE(map.setKey(96, true, false, 14)); // Shift F5 for "Burst Repeat"
+    }
+    PlistValue::Array stored = storedEntries();
+    EXPECT_EQ(stored[11], entry("Set Bookmark", "SetBookMarkNotification", 120, PlistValue(false), PlistValue(true)));
+    EXPECT_EQ(stored[12], entry("Go To Bookmark", "GotoBookMarkNotification", 11, PlistValue(true), PlistValue(true)));
+    EXPECT_EQ(stored[14], entry("Burst Repeat", "BurstRepeatNotification", 96, PlistValue(true), PlistValue(false)));
+
+    // Reset: the built-in keys, as numbers again; a key given after it is the only boolean one.
+    {
+        KeyMapping map = fresh();
+        ASSERT_TRUE(map.loadPrefsFileForUser("ann"));
+        ASSERT_TRUE(map.defaultValues());
+        ASSERT_TRUE(map.setKey(97, false, true, 0)); // Control F6 for the top controls
+    }
+    stored = storedEntries();
+    EXPECT_EQ(stored[0],
+        entry(
+            "Hide/Show Top Controls Toggle", "ToggleSliderViewNotification", 97, PlistValue(false), PlistValue(true)));
+    for (int i = 1; i < KeyMapping::kFunctionCount; ++i) {
+        const KeyStroke s = KeyMapping::defaultStrokeByIndex(i);
+        EXPECT_EQ(stored[static_cast<std::size_t>(i)],
+            entry(KeyMapping::functionByIndex(i), KeyMapping::notificationByIndex(i), s.keyCode,
+                PlistValue(static_cast<int>(s.shift)), PlistValue(static_cast<int>(s.control))))
+            << i;
+    }
     EXPECT_TRUE(mReporter.reports.empty());
 }
 
@@ -169,9 +215,8 @@ TEST_F(KeyMappingTest, AnEntryNeverPostsANotificationTheFileNames)
     EXPECT_EQ(map.notificationFromKey(5, false, true), std::string(NotificationNames::kToggleStopPlayNotification));
     EXPECT_EQ(map.notificationFromKey(123, false, false), std::string(NotificationNames::kWordBackNotification));
     const PlistValue::Array stored = storedEntries();
-    EXPECT_EQ(
-        stored[6], entry("Stop/Play Toggle", "ToggleStopPlayNotification", 5, PlistValue(false), PlistValue(true)));
-    EXPECT_EQ(stored[9], entry("Back", "WordBackNotification", 123, PlistValue(false), PlistValue(false)));
+    EXPECT_EQ(stored[6], entry("Stop/Play Toggle", "ToggleStopPlayNotification", 5, PlistValue(0), PlistValue(1)));
+    EXPECT_EQ(stored[9], entry("Back", "WordBackNotification", 123, PlistValue(0), PlistValue(0)));
 }
 
 TEST_F(KeyMappingTest, IncompleteOrMalformedMapsAreRepairedFromTheDefaults)
@@ -238,7 +283,7 @@ TEST_F(KeyMappingTest, IncompleteOrMalformedMapsAreRepairedFromTheDefaults)
             const KeyStroke s = KeyMapping::defaultStrokeByIndex(i);
             EXPECT_EQ(stored[static_cast<std::size_t>(i)],
                 entry(KeyMapping::functionByIndex(i), KeyMapping::notificationByIndex(i), s.keyCode,
-                    PlistValue(s.shift), PlistValue(s.control)))
+                    PlistValue(static_cast<int>(s.shift)), PlistValue(static_cast<int>(s.control))))
                 << i;
         }
         EXPECT_TRUE(mReporter.reports.empty());

@@ -82,6 +82,14 @@ QString tooltipText(const char* key)
     return QString::fromStdString(platform::StringTables::instance().text(TooltipKeys::kTable, key));
 }
 
+// The file label takes the tool strip's room that is left: in a narrower window the search
+// field narrows, and in the narrowest the bar buttons show their arrows alone, so that the
+// label keeps room for a name beside the word count.
+constexpr int kWideToolStrip = 1000;
+constexpr int kRoomyToolStrip = 760;
+constexpr int kSearchFieldWidth = 220;
+constexpr int kNarrowSearchFieldWidth = 150;
+
 } // namespace
 
 // What the frame's rules ask of the window, answered by its widgets, its display view and its
@@ -231,7 +239,7 @@ void LumWindow::buildToolStrip()
     mSearchWordField->setObjectName(QStringLiteral("SearchWordField"));
     mSearchWordField->setPlaceholderText(tr("word or phrase"));
     mSearchWordField->setClearButtonEnabled(true);
-    mSearchWordField->setMinimumWidth(220);
+    mSearchWordField->setMinimumWidth(kSearchFieldWidth);
     label->setBuddy(mSearchWordField);
     mFileNameStr = new FileNameLabel(mToolStrip);
     mFileNameStr->setObjectName(QStringLiteral("FileNameStr"));
@@ -443,6 +451,12 @@ void LumWindow::layoutContent()
 {
     const ReadingFrameLayout::Frames frames
         = ReadingFrameLayout::layout(mContent->width(), mContent->height(), mSliderShown, mControlShown);
+    const int strip = frames.toolStrip.width;
+    const Qt::ToolButtonStyle barButtons
+        = strip >= kRoomyToolStrip ? Qt::ToolButtonTextBesideIcon : Qt::ToolButtonIconOnly;
+    mTopControlButton->setToolButtonStyle(barButtons);
+    mBottomControlButton->setToolButtonStyle(barButtons);
+    mSearchWordField->setMinimumWidth(strip >= kWideToolStrip ? kSearchFieldWidth : kNarrowSearchFieldWidth);
     mToolStrip->setGeometry(toQRect(frames.toolStrip));
     mBorderView->setGeometry(toQRect(frames.marginFrame));
     mSliderControlView->setGeometry(toQRect(frames.sliderBar));

@@ -28,8 +28,7 @@ FineTunePanel::FineTunePanel(QWidget* parent)
 FineTunePanel::FineTunePanel(OptionsStore& options, platform::NotificationCenter& center, QWidget* parent)
     : QDialog(parent)
     , mPresenter(std::make_unique<FineTunePresenter>(options, center))
-    , mFixedRateCheck(new QCheckBox(
-          tr("Fixed rate: time every chunk by the average length of the first chunks, for a steady pace"), this))
+    , mFixedRateCheck(new QCheckBox(tr("Fixed rate"), this))
     , mWordLengthEdit(new IntegerField(3, this))
     , mWordLengthStepper(new Stepper(kWordLengthStep, this))
     , mCancelButton(new QPushButton(tr("Cancel"), this))
@@ -57,10 +56,12 @@ FineTunePanel::FineTunePanel(OptionsStore& options, platform::NotificationCenter
         mEdits[i]->setObjectName(QString::fromLatin1(names[i]) + QStringLiteral("Edit"));
         mSteppers[i] = new Stepper(kDelayStep, this);
         mSteppers[i]->setObjectName(QString::fromLatin1(names[i]) + QStringLiteral("Stepper"));
-        grid->addWidget(mChecks[i], d, 0);
-        grid->addWidget(mEdits[i], d, 1);
-        grid->addWidget(mSteppers[i], d, 2);
-        grid->addWidget(new QLabel(tr("ms"), this), d, 3);
+        // The word length has the row under the long-word delay's.
+        const int row = d == 0 ? 0 : d + 1;
+        grid->addWidget(mChecks[i], row, 0);
+        grid->addWidget(mEdits[i], row, 1);
+        grid->addWidget(mSteppers[i], row, 2);
+        grid->addWidget(new QLabel(tr("ms"), this), row, 3);
         connect(mChecks[i], &QCheckBox::toggled, this, [this, delay](bool on) {
             mPresenter->setDelayOn(delay, on);
             showState();
@@ -76,15 +77,23 @@ FineTunePanel::FineTunePanel(OptionsStore& options, platform::NotificationCenter
             showState();
         });
     }
-    // The word length belongs to the long-word delay, on its row.
+    // The word length belongs to the long-word delay, just under it: side by side they made
+    // the dialog wider than the smallest reading window.
     auto* wordLength = new QHBoxLayout;
-    wordLength->addSpacing(12);
+    wordLength->addSpacing(24);
     wordLength->addWidget(new QLabel(tr("for words of"), this));
     wordLength->addWidget(mWordLengthEdit);
     wordLength->addWidget(mWordLengthStepper);
     wordLength->addWidget(new QLabel(tr("characters or more"), this));
-    grid->addLayout(wordLength, 0, 4);
+    wordLength->addStretch(1);
+    grid->addLayout(wordLength, 1, 0, 1, 5);
     grid->setColumnStretch(4, 1);
+
+    auto* fixedRateText
+        = new QLabel(tr("Times every chunk by the average length of the first chunks, for a steady pace."), this);
+    fixedRateText->setObjectName(QStringLiteral("mFixedRateText"));
+    fixedRateText->setWordWrap(true);
+    fixedRateText->setIndent(24);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -92,6 +101,7 @@ FineTunePanel::FineTunePanel(OptionsStore& options, platform::NotificationCenter
     buttons->addWidget(mOkButton);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(mFixedRateCheck);
+    layout->addWidget(fixedRateText);
     layout->addSpacing(6);
     layout->addWidget(new QLabel(tr("Extra showing time of a chunk, for:"), this));
     layout->addLayout(grid);

@@ -7,8 +7,8 @@
 IntegerField::IntegerField(int digits, QWidget* parent)
     : QLineEdit(parent)
 {
-    setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[-+]?[0-9]{0,%1}").arg(digits)), this));
+    // No field of the option dialogs holds a value below 0, so a sign is refused as it is typed.
+    setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,%1}").arg(digits)), this));
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     const int width = fontMetrics().horizontalAdvance(QString(digits + 1, QLatin1Char('0')));
     setMinimumWidth(width + 16);

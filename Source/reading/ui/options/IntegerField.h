@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string>
 
-/// A number field of the option dialogs: digits with an optional sign, as many as `digits`
-/// (so that an out-of-range value can be typed and then clamped by the dialog's rules),
-/// right-aligned and wide enough for them.
+/// A number field of the option dialogs: decimal digits only, as many as `digits` (so that an
+/// out-of-range value can be typed and then clamped by the dialog's rules), right-aligned and
+/// wide enough for them. An emptied field is accepted while it is typed.
 class IntegerField final : public QLineEdit {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(IntegerField)

@@ -8,6 +8,7 @@
 #include "core/messages/ErrorKeys.h"
 #include "core/messages/LumAlert.h"
 #include "platform/files/FileSystem.h"
+#include "support/GuiSteps.h"
 #include "support/TempDir.h"
 #include "training/comptests/TestFiles.h"
 #include "training/comptests/TestSets.h"
@@ -15,9 +16,11 @@
 #include "training/drilltexts/DrillTextSets.h"
 
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -80,6 +83,40 @@ TEST_F(SetExchangePanelsTest, DrillTextSetTravelsThroughTheDialogs)
     EXPECT_EQ(lumtest::readAll(mData.dataFolder() + "DrillText/Gamma/b.txt"), "second");
     EXPECT_EQ(DrillTextSets().count(), 3);
     EXPECT_TRUE(mData.seams().alerts().shown().empty());
+}
+
+TEST_F(SetExchangePanelsTest, AnExportFileNamedInCapitalsIsWrittenUnderThatName)
+{
+    put("DrillText/Übungen/a.txt", "first text");
+    ExportSetPanel exporter; // with the real save panel
+    exporter.initializeList(DrillTextSets(), "Drill Text", true);
+    exporter.show();
+    exporter.setNameMenu()->setCurrentIndex(0);
+    lumtest::closeLeftoverDialogsLater(10000);
+    QString proposed;
+    auto* poll = new QTimer(lumtest::testScope());
+    QObject::connect(poll, &QTimer::timeout, [&exporter, &proposed, poll] {
+        auto* panel = exporter.findChild<QFileDialog*>();
+        auto* name = panel ? panel->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+        if (!name || !panel->isVisible())
+            return;
+        poll->stop();
+        proposed = name->text();
+        name->selectAll();
+        QTest::keyClicks(name, QStringLiteral("Week.EXP"));
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    poll->start(20);
+    QTest::mouseClick(exporter.okButton(), Qt::LeftButton);
+
+    EXPECT_EQ(proposed, QStringLiteral("Übungen.exp"));
+    ASSERT_FALSE(exporter.canceled());
+    ASSERT_TRUE(exporter.fileName().has_value());
+    const std::string file = mData.dataFolder() + "ImportExport/Week.EXP";
+    EXPECT_EQ(*exporter.fileName(), file);
+    ASSERT_TRUE(DrillFiles::exportDrillSet(exporter.setName(), *exporter.fileName()));
+    EXPECT_TRUE(fs::existsNoFollow(file));
+    EXPECT_FALSE(fs::existsNoFollow(file + ".exp"));
 }
 
 TEST_F(SetExchangePanelsTest, TestSetExportRefusedInsideTheDataFolderWritesNothing)

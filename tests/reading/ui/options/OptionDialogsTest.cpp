@@ -13,6 +13,7 @@
 #include "core/messages/NotificationNames.h"
 #include "platform/events/NotificationCenter.h"
 #include "reading/FakeSpeech.h"
+#include "support/GuiSteps.h"
 #include "support/TestSeams.h"
 
 #include <QApplication>
@@ -24,8 +25,11 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
+#include <QValidator>
 
 #include <gtest/gtest.h>
+
+#include <initializer_list>
 
 namespace {
 
@@ -97,7 +101,7 @@ TEST_F(SpeedPanelTest, ATypedFieldIsClampedWhenItsEditingEndsAndOkStoresTheShown
 {
     retype(panel.highSpeedEdit(), QStringLiteral("1000000"));
     EXPECT_EQ(panel.highSpeedEdit()->text(), QStringLiteral("999999"));
-    retype(panel.lowSpeedEdit(), QStringLiteral("-5"));
+    retype(panel.lowSpeedEdit(), QStringLiteral("0"));
     EXPECT_EQ(panel.lowSpeedEdit()->text(), QStringLiteral("1"));
     chooseUnit(2);
     QTest::mouseClick(panel.okButton(), Qt::LeftButton);
@@ -135,6 +139,78 @@ TEST_F(SpeedPanelTest, SetDefaultsAndEscape)
     QTest::keyClick(&panel, Qt::Key_Escape);
     EXPECT_TRUE(panel.canceled());
     EXPECT_EQ(options.saves, 0);
+}
+
+TEST_F(SpeedPanelTest, LimitsTypedInWordsPerMinuteComeBackWholeAfterOkInAnotherUnit)
+{
+    chooseUnit(1);
+    QTest::mouseClick(panel.okButton(), Qt::LeftButton);
+    ASSERT_FALSE(panel.canceled());
+    EXPECT_EQ(options.rec.unit, 1);
+    EXPECT_EQ(options.rec.lowSpeed, 8);
+    EXPECT_EQ(options.rec.highSpeed, 166);
+
+    // Opened again: characters per second, and words per minute as they were typed.
+    panel.initialize();
+    EXPECT_EQ(panel.lowSpeedEdit()->text(), QStringLiteral("8"));
+    EXPECT_EQ(panel.descrText(1)->text(), QStringLiteral("= Approx. 1992 WPM")); // what 166 CPS paces
+    chooseUnit(0);
+    EXPECT_EQ(panel.lowSpeedEdit()->text(), QStringLiteral("100"));
+    EXPECT_EQ(panel.highSpeedEdit()->text(), QStringLiteral("2000"));
+    EXPECT_EQ(panel.speedEdit()->text(), QStringLiteral("250"));
+    QTest::mouseClick(panel.okButton(), Qt::LeftButton);
+    EXPECT_EQ(options.rec.unit, 0);
+    EXPECT_EQ(options.rec.lowSpeed, 100);
+    EXPECT_EQ(options.rec.highSpeed, 2000);
+}
+
+TEST(OptionDialogNumberFields, TakeDigitsOnlyAndNoSign)
+{
+    lumtest::TestSeams seams;
+    seams.useSourceStringTables();
+    FakeOptionsStore options;
+    options.rec.lowSpeed = 100;
+    options.rec.highSpeed = 2000;
+    options.rec.speed = 250;
+    options.rec.displayMode = {0, 0, 3, 0};
+    options.rec.delay = {400, 8, 400, 400, 400, 400, 400, 0, 1, 1, 1, 1, 1, 1};
+    FakeSpeechPreferences speech;
+    platform::NotificationCenter center;
+    SpeedOptionsPanel speed {options, speech, center};
+    SetDisplayModePanel displayMode {options};
+    BurstOptionsPanel burst {options, center};
+    FineTunePanel fineTune {options, center};
+    speed.initialize();
+    displayMode.initialize();
+    burst.initialize();
+    fineTune.initialize();
+
+    const QString refused[] = {QStringLiteral("-5"), QStringLiteral("+5"), QString(QChar(0x2212)) + QStringLiteral("5"),
+        QStringLiteral("5-"), QStringLiteral("1e3"), QStringLiteral(" 5")};
+    int fields = 0;
+    for (QDialog* panel : std::initializer_list<QDialog*> {&speed, &displayMode, &burst, &fineTune}) {
+        for (IntegerField* field : panel->findChildren<IntegerField*>()) {
+            SCOPED_TRACE(field->objectName().toStdString());
+            ++fields;
+            for (QString text : refused) {
+                int at = 0;
+                EXPECT_EQ(field->validator()->validate(text, at), QValidator::Invalid) << text.toStdString();
+            }
+            QString digits = QStringLiteral("25");
+            int at = 0;
+            EXPECT_EQ(field->validator()->validate(digits, at), QValidator::Acceptable);
+            QString empty;
+            EXPECT_NE(field->validator()->validate(empty, at), QValidator::Invalid);
+        }
+    }
+    EXPECT_EQ(fields, 3 + 1 + 1 + 7);
+
+    // Typed as a user would: the sign never reaches the field.
+    show(fineTune);
+    retype(fineTune.delayEdit(2), QStringLiteral("-250"));
+    EXPECT_EQ(fineTune.delayEdit(2)->text(), QStringLiteral("250"));
+    retype(fineTune.delayEdit(2), QStringLiteral("+300"));
+    EXPECT_EQ(fineTune.delayEdit(2)->text(), QStringLiteral("300"));
 }
 
 class DisplayModePanelTest : public testing::Test {
@@ -303,6 +379,34 @@ TEST_F(FineTunePanelTest, ACheckBoxEnablesItsFieldAndFieldsAreClamped)
     EXPECT_EQ(options.rec.delay.bLongWordDelay, 0);
     EXPECT_EQ(options.rec.delay.wordLength, 6);
     EXPECT_EQ(fineTune, std::vector<bool> {true});
+}
+
+TEST_F(FineTunePanelTest, FitsTheSmallestReadingWindowWithEveryControlWhole)
+{
+    // The reading window is never narrower than 640 points; the dialog opens over it.
+    EXPECT_LE(panel.width(), 600);
+    EXPECT_LE(panel.frameGeometry().width(), 640);
+    std::vector<QWidget*> controls {panel.fixedRateCheck(), panel.wordLengthEdit(), panel.wordLengthStepper(),
+        panel.okButton(), panel.cancelButton()};
+    for (int d = 0; d < FineTunePanel::kDelayCount; ++d) {
+        controls.push_back(panel.delayCheck(d));
+        controls.push_back(panel.delayEdit(d));
+        controls.push_back(panel.delayStepper(d));
+    }
+    for (QLabel* label : panel.findChildren<QLabel*>())
+        controls.push_back(label);
+    for (QWidget* w : controls) {
+        SCOPED_TRACE(w->objectName().toStdString() + " " + w->metaObject()->className());
+        EXPECT_TRUE(w->isVisible());
+        const QRect inPanel(w->mapTo(&panel, QPoint(0, 0)), w->size());
+        EXPECT_TRUE(panel.rect().contains(inPanel)) << inPanel.x() << "," << inPanel.y() << " " << inPanel.width();
+        // Texts are not cut: each control has at least the room it asks for.
+        if (auto* label = qobject_cast<QLabel*>(w); label && label->wordWrap())
+            EXPECT_GE(w->height(), label->heightForWidth(w->width()));
+        else
+            EXPECT_GE(w->width(), w->minimumSizeHint().width());
+    }
+    lumtest::savePicture(&panel, "options-fine-tune-small");
 }
 
 TEST_F(FineTunePanelTest, OnlyTheFixedRateOnCountsAsFineTuning)

@@ -118,6 +118,42 @@ TEST_F(FileMenu, OpenLoadsTheChosenFileAndNotesIt)
     EXPECT_EQ(RecentDocuments::instance().recentDocuments().size(), 1u);
 }
 
+TEST_F(FileMenu, InTheSmallPresetWindowTheLabelShortensTheNameAndKeepsTheWordCount)
+{
+    std::string words;
+    for (int i = 0; i < 239; ++i)
+        words += i % 2 ? " Hafen" : " Fähre";
+    const std::string name = "Die Überfahrt nach Übersee – ein Bericht aus dem Hafen von Bremerhaven.txt";
+    const std::string chosen = doc(name, words.substr(1) + "\r\n");
+    mControl.setOpenPathChooser([&] { return QString::fromStdString(chosen); });
+    fileItem(103)->trigger();
+    ASSERT_EQ(label(), "File: " + name + " (239 Words)");
+
+    window().setVisibleRectSource([] { return QRect(0, 24, 1280, 776); });
+    window().show();
+    MenuLayout::findItem(MenuLayout::findItem(mControl.menu(), 400)->menu(), 401)->trigger(); // 640 x 480
+    QApplication::processEvents();
+    ASSERT_LE(window().width(), 640);
+    ASSERT_GE(window().width(), 630); // the frame of the title bar aside
+    const QString shown = window().fileLabel()->shownText();
+    SCOPED_TRACE(shown.toStdString());
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("File: Die")));
+    EXPECT_TRUE(shown.endsWith(QStringLiteral(".txt (239 Words)")));
+    EXPECT_TRUE(shown.contains(QChar(0x2026)));
+
+    // Nothing else on the tool strip is cut or pushed out of the window to make that room.
+    QWidget* strip = window().fileLabel()->parentWidget();
+    EXPECT_LE(strip->mapTo(&window(), QPoint(strip->width(), 0)).x(), window().width());
+    for (QWidget* w : strip->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!w->isVisible())
+            continue;
+        SCOPED_TRACE(w->metaObject()->className());
+        EXPECT_TRUE(strip->rect().contains(w->geometry()));
+        EXPECT_GE(w->width(), w->minimumSizeHint().width());
+    }
+    lumtest::savePicture(&window(), "file-label-640");
+}
+
 TEST_F(FileMenu, OpenRecentListsTheDocumentsNewestFirstAndClearMenuEmptiesIt)
 {
     const std::string a = doc("a.txt", "alpha text");
