@@ -271,11 +271,13 @@ void LumControl::initUserPrefs(const std::string& userName)
     FilterOptions::instance().userChanged();
 
     speechAvailable();
-    mOptionsMenu->showSpeechSwitch();
     // A fresh speech channel for the user, speaking with the user's voice.
     TTS::instance().initSpeech();
     TTS::instance().setVoiceCreator(static_cast<std::uint32_t>(prefs.intValue(PrefKeys::kVoiceCreator)),
         static_cast<std::uint32_t>(prefs.intValue(PrefKeys::kVoiceID)));
+    // The bars announced this user's options before the preferences were read: the stored
+    // switch now sets the speech unit, limits and speed.
+    mOptionsMenu->applySpeechSwitch();
 
     center.post(NotificationNames::kSetReadTimerNotification,
         platform::NotificationObject::integer(prefs.intValue(PrefKeys::kReadTime)));

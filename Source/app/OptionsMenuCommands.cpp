@@ -119,6 +119,13 @@ void OptionsMenuCommands::showSpeechSwitch()
     mTextToSpeechOffMenu->setChecked(mSpeechSwitch->offChecked());
 }
 
+void OptionsMenuCommands::applySpeechSwitch()
+{
+    mSpeechSwitch->applyPreference();
+    mTextToSpeechOnMenu->setChecked(mSpeechSwitch->onChecked());
+    mTextToSpeechOffMenu->setChecked(mSpeechSwitch->offChecked());
+}
+
 void OptionsMenuCommands::showBarMarks()
 {
     mMenu->showMenuStates();

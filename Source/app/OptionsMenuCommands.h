@@ -37,6 +37,9 @@ public:
 
     /// Puts the marks of the speech items where "SpeakingOn" says, announcing nothing.
     void showSpeechSwitch();
+    /// At logon: the speech items' marks and the control bar's unit, limits and target speed
+    /// follow the user's stored switch.
+    void applySpeechSwitch();
     /// Puts the marks of the bar items where the user's options say.
     void showBarMarks();
 

@@ -13,12 +13,12 @@ int gCurrentRect = 0;
 
 bool StartupPresenter::showAtStartup()
 {
-    return CurrentPrefs::instance().boolValue(PrefKeys::kShowStartupScreen);
+    return !CurrentPrefs::instance().boolValue(PrefKeys::kShowStartupScreen);
 }
 
-void StartupPresenter::setShowAtStartup(bool on)
+void StartupPresenter::setShowAtStartup(bool show)
 {
-    CurrentPrefs::instance().setBOOLValue(on, PrefKeys::kShowStartupScreen);
+    CurrentPrefs::instance().setBOOLValue(!show, PrefKeys::kShowStartupScreen);
     CurrentPrefs::instance().savePrefsFile();
 }
 

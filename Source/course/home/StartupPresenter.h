@@ -8,8 +8,10 @@ class StartupPresenter final {
 public:
     static constexpr int kButtonCount = 4;
 
+    /// Whether the screen comes at the next logon: the stored "ShowStartupScreen" means the
+    /// opposite (on: do not show it), so the box shows and writes the flag inverted.
     static bool showAtStartup();
-    static void setShowAtStartup(bool on);
+    static void setShowAtStartup(bool show);
     /// The tab of a mode button, 1 to 4: Course Mode, Menu Mode, Reading Mode, Admin.
     static const char* tabForButton(int button);
     /// Stores the button's tab in "TabLabel".

@@ -14,6 +14,15 @@ void SpeechSwitch::showPreference()
     mMarks.show(mPrefs.speakingOn());
 }
 
+void SpeechSwitch::applyPreference()
+{
+    const bool on = mPrefs.speakingOn();
+    mMarks.show(on);
+    OptRec rec {};
+    mOptions.getOptions(rec);
+    announce(announcedUnit(rec.unit, on));
+}
+
 void SpeechSwitch::turnOnTextToSpeech()
 {
     if (!mMarks.choose(true))

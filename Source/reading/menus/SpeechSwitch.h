@@ -18,8 +18,11 @@ public:
 
     SpeechSwitch(SpeechPreferences& prefs, OptionsSource& options, platform::NotificationCenter& center);
 
-    /// Puts the marks where the preference says, announcing nothing (at logon).
+    /// Puts the marks where the preference says, announcing nothing.
     void showPreference();
+    /// At logon, once the user's preferences are loaded: the marks go where "SpeakingOn" says
+    /// and the unit, limits and target speed are announced as the menu item would announce them.
+    void applyPreference();
     void turnOnTextToSpeech();
     void turnOffTextToSpeech();
 

@@ -409,11 +409,14 @@ TEST_F(HomeUserTest, StartupButtonsStoreTheirTabAndTheBoxItsPreference)
         StartupPresenter::chooseButton(button);
         EXPECT_EQ(prefs().stringValue(PrefKeys::kTabLabel), tabs[button - 1]);
     }
-    EXPECT_FALSE(StartupPresenter::showAtStartup()); // a new user's value
-    StartupPresenter::setShowAtStartup(true);
-    EXPECT_TRUE(prefs().boolValue(PrefKeys::kShowStartupScreen));
+    // A new user sees the screen ("ShowStartupScreen" off), and the box says so.
+    EXPECT_TRUE(StartupPresenter::showAtStartup());
+    StartupPresenter::setShowAtStartup(false);
+    EXPECT_TRUE(prefs().boolValue(PrefKeys::kShowStartupScreen)); // the stored "do not show"
     ASSERT_TRUE(CurrentPrefs::instance().loadPrefsFileForUser("Ann"));
-    EXPECT_TRUE(StartupPresenter::showAtStartup()); // stored at once
+    EXPECT_FALSE(StartupPresenter::showAtStartup()); // stored at once
+    StartupPresenter::setShowAtStartup(true);
+    EXPECT_FALSE(prefs().boolValue(PrefKeys::kShowStartupScreen));
 }
 
 TEST(StartupPresenter, PicturesFollowTheButtonUnderTheMouse)

@@ -184,4 +184,37 @@ TEST_F(SpeechSwitchTest, OffAnnouncesTheRecordsUnit)
     EXPECT_EQ(recorder.posts.size(), 3U);
 }
 
+// At each logon the stored switch is announced, even where the marks stood that way already
+// for the previous user, and nothing is written.
+TEST_F(SpeechSwitchTest, ALogonAnnouncesTheStoredSwitchWhereverTheMarksStood)
+{
+    struct Case {
+        bool previousOn;
+        bool storedOn;
+        std::uint16_t unit;
+        const char* announced;
+    };
+    const Case cases[] = {
+        {false, true, 0, "TargetSpeedUnitNotification=3"},
+        {true, true, 1, "TargetSpeedUnitNotification=3"},
+        {true, false, 2, "TargetSpeedUnitNotification=2"},
+        {false, false, 0, "TargetSpeedUnitNotification=0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.announced) + (c.previousOn ? " after speech on" : " after speech off"));
+        prefs.on = c.previousOn;
+        speechSwitch.showPreference();
+        prefs.on = c.storedOn;
+        prefs.writes = 0;
+        options.rec.unit = c.unit;
+        recorder.posts.clear();
+        speechSwitch.applyPreference();
+        EXPECT_EQ(speechSwitch.onChecked(), c.storedOn);
+        EXPECT_EQ(speechSwitch.offChecked(), !c.storedOn);
+        EXPECT_EQ(prefs.writes, 0);
+        EXPECT_EQ(recorder.posts,
+            (std::vector<std::string> {c.announced, "TargetSpeedLimitsNotification", "UpdateTargetSpeedNotification"}));
+    }
+}
+
 } // namespace

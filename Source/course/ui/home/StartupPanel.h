@@ -16,7 +16,7 @@ class StartupPanel final : public QDialog {
 public:
     explicit StartupPanel(QWidget* parent = nullptr);
 
-    /// The box shows "ShowStartupScreen".
+    /// The box is ticked when the screen comes at start-up ("ShowStartupScreen" off).
     void initialize();
     void showAtStartup();
     /// A mode button, 1 to 4: stores its tab and ends the run.

@@ -229,10 +229,10 @@ TEST_F(HomeWindow, ReadingTipsShowTheActivitysText)
 TEST_F(HomeWindow, TheStartupScreenStoresItsBoxAtOnceAndTheChosenTab)
 {
     StartupPanel panel;
-    prefs().setBOOLValue(true, PrefKeys::kShowStartupScreen);
+    prefs().setBOOLValue(true, PrefKeys::kShowStartupScreen); // do not show
     panel.initialize();
     panel.show();
-    EXPECT_TRUE(panel.showAtStartupCheck()->isChecked());
+    EXPECT_FALSE(panel.showAtStartupCheck()->isChecked());
     QTest::mouseClick(panel.showAtStartupCheck(), Qt::LeftButton);
     EXPECT_FALSE(prefs().boolValue(PrefKeys::kShowStartupScreen));
     StartupView* view = panel.startupView();
