@@ -16,6 +16,7 @@ packages=(
     fonts-dejavu-core xvfb xauth
     clang-format
     python3-markdown weasyprint  # the help document: Markdown source to PDF
+    xdg-utils  # xdg-open: Help hands the guide and the help pages to the desktop's viewer and browser
 )
 if [ "${1:-}" = "--help-pictures" ]; then
     packages+=(openbox xdotool imagemagick poppler-utils)

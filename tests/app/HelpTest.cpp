@@ -19,6 +19,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QDesktopServices>
 #include <QMenuBar>
 #include <QTest>
 
@@ -120,10 +121,33 @@ TEST(Help, AMissingDocumentIsReportedAsMissing)
     const auto& shown = data.seams().alerts().shown();
     ASSERT_EQ(shown.size(), 1u);
     const std::string text = shown[0].text;
-    EXPECT_EQ(text, platform::StringTables::instance().text(ErrorKeys::kTable, ErrorKeys::kHelpNotFound));
+    const std::string where = data.dataFolder() + HelpPageNames::kHelpDocument;
+    EXPECT_EQ(text, formatWithStrings(LumAlert::errorText(ErrorKeys::kHelpNotFound), {where}));
     EXPECT_NE(text.find("could not be found"), std::string::npos);
+    EXPECT_NE(text.find("\"" + where + "\""), std::string::npos) << text; // where it belongs, in full
     EXPECT_EQ(text.find("reinstall"), std::string::npos); // no promise of what brings it back
 }
+
+// A desktop with no PDF viewer and no browser: the handler it has for the address cannot take
+// it, so the desktop opens nothing.
+class NothingOpens final {
+public:
+    NothingOpens()
+    {
+        for (const char* scheme : {"file", "http", "https"})
+            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &mDesktop, "noProgramForThis");
+    }
+    ~NothingOpens()
+    {
+        for (const char* scheme : {"file", "http", "https"})
+            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+    }
+    NothingOpens(const NothingOpens&) = delete;
+    NothingOpens& operator=(const NothingOpens&) = delete;
+
+private:
+    QObject mDesktop;
+};
 
 /// A data folder with the help installed as staging installs it.
 class HelpOpening : public ::testing::Test {
@@ -224,11 +248,45 @@ TEST_F(HelpOpening, AMissingPageIsReportedByNameAndNothingOpens)
     EXPECT_TRUE(mDesktop.opened().empty());
     const auto& shown = mData.seams().alerts().shown();
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].text,
-        formatWithStrings(LumAlert::errorText(ErrorKeys::kHelpPageNotFound), {HelpPageNames::kMenuModeTutorial}));
+    const std::string where = pagesFolder() + HelpPageNames::kMenuModeTutorial;
+    EXPECT_EQ(shown[0].text, formatWithStrings(LumAlert::errorText(ErrorKeys::kHelpPageNotFound), {where}));
+    EXPECT_NE(shown[0].text.find("\"" + where + "\""), std::string::npos) << shown[0].text;
     // The other pages still open.
     EXPECT_TRUE(ObjUtilsQt::openHelpPage(HelpPageNames::kAdministrationTutorial));
     EXPECT_EQ(mDesktop.opened().size(), 1u);
+}
+
+TEST_F(HelpOpening, ADesktopThatOpensNothingSaysWhereTheHelpIs)
+{
+    LumControl control(3);
+    struct Case {
+        const char* what;
+        QAction* item;
+        std::string where;
+    };
+    const Case cases[] = {
+        {"the guide", MenuLayout::findItem(control.menu(), {800}, 801),
+            mData.dataFolder() + HelpPageNames::kHelpDocument},
+        {"the support page", MenuLayout::findItem(control.menu(), {800}, 802), pagesFolder() + HelpPageNames::kSupport},
+    };
+    const NothingOpens desktop;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(c.item);
+        mData.seams().alerts().clear();
+        c.item->trigger();
+        const auto& shown = mData.seams().alerts().shown();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].text, formatWithStrings(LumAlert::errorText(ErrorKeys::kHelpNotOpened), {c.where}));
+        // The path in the message is the file itself, whole, so it can be opened by hand.
+        const std::string& text = shown[0].text;
+        const std::size_t start = text.find('"');
+        ASSERT_NE(start, std::string::npos) << text;
+        const std::string quoted = text.substr(start + 1, text.find('"', start + 1) - start - 1);
+        EXPECT_EQ(quoted, c.where);
+        EXPECT_TRUE(fs::is_regular_file(quoted)) << quoted;
+    }
+    EXPECT_TRUE(mDesktop.opened().empty());
 }
 
 } // namespace

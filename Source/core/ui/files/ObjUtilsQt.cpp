@@ -37,12 +37,18 @@ constexpr Fallback kFallbacks[] = {
 // Where the help pages live; empty (the default) for the pages shipped with the program.
 constexpr char kHelpPagesAddress[] = LUM_HELP_PAGES_ADDRESS;
 
+// Where a person finds the help by hand: a file's own path, else the whole address.
+std::string whereToFind(const QUrl& address)
+{
+    return (address.isLocalFile() ? address.toLocalFile() : address.toString()).toStdString();
+}
+
 // Hands an address to the desktop: the help document to its viewer, a page to the browser.
 bool openOnDesktop(const QUrl& address)
 {
     if (QDesktopServices::openUrl(address))
         return true;
-    LumAlert::errorMessage(ErrorKeys::kHelpNotOpened, 0, 1);
+    LumAlert::message(formatWithStrings(LumAlert::errorText(ErrorKeys::kHelpNotOpened), {whereToFind(address)}), 0, 1);
     return false;
 }
 
@@ -133,7 +139,7 @@ bool ObjUtilsQt::displayHelp()
 {
     const std::string path = ObjUtils::externalPath() + HelpPageNames::kHelpDocument;
     if (!platform::fs::isRegularFile(path)) {
-        LumAlert::errorMessage(ErrorKeys::kHelpNotFound, 0, 1);
+        LumAlert::message(formatWithStrings(LumAlert::errorText(ErrorKeys::kHelpNotFound), {path}), 0, 1);
         return false;
     }
     return openOnDesktop(QUrl::fromLocalFile(QString::fromStdString(path)));
@@ -161,7 +167,8 @@ bool ObjUtilsQt::openHelpPage(const char* page)
 {
     const QUrl address = helpPageAddress(page);
     if (address.isLocalFile() && !platform::fs::isRegularFile(address.toLocalFile().toStdString())) {
-        LumAlert::message(formatWithStrings(LumAlert::errorText(ErrorKeys::kHelpPageNotFound), {page}), 0, 1);
+        LumAlert::message(
+            formatWithStrings(LumAlert::errorText(ErrorKeys::kHelpPageNotFound), {whereToFind(address)}), 0, 1);
         return false;
     }
     return openOnDesktop(address);

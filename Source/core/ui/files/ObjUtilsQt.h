@@ -36,7 +36,7 @@ public:
     static QRect visibleRect();
 
     /// Opens the data folder's help document in the desktop's viewer; a missing document, or
-    /// a desktop with no viewer, is reported and answers false.
+    /// a desktop with no viewer, is reported with the document's path and answers false.
     static bool displayHelp();
     /// Opens the support page in the web browser (see openHelpPage).
     static bool onlineHelp();
@@ -45,6 +45,6 @@ public:
     /// followed by the name, or by default the page shipped in the resource folder's "help/".
     static QUrl helpPageAddress(const char* page);
     /// Opens a help page in the web browser. A shipped page that is missing, or a desktop
-    /// that opens nothing, is reported and answers false.
+    /// that opens nothing, is reported with the page's path or address and answers false.
     static bool openHelpPage(const char* page);
 };
