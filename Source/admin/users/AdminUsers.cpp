@@ -36,8 +36,8 @@ std::string AdminUsers::nameRefusal(const std::string& name)
         return ErrorKeys::kUserNameSpace;
     if (isReservedName(name))
         return ErrorKeys::kUserNameReserved;
-    if (!UserFolders::isValidUserName(name))
-        return ErrorKeys::kUserNameNotAllowed;
+    if (const NameProblem problem = checkPathName(name, kMaxUserNameBytes); problem != NameProblem::None)
+        return refusalKeyOf(problem, ErrorKeys::kUserNameNotAllowed);
     return {};
 }
 

@@ -231,8 +231,8 @@ std::string LoginPresenter::refusalOf(const std::string& name)
     if (name.front() == ' ')
         return ErrorKeys::kUserNameSpace;
     // Names become folder names: those that cannot be one are refused before anything is made.
-    if (!UserFolders::isValidUserName(name))
-        return ErrorKeys::kUserNameNotAllowed;
+    if (const NameProblem problem = checkPathName(name, kMaxUserNameBytes); problem != NameProblem::None)
+        return refusalKeyOf(problem, ErrorKeys::kUserNameNotAllowed);
     return {};
 }
 

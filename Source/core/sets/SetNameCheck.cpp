@@ -17,7 +17,7 @@ std::string SetNameCheck::refusalOf(const std::string& name, const Keys& keys, c
         for (const std::string& other : *existing)
             if (LumStringList::equalIgnoringCase(name, other))
                 return ErrorKeys::kDuplicateSetName;
-    if (!isValidPathName(name, kMaxSetNameBytes))
-        return ErrorKeys::kSetNameNotAllowed;
+    if (const NameProblem problem = checkPathName(name, kMaxSetNameBytes); problem != NameProblem::None)
+        return refusalKeyOf(problem, ErrorKeys::kSetNameNotAllowed);
     return {};
 }

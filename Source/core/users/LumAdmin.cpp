@@ -22,10 +22,12 @@
 
 namespace {
 
-// A file name inside a user's folder: one plain path component.
+// A file name inside a user's folder: one plain path component. The program names these
+// itself, and some of them (".PSWD") are hidden on purpose.
 bool isPlainFileName(const std::string& fileName)
 {
-    return isValidPathName(fileName, 255);
+    const NameProblem problem = checkPathName(fileName, 255);
+    return problem == NameProblem::None || problem == NameProblem::HiddenName;
 }
 
 std::string userFilePath(const std::string& fileName, const std::string& userName)

@@ -1,5 +1,6 @@
 #include "core/users/NameCheck.h"
 
+#include "core/messages/ErrorKeys.h"
 #include "platform/text/MacRoman.h"
 
 NameProblem checkPathName(std::string_view name, std::size_t maxMacRomanBytes)
@@ -16,10 +17,18 @@ NameProblem checkPathName(std::string_view name, std::size_t maxMacRomanBytes)
     }
     if (name == "." || name == "..")
         return NameProblem::DotName;
+    // The catalogues skip such names, so a set or user made with one could never be chosen.
+    if (name.front() == '.')
+        return NameProblem::HiddenName;
     auto macRoman = platform::utf8ToMacRoman(name);
     if (!macRoman)
         return NameProblem::NotMacRoman;
     if (macRoman->size() > maxMacRomanBytes)
         return NameProblem::TooLong;
     return NameProblem::None;
+}
+
+const char* refusalKeyOf(NameProblem problem, const char* notAllowedKey)
+{
+    return problem == NameProblem::HiddenName ? ErrorKeys::kHiddenName : notAllowedKey;
 }

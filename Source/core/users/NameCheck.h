@@ -16,6 +16,7 @@ enum class NameProblem {
     Separator, // "/" (or a backslash, which other systems treat as one)
     ControlByte, // NUL, other bytes below 0x20, or DEL
     DotName, // "." or ".."
+    HiddenName, // any other name beginning with ".": every list leaves it out
     NotMacRoman,
     TooLong,
 };
@@ -23,6 +24,10 @@ enum class NameProblem {
 /// The one check for every name that becomes a path component (user names, set names,
 /// story and book names): answers what is wrong, or NameProblem::None.
 NameProblem checkPathName(std::string_view utf8Name, std::size_t maxMacRomanBytes);
+
+/// The "Error" key that refuses a name with this problem: a hidden name has a message of its
+/// own, which names the rule; every other problem takes the caller's notAllowedKey.
+const char* refusalKeyOf(NameProblem problem, const char* notAllowedKey);
 
 inline bool isValidPathName(std::string_view utf8Name, std::size_t maxMacRomanBytes)
 {

@@ -206,8 +206,8 @@ bool GameTextFileUtils::importGameTextFile(
         LumAlert::message(notCompatibleText(game, code == gameCode(game) ? std::nullopt : code), 0, 2);
         return false;
     }
-    if (!isValidPathName(name, kMaxGameTextNameBytes)) {
-        tell(ErrorKeys::kGameTextNameNotAllowed, {});
+    if (const NameProblem problem = checkPathName(name, kMaxGameTextNameBytes); problem != NameProblem::None) {
+        tell(refusalKeyOf(problem, ErrorKeys::kGameTextNameNotAllowed), {});
         return false;
     }
     if (name.front() == '#') {

@@ -38,8 +38,8 @@ std::string SaveGameTextPresenter::refusalOf(const std::string& name)
         return ErrorKeys::kReadOnlyGameText;
     if (ObjUtils::startsWithBlank(name))
         return ErrorKeys::kStartWithBlank2;
-    if (!isValidPathName(name, kMaxGameTextNameBytes))
-        return ErrorKeys::kGameTextNameNotAllowed;
+    if (const NameProblem problem = checkPathName(name, kMaxGameTextNameBytes); problem != NameProblem::None)
+        return refusalKeyOf(problem, ErrorKeys::kGameTextNameNotAllowed);
     return {};
 }
 

@@ -5,6 +5,8 @@
 #include "core/files/LumFile.h"
 #include "core/files/ObjUtils.h"
 #include "core/files/StoryScramble.h"
+#include "core/lists/LumCat.h"
+#include "core/lists/LumStringList.h"
 #include "platform/files/FileErrors.h"
 #include "platform/files/FileSystem.h"
 #include "training/comptests/TextFileRules.h"
@@ -50,10 +52,23 @@ std::string TestFiles::filePath(const std::string& setName, const std::string& t
     return folder.empty() ? std::string() : DataFolder::setPathIn(folder, testName, ext);
 }
 
+std::string TestFiles::quizPath(const std::string& setName, const std::string& testName)
+{
+    const std::string exact = filePath(setName, testName, kQuizExtension);
+    if (exact.empty() || fs::existsNoFollow(exact))
+        return exact;
+    LumCat quizzes;
+    if (quizzes.generateFileList(testSetFolderPath(setName), std::string("tst"), true))
+        for (int i = 0; i < quizzes.count(); ++i)
+            if (LumStringList::equalIgnoringCase(quizzes.getStringAtIndex(i), testName))
+                return filePath(setName, quizzes.getStringAtIndex(i), kQuizExtension);
+    return exact;
+}
+
 std::optional<std::string> TestFiles::getURLRefFromSet(
     const std::string& setName, const std::string& testName, const std::string& ext)
 {
-    const std::string path = filePath(setName, testName, ext);
+    const std::string path = ext == kQuizExtension ? quizPath(setName, testName) : filePath(setName, testName, ext);
     if (path.empty() || !fs::isRegularFile(path))
         return std::nullopt;
     return path;
@@ -92,13 +107,13 @@ std::int32_t TestFiles::saveStoryFile(const std::string& text, const std::string
 
 std::int32_t TestFiles::saveQuizFile(const std::string& text, const std::string& testName, const std::string& setName)
 {
-    return saveFile(text, filePath(setName, testName, kQuizExtension));
+    return saveFile(text, quizPath(setName, testName));
 }
 
 bool TestFiles::removeStoryAndTestFromName(const std::string& testName, const std::string& setName)
 {
     const std::string story = filePath(setName, testName, kStoryExtension);
-    const std::string quiz = filePath(setName, testName, kQuizExtension);
+    const std::string quiz = quizPath(setName, testName);
     if (story.empty() || quiz.empty())
         return false;
     const bool storyGone = removeIfPresent(story);

@@ -24,6 +24,10 @@ public:
     /// The path of a set's file (extension with its point); empty when either name cannot be
     /// part of a path.
     static std::string filePath(const std::string& setName, const std::string& testName, const std::string& ext);
+    /// The path of a test's quiz: the set's ".tst" file whose name equals the test's without
+    /// regard to case, as the story list pairs them (the exact name first); a quiz not there
+    /// yet takes the test's own name. Empty when either name cannot be part of a path.
+    static std::string quizPath(const std::string& setName, const std::string& testName);
     /// The same path, but only when that file exists.
     static std::optional<std::string> getURLRefFromSet(
         const std::string& setName, const std::string& testName, const std::string& ext);
@@ -38,7 +42,7 @@ public:
     /// (atomically); 0, or the code of the failure (nothing is then changed).
     [[nodiscard]] static std::int32_t saveStoryFile(
         const std::string& text, const std::string& testName, const std::string& setName);
-    /// The same for the quiz.
+    /// The same for the quiz, written over the quiz that is there under its own name.
     [[nodiscard]] static std::int32_t saveQuizFile(
         const std::string& text, const std::string& testName, const std::string& setName);
     /// Deletes the story and the quiz of a test; true when neither is left.

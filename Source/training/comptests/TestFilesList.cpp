@@ -38,8 +38,8 @@ std::optional<std::string> TestFilesList::getFileCount(
     if (index < 0 || index >= count())
         return std::nullopt;
     testName = getStringAtIndex(index);
-    const std::string path
-        = TestFiles::filePath(m_setName, testName, isTest ? TestFiles::kQuizExtension : TestFiles::kStoryExtension);
+    const std::string path = isTest ? TestFiles::quizPath(m_setName, testName)
+                                    : TestFiles::filePath(m_setName, testName, TestFiles::kStoryExtension);
     if (path.empty())
         return std::nullopt;
     return TestFiles::getStoryFileFromURL(path, fromEditor, keepFormat);

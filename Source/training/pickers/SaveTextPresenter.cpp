@@ -49,13 +49,13 @@ SetPanelOutcome SaveTextPresenter::okButton()
         return SetPanelOutcome::stay();
     if (ObjUtils::readOnlyName(set))
         return SetPanelOutcome::message(ErrorKeys::kReadOnlySet);
-    switch (checkPathName(mName, kMaxSetNameBytes)) {
+    switch (const NameProblem problem = checkPathName(mName, kMaxSetNameBytes)) {
     case NameProblem::None:
         break;
     case NameProblem::Empty:
         return SetPanelOutcome::message(ErrorKeys::kBlankName);
     default:
-        return SetPanelOutcome::message(ErrorKeys::kSetNameNotAllowed);
+        return SetPanelOutcome::message(refusalKeyOf(problem, ErrorKeys::kSetNameNotAllowed));
     }
     const auto& items = mChoice.items();
     if (std::any_of(items.begin(), items.end(), [&](const TextItem& item) { return item.name == mName; }))

@@ -161,11 +161,13 @@ TEST_F(LoginPresenterTest, BadNamesAreRefusedAndNothingIsCreated)
         const char* key;
         int severity;
     };
+    // The user list would never show a name beginning with ".".
     const Case cases[] = {
         {"", ErrorKeys::kUserNameBlank, 1},
         {" bob", ErrorKeys::kUserNameSpace, 0},
         {"a/b", ErrorKeys::kUserNameNotAllowed, 1},
         {"..", ErrorKeys::kUserNameNotAllowed, 1},
+        {".hid", ErrorKeys::kHiddenName, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);

@@ -44,6 +44,7 @@ TEST_F(SetPanelPresentersTest, NameChecksRunInTheirOrderWithEachDialogsKeys)
         {"level 1", "", "DuplicateSetName", "", ""}, // only the duplicate dialog knows the sets
         {"a/b", "SetNameNotAllowed", "SetNameNotAllowed", "SetNameNotAllowed", "SetNameNotAllowed"},
         {"..", "SetNameNotAllowed", "SetNameNotAllowed", "SetNameNotAllowed", "SetNameNotAllowed"},
+        {".hid", "HiddenName", "HiddenName", "HiddenName", "HiddenName"}, // no list would show it
         {tooLong, "SetNameNotAllowed", "SetNameNotAllowed", "SetNameNotAllowed", "SetNameNotAllowed"},
         {"Level 3", "", "", "", ""},
     };

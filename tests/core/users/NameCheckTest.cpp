@@ -1,5 +1,7 @@
 #include "core/users/NameCheck.h"
 
+#include "core/messages/ErrorKeys.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -20,7 +22,11 @@ TEST(NameCheck, RefusesNamesThatCouldChangeAPath)
         {"..\\x", NameProblem::Separator},
         {".", NameProblem::DotName},
         {"..", NameProblem::DotName},
-        {"...", NameProblem::None},
+        // Every list leaves out names beginning with ".", so none of them can be made.
+        {"...", NameProblem::HiddenName},
+        {".hid", NameProblem::HiddenName},
+        {".\xC3\xA9t\xC3\xA9", NameProblem::HiddenName},
+        {"a.hid", NameProblem::None},
         {std::string("a\0b", 3), NameProblem::ControlByte},
         {"tab\there", NameProblem::ControlByte},
         {"del\x7F", NameProblem::ControlByte},
@@ -35,4 +41,11 @@ TEST(NameCheck, RefusesNamesThatCouldChangeAPath)
         EXPECT_EQ(checkPathName(c.name, kMaxUserNameBytes), c.expected) << c.name;
     EXPECT_TRUE(isValidPathName(std::string(80, 's'), kMaxSetNameBytes));
     EXPECT_FALSE(isValidPathName(std::string(81, 's'), kMaxSetNameBytes));
+}
+
+TEST(NameCheck, AHiddenNameHasAMessageOfItsOwn)
+{
+    EXPECT_STREQ(refusalKeyOf(NameProblem::HiddenName, ErrorKeys::kSetNameNotAllowed), ErrorKeys::kHiddenName);
+    for (NameProblem problem : {NameProblem::DotName, NameProblem::Separator, NameProblem::TooLong})
+        EXPECT_STREQ(refusalKeyOf(problem, ErrorKeys::kUserNameNotAllowed), ErrorKeys::kUserNameNotAllowed);
 }

@@ -87,6 +87,31 @@ TEST_F(TestStoreTest, ListsOnlyStoriesWithAQuizWhateverTheCase)
     EXPECT_EQ(list.getStringAtIndex(1), "D");
 }
 
+TEST_F(TestStoreTest, AStorysQuizIsFoundWhateverItsCaseAndWrittenAndRemovedUnderItsOwnName)
+{
+    put("Caf\xC3\xA9/Apple.sty", scrambleStory("The story."));
+    put("Caf\xC3\xA9/apple.tst", scrambleStory("1. Q?\r A. @One\r"));
+    put("Caf\xC3\xA9/Pear.sty", scrambleStory("Another."));
+    const std::string folder = mData.dataFolder() + "Tests/Caf\xC3\xA9/";
+    EXPECT_EQ(TestFiles::quizPath("Caf\xC3\xA9", "Apple"), folder + "apple.tst");
+    EXPECT_EQ(TestFiles::getURLRefFromSet("Caf\xC3\xA9", "APPLE", TestFiles::kQuizExtension), folder + "apple.tst");
+    EXPECT_EQ(TestFiles::quizPath("Caf\xC3\xA9", "Pear"), folder + "Pear.tst"); // none yet: its own name
+
+    TestFilesList list("Caf\xC3\xA9");
+    ASSERT_EQ(list.count(), 1);
+    std::string name;
+    EXPECT_EQ(list.getFileCount(0, name, true, false, true), std::optional<std::string>("1. Q?\r A. One"));
+    EXPECT_EQ(name, "Apple");
+
+    ASSERT_EQ(TestFiles::saveQuizFile("1. New?\r", "Apple", "Caf\xC3\xA9"), 0);
+    EXPECT_FALSE(platform::fs::existsNoFollow(folder + "Apple.tst"));
+    EXPECT_EQ(TestFiles::getQuizFileFromURL(folder + "apple.tst"), std::optional<std::string>("1. New?"));
+
+    EXPECT_TRUE(TestFiles::removeStoryAndTestFromName("Apple", "Caf\xC3\xA9"));
+    EXPECT_FALSE(platform::fs::existsNoFollow(folder + "apple.tst"));
+    EXPECT_FALSE(platform::fs::existsNoFollow(folder + "Apple.sty"));
+}
+
 TEST_F(TestStoreTest, StoriesKeepEveryByteValue)
 {
     mData.root().mkdir("Lumivarro/Tests/Set");

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 
 namespace {
@@ -229,6 +230,33 @@ TEST_F(CompTestEditorPresenterTest, OpenThenSaveGivesTheSameFiles)
     EXPECT_TRUE(mView.saveOffered.empty());
     EXPECT_EQ(stored("Set", "Farm.sty"), story);
     EXPECT_EQ(stored("Set", "Farm.tst"), kExample);
+}
+
+TEST_F(CompTestEditorPresenterTest, AQuizNamedInOtherLettersIsOpenedAndSavedOverUnderItsOwnName)
+{
+    const std::string story = "Ann lived on a farm.";
+    mData.root().write("Lumivarro/Tests/Set/Apple.sty", scrambleStory(story));
+    mData.root().write("Lumivarro/Tests/Set/apple.tst", kExample); // unmarked: read as plain text
+    mView.load = CompTestChoice {"Set", file("Set", "Apple.sty")};
+    mEditor.OpenButton();
+    EXPECT_EQ(mView.title, "Test Set: Set, Test: Apple");
+    EXPECT_EQ(mEditor.questions()[0].sQuestion, "Where did the story take place?");
+    EXPECT_EQ(mEditor.questions()[1].sAnswer[1], "His son");
+
+    type(1, "Who sent the letter?", {"The farmer", "His son"}, 1);
+    alerts().answerNext(0);
+    mEditor.SaveButton();
+    EXPECT_TRUE(mView.saveOffered.empty());
+    const auto entries = platform::fs::list(mData.dataFolder() + "Tests/Set");
+    ASSERT_TRUE(entries);
+    std::vector<std::string> names;
+    for (const auto& entry : *entries)
+        names.push_back(entry.name);
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string> {"Apple.sty", "apple.tst"}));
+    const std::string quiz = stored("Set", "apple.tst");
+    EXPECT_NE(quiz.find("Who sent the letter?"), std::string::npos) << quiz;
+    EXPECT_EQ(quiz.find("Who wrote the letter?"), std::string::npos) << quiz;
 }
 
 TEST_F(CompTestEditorPresenterTest, AGapInTheQuestionsLosesNothing)

@@ -150,6 +150,57 @@ TEST_F(SetManagementCommandsTest, ACreateRefusesATakenNameAndKeepsItInTheField)
     EXPECT_EQ(addedTo, std::vector<std::string> {"Level 2"});
 }
 
+TEST_F(SetManagementCommandsTest, ANameBeginningWithAPointIsRefusedForEveryKindOfSetAndNothingIsWritten)
+{
+    // No list shows such a name, so a set made with it could be neither used nor removed.
+    struct Case {
+        int createCode, importCode;
+        const char* folder;
+    };
+    const Case cases[] = {
+        {1480, 1483, "Tests"},
+        {1451, 1454, "CustomOptions3"},
+        {1460, 1463, "DrillText"},
+        {1470, 1473, "Drills3"},
+    };
+    // A drill set's import reads the file before it asks for the name.
+    const std::string file = mData.dataFolder() + "ImportExport/Week 1.exp";
+    platform::fs::writeFileAtomically(file, ExportFileLayout::section(makeExportSectionHeader(22, 1, "Week 1", 0), ""));
+    SetManagementCommands commands(nullptr, [] { return AdminCheck::adminCheckOK(); }, {}, {});
+    commands.setImportFileChooser([&](QWidget*, const QString&) { return std::optional<std::string>(file); });
+    struct Dialog {
+        QDialog* dialog;
+        QLineEdit* field;
+        QPushButton* ok;
+        int Case::*code;
+    };
+    const Dialog dialogs[] = {
+        {commands.createSetPanel(), commands.createSetPanel()->setNameEdit(), commands.createSetPanel()->okButton(),
+            &Case::createCode},
+        {commands.importSetPanel(), commands.importSetPanel()->setNameEdit(), commands.importSetPanel()->okButton(),
+            &Case::importCode},
+    };
+    for (const Case& c : cases) {
+        for (const Dialog& d : dialogs) {
+            alerts().clear();
+            bool stayedOpen = false;
+            whenShown(d.dialog, [&] {
+                typeInto(d.field, QStringLiteral(".hid"));
+                click(d.ok);
+                stayedOpen = d.dialog->isVisible();
+                d.dialog->reject();
+            });
+            commands.performSetCommand(c.*d.code);
+            EXPECT_TRUE(stayedOpen) << c.folder;
+            ASSERT_EQ(shown().size(), 1u) << c.folder;
+            EXPECT_EQ(shown()[0].text, LumAlert::errorText(ErrorKeys::kHiddenName)) << c.folder;
+            const auto entries = platform::fs::list(mData.dataFolder() + c.folder);
+            ASSERT_TRUE(entries) << c.folder;
+            EXPECT_TRUE(entries->empty()) << c.folder << " holds " << entries->front().name;
+        }
+    }
+}
+
 TEST_F(SetManagementCommandsTest, ANewDrillSetOffersItsEditorAndAnImportProposesTheFilesName)
 {
     std::vector<std::string> edited;

@@ -149,6 +149,58 @@ TEST_F(SelfPacedTestTest, TaskCodeOneHundredRunsTheWholeTestAndLogsTheScore)
     EXPECT_EQ(logged[0].normalMode, 1);
 }
 
+TEST_F(SelfPacedTestTest, AQuizWhoseNameDiffersFromTheStorysOnlyInCaseIsTheStorysQuiz)
+{
+    // As a set copied from a system that ignores case may hold it.
+    const std::string fruit = "Fr\xC3\xBC"
+                              "chte";
+    ASSERT_TRUE(TestFiles::createTestSet(fruit));
+    ASSERT_EQ(TestFiles::saveStoryFile(wordsOf(300), "Apple", fruit), 0);
+    ASSERT_EQ(TestFiles::saveQuizFile(fiveQuestionQuiz(), "apple", fruit), 0);
+    ASSERT_FALSE(platform::fs::existsNoFollow(TestFiles::filePath(fruit, "Apple", ".tst")));
+    LumControl control;
+    ASSERT_TRUE(control.awakeFromNib());
+    SelfPacedTestCommand* command = control.selfPacedTestCommand();
+    PreTestSelfTestPanel* chooser = command->preTestSelfTestPanel();
+    TimedReadTestPanel* reading = command->timedReadTestPanel();
+    TimedQuizPanel* quiz = reading->quizPanel();
+    int questions = -1;
+    whenShown(chooser, [&] {
+        const int set = chooser->setMenu()->findText(QString::fromStdString(fruit));
+        chooser->setMenu()->setCurrentIndex(set);
+        chooser->CompTestStoryMenu(set);
+        ASSERT_EQ(chooser->storyList()->rowCount(), 1);
+        EXPECT_EQ(chooser->storyList()->item(0, 0)->text(), QStringLiteral("Apple"));
+        chooser->storyList()->selectRow(0);
+        QTest::mouseClick(chooser->beginButton(), Qt::LeftButton);
+    });
+    whenShown(reading, [&] {
+        advance(4500);
+        QTest::mouseClick(reading->doneButton(), Qt::LeftButton);
+    });
+    whenShown(quiz, [&] {
+        questions = quiz->questionCount();
+        if (questions != 5) {
+            QTest::mouseClick(quiz->cancelButton(), Qt::LeftButton);
+            return;
+        }
+        answer(quiz, {1, 1, 1, 1, 0});
+        QTest::mouseClick(quiz->okButton(), Qt::LeftButton);
+        EXPECT_EQ(quiz->percentText()->text(), QStringLiteral("80%"));
+        QTest::mouseClick(quiz->okButton(), Qt::LeftButton);
+    });
+    platform::NotificationCenter::instance().post(
+        NotificationNames::kPerformMenuTaskNotification, platform::NotificationObject::integer(100));
+
+    EXPECT_EQ(questions, 5);
+    for (const auto& alert : alerts())
+        ADD_FAILURE() << alert.text;
+    const std::vector<ScoreRec> logged = scores();
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_EQ(ScoreRec::fieldText(logged[0].name), "Apple");
+    EXPECT_EQ(logged[0].percentComp, 80);
+}
+
 TEST_F(SelfPacedTestTest, ChooserMarksTakenStoriesAndOffersTheNextOne)
 {
     ScoreRec taken;
