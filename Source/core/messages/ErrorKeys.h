@@ -81,7 +81,8 @@
     X(CourseActivityRecommenation, 0) X(OutOfTestsForLevel, 0) X(CourseCompleted, 0)               \
     X(NoActivitySelected, 0) X(DoesNotMeetRequirements, 0) X(DoesNotMeetRequirementsRetake, 0)     \
     X(SetBRSFirst, 0) X(CourseNotImplemented, 0) X(CourseDrillNotFound, 2)                         \
-    X(ChangeCourse, 2) X(ResetCourse, 0)                                                           \
+    X(ChangeCourse, 2) X(ResetCourse, 0) X(CourseTipsMissing, 2) X(CourseStoryOtherLevel, 3)       \
+    X(CourseStoryRetaken, 2)                                                                       \
     /* Readability statistics */                                                                   \
     X(MissingSupport, 0)                                                                           \
     /* The result filter */                                                                        \

@@ -3,9 +3,11 @@
 #include "core/messages/DisplayKeys.h"
 #include "core/messages/ErrorKeys.h"
 #include "core/messages/LumAlert.h"
+#include "core/records/ScoreRec.h"
 #include "core/settings/CurrentPrefs.h"
 #include "core/settings/PrefKeys.h"
 #include "core/users/LumAdmin.h"
+#include "core/users/ScoresList.h"
 #include "course/files/CourseFolders.h"
 #include "course/mode/CourseActivityPanels.h"
 #include "course/mode/CourseAlerts.h"
@@ -20,6 +22,8 @@
 #include "training/drills/DrillSessionSets.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -47,6 +51,38 @@ std::optional<DrillEntry> drillOfSet(const std::string& setName, const std::stri
     if (set.loadStatus() == DrillSessionFilesList::LoadStatus::Loaded)
         tellDrillNotFound(platform::macRomanToUtf8(macRomanName), setName);
     return std::nullopt;
+}
+
+/// The first whole number of a name, the level of "Level 03 - Tea in Boston"; nothing when
+/// the name holds no digit.
+std::optional<long> levelOf(const std::string& name)
+{
+    const std::size_t digit = name.find_first_of("0123456789");
+    if (digit == std::string::npos)
+        return std::nullopt;
+    long level = 0;
+    for (std::size_t i = digit; i < name.size() && name[i] >= '0' && name[i] <= '9' && level < 1000000; ++i)
+        level = level * 10 + (name[i] - '0');
+    return level;
+}
+
+/// For each story of the list, the position of the user's latest result of it in the set
+/// (results are kept oldest first); -1 for a story not taken.
+std::vector<std::int32_t> latestResults(const LumCat& stories, const std::string& setName)
+{
+    std::vector<std::int32_t> latest(static_cast<std::size_t>(std::max(stories.count(), 0)), -1);
+    const LumAdmin& admin = LumAdmin::instance();
+    if (!admin.validUser())
+        return latest;
+    const std::vector<ScoreRec> scores = ScoresList(admin.userName()).scores();
+    const std::string set = ScoreRec::fieldForm(setName);
+    for (int i = 0; i < stories.count(); ++i) {
+        const std::string story = ScoreRec::fieldForm(stories.getStringAtIndex(i));
+        for (std::size_t r = 0; r < scores.size(); ++r)
+            if (story == scores[r].name && set == scores[r].setName)
+                latest[static_cast<std::size_t>(i)] = static_cast<std::int32_t>(r);
+    }
+    return latest;
 }
 
 ActivityOutcome needsBaseSpeed()
@@ -87,8 +123,13 @@ ActivityResult CourseActivityRunner::doReadingTips(const READING_TIPS_Activity& 
     const CurrentPrefs& prefs = CurrentPrefs::instance();
     const CourseFolders::FileText tips = CourseFolders::readReadingTips(prefs.stringValue(PrefKeys::kLastCourseTheme),
         prefs.stringValue(PrefKeys::kLastCourseSet), field(activity.tipsFile));
-    if (tips.status == CourseFolders::ReadStatus::NoFile)
+    if (tips.status == CourseFolders::ReadStatus::NoFile) {
+        CourseAlerts::tellText(formatWithStrings(LumAlert::errorText(ErrorKeys::kCourseTipsMissing),
+            {field(activity.tipsFile),
+                "Courses/" + prefs.stringValue(PrefKeys::kLastCourseTheme) + "/"
+                    + prefs.stringValue(PrefKeys::kLastCourseSet)}));
         return ActivityResult::Canceled;
+    }
     if (tips.status == CourseFolders::ReadStatus::Unreadable) {
         tell(ErrorKeys::kCourseFileError);
         return ActivityResult::Canceled;
@@ -97,15 +138,58 @@ ActivityResult CourseActivityRunner::doReadingTips(const READING_TIPS_Activity& 
     return ActivityResult::Done;
 }
 
-int CourseActivityRunner::chooseStory(const LumCat& stories, const std::string& setName, const std::string& part)
+CourseActivityRunner::StoryChoice CourseActivityRunner::chooseStory(
+    const LumCat& stories, const std::string& setName, const std::string& part)
 {
-    const LumAdmin& admin = LumAdmin::instance();
-    for (int i = 0; i < stories.count(); ++i) {
-        const std::string& name = stories.getStringAtIndex(i);
-        if (name.find(part) != std::string::npos && !admin.testTaken(name, setName))
-            return i;
+    using Why = StoryChoice::Why;
+    const std::vector<std::int32_t> latest = latestResults(stories, setName);
+    const auto name = [&stories](int i) -> const std::string& { return stories.getStringAtIndex(i); };
+    const auto hasPart = [&](int i) { return name(i).find(part) != std::string::npos; };
+    const auto taken = [&latest](int i) { return latest[static_cast<std::size_t>(i)] >= 0; };
+    const int count = stories.count();
+
+    for (int i = 0; i < count; ++i)
+        if (hasPart(i) && !taken(i))
+            return {i, Why::Part};
+
+    // Nearest in level; a story without a level comes after every story with one.
+    const std::optional<long> wanted = levelOf(part);
+    int best = -1;
+    bool bestHasLevel = false;
+    long bestDistance = 0;
+    long bestLevel = 0;
+    for (int i = 0; i < count; ++i) {
+        if (taken(i))
+            continue;
+        const std::optional<long> level = wanted ? levelOf(name(i)) : std::nullopt;
+        if (!level) {
+            if (best < 0)
+                best = i;
+            continue;
+        }
+        const long distance = std::labs(*level - *wanted);
+        if (!bestHasLevel || distance < bestDistance || (distance == bestDistance && *level < bestLevel)) {
+            best = i;
+            bestHasLevel = true;
+            bestDistance = distance;
+            bestLevel = *level;
+        }
     }
-    return -1;
+    if (best >= 0)
+        return {best, Why::NearestLevel};
+
+    // Every story is taken: the one of the part (of the set, when none holds the part) whose
+    // latest result is the oldest.
+    bool anyPart = false;
+    for (int i = 0; i < count && !anyPart; ++i)
+        anyPart = hasPart(i);
+    for (int i = 0; i < count; ++i) {
+        if (anyPart && !hasPart(i))
+            continue;
+        if (best < 0 || latest[static_cast<std::size_t>(i)] < latest[static_cast<std::size_t>(best)])
+            best = i;
+    }
+    return {best, Why::TakenLongestAgo};
 }
 
 std::optional<std::string> CourseActivityRunner::findTestSet(const std::string& testSet)
@@ -121,17 +205,21 @@ CourseActivityRunner::StoryPick CourseActivityRunner::pickStory(const std::strin
 {
     StoryPick pick;
     const TestFilesList stories(setName);
-    if (stories.count() == 0)
+    const StoryChoice choice = chooseStory(stories, setName, part);
+    if (choice.index < 0)
         return pick;
-    const int story = chooseStory(stories, setName, part);
-    if (story < 0) {
-        pick.kind = StoryPick::Kind::NoneLeft;
-        return pick;
-    }
     pick.kind = StoryPick::Kind::Picked;
-    pick.text = stories.getFileCount(story, pick.storyName, false, false, true);
+    pick.text = stories.getFileCount(choice.index, pick.storyName, false, false, true);
     if (pick.text && pick.text->empty())
         pick.text.reset();
+    // A story other than a new one of the part is named before it runs.
+    const std::string& listed = stories.getStringAtIndex(choice.index);
+    if (choice.why == StoryChoice::Why::NearestLevel)
+        CourseAlerts::tellText(
+            formatWithStrings(LumAlert::errorText(ErrorKeys::kCourseStoryOtherLevel), {part, setName, listed}));
+    else if (choice.why == StoryChoice::Why::TakenLongestAgo)
+        CourseAlerts::tellText(
+            formatWithStrings(LumAlert::errorText(ErrorKeys::kCourseStoryRetaken), {setName, listed}));
     return pick;
 }
 

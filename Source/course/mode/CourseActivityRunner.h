@@ -23,7 +23,7 @@ public:
     ActivityOutcome runActivity(const Activity& activity) override;
 
     /// The reading-tips file of the course's set: Done once shown; Canceled when the set
-    /// has no such file (silently) or it cannot be read ("CourseFileError").
+    /// has no such file ("CourseTipsMissing", naming it) or it cannot be read ("CourseFileError").
     ActivityResult doReadingTips(const READING_TIPS_Activity& activity);
     /// A story of the test set taken to set the base reading speed.
     ActivityResult doDetermineBRS(const DETERMINE_BRS_Activity& activity);
@@ -37,14 +37,28 @@ public:
     /// Game 1 to 5 at the activity's level (brought into 1 to 11): Done when won.
     ActivityResult doGame(int game, const GameActivity& activity);
 
-    /// The first story of the list whose name contains part (letter case counts) and that
-    /// the user has not taken in the set; -1 when none.
-    static int chooseStory(const LumCat& stories, const std::string& setName, const std::string& part);
+    /// The story a test activity takes, and why that one.
+    struct StoryChoice {
+        enum class Why {
+            Part, // the first untaken story whose name contains the part
+            NearestLevel, // none of the part is left: the untaken story nearest in level
+            TakenLongestAgo, // every story is taken: the one of the part taken longest ago
+        };
+        int index = -1; // -1 when the list is empty
+        Why why = Why::Part;
+    };
+    /// Which story of the list a test activity takes, so that a set with stories always gives
+    /// one: the first whose name contains part (letter case counts) and that the user has not
+    /// taken in the set; else the untaken story whose level (the first number of its name)
+    /// is nearest the part's, the lower level on a tie, then list order (the first untaken
+    /// story when levels cannot be compared); else, all being taken, the story containing
+    /// part (any story when none does) whose latest result is the oldest.
+    static StoryChoice chooseStory(const LumCat& stories, const std::string& setName, const std::string& part);
 
 private:
     /// The story an activity leads to in a test set, and its text.
     struct StoryPick {
-        enum class Kind { NoStories, NoneLeft, Picked } kind = Kind::NoStories;
+        enum class Kind { NoStories, Picked } kind = Kind::NoStories;
         std::string storyName;
         std::optional<std::string> text; // nothing when the story could not be read
     };

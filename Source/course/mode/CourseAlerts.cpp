@@ -8,6 +8,7 @@ constexpr int kOKButton = 0;
 constexpr int kYesNo = 1;
 constexpr int kInformational = 1;
 constexpr int kYes = 1;
+constexpr int kNo = 2;
 
 } // namespace
 
@@ -31,6 +32,11 @@ bool ask(const std::string& text)
 bool ask(const char* errorKey)
 {
     return ask(LumAlert::errorText(errorKey));
+}
+
+bool askDefaultNo(const char* errorKey)
+{
+    return LumAlert::question(LumAlert::errorText(errorKey), kYesNo, kNo) == kYes;
 }
 
 } // namespace CourseAlerts

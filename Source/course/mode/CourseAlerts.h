@@ -14,5 +14,7 @@ void tell(const char* errorKey);
 bool ask(const std::string& text);
 /// Asks the text of the "Error" table's key; true on Yes.
 bool ask(const char* errorKey);
+/// Asks the text of the "Error" table's key with No as the button Return presses; true on Yes.
+bool askDefaultNo(const char* errorKey);
 
 } // namespace CourseAlerts

@@ -1,5 +1,6 @@
 #include "course/mode/CourseModePresenter.h"
 
+#include "core/lists/LumStringList.h"
 #include "core/messages/ErrorKeys.h"
 #include "core/messages/LumAlert.h"
 #include "core/messages/NotificationNames.h"
@@ -19,6 +20,22 @@ namespace {
 
 using CourseAlerts::ask;
 using CourseAlerts::tell;
+
+/// True when the choice names the course the user has now (set folders match ignoring case,
+/// as the chooser lists them; course files by their exact name).
+bool isCurrentCourse(const CourseModeView::CourseChoice& choice)
+{
+    const CurrentPrefs& prefs = CurrentPrefs::instance();
+    return LumStringList::equalIgnoringCase(choice.theme, prefs.stringValue(PrefKeys::kLastCourseTheme))
+        && LumStringList::equalIgnoringCase(choice.set, prefs.stringValue(PrefKeys::kLastCourseSet))
+        && choice.course == prefs.stringValue(PrefKeys::kLastCourse);
+}
+
+/// "CanceledActivity" with No as the default: Return never counts an unfinished activity as done.
+bool countCanceledAsDone()
+{
+    return CourseAlerts::askDefaultNo(ErrorKeys::kCanceledActivity);
+}
 
 } // namespace
 
@@ -72,7 +89,7 @@ void CourseModePresenter::beginActivityButton(int selectedRow)
                 tell(ErrorKeys::kCourseNotCompleted);
                 return;
             }
-            if (r == ActivityResult::Canceled && ask(ErrorKeys::kCanceledActivity))
+            if (r == ActivityResult::Canceled && countCanceledAsDone())
                 r = ActivityResult::Done;
             if (r == ActivityResult::Done) {
                 log->setActivityAtIndex(cur);
@@ -90,7 +107,7 @@ void CourseModePresenter::beginActivityButton(int selectedRow)
                 tell(ErrorKeys::kCourseNotCompleted);
                 return;
             }
-            if (r == ActivityResult::Canceled && !log->getActivityAtIndex(sel) && ask(ErrorKeys::kCanceledActivity))
+            if (r == ActivityResult::Canceled && !log->getActivityAtIndex(sel) && countCanceledAsDone())
                 r = ActivityResult::Done;
             if (r == ActivityResult::Done) {
                 log->setActivityAtIndex(sel);
@@ -163,7 +180,8 @@ void CourseModePresenter::goToBaseSpeedTest()
 void CourseModePresenter::changeCourseButton()
 {
     const std::optional<CourseModeView::CourseChoice> choice = mView.chooseCourse();
-    if (!choice)
+    // Choosing the course one has changes nothing, so nothing is asked.
+    if (!choice || isCurrentCourse(*choice))
         return;
     if (!ask(formatWithStrings(
             LumAlert::errorText(ErrorKeys::kChangeCourse), {choice->course, mHome.setDisplayName(choice->set)})))

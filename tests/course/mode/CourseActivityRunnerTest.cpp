@@ -15,6 +15,7 @@
 #include "core/users/ScoresList.h"
 #include "course/CourseTestSupport.h"
 #include "course/mode/CourseActivityPanels.h"
+#include "platform/text/MacRoman.h"
 #include "platform/text/StringTables.h"
 #include "support/DrillSetFixtures.h"
 #include "training/comptests/TestFiles.h"
@@ -25,6 +26,7 @@
 
 #include <cstring>
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -52,6 +54,8 @@ public:
     bool runSelfPacedTest(const std::string& story, const std::string& set, const std::string& name) override
     {
         mTests.push_back({story, set, name});
+        if (mOnTest)
+            mOnTest(set, name); // the panel logs the result
         return mTestCanceled;
     }
     SessionChoice sessionDialog(const DrillEntry&, int session, const std::string& set) override
@@ -82,6 +86,7 @@ public:
     std::vector<std::string> mTips;
     std::vector<Test> mTests;
     bool mTestCanceled = false;
+    std::function<void(const std::string&, const std::string&)> mOnTest;
     std::vector<int> mDialogs;
     std::vector<std::string> mDialogSets;
     std::deque<int> mAbortAt; // sessions whose dialog answers Abort
@@ -110,10 +115,10 @@ protected:
         mData.root().mkdir("Lumivarro/Tests/Empty");
     }
 
-    void logScore(const char* story, std::int32_t percent, std::int32_t speed)
+    void logScore(const char* story, std::int32_t percent, std::int32_t speed, const std::string& set = kSet)
     {
         ScoreRec rec;
-        ScoreRec::setField(rec.setName, kSet);
+        ScoreRec::setField(rec.setName, set);
         ScoreRec::setField(rec.name, story);
         rec.percentComp = percent;
         rec.speedValue = speed;
@@ -181,10 +186,6 @@ protected:
 TEST_F(CourseActivityRunnerTest, ATestTakesTheFirstUntakenStoryContainingThePart)
 {
     logScore("Level 03 - Alpha", 80, 250);
-    EXPECT_EQ(CourseActivityRunner::chooseStory(TestFilesList(kSet), kSet, "Level 03"), 1);
-    EXPECT_EQ(CourseActivityRunner::chooseStory(TestFilesList(kSet), kSet, "level 03"), 2); // case counts
-    EXPECT_EQ(CourseActivityRunner::chooseStory(TestFilesList(kSet), kSet, "Level 09"), -1);
-
     // The set's name is matched ignoring case and the listed name is used.
     EXPECT_EQ(mRunner.runActivity(selfPaced("# 1 - general", "Level 03")).result, ActivityResult::Done);
     ASSERT_EQ(mPanels.mTests.size(), 1u);
@@ -192,14 +193,99 @@ TEST_F(CourseActivityRunnerTest, ATestTakesTheFirstUntakenStoryContainingThePart
     EXPECT_EQ(mPanels.mTests[0].name, "Level 03 - Beta");
     EXPECT_NE(mPanels.mTests[0].story.find("The story Level 03 - Beta."), std::string::npos);
 
-    // Once every story of the part is taken, none is left for the level.
-    logScore("Level 03 - Beta", 70, 260);
-    EXPECT_EQ(mRunner.runActivity(selfPaced(kSet, "Level 03")).result, ActivityResult::OutOfTests);
-    EXPECT_EQ(mPanels.mTests.size(), 1u);
-
     mPanels.mTestCanceled = true;
     EXPECT_EQ(mRunner.runActivity(selfPaced(kSet, "Level 04")).result, ActivityResult::Canceled);
     EXPECT_TRUE(mAlerts.shown().empty());
+}
+
+TEST_F(CourseActivityRunnerTest, AStoryIsChosenWhileTheSetHasOneAndTheFallBackIsSaid)
+{
+    using Why = CourseActivityRunner::StoryChoice::Why;
+    mData.root().mkdir("Lumivarro/Tests/Ladder");
+    for (const char* story : {"Level 01 - One", "Level 02 - Two", "Level 04 - Four", "Level 05 - Five", "Extra"}) {
+        ASSERT_EQ(TestFiles::saveStoryFile("Text.", story, "Ladder"), 0);
+        ASSERT_EQ(TestFiles::saveQuizFile("1. Which?\r a) this\r b) that\rANSWER: a\r", story, "Ladder"), 0);
+    }
+    struct Case {
+        const char* name;
+        std::vector<const char*> taken; // oldest first
+        const char* part;
+        const char* story;
+        Why why;
+    };
+    const std::vector<Case> cases {
+        {"an untaken story of the part", {}, "Level 02", "Level 02 - Two", Why::Part},
+        {"the part's level is gone: a tie goes to the lower level", {}, "Level 03", "Level 02 - Two",
+            Why::NearestLevel},
+        {"the nearest untaken level", {"Level 02 - Two"}, "Level 03", "Level 04 - Four", Why::NearestLevel},
+        {"the part's story taken, its level ahead", {"Level 01 - One", "Level 02 - Two"}, "Level 01", "Level 04 - Four",
+            Why::NearestLevel},
+        {"a part that names no level takes the first untaken", {"Extra"}, "Extra", "Level 01 - One", Why::NearestLevel},
+        {"a story without a level comes last",
+            {"Level 01 - One", "Level 02 - Two", "Level 04 - Four", "Level 05 - Five"}, "Level 02", "Extra",
+            Why::NearestLevel},
+        {"all taken: the part's story taken longest ago",
+            {"Level 05 - Five", "Level 04 - Four", "Level 02 - Two", "Extra", "Level 01 - One", "Level 05 - Five"},
+            "Level 0", "Level 04 - Four", Why::TakenLongestAgo},
+        {"all taken and no story of the part: the set's oldest",
+            {"Extra", "Level 01 - One", "Level 02 - Two", "Level 04 - Four", "Level 05 - Five", "Extra"}, "Level 09",
+            "Level 01 - One", Why::TakenLongestAgo},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(ScoresList("Ann").removeAllScores());
+        for (const char* story : c.taken)
+            logScore(story, 80, 250, "Ladder");
+        const TestFilesList stories("Ladder");
+        const CourseActivityRunner::StoryChoice choice = CourseActivityRunner::chooseStory(stories, "Ladder", c.part);
+        ASSERT_GE(choice.index, 0);
+        EXPECT_EQ(stories.getStringAtIndex(choice.index), c.story);
+        EXPECT_EQ(choice.why, c.why);
+    }
+    EXPECT_EQ(CourseActivityRunner::chooseStory(TestFilesList("Empty"), "Empty", "Level 01").index, -1);
+}
+
+TEST_F(CourseActivityRunnerTest, ThreeFailedBaseSpeedTestsOnAStoryALevelSetEachRunAStoryAndSayWhich)
+{
+    // The built-in sets of themes 2 to 6 hold one story a level.
+    mData.root().mkdir("Lumivarro/Tests/History");
+    for (const char* story : {"Level 02 - Revere", "Level 03 - Tea Party", "Level 04 - Lewis and Clark"}) {
+        ASSERT_EQ(TestFiles::saveStoryFile("Text.", story, "History"), 0);
+        ASSERT_EQ(TestFiles::saveQuizFile("1. Which?\r a) this\r b) that\rANSWER: a\r", story, "History"), 0);
+    }
+    mPanels.mTestCanceled = true;
+    mPanels.mOnTest = [this](const std::string& set, const std::string& name) { logScore(name.c_str(), -1, 250, set); };
+    const std::string requirements = LumAlert::errorText(ErrorKeys::kDoesNotMeetRequirements);
+    const std::vector<std::vector<std::string>> said {
+        {requirements},
+        {formatWithStrings(
+             LumAlert::errorText(ErrorKeys::kCourseStoryOtherLevel), {"Level 03", "History", "Level 02 - Revere"}),
+            requirements},
+        {formatWithStrings(LumAlert::errorText(ErrorKeys::kCourseStoryOtherLevel),
+             {"Level 03", "History", "Level 04 - Lewis and Clark"}),
+            requirements},
+        {formatWithStrings(LumAlert::errorText(ErrorKeys::kCourseStoryRetaken), {"History", "Level 03 - Tea Party"}),
+            requirements},
+    };
+    const std::vector<std::string> stories {
+        "Level 03 - Tea Party", "Level 02 - Revere", "Level 04 - Lewis and Clark", "Level 03 - Tea Party"};
+    for (std::size_t attempt = 0; attempt < said.size(); ++attempt) {
+        SCOPED_TRACE(attempt);
+        mAlerts.clear();
+        EXPECT_EQ(mRunner.runActivity(baseSpeed("History", "Level 03")).result, ActivityResult::NotRun);
+        ASSERT_EQ(mPanels.mTests.size(), attempt + 1);
+        EXPECT_EQ(mPanels.mTests[attempt].name, stories[attempt]);
+        EXPECT_EQ(alertTexts(), said[attempt]);
+    }
+
+    // The self-paced test activity follows the same rule.
+    mAlerts.clear();
+    mPanels.mTestCanceled = false;
+    EXPECT_EQ(mRunner.runActivity(selfPaced("History", "Level 0")).result, ActivityResult::Done);
+    EXPECT_EQ(mPanels.mTests.back().name, "Level 02 - Revere");
+    EXPECT_EQ(alertTexts(),
+        (std::vector<std::string> {
+            formatWithStrings(LumAlert::errorText(ErrorKeys::kCourseStoryRetaken), {"History", "Level 02 - Revere"})}));
 }
 
 TEST_F(CourseActivityRunnerTest, AMissingOrEmptyTestSetGivesEachTypeItsResult)
@@ -208,7 +294,6 @@ TEST_F(CourseActivityRunnerTest, AMissingOrEmptyTestSetGivesEachTypeItsResult)
     EXPECT_EQ(mRunner.runActivity(baseSpeed("Nowhere", "Level 03")).result, ActivityResult::NotRun);
     EXPECT_EQ(mRunner.runActivity(selfPaced("Empty", "Level 03")).result, ActivityResult::OutOfTests);
     EXPECT_EQ(mRunner.runActivity(baseSpeed("Empty", "Level 03")).result, ActivityResult::NotRun);
-    EXPECT_EQ(mRunner.runActivity(baseSpeed(kSet, "Level 09")).result, ActivityResult::NotRun);
     // A name that would lead out of the folder is no set.
     EXPECT_EQ(mRunner.runActivity(selfPaced("../Tests", "Level 03")).result, ActivityResult::Canceled);
     EXPECT_TRUE(mPanels.mTests.empty());
@@ -356,13 +441,18 @@ TEST_F(CourseActivityRunnerTest, GamesPlayAtALevelWithinOneToElevenAndReadingTip
     setText(tips.readingTips.tipsFile, "tips1.txt");
     EXPECT_EQ(mRunner.runActivity(tips).result, ActivityResult::Done);
     EXPECT_EQ(mPanels.mTips, (std::vector<std::string> {"Read in phrases.\r"}));
-    // A file the set does not hold is not shown, and nothing is said.
-    for (const char* name : {"tips2.txt", "../1Double/tips1.txt"}) {
-        setText(tips.readingTips.tipsFile, name);
+    EXPECT_TRUE(mAlerts.shown().empty());
+    // A file the set does not hold is not shown, and the user is told which one is missing.
+    for (const char* name : {"Tipps für Anfänger.txt", "../1Double/tips1.txt"}) {
+        SCOPED_TRACE(name);
+        mAlerts.clear();
+        setText(tips.readingTips.tipsFile, platform::utf8ToMacRoman(name).value_or(""));
         EXPECT_EQ(mRunner.runActivity(tips).result, ActivityResult::Canceled);
+        EXPECT_EQ(alertTexts(),
+            (std::vector<std::string> {formatWithStrings(
+                LumAlert::errorText(ErrorKeys::kCourseTipsMissing), {name, "Courses/General/1Double"})}));
     }
     EXPECT_EQ(mPanels.mTips.size(), 1u);
-    EXPECT_TRUE(mAlerts.shown().empty());
 }
 
 } // namespace

@@ -214,6 +214,12 @@ TEST_F(CourseModeTest, BeginRunsMarksAndMovesTheCourseByTheSiteRules)
         for (const char* key : c.asked)
             asked.push_back(LumAlert::errorText(key));
         EXPECT_EQ(alertTexts(), asked);
+        // Return never counts a cancelled activity as done.
+        for (const platform::AlertRequest& alert : mAlerts.shown()) {
+            if (alert.text == LumAlert::errorText(ErrorKeys::kCanceledActivity)) {
+                EXPECT_EQ(alert.defaultButton, 1);
+            }
+        }
         EXPECT_EQ(marks(home), c.doneAfter);
         EXPECT_EQ(home.currentActivity(), c.currentAfter);
         EXPECT_EQ(mView.mChanged, c.changed);
@@ -326,6 +332,27 @@ TEST_F(CourseModeTest, ChangingTheCourseAsksWithTheSetsNameAndResetClearsOnlyThe
     mView.mChoice.reset();
     course.changeCourseButton();
     EXPECT_TRUE(mAlerts.shown().empty());
+
+    // Choosing the course one has (its set spelled in another case, as the chooser may list
+    // it) asks nothing and keeps its progress.
+    mView.mChanged.clear();
+    for (const CourseModeView::CourseChoice& same :
+        {CourseModeView::CourseChoice {"General", "1Double", "Text Level 03"},
+            CourseModeView::CourseChoice {"general", "1DOUBLE", "Text Level 03"}}) {
+        mView.mChoice = same;
+        course.changeCourseButton();
+    }
+    EXPECT_TRUE(mAlerts.shown().empty());
+    EXPECT_TRUE(mView.mChanged.empty());
+    EXPECT_EQ(home.currentActivity(), 2);
+    EXPECT_TRUE(home.courseRowDone(1));
+    // Another course of the same set is still a change.
+    mView.mChoice = CourseModeView::CourseChoice {"General", "1Double", "Text Level 06"};
+    mAlerts.answerNext(1);
+    course.changeCourseButton();
+    EXPECT_EQ(alertTexts(),
+        (std::vector<std::string> {formatWithStrings(
+            LumAlert::errorText(ErrorKeys::kChangeCourse), {"Text Level 06", home.setDisplayName("1Double")})}));
 }
 
 TEST_F(CourseModeTest, TheGoalButtonRefreshesTheSpeedsAndResultsPostTheirTaskCode)

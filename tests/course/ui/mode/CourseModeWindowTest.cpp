@@ -1,7 +1,8 @@
 // Course mode from the real home window, run by the controller: Begin on a reading-tips
 // activity shows its tips, Begin on a warm-up drill runs its session on the paced test
 // screen, and each is marked done in the course table; a game that cannot be readied counts
-// as cancelled. Pictures
+// as cancelled; a base-speed test on a set of one story a level runs a story at every Begin;
+// missing reading tips are named; choosing the current course changes nothing. Pictures
 // of the window go to /tmp/course-*.png.
 
 #include "app/LumControl.h"
@@ -12,16 +13,19 @@
 #include "core/settings/GlobalOptions.h"
 #include "core/settings/PrefKeys.h"
 #include "core/users/LumAdmin.h"
+#include "core/users/ScoresList.h"
 #include "course/log/CourseLog.h"
 #include "course/ui/home/SelectCoursePanel.h"
 #include "course/ui/home/TipOfTheDayPanel.h"
 #include "course/ui/home/WizardPanel.h"
 #include "course/ui/mode/ReadingTipsPanel.h"
 #include "platform/files/FileSystem.h"
+#include "platform/text/MacRoman.h"
 #include "support/DrillSetFixtures.h"
 #include "support/GuiSteps.h"
 #include "support/ModalScript.h"
 #include "support/TempDir.h"
+#include "training/comptests/TestFiles.h"
 #include "training/drills/DrillSessionFiles.h"
 #include "training/drills/DrillSessionFilesList.h"
 #include "training/drilltexts/DrillFiles.h"
@@ -29,6 +33,8 @@
 #include "training/ui/ComprehensionTestSupport.h"
 #include "training/ui/drillrun/DrillSessionInfoPanel.h"
 #include "training/ui/runner/TimedScreenTestPanel.h"
+#include "training/ui/selftest/SelfPacedTestCommand.h"
+#include "training/ui/selftest/TimedReadTestPanel.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -91,6 +97,29 @@ protected:
     {
         home->courseTable()->selectRow(row);
         QTimer::singleShot(0, [home] { QTest::mouseClick(home->beginButton(), Qt::LeftButton); });
+    }
+    static void leave(WizardPanel* home)
+    {
+        QTimer::singleShot(0, [home] { QTest::mouseClick(home->enterButton(), Qt::LeftButton); });
+    }
+    void useCourse(const std::string& course) const
+    {
+        mData.root().write("Lumivarro/Courses/General/1Double/Text Level 03.crs", course);
+    }
+    /// Runs the home window on the course tab with the script, answering the tip of the day.
+    void runHome(LumControl& control, lumtest::ModalScript& script) const
+    {
+        TipOfTheDayPanel* tip = control.tipOfTheDayPanel();
+        lumtest::whenShown(tip, [tip] { QTest::mouseClick(tip->okButton(), Qt::LeftButton); });
+        script.start();
+        control.launchWizardScreen(platform::Notification {"", platform::NotificationObject::flag(true)});
+    }
+    std::vector<std::string> alertTexts() const
+    {
+        std::vector<std::string> texts;
+        for (const auto& alert : mData.seams().alerts().shown())
+            texts.push_back(alert.text);
+        return texts;
     }
 
     lumtest::TempDataFolder mData;
@@ -175,4 +204,120 @@ TEST_F(CourseModeWindowTest, BeginMarksTheTipsAndAWarmupDrillDoneAndAnUnreadyGam
     EXPECT_TRUE(log.getActivityAtIndex(0));
     EXPECT_TRUE(log.getActivityAtIndex(1));
     EXPECT_FALSE(log.getActivityAtIndex(2));
+}
+
+TEST_F(CourseModeWindowTest, EachFailedBaseSpeedTestOnASetOfOneStoryALevelRunsAStoryAndSaysWhich)
+{
+    // Course files are Mac Roman.
+    useCourse(platform::utf8ToMacRoman(
+        "DETERMINE_BRS\n\"Base Reading Speed\"\n\"Read a level 03 story.\"\n\"Américas\"\n\"Level 03\"\n")
+                  .value_or(""));
+    const std::vector<std::string> stories {
+        "Level 02 - Revere Rides", "Level 03 - Tea in the Harbour", "Level 04 - Across the Continent"};
+    ASSERT_TRUE(TestFiles::createTestSet("Américas"));
+    for (const std::string& story : stories) {
+        ASSERT_EQ(TestFiles::saveStoryFile(lumtest::wordsOf(300), story, "Américas"), 0);
+        ASSERT_EQ(TestFiles::saveQuizFile(lumtest::fiveQuestionQuiz(), story, "Américas"), 0);
+    }
+    ASSERT_TRUE(ScoresList("Ann").removeAllScores()); // no base reading speed yet
+
+    LumControl control;
+    WizardPanel* home = control.wizardPanel();
+    std::vector<int> rowsBegun;
+    lumtest::ModalScript script;
+    TimedReadTestPanel* reading = control.selfPacedTestCommand()->timedReadTestPanel();
+    int homeShownDuringTest = 0;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        script.then<WizardPanel>([&](WizardPanel* panel) {
+            rowsBegun.push_back(panel->presenter().currentActivity());
+            // The user gives up on the story: the test is cancelled.
+            lumtest::whenShown(reading, [&] {
+                homeShownDuringTest += home->isVisible() ? 1 : 0;
+                QTest::mouseClick(reading->cancelButton(), Qt::LeftButton);
+            });
+            beginRow(panel, 0);
+        });
+    }
+    script.then<WizardPanel>([&](WizardPanel* panel) { leave(panel); });
+    runHome(control, script);
+
+    EXPECT_TRUE(script.finished());
+    EXPECT_EQ(rowsBegun, (std::vector<int> {0, 0, 0}));
+    EXPECT_EQ(homeShownDuringTest, 0);
+    // Each Begin ran a story: the level's own, then the nearest levels, each named first.
+    std::vector<std::string> taken;
+    for (const ScoreRec& score : ScoresList("Ann").scores())
+        taken.push_back(ScoreRec::fieldText(score.name));
+    EXPECT_EQ(taken, (std::vector<std::string> {stories[1], stories[0], stories[2]}));
+    const std::string requirements = LumAlert::errorText(ErrorKeys::kDoesNotMeetRequirements);
+    const auto otherLevel = [](const std::string& story) {
+        return formatWithStrings(
+            LumAlert::errorText(ErrorKeys::kCourseStoryOtherLevel), {"Level 03", "Américas", story});
+    };
+    EXPECT_EQ(alertTexts(),
+        (std::vector<std::string> {
+            requirements, otherLevel(stories[0]), requirements, otherLevel(stories[2]), requirements}));
+}
+
+TEST_F(CourseModeWindowTest, MissingReadingTipsAreNamedAndReturnDoesNotCountThemDone)
+{
+    useCourse("READING_TIPS\n\"Welcome\"\n\"How the course works.\"\n\"Erste Schritte.txt\"\n"
+              "GAME1\n\"Eye-Span\"\n\"Widen your span.\"\n\"Numbers\"\n\"BLACK_ON_WHITE\"\n\"3\"\n");
+    LumControl control;
+    bool markedAfter = true;
+    lumtest::ModalScript script;
+    script.then<WizardPanel>([&](WizardPanel* panel) { beginRow(panel, 0); });
+    script.then<WizardPanel>([&](WizardPanel* panel) {
+        markedAfter = panel->presenter().courseRowDone(0);
+        leave(panel);
+    });
+    runHome(control, script); // every alert is answered as Return would
+
+    EXPECT_TRUE(script.finished());
+    EXPECT_FALSE(markedAfter);
+    const std::vector<platform::AlertRequest>& shown = mData.seams().alerts().shown();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].text,
+        formatWithStrings(
+            LumAlert::errorText(ErrorKeys::kCourseTipsMissing), {"Erste Schritte.txt", "Courses/General/1Double"}));
+    EXPECT_EQ(shown[1].text, LumAlert::errorText(ErrorKeys::kCanceledActivity));
+    EXPECT_EQ(shown[1].defaultButton, 1); // No
+}
+
+TEST_F(CourseModeWindowTest, ChoosingTheCurrentCourseAsksNothingAndKeepsItsProgress)
+{
+    mData.root().write("Lumivarro/Courses/General/1Double/Text Level 06.crs", kCourse);
+    {
+        CourseLog log;
+        log.addActivityCourse("Text Level 03", "1Double", "General", 3);
+        log.setActivityAtIndex(0);
+    } // saved when released
+    LumControl control;
+    QString chosen;
+    int currentBefore = -1;
+    int currentAfter = -2;
+    bool doneAfter = false;
+    lumtest::ModalScript script;
+    script.then<WizardPanel>([&](WizardPanel* panel) {
+        currentBefore = panel->presenter().currentActivity();
+        QTimer::singleShot(0, [panel] { QTest::mouseClick(panel->changeCourseButtonWidget(), Qt::LeftButton); });
+    });
+    // The chooser opens on the current course; OK keeps it.
+    script.then<SelectCoursePanel>([&](SelectCoursePanel* chooser) {
+        chosen = QString::fromStdString(chooser->courseName());
+        QTimer::singleShot(0, [chooser] { QTest::mouseClick(chooser->okButton(), Qt::LeftButton); });
+    });
+    script.then<WizardPanel>([&](WizardPanel* panel) {
+        currentAfter = panel->presenter().currentActivity();
+        doneAfter = panel->presenter().courseRowDone(0);
+        leave(panel);
+    });
+    runHome(control, script);
+
+    EXPECT_TRUE(script.finished());
+    EXPECT_EQ(chosen, QStringLiteral("Text Level 03"));
+    EXPECT_TRUE(mData.seams().alerts().shown().empty());
+    EXPECT_EQ(currentAfter, currentBefore);
+    EXPECT_TRUE(doneAfter);
+    EXPECT_EQ(CurrentPrefs::instance().stringValue(PrefKeys::kLastCourse), "Text Level 03");
 }
