@@ -28,10 +28,15 @@ foreach(file IN LISTS built)
         continue()
     endif()
     get_filename_component(parent "${target}" DIRECTORY)
-    file(MAKE_DIRECTORY "${parent}")
+    if(NOT IS_DIRECTORY "${parent}")
+        file(MAKE_DIRECTORY "${parent}")
+        # Like every folder the program makes: shared with its group, which it hands on.
+        file(CHMOD "${parent}" DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
+             GROUP_READ GROUP_WRITE GROUP_EXECUTE SETGID WORLD_READ WORLD_EXECUTE)
+    endif()
     file(COPY_FILE "${LUM_BUILT_SETS}/${file}" "${target}")
-    # Like every file the program makes: readable and writable by everyone.
-    file(CHMOD "${target}" PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ GROUP_WRITE WORLD_READ WORLD_WRITE)
+    # Like every file the program makes: the group may change it, others only read it.
+    file(CHMOD "${target}" PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ GROUP_WRITE WORLD_READ)
     math(EXPR copied "${copied} + 1")
 endforeach()
 message(STATUS "Built-in sets: ${copied} file(s) copied into ${LUM_DATA_FOLDER}")

@@ -35,6 +35,7 @@
 #include "core/ui/packages/UnpackGameTexts.h"
 #include "core/ui/packages/UnpackTests.h"
 #include "core/users/LumAdmin.h"
+#include "core/users/UsersUtils.h"
 #include "games/texts/GameTextFileUtils.h"
 #include "games/ui/machine/GameCommands.h"
 #include "games/ui/texts/GameTextCommands.h"
@@ -633,6 +634,13 @@ void LumControl::logonAs()
 
 bool LumControl::runLogonDialog()
 {
+    // Deleting "Admin" must never hand the administrator's rights to whoever starts next:
+    // only a "Users" folder with nobody in it is a first start.
+    if (UsersUtils::administratorMissing()) {
+        LumAlert::errorMessage(ErrorKeys::kAdminFolderMissing, 0, 2);
+        quit();
+        return false;
+    }
     mLoginPanel->initialize();
     mLoginPanel->exec();
     mLoginPanel->hide();

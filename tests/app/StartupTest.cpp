@@ -4,6 +4,7 @@
 #include "core/control/LumVersion.h"
 #include "core/control/StartupRules.h"
 #include "core/messages/ErrorKeys.h"
+#include "core/messages/LumAlert.h"
 #include "core/settings/GlobalOptions.h"
 #include "core/ui/logon/LicenseAgreementPanel.h"
 #include "core/ui/logon/LoginPanel.h"
@@ -23,7 +24,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
+#include <sys/stat.h>
 
 using lumtest::whenShown;
 
@@ -60,6 +63,11 @@ protected:
 
     void acceptAgreement() { platform::fs::createFile(mData.resources() + kLicenseMarker); }
     bool exists(const std::string& relative) const { return platform::fs::exists(mData.dataFolder() + relative); }
+    mode_t modeOf(const std::string& relative) const
+    {
+        struct stat st { };
+        return ::lstat((mData.dataFolder() + relative).c_str(), &st) == 0 ? st.st_mode : 0;
+    }
 
     // Runs the steps once the dialog is up and its modal loop runs.
     static void whileLogonRuns(LumControl& control, std::function<void(LoginPanel&)> steps)
@@ -102,6 +110,11 @@ TEST_F(Startup, FirstStartCreatesTheAdministrator)
     for (const char* file : {".PSWD", "LockFile", "prefs", "options", "filter", "keyPrefs"})
         EXPECT_TRUE(exists(std::string("Users/Admin/") + file)) << file;
     EXPECT_EQ(lumtest::readAll(mData.dataFolder() + "Users/Admin/.PSWD").find(kSecret), std::string::npos);
+    // Nothing the start made is writable by others; the password is not even readable.
+    EXPECT_EQ(modeOf("Users") & 07777, 03775u);
+    EXPECT_EQ(modeOf("Users/Admin/.PSWD") & 07777, 0660u);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(mData.dataFolder()))
+        EXPECT_EQ(modeOf(entry.path().string().substr(mData.dataFolder().size())) & S_IWOTH, 0u) << entry.path();
     EXPECT_EQ(control.window()->windowTitle().toStdString(), LumVersion::lumVersionString() + " (User - Admin)");
     EXPECT_TRUE(control.window()->isVisible());
     EXPECT_EQ(control.window()->bufferAndSize(), "An example text.");
@@ -140,6 +153,49 @@ TEST_F(Startup, TheSingleUserEditionLogsOnItsUser)
     EXPECT_EQ(control.window()->windowTitle().toStdString(), LumVersion::lumVersionString()) << "no user in the title";
     control.applicationWillTerminate();
     EXPECT_FALSE(exists("Users/LumUser/LockFile"));
+}
+
+TEST_F(Startup, MissingAdministratorWhereUsersAreLeftIsNoFirstStart)
+{
+    acceptAgreement();
+    for (const char* user : {"Zoë", "Bjørn"})
+        ASSERT_TRUE(LumAdmin::instance().setTheUser(user));
+    LumAdmin::instance().logoff();
+    LumAdmin::instance().setCurrentUserName({});
+    const std::string siteOptions = lumtest::readAll(mData.dataFolder() + "globalConfig");
+    LumControl control(kLogonEdition);
+    ASSERT_TRUE(control.awakeFromNib());
+    bool logonShown = false;
+    whileLogonRuns(control, [&logonShown](LoginPanel& panel) {
+        logonShown = true;
+        QTest::mouseClick(panel.quitButton(), Qt::LeftButton);
+    });
+    lumtest::passHomeScreens(control);
+    control.applicationDidFinishLaunching();
+
+    EXPECT_TRUE(control.quitRequested());
+    EXPECT_FALSE(logonShown) << "nobody may become the administrator";
+    ASSERT_EQ(mAlerts.shown().size(), 1u);
+    EXPECT_EQ(mAlerts.shown()[0].text, LumAlert::errorText(ErrorKeys::kAdminFolderMissing));
+    EXPECT_NE(mAlerts.shown()[0].text.find("backup"), std::string::npos);
+    EXPECT_EQ(mAlerts.shown()[0].style, platform::AlertStyle::Critical);
+    EXPECT_FALSE(exists("Users/Admin"));
+    EXPECT_EQ(lumtest::readAll(mData.dataFolder() + "globalConfig"), siteOptions) << "the site options stay";
+    control.applicationWillTerminate();
+}
+
+TEST_F(Startup, TheSingleUserEditionStartsWhateverOtherFoldersUsersHolds)
+{
+    acceptAgreement();
+    ASSERT_TRUE(platform::fs::createFolders(mData.dataFolder() + "Users/Zoë"));
+    LumControl control(1);
+    ASSERT_TRUE(control.awakeFromNib());
+    lumtest::passHomeScreens(control);
+    control.applicationDidFinishLaunching();
+    EXPECT_FALSE(control.quitRequested());
+    EXPECT_TRUE(mAlerts.shown().empty()) << mAlerts.shown().front().text;
+    EXPECT_EQ(LumAdmin::instance().userName(), "LumUser");
+    control.applicationWillTerminate();
 }
 
 TEST_F(Startup, DecliningTheAgreementQuits)

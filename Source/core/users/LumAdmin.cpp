@@ -118,9 +118,13 @@ bool LumAdmin::createUsersDirectory() const
 {
     if (!ObjUtils::hasExternalDir())
         return false;
-    if (platform::fs::isDirectory(ObjUtils::usersPath()))
+    if (platform::fs::isDirectory(ObjUtils::usersPath())) {
+        // One made by the install or an older version: only its owner can add the bit, so
+        // another account's start goes on without it.
+        platform::fs::addStickyBit(ObjUtils::usersPath());
         return true;
-    std::int32_t rc = ObjUtils::createFolderUsingCFURL(ObjUtils::externalPath(), "Users", nullptr);
+    }
+    std::int32_t rc = platform::fs::createUsersFolder(ObjUtils::usersPath());
     if (rc != platform::kNoErr || !platform::fs::isDirectory(ObjUtils::usersPath())) {
         mReport(LumAlert::errorText(ErrorKeys::kUserDirectoryCreateErr));
         return false;
@@ -193,7 +197,7 @@ bool LumAdmin::setPassword(const std::string& storedForm, const std::string& use
         return false;
     std::string bytes = storedForm;
     bytes.push_back('\0');
-    if (platform::fs::writeFileAtomically(path, bytes) != platform::kNoErr) {
+    if (platform::fs::writeFileAtomically(path, bytes, platform::fs::modes::Privacy::Private) != platform::kNoErr) {
         LumAlert::message(
             formatWithStrings(LumAlert::errorText(ErrorKeys::kPasswordSaveErr), {storedUserName(userName)}), 0, 2);
         return false;

@@ -2,6 +2,7 @@
 
 #include "core/files/ObjUtils.h"
 #include "core/lists/LumCat.h"
+#include "core/users/LumAdmin.h"
 #include "core/users/UserFolders.h"
 #include "platform/files/FileSystem.h"
 
@@ -49,4 +50,12 @@ bool UsersUtils::removeAllUsersFromDisk()
     for (const std::string& name : users->stringList())
         allRemoved = platform::fs::removeTree(ObjUtils::usersPath() + name) && allRemoved;
     return allRemoved;
+}
+
+bool UsersUtils::administratorMissing()
+{
+    if (LumAdmin::doesUserExist(UserFolders::kAdminName))
+        return false;
+    const auto others = getUserListFromType(kAllUsers, false);
+    return others && others->count() > 0;
 }

@@ -1,5 +1,6 @@
 #include "platform/files/FileSystem.h"
 
+#include "platform/files/CreationModes.h"
 #include "platform/files/FileErrors.h"
 
 #include <cerrno>
@@ -76,7 +77,7 @@ void syncFolder(const std::string& folder)
     }
 }
 
-std::int32_t createNode(const std::string& rawPath, bool folder)
+std::int32_t createNode(const std::string& rawPath, bool folder, mode_t mode)
 {
     if (!folder && !rawPath.empty() && rawPath.back() == '/')
         return kParentNotFoundErr; // a file path must end in a name
@@ -87,15 +88,16 @@ std::int32_t createNode(const std::string& rawPath, bool folder)
     if (!isDirectory(parentPath(path)))
         return kParentNotFoundErr;
     if (folder) {
-        if (::mkdir(path.c_str(), 0777) != 0)
+        // Made closed, then opened to the rule: nobody outside gets in between.
+        if (::mkdir(path.c_str(), 0700) != 0)
             return fileErrorFromErrno(errno);
-        ::chmod(path.c_str(), 0777);
+        ::chmod(path.c_str(), mode);
         return kNoErr;
     }
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0)
         return fileErrorFromErrno(errno);
-    ::fchmod(fd, 0666);
+    ::fchmod(fd, mode);
     ::close(fd);
     return kNoErr;
 }
@@ -140,12 +142,27 @@ bool isRealDirectory(const std::string& path)
 
 std::int32_t createFile(const std::string& path)
 {
-    return createNode(path, false);
+    return createNode(path, false, modes::kNewFile);
 }
 
 std::int32_t createFolder(const std::string& path)
 {
-    return createNode(path, true);
+    return createNode(path, true, modes::kNewFolder);
+}
+
+std::int32_t createUsersFolder(const std::string& path)
+{
+    return createNode(path, true, modes::kUsersFolder);
+}
+
+bool addStickyBit(const std::string& folder)
+{
+    struct stat st;
+    if (::lstat(stripTrailingSlashes(folder).c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+        return false;
+    if (st.st_mode & S_ISVTX)
+        return true;
+    return ::chmod(folder.c_str(), modes::withSticky(st.st_mode)) == 0;
 }
 
 bool createFolders(const std::string& rawPath)
@@ -285,15 +302,15 @@ StoredBytes readStoredFile(const std::string& path, std::uint64_t maxBytes)
     return result;
 }
 
-std::int32_t writeFileAtomically(const std::string& path, std::string_view bytes)
+std::int32_t writeFileAtomically(const std::string& path, std::string_view bytes, modes::Privacy privacy)
 {
     const std::string folder = parentPath(path);
     if (!isDirectory(folder))
         return kDirNotFoundErr;
-    mode_t mode = 0666;
+    mode_t mode = modes::newFileMode(privacy);
     struct stat st;
     if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode))
-        mode = st.st_mode & 07777; // a link's target's bits are not ours to copy
+        mode = modes::rewrittenMode(st.st_mode, privacy); // a link's target's bits are not ours to copy
 
     static thread_local std::mt19937_64 rng {std::random_device {}()};
     std::string tmp;
@@ -377,7 +394,12 @@ std::int32_t copyFileData(const std::string& from, const std::string& to)
     auto data = readFile(from);
     if (!data)
         return exists(from) ? kIoErr : kFnfErr;
-    int fd = ::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    int fd = ::open(to.c_str(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0 && errno == ENOENT) {
+        fd = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd >= 0)
+            ::fchmod(fd, modes::kNewFile);
+    }
     if (fd < 0)
         return fileErrorFromErrno(errno);
     bool ok = writeAll(fd, *data);
@@ -394,7 +416,7 @@ bool copyAttributes(const std::string& from, const std::string& to)
         return false;
     if (isSymbolicLink(to))
         return false;
-    bool ok = ::chmod(to.c_str(), st.st_mode & 07777) == 0;
+    bool ok = ::chmod(to.c_str(), modes::copiedMode(st.st_mode)) == 0;
     struct timespec times[2] = {st.st_atim, st.st_mtim};
     ok = ::utimensat(AT_FDCWD, to.c_str(), times, AT_SYMLINK_NOFOLLOW) == 0 && ok;
     return ok;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/files/CreationModes.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -26,15 +28,22 @@ bool isSymbolicLink(const std::string& path);
 /// True when the path itself is a folder, not a link to one.
 bool isRealDirectory(const std::string& path);
 
-/// Creates an empty file with permission bits 0666 (umask ignored).
+/// Creates an empty file with permission bits 0664 (umask ignored; see CreationModes.h).
 /// kNoErr, kDupFNErr when it exists, kParentNotFoundErr when the parent folder is missing
 /// or the name is empty, else another FileError.
 std::int32_t createFile(const std::string& path);
 
-/// Creates a folder with permission bits 0777 (umask ignored); codes as createFile.
+/// Creates a folder with permission bits 02775 (umask ignored); codes as createFile.
 std::int32_t createFolder(const std::string& path);
 
-/// Creates the folder and any missing parents, each with 0777; true when it exists afterwards.
+/// Creates the folder of user folders: as createFolder, with the sticky bit as well (03775).
+std::int32_t createUsersFolder(const std::string& path);
+
+/// Gives an existing folder (not a link to one) the sticky bit, keeping its other bits;
+/// true when it has the bit afterwards.
+bool addStickyBit(const std::string& folder);
+
+/// Creates the folder and any missing parents, each with 02775; true when it exists afterwards.
 bool createFolders(const std::string& path);
 
 /// Entries of one folder level, "." and ".." left out, in the host's order.
@@ -70,9 +79,11 @@ StoredBytes readStoredFile(const std::string& path, std::uint64_t maxBytes);
 
 /// Writes the bytes to a temporary file in the same folder and renames it over the path,
 /// so a crash never leaves half a file, then syncs the folder so that the new name survives
-/// a power loss. New files get 0666; an existing file keeps its bits. A symbolic link at the
-/// path is replaced by the file; whatever it pointed at is left alone.
-std::int32_t writeFileAtomically(const std::string& path, std::string_view bytes);
+/// a power loss. New files get 0664, or 0660 when private; an existing file keeps its bits,
+/// except that a private file loses any access for others. A symbolic link at the path is
+/// replaced by the file; whatever it pointed at is left alone.
+std::int32_t writeFileAtomically(
+    const std::string& path, std::string_view bytes, modes::Privacy privacy = modes::Privacy::Shared);
 
 /// True for the names writeFileAtomically gives its temporary files.
 bool isTemporaryFileName(const std::string& name);
@@ -84,12 +95,12 @@ int removeStaleTemporaryFiles(const std::string& folder);
 /// through a symbolic link.
 std::int32_t overwriteFile(const std::string& path, std::string_view bytes);
 
-/// Copies the data of one file over another existing or new file; a symbolic link at the
-/// destination is refused, never written through.
+/// Copies the data of one file over another existing or new file (a new one gets 0664); a
+/// symbolic link at the destination is refused, never written through.
 std::int32_t copyFileData(const std::string& from, const std::string& to);
 
-/// Copies permission bits and access and modification times; a symbolic link at the
-/// destination is left as it is.
+/// Copies permission bits (never write access for others, never set-user-ID) and access and
+/// modification times; a symbolic link at the destination is left as it is.
 bool copyAttributes(const std::string& from, const std::string& to);
 
 std::int32_t rename(const std::string& from, const std::string& to);

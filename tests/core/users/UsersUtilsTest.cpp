@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <string>
 #include <vector>
 
@@ -96,4 +98,58 @@ TEST_F(UsersUtilsTest, RemovingAllUsersSparesAdmin)
     EXPECT_TRUE(UsersUtils::removeAllUsersFromDisk());
     EXPECT_EQ(entriesOf(usersDir()), std::vector<std::string> {"Admin"});
     EXPECT_EQ(entriesOf(usersDir() + "Admin"), std::vector<std::string> {"prefs"});
+}
+
+TEST_F(UsersUtilsTest, AdministratorIsMissingOnlyWhereOtherUsersAreLeft)
+{
+    struct Case {
+        const char* what;
+        std::vector<std::string> folders;
+        bool strayFile;
+        bool missing;
+    };
+    const Case cases[] = {
+        {"nobody yet: a first start", {}, false, false},
+        {"only a file, no user", {}, true, false},
+        {"the administrator alone", {"Admin"}, false, false},
+        {"the administrator and a learner", {"Admin", "Zoë"}, true, false},
+        {"learners without the administrator", {"Zoë", "Bjørn"}, false, true},
+        {"a folder that cannot be a user's", {"back\\slash"}, false, false},
+    };
+    for (const Case& c : cases) {
+        platform::fs::removeTree(usersDir());
+        ASSERT_TRUE(LumAdmin::instance().createUsersDirectory());
+        if (c.strayFile)
+            mData.root().write("Lumivarro/Users/notes.txt", "");
+        for (const std::string& name : c.folders)
+            makeUser(name);
+        EXPECT_EQ(UsersUtils::administratorMissing(), c.missing) << c.what;
+    }
+}
+
+TEST_F(UsersUtilsTest, UsersFolderGetsTheStickyBitMadeOrFound)
+{
+    struct stat st { };
+    ASSERT_EQ(::stat(usersDir().c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 03775u) << "made by the program";
+
+    platform::fs::removeTree(usersDir());
+    mData.root().mkdir("Lumivarro/Users"); // as an install lays it down
+    ASSERT_EQ(::chmod(usersDir().c_str(), 02775), 0);
+    ASSERT_TRUE(LumAdmin::instance().createUsersDirectory());
+    ASSERT_EQ(::stat(usersDir().c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 03775u) << "found without it";
+}
+
+TEST_F(UsersUtilsTest, PasswordFilesAreClosedToOthers)
+{
+    ASSERT_TRUE(LumAdmin::instance().setTheUser("Zoë"));
+    ASSERT_TRUE(LumAdmin::savePassword("tulip-47", "Zoë"));
+    struct stat st { };
+    ASSERT_EQ(::stat(userFile("Zoë", ".PSWD").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0660u);
+    ASSERT_EQ(::stat((usersDir() + "Zoë").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 02775u);
+    ASSERT_EQ(::stat(userFile("Zoë", "LockFile").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0664u);
 }

@@ -101,7 +101,7 @@ TEST(FileSystemHostile, SavingOverAPlantedLinkReplacesTheLinkOnly)
     EXPECT_EQ(readAll(link), "ours");
     struct stat st { };
     ASSERT_EQ(::stat(link.c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 0777, 0666u) << "the link target's bits are not taken over";
+    EXPECT_EQ(st.st_mode & 0777, 0664u) << "the link target's bits are not taken over";
 }
 
 TEST(FileSystemHostile, InPlaceWritersRefuseLinksAndPipes)

@@ -50,29 +50,29 @@ std::set<std::pair<std::string, bool>> listing(const std::string& folder)
 
 } // namespace
 
-TEST(FileSystem, CreateFileGivesReadWriteForAllDespiteTheUmask)
+TEST(FileSystem, CreateFileGivesTheGroupWriteAndOthersOnlyReadDespiteTheUmask)
 {
     UmaskGuard umask(022);
     lumtest::TempDir dir;
     const std::string path = dir.file("new.txt");
     ASSERT_EQ(fs::createFile(path), platform::kNoErr);
     EXPECT_TRUE(fs::isRegularFile(path));
-    EXPECT_EQ(permissions(path), 0666u);
+    EXPECT_EQ(permissions(path), 0664u);
     EXPECT_EQ(fs::fileSize(path), 0u);
 }
 
-TEST(FileSystem, CreateFolderGivesEveryBitDespiteTheUmask)
+TEST(FileSystem, CreateFolderSharesItWithItsGroupDespiteTheUmask)
 {
     UmaskGuard umask(022);
     lumtest::TempDir dir;
     const std::string path = dir.file("Users");
     ASSERT_EQ(fs::createFolder(path), platform::kNoErr);
     EXPECT_TRUE(fs::isDirectory(path));
-    EXPECT_EQ(permissions(path), 0777u);
+    EXPECT_EQ(permissions(path), 02775u);
 
     ASSERT_TRUE(fs::createFolders(dir.file("a/b/c")));
     for (const char* level : {"a", "a/b", "a/b/c"})
-        EXPECT_EQ(permissions(dir.file(level)), 0777u) << level;
+        EXPECT_EQ(permissions(dir.file(level)), 02775u) << level;
     EXPECT_TRUE(fs::createFolders(dir.file("a/b/c"))) << "an existing folder is fine";
 }
 
@@ -156,7 +156,7 @@ TEST(FileSystem, WriteAtomicallyLeavesNoTemporaryFile)
     const std::string bytes = "binary\0\xff data"s;
     ASSERT_EQ(fs::writeFileAtomically(path, bytes), platform::kNoErr);
     EXPECT_EQ(fs::readFile(path), bytes);
-    EXPECT_EQ(permissions(path), 0666u);
+    EXPECT_EQ(permissions(path), 0664u);
 
     ASSERT_EQ(fs::writeFileAtomically(path, "second"), platform::kNoErr);
     EXPECT_EQ(fs::readFile(path), "second");
@@ -171,6 +171,82 @@ TEST(FileSystem, WriteAtomicallyKeepsTheModeOfAnExistingFile)
     ASSERT_EQ(fs::writeFileAtomically(path, "new"), platform::kNoErr);
     EXPECT_EQ(permissions(path), 0640u);
     EXPECT_EQ(lumtest::readAll(path), "new");
+}
+
+TEST(FileSystem, PrivateFilesAreClosedToOthersNewOrRewritten)
+{
+    UmaskGuard umask(0); // even an account that hands out everything
+    lumtest::TempDir dir;
+    const std::string fresh = dir.file(".PSWD");
+    ASSERT_EQ(fs::writeFileAtomically(fresh, "secret", fs::modes::Privacy::Private), platform::kNoErr);
+    EXPECT_EQ(permissions(fresh), 0660u);
+
+    const std::string old = dir.write("old", "secret");
+    ASSERT_EQ(::chmod(old.c_str(), 0666), 0);
+    ASSERT_EQ(fs::writeFileAtomically(old, "changed", fs::modes::Privacy::Private), platform::kNoErr);
+    EXPECT_EQ(permissions(old), 0660u);
+    EXPECT_EQ(lumtest::readAll(old), "changed");
+
+    const std::string shared = dir.file("prefs");
+    ASSERT_EQ(fs::writeFileAtomically(shared, "x"), platform::kNoErr);
+    EXPECT_EQ(permissions(shared), 0664u);
+}
+
+TEST(FileSystem, CopiesNeverHandOthersWriteAccess)
+{
+    UmaskGuard umask(0);
+    lumtest::TempDir dir;
+    const std::string from = dir.write("from", "payload");
+    ASSERT_EQ(::chmod(from.c_str(), 0666), 0);
+    const std::string to = dir.file("to");
+    ASSERT_EQ(fs::copyFileData(from, to), platform::kNoErr);
+    EXPECT_EQ(permissions(to), 0664u) << "a new copy is made as a new file";
+    ASSERT_TRUE(fs::copyAttributes(from, to));
+    EXPECT_EQ(permissions(to), 0664u);
+
+    const std::string existing = dir.write("existing", "old");
+    ASSERT_EQ(::chmod(existing.c_str(), 0600), 0);
+    ASSERT_EQ(fs::copyFileData(from, existing), platform::kNoErr);
+    EXPECT_EQ(permissions(existing), 0600u) << "copying data alone leaves the bits";
+}
+
+TEST(FileSystem, UsersFolderHasTheStickyBit)
+{
+    UmaskGuard umask(022);
+    lumtest::TempDir dir;
+    ASSERT_EQ(fs::createUsersFolder(dir.file("Users")), platform::kNoErr);
+    EXPECT_EQ(permissions(dir.file("Users")), 03775u);
+    EXPECT_EQ(fs::createUsersFolder(dir.file("Users")), platform::kDupFNErr);
+
+    dir.mkdir("Installed");
+    ASSERT_EQ(::chmod(dir.file("Installed").c_str(), 02755), 0);
+    EXPECT_TRUE(fs::addStickyBit(dir.file("Installed")));
+    EXPECT_EQ(permissions(dir.file("Installed")), 03755u) << "its other bits stay";
+    EXPECT_FALSE(fs::addStickyBit(dir.file("missing")));
+    EXPECT_FALSE(fs::addStickyBit(dir.write("file", "x")));
+}
+
+TEST(FileSystem, EverythingMadeInsideTakesTheDataFolderGroup)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "giving a folder another group needs root";
+    lumtest::TempDir dir;
+    const gid_t lab = ::getegid() + 4242; // a group the process is not in
+    const std::string data = dir.file("Lumivarro");
+    ASSERT_EQ(fs::createFolder(data), platform::kNoErr);
+    ASSERT_EQ(::chown(data.c_str(), static_cast<uid_t>(-1), lab), 0);
+    ASSERT_EQ(::chmod(data.c_str(), 02775), 0);
+
+    ASSERT_TRUE(fs::createFolders(data + "/Users/Élodie"));
+    ASSERT_EQ(fs::createFile(data + "/Users/Élodie/LockFile"), platform::kNoErr);
+    ASSERT_EQ(fs::writeFileAtomically(data + "/Users/Élodie/prefs", "x"), platform::kNoErr);
+    for (const char* inside : {"/Users", "/Users/Élodie", "/Users/Élodie/LockFile", "/Users/Élodie/prefs"}) {
+        struct stat st { };
+        ASSERT_EQ(::lstat((data + inside).c_str(), &st), 0) << inside;
+        EXPECT_EQ(st.st_gid, lab) << inside;
+        if (S_ISDIR(st.st_mode))
+            EXPECT_TRUE(st.st_mode & S_ISGID) << inside << " hands the group on";
+    }
 }
 
 TEST(FileSystem, WriteAtomicallyIntoAMissingFolderFails)

@@ -1,0 +1,188 @@
+// One data folder shared by a lab: two operating-system accounts in one group use the real
+// stores, each in a process of its own that runs as that account.
+#include "core/UsersTestFixture.h"
+#include "core/settings/CurrentPrefs.h"
+#include "core/settings/PrefKeys.h"
+#include "core/users/LumAdmin.h"
+#include "core/users/UsersUtils.h"
+#include "platform/files/FileSystem.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <grp.h>
+#include <pwd.h>
+#include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+// Runs a system tool without a shell; true when it ran and succeeded.
+bool run(std::vector<std::string> args)
+{
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        std::vector<char*> argv;
+        for (std::string& a : args)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    int status = 0;
+    return pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// A group and two learner accounts in it, made for the test and removed afterwards.
+class LabAccounts final {
+public:
+    LabAccounts()
+        : mGroup("lumlab" + std::to_string(::getpid()))
+    {
+        if (!run({"/usr/sbin/groupadd", mGroup}))
+            return;
+        mGroupMade = true;
+        for (const char* who : {"a", "b"}) {
+            const std::string name = "lum" + std::string(who) + std::to_string(::getpid());
+            if (!run({"/usr/sbin/useradd", "-M", "-N", "-g", mGroup, "-d", "/nonexistent", "-s", "/usr/sbin/nologin",
+                    name}))
+                return;
+            mAccounts.push_back(name);
+        }
+    }
+    ~LabAccounts()
+    {
+        for (const std::string& name : mAccounts)
+            run({"/usr/sbin/userdel", name});
+        if (mGroupMade)
+            run({"/usr/sbin/groupdel", mGroup});
+    }
+    LabAccounts(const LabAccounts&) = delete;
+    LabAccounts& operator=(const LabAccounts&) = delete;
+
+    bool ready() const { return mGroupMade && mAccounts.size() == 2; }
+    gid_t gid() const { return ::getgrnam(mGroup.c_str())->gr_gid; }
+    uid_t uid(int which) const { return ::getpwnam(mAccounts[which].c_str())->pw_uid; }
+
+private:
+    std::string mGroup;
+    bool mGroupMade = false;
+    std::vector<std::string> mAccounts;
+};
+
+class SharedLabFolder : public lumtest::UsersTest {
+protected:
+    // Runs the steps in a child process that is the account (and only in the lab group);
+    // true when the steps answered true.
+    bool asAccount(uid_t uid, gid_t gid, const std::function<bool()>& steps)
+    {
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            ::umask(022); // a learner's usual umask must not shut the group out
+            const bool dropped = ::setgroups(1, &gid) == 0 && ::setgid(gid) == 0 && ::setuid(uid) == 0;
+            ::_exit(dropped && steps() ? 0 : 1);
+        }
+        int status = 0;
+        return pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+
+    // What a learner does in a session: logs on, chooses a password, changes a preference,
+    // takes a test.
+    static bool logOnAndSave(const std::string& name)
+    {
+        LumAdmin& admin = LumAdmin::instance();
+        if (!admin.setTheUser(name) || !LumAdmin::savePassword("tulip-47", name))
+            return false;
+        CurrentPrefs& prefs = CurrentPrefs::instance();
+        if (!prefs.loadPrefsFileForUser(name))
+            return false;
+        prefs.setIntValue(412, PrefKeys::kGoalSpeed);
+        if (!prefs.savePrefsFile())
+            return false;
+        if (!admin.logSelfScorePercent(80, 310, "# 1 - General", "Fun With Words"))
+            return false;
+        admin.logoff();
+        return true;
+    }
+
+    // Tries to take the user's folder away, by removal and by renaming.
+    bool triesToRemove(const std::string& name) const
+    {
+        const std::string folder = usersDir() + name;
+        platform::fs::removeTree(folder);
+        platform::fs::rename(folder, usersDir() + "Gone");
+        return !platform::fs::isDirectory(folder);
+    }
+
+    static mode_t modeOf(const std::string& path)
+    {
+        struct stat st { };
+        return ::lstat(path.c_str(), &st) == 0 ? st.st_mode : 0;
+    }
+};
+
+} // namespace
+
+TEST_F(SharedLabFolder, TwoAccountsInOneGroupEachKeepTheirOwnFolder)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "making the lab's accounts needs root";
+    LabAccounts lab;
+    if (!lab.ready())
+        GTEST_SKIP() << "the lab's group and accounts could not be made here";
+    const gid_t gid = lab.gid();
+    const std::string anais = "Anaïs";
+    const std::string bjorn = "Bjørn";
+
+    // The lab administrator's set-up: the data folder belongs to the lab group and hands it
+    // on; the first start makes "Users" and the administrator.
+    ::chmod(mData.root().path().c_str(), 0755);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(mData.dataFolder()))
+        ASSERT_EQ(::lchown(entry.path().c_str(), static_cast<uid_t>(-1), gid), 0) << entry.path();
+    ASSERT_EQ(::chown(mData.dataFolder().c_str(), static_cast<uid_t>(-1), gid), 0);
+    ASSERT_EQ(::chmod(mData.dataFolder().c_str(), 02775), 0);
+    platform::fs::removeTree(usersDir());
+    ASSERT_TRUE(LumAdmin::instance().createUsersDirectory());
+    ASSERT_TRUE(LumAdmin::instance().setTheUser("Admin"));
+    ASSERT_TRUE(LumAdmin::savePassword("staff-room", "Admin"));
+    LumAdmin::instance().logoff();
+
+    EXPECT_TRUE(asAccount(lab.uid(0), gid, [&] { return logOnAndSave(anais); })) << anais;
+    EXPECT_TRUE(asAccount(lab.uid(1), gid, [&] { return logOnAndSave(bjorn); })) << bjorn;
+    for (const auto& [name, uid] : {std::pair {anais, lab.uid(0)}, std::pair {bjorn, lab.uid(1)}}) {
+        struct stat st { };
+        ASSERT_EQ(::stat((usersDir() + name).c_str(), &st), 0) << name;
+        EXPECT_EQ(st.st_uid, uid) << name;
+        for (const char* file : {".PSWD", "prefs", "Testres3m.db"})
+            EXPECT_TRUE(platform::fs::isRegularFile(userFile(name, file))) << name << " " << file;
+        EXPECT_EQ(modeOf(userFile(name, ".PSWD")) & 07777, 0660u) << name;
+    }
+
+    // Neither learner can take away the other's folder, nor the administrator's.
+    EXPECT_FALSE(asAccount(lab.uid(0), gid, [&] { return triesToRemove(bjorn); }));
+    EXPECT_FALSE(asAccount(lab.uid(1), gid, [&] { return triesToRemove(anais); }));
+    EXPECT_FALSE(asAccount(lab.uid(1), gid, [&] { return triesToRemove("Admin"); }));
+    for (const std::string& name : {anais, bjorn, std::string("Admin")})
+        EXPECT_TRUE(platform::fs::isDirectory(usersDir() + name)) << name;
+    // The administrator's account, which made "Users", still removes a user.
+    ASSERT_TRUE(LumAdmin::deleteTheUser(bjorn));
+    EXPECT_FALSE(platform::fs::exists(usersDir() + bjorn));
+
+    // Nothing is writable by others, everything carries the lab's group, "Users" is sticky.
+    EXPECT_TRUE(modeOf(usersDir()) & S_ISVTX);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(mData.dataFolder())) {
+        struct stat st { };
+        ASSERT_EQ(::lstat(entry.path().c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & S_IWOTH, 0u) << entry.path();
+        EXPECT_EQ(st.st_gid, gid) << entry.path();
+    }
+
+    // With the administrator's folder lost while a learner's is left, a learner's start is
+    // no first start: the administrator is missing.
+    ASSERT_TRUE(platform::fs::removeTree(usersDir() + "Admin"));
+    EXPECT_TRUE(asAccount(lab.uid(0), gid, [] { return UsersUtils::administratorMissing(); }));
+}
