@@ -112,7 +112,8 @@ TEST_F(Startup, FirstStartCreatesTheAdministrator)
     EXPECT_EQ(lumtest::readAll(mData.dataFolder() + "Users/Admin/.PSWD").find(kSecret), std::string::npos);
     // Nothing the start made is writable by others; the password is not even readable.
     EXPECT_EQ(modeOf("Users") & 07777, 03775u);
-    EXPECT_EQ(modeOf("Users/Admin/.PSWD") & 07777, 0660u);
+    EXPECT_EQ(modeOf("Users/Admin") & 07777, 03775u);
+    EXPECT_EQ(modeOf("Users/Admin/.PSWD") & 07777, 0640u) << "only the administrator's account may change it";
     for (const auto& entry : std::filesystem::recursive_directory_iterator(mData.dataFolder()))
         EXPECT_EQ(modeOf(entry.path().string().substr(mData.dataFolder().size())) & S_IWOTH, 0u) << entry.path();
     EXPECT_EQ(control.window()->windowTitle().toStdString(), LumVersion::lumVersionString() + " (User - Admin)");

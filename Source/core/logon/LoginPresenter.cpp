@@ -162,6 +162,10 @@ LoginOutcome LoginPresenter::logOnWithPassword(const std::string& name)
         clearPasswords();
         return LoginOutcome::message(
             isAdministrator(name) ? ErrorKeys::kAdminPasswordFileDamaged : ErrorKeys::kPasswordFileDamaged, 0);
+    case PasswordCheckResult::Lost:
+        // Choosing a new one would hand the administrator's rights to whoever typed "Admin".
+        clearPasswords();
+        return LoginOutcome::message(ErrorKeys::kAdminPasswordFileMissing, 0);
     case PasswordCheckResult::NoPasswordFile:
         // Removed since the dialog looked: the user has no password to check now.
         return logOnChoosingPassword(name);

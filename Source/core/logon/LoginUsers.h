@@ -16,7 +16,8 @@ public:
     /// True when the user's folder exists (names compare ignoring case).
     virtual bool doesUserExist(const std::string& name) const = 0;
     /// True when the user has chosen a password (even an empty one), and also when the
-    /// password file is damaged: such a user may not choose a new one at logon.
+    /// password file is damaged or the administrator's has been taken away: such a user may
+    /// not choose a new one at logon.
     virtual bool hasPassword(const std::string& name) const = 0;
     /// Checks the typed password against the user's stored one.
     virtual PasswordCheckResult checkPassword(const std::string& typed, const std::string& name) const = 0;

@@ -19,7 +19,7 @@ bool LumAdminLoginUsers::doesUserExist(const std::string& name) const
 
 bool LumAdminLoginUsers::hasPassword(const std::string& name) const
 {
-    return LumAdmin::doesPasswordExistForUser(name);
+    return LumAdmin::doesPasswordExistForUser(name) || LumAdmin::isPasswordFileLost(name);
 }
 
 PasswordCheckResult LumAdminLoginUsers::checkPassword(const std::string& typed, const std::string& name) const

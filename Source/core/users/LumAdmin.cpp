@@ -18,6 +18,7 @@
 #include "platform/files/FileSystem.h"
 #include "platform/text/MacRoman.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -36,6 +37,29 @@ std::string userFilePath(const std::string& fileName, const std::string& userNam
         return {};
     const std::string folder = LumAdmin::folderForUser(userName);
     return folder.empty() ? std::string() : folder + fileName;
+}
+
+bool isAdministratorName(const std::string& userName)
+{
+    return LumStringList::equalIgnoringCase(userName, LumAdmin::kAdminName);
+}
+
+// The administrator's folder is sticky, so that a learner of the lab's group, who may write
+// to it, can neither remove nor rename the password file inside it, and the password file
+// is the owner's to change. Only the owner can close a folder or file made before; another
+// account goes on without.
+std::int32_t makeUserFolder(const std::string& folder, const std::string& userName)
+{
+    return isAdministratorName(userName) ? platform::fs::createStickyFolder(folder)
+                                         : platform::fs::createFolder(folder);
+}
+
+void keepAdministratorFolderSticky(const std::string& folder, const std::string& userName)
+{
+    if (!isAdministratorName(userName))
+        return;
+    platform::fs::addStickyBit(folder);
+    platform::fs::narrowFileMode(folder + LumAdmin::kPasswordFile, platform::fs::modes::Privacy::OwnerWritten);
 }
 
 } // namespace
@@ -142,9 +166,11 @@ bool LumAdmin::createDirectoryForUser(const std::string& name)
     const std::string folder = folderForUser(name);
     if (folder.empty() || !usersDirectoryExists())
         return false;
-    if (platform::fs::isDirectory(folder))
+    if (platform::fs::isDirectory(folder)) {
+        keepAdministratorFolderSticky(folder, name);
         return true;
-    platform::fs::createFolder(folder);
+    }
+    makeUserFolder(folder, name);
     return platform::fs::isDirectory(folder);
 }
 
@@ -157,9 +183,11 @@ bool LumAdmin::createUserDirectory(const std::string& name) const
         mReport(LumAlert::errorText(ErrorKeys::kUserNameNotAllowed));
         return false;
     }
-    if (platform::fs::isDirectory(folder))
+    if (platform::fs::isDirectory(folder)) {
+        keepAdministratorFolderSticky(folder, name);
         return true;
-    if (!usersDirectoryExists() || platform::fs::createFolder(folder) != platform::kNoErr
+    }
+    if (!usersDirectoryExists() || makeUserFolder(folder, name) != platform::kNoErr
         || !platform::fs::isDirectory(folder)) {
         mReport(formatWithStrings(LumAlert::errorText(ErrorKeys::kUserFolderCreateErr), {folder}));
         return false;
@@ -197,7 +225,11 @@ bool LumAdmin::setPassword(const std::string& storedForm, const std::string& use
         return false;
     std::string bytes = storedForm;
     bytes.push_back('\0');
-    if (platform::fs::writeFileAtomically(path, bytes, platform::fs::modes::Privacy::Private) != platform::kNoErr) {
+    // A learner of the lab's group who could rewrite the administrator's password could log
+    // on as the administrator: only its owner may change that one.
+    const auto privacy = isAdministratorName(userName) ? platform::fs::modes::Privacy::OwnerWritten
+                                                       : platform::fs::modes::Privacy::Private;
+    if (platform::fs::writeFileAtomically(path, bytes, privacy) != platform::kNoErr) {
         LumAlert::message(
             formatWithStrings(LumAlert::errorText(ErrorKeys::kPasswordSaveErr), {storedUserName(userName)}), 0, 2);
         return false;
@@ -241,7 +273,7 @@ PasswordCheckResult LumAdmin::checkPasswordForUser(const std::string& typedPassw
     const auto file = platform::fs::readStoredFile(path, kMaxPasswordFileBytes);
     switch (file.status) {
     case platform::fs::ReadStatus::Missing:
-        return PasswordCheckResult::NoPasswordFile;
+        return isPasswordFileLost(userName) ? PasswordCheckResult::Lost : PasswordCheckResult::NoPasswordFile;
     case platform::fs::ReadStatus::NotRegular:
     case platform::fs::ReadStatus::TooLarge:
     case platform::fs::ReadStatus::Unreadable:
@@ -279,6 +311,21 @@ bool LumAdmin::doesPasswordExistForUser(const std::string& userName)
     // a missing file lets a new one be chosen at logon.
     const std::string path = userFilePath(kPasswordFile, userName);
     return !path.empty() && (platform::fs::exists(path) || platform::fs::isSymbolicLink(path));
+}
+
+bool LumAdmin::isPasswordFileLost(const std::string& userName)
+{
+    if (!isAdministratorName(userName) || doesPasswordExistForUser(userName))
+        return false;
+    const std::string folder = folderForUser(userName);
+    const auto entries = folder.empty() ? std::nullopt : platform::fs::list(folder);
+    if (!entries)
+        return false;
+    // On a first start the folder holds at most the lock file (and what an interrupted save
+    // left) before the password is stored; anything else is the administrator's own.
+    return std::any_of(entries->begin(), entries->end(), [](const platform::fs::Entry& entry) {
+        return entry.name != kLockFile && !platform::fs::isTemporaryFileName(entry.name);
+    });
 }
 
 void LumAdmin::deletePasswordFile(const std::string& userName)

@@ -118,6 +118,11 @@ public:
     /// True when anything stands at the place of the user's ".PSWD", damaged or not (even a
     /// dangling link): only a user without one may choose a new password at logon.
     static bool doesPasswordExistForUser(const std::string& userName);
+    /// True when the administrator's ".PSWD" is missing from a folder that holds the
+    /// administrator's other files: the password was chosen once and has been taken away,
+    /// so it must be restored, never chosen anew by whoever types "Admin". Always false for
+    /// other users, whose password the administrator may remove.
+    static bool isPasswordFileLost(const std::string& userName);
     static void deletePasswordFile(const std::string& userName);
 
     // --- Lock files ---

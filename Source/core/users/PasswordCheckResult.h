@@ -10,4 +10,7 @@ enum class PasswordCheckResult {
     Damaged,
     /// Nothing stands at the file's place: the user has not chosen a password yet.
     NoPasswordFile,
+    /// The administrator's file is missing from a folder with the administrator's other
+    /// files: the password was taken away and must be restored from a backup.
+    Lost,
 };

@@ -7,17 +7,34 @@ namespace platform::fs::modes {
 namespace {
 constexpr mode_t kAllBits = 07777;
 constexpr mode_t kOwnerAndGroup = 0770;
+constexpr mode_t kOwnerAndGroupReading = 0750;
 } // namespace
 
 mode_t newFileMode(Privacy privacy)
 {
-    return privacy == Privacy::Private ? kPrivateFile : kNewFile;
+    switch (privacy) {
+    case Privacy::Shared:
+        break;
+    case Privacy::Private:
+        return kPrivateFile;
+    case Privacy::OwnerWritten:
+        return kOwnerWrittenFile;
+    }
+    return kNewFile;
 }
 
 mode_t rewrittenMode(mode_t existing, Privacy privacy)
 {
     const mode_t kept = existing & kAllBits;
-    return privacy == Privacy::Private ? (kept & kOwnerAndGroup) : kept;
+    switch (privacy) {
+    case Privacy::Shared:
+        break;
+    case Privacy::Private:
+        return kept & kOwnerAndGroup;
+    case Privacy::OwnerWritten:
+        return kept & kOwnerAndGroupReading;
+    }
+    return kept;
 }
 
 mode_t copiedMode(mode_t source)

@@ -14,20 +14,29 @@ namespace platform::fs::modes {
 inline constexpr mode_t kNewFile = 0664;
 /// rw-rw----: a new file that holds a secret (the password files).
 inline constexpr mode_t kPrivateFile = 0660;
+/// rw-r-----: a new secret that only its owner may change (the administrator's password:
+/// a learner who could rewrite it could log on as the administrator).
+inline constexpr mode_t kOwnerWrittenFile = 0640;
 /// rwxrwsr-x: a new folder; the set-group-ID bit hands the folder's group on.
 inline constexpr mode_t kNewFolder = 02775;
-/// rwxrwsr-t: the folder of user folders; the sticky bit lets an account remove or rename
-/// only the user folders it owns (the folder's owner may still remove any).
-inline constexpr mode_t kUsersFolder = 03775;
+/// rwxrwsr-t: a folder in which an account may remove or rename only what it owns (the
+/// folder's owner may still remove anything).
+inline constexpr mode_t kStickyFolder = 03775;
+/// The folder of user folders: sticky, so a learner cannot remove another's user folder.
+inline constexpr mode_t kUsersFolder = kStickyFolder;
+/// The administrator's user folder: sticky, so a learner cannot remove or rename the
+/// administrator's password file to choose a new password.
+inline constexpr mode_t kAdminFolder = kStickyFolder;
 
-/// Whether a new file holds a secret.
-enum class Privacy { Shared, Private };
+/// Whether a new file holds a secret, and whether the group may change it.
+enum class Privacy { Shared, Private, OwnerWritten };
 
 /// The bits of a new file of that kind.
 mode_t newFileMode(Privacy privacy);
 
 /// The bits a rewritten file keeps: its own, never widened; a secret loses whatever it
-/// granted beyond owner and group.
+/// granted beyond owner and group, and one only its owner may change loses the group's
+/// write access too.
 mode_t rewrittenMode(mode_t existing, Privacy privacy);
 
 /// The bits a copy takes from its source: the source's, less write access for others and

@@ -155,6 +155,11 @@ std::int32_t createUsersFolder(const std::string& path)
     return createNode(path, true, modes::kUsersFolder);
 }
 
+std::int32_t createStickyFolder(const std::string& path)
+{
+    return createNode(path, true, modes::kStickyFolder);
+}
+
 bool addStickyBit(const std::string& folder)
 {
     struct stat st;
@@ -163,6 +168,17 @@ bool addStickyBit(const std::string& folder)
     if (st.st_mode & S_ISVTX)
         return true;
     return ::chmod(folder.c_str(), modes::withSticky(st.st_mode)) == 0;
+}
+
+bool narrowFileMode(const std::string& path, modes::Privacy privacy)
+{
+    struct stat st;
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return false;
+    const mode_t narrowed = modes::rewrittenMode(st.st_mode, privacy);
+    if (narrowed == (st.st_mode & 07777))
+        return true;
+    return ::chmod(path.c_str(), narrowed) == 0;
 }
 
 bool createFolders(const std::string& rawPath)

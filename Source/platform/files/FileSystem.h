@@ -39,9 +39,17 @@ std::int32_t createFolder(const std::string& path);
 /// Creates the folder of user folders: as createFolder, with the sticky bit as well (03775).
 std::int32_t createUsersFolder(const std::string& path);
 
+/// Creates a folder in which an account may remove or rename only what it owns: as
+/// createFolder, with the sticky bit (03775); the administrator's user folder is one.
+std::int32_t createStickyFolder(const std::string& path);
+
 /// Gives an existing folder (not a link to one) the sticky bit, keeping its other bits;
 /// true when it has the bit afterwards.
 bool addStickyBit(const std::string& folder);
+
+/// Takes from an existing file (not a link) the bits a rewrite of that privacy would take
+/// (see modes::rewrittenMode), never adding any; true when it has no more afterwards.
+bool narrowFileMode(const std::string& path, modes::Privacy privacy);
 
 /// Creates the folder and any missing parents, each with 02775; true when it exists afterwards.
 bool createFolders(const std::string& path);

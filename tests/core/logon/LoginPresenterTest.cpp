@@ -594,6 +594,79 @@ TEST_F(LoginPresenterOnDisk, ADamagedPasswordFileOnDiskKeepsTheUserOut)
     EXPECT_EQ(lumtest::readAll(outside), "keep me");
 }
 
+TEST_F(LoginPresenterOnDisk, TheAdministratorsPasswordTakenAwayIsNeverChosenAnew)
+{
+    makeUser("Admin");
+    ASSERT_TRUE(LumAdmin::savePassword("root", "Admin"));
+    mData.root().write("Lumivarro/Users/Admin/prefs", ""); // what the administrator's sessions left
+    makeUser("Finn");
+    ASSERT_TRUE(LumAdmin::savePassword("f", "Finn"));
+    mData.root().write("Lumivarro/Users/Finn/prefs", "");
+    platform::fs::removeFile(userFile("Admin", ".PSWD"));
+    platform::fs::removeFile(userFile("Finn", ".PSWD")); // as the administrator's Remove Password does
+    LumAdminLoginUsers users;
+    GlobalOptions options(lumtest::dataFolder, lumtest::alerts());
+    GlobalLoginSiteOptions site(options);
+    site.allowTypedNamesAndNewUsers();
+    LoginPresenter p(3, users, site);
+
+    for (const char* typed : {"Admin", "admin"}) {
+        SCOPED_TRACE(typed);
+        p.initialize();
+        EXPECT_FALSE(p.creatingAdministrator());
+        p.typeName(typed);
+        EXPECT_EQ(p.userNameEdit().kind, Kind::Stay);
+        EXPECT_FALSE(p.fields().confirmationShown) << "no new password is asked for";
+        p.typePassword("taken over");
+        p.typePasswordAgain("taken over");
+        expectMessage(p.startButton(), ErrorKeys::kAdminPasswordFileMissing, 0);
+        EXPECT_TRUE(p.fields().password.empty());
+        EXPECT_FALSE(LumAdmin::instance().validUser());
+        EXPECT_FALSE(platform::fs::exists(userFile("Admin", ".PSWD")));
+        EXPECT_EQ(LumAdmin::checkPasswordForUser("taken over", "Admin"), PasswordCheckResult::Lost);
+    }
+
+    // A learner whose password was removed chooses a new one, as before.
+    p.initialize();
+    p.typeName("Finn");
+    EXPECT_EQ(p.userNameEdit().kind, Kind::Stay);
+    EXPECT_TRUE(p.fields().confirmationShown);
+    p.typePassword("new");
+    p.typePasswordAgain("new");
+    EXPECT_EQ(p.startButton().kind, Kind::LoggedOn);
+    EXPECT_TRUE(LumAdmin::isPasswordCorrect("new", "Finn"));
+    LumAdmin::instance().logoff();
+
+    // The file restored from a backup lets the administrator in again.
+    ASSERT_TRUE(LumAdmin::savePassword("root", "Admin"));
+    p.initialize();
+    p.typeName("Admin");
+    p.typePassword("root");
+    EXPECT_EQ(p.startButton().kind, Kind::LoggedOn);
+}
+
+TEST_F(LoginPresenterOnDisk, AnAdministratorFolderWithOnlyTheLockFileStillChoosesItsPassword)
+{
+    // A first start that stopped before the password was stored leaves at most the lock
+    // file and a half-written password behind: the administrator has chosen nothing yet.
+    makeUser("Admin");
+    mData.root().write("Lumivarro/Users/Admin/LockFile", "");
+    mData.root().write("Lumivarro/Users/Admin/..PSWD.0123456789abcdef.tmp", "half");
+    EXPECT_FALSE(LumAdmin::isPasswordFileLost("Admin"));
+    LumAdminLoginUsers users;
+    GlobalOptions options(lumtest::dataFolder, lumtest::alerts());
+    GlobalLoginSiteOptions site(options);
+    LoginPresenter p(3, users, site);
+    p.initialize();
+    p.typeName("Admin");
+    EXPECT_EQ(p.userNameEdit().kind, Kind::Stay);
+    EXPECT_TRUE(p.fields().confirmationShown);
+    p.typePassword("tulip");
+    p.typePasswordAgain("tulip");
+    ASSERT_EQ(p.startButton().kind, Kind::LoggedOn);
+    EXPECT_TRUE(LumAdmin::isPasswordCorrect("tulip", "Admin"));
+}
+
 TEST(LoginPresenterTexts, EveryMessageKeyHasAText)
 {
     auto& tables = platform::StringTables::instance();
@@ -604,7 +677,8 @@ TEST(LoginPresenterTexts, EveryMessageKeyHasAText)
     for (const char* key : {ErrorKeys::kUserNameBlank, ErrorKeys::kUserNameSpace, ErrorKeys::kUserNameNotAllowed,
              ErrorKeys::kFiveUsersAdd, ErrorKeys::kUserDoesNotExist, ErrorKeys::kIncorrectPassword,
              ErrorKeys::kPasswordsSame, ErrorKeys::kPasswordEmptyQuestion, ErrorKeys::kUserLogonErr,
-             ErrorKeys::kLogonUndone, ErrorKeys::kPasswordFileDamaged, ErrorKeys::kAdminPasswordFileDamaged})
+             ErrorKeys::kLogonUndone, ErrorKeys::kPasswordFileDamaged, ErrorKeys::kAdminPasswordFileDamaged,
+             ErrorKeys::kAdminPasswordFileMissing})
         EXPECT_NE(tables.text(ErrorKeys::kTable, key), key) << key;
     EXPECT_NE(tables.text(DisplayKeys::kTable, DisplayKeys::kLogonMessageFirstStart).find("administrator's password"),
         std::string::npos);

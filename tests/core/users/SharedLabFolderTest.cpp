@@ -4,11 +4,13 @@
 #include "core/settings/CurrentPrefs.h"
 #include "core/settings/PrefKeys.h"
 #include "core/users/LumAdmin.h"
+#include "core/users/PasswordCheckResult.h"
 #include "core/users/UsersUtils.h"
 #include "platform/files/FileSystem.h"
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <filesystem>
 #include <functional>
 #include <grp.h>
@@ -37,7 +39,8 @@ bool run(std::vector<std::string> args)
     return pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-// A group and two learner accounts in it, made for the test and removed afterwards.
+// A group and three accounts in it (two learners and the teacher who is the program's
+// administrator), made for the test and removed afterwards.
 class LabAccounts final {
 public:
     LabAccounts()
@@ -46,7 +49,7 @@ public:
         if (!run({"/usr/sbin/groupadd", mGroup}))
             return;
         mGroupMade = true;
-        for (const char* who : {"a", "b"}) {
+        for (const char* who : {"a", "b", "t"}) {
             const std::string name = "lum" + std::string(who) + std::to_string(::getpid());
             if (!run({"/usr/sbin/useradd", "-M", "-N", "-g", mGroup, "-d", "/nonexistent", "-s", "/usr/sbin/nologin",
                     name}))
@@ -64,7 +67,7 @@ public:
     LabAccounts(const LabAccounts&) = delete;
     LabAccounts& operator=(const LabAccounts&) = delete;
 
-    bool ready() const { return mGroupMade && mAccounts.size() == 2; }
+    bool ready() const { return mGroupMade && mAccounts.size() == 3; }
     gid_t gid() const { return ::getgrnam(mGroup.c_str())->gr_gid; }
     uid_t uid(int which) const { return ::getpwnam(mAccounts[which].c_str())->pw_uid; }
 
@@ -118,6 +121,19 @@ protected:
         return !platform::fs::isDirectory(folder);
     }
 
+    // The data folder belongs to the lab's group and hands it on; "Users" is made afresh by
+    // the account that owns the data folder.
+    void shareWithTheLab(gid_t gid)
+    {
+        ::chmod(mData.root().path().c_str(), 0755);
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(mData.dataFolder()))
+            ASSERT_EQ(::lchown(entry.path().c_str(), static_cast<uid_t>(-1), gid), 0) << entry.path();
+        ASSERT_EQ(::chown(mData.dataFolder().c_str(), static_cast<uid_t>(-1), gid), 0);
+        ASSERT_EQ(::chmod(mData.dataFolder().c_str(), 02775), 0);
+        platform::fs::removeTree(usersDir());
+        ASSERT_TRUE(LumAdmin::instance().createUsersDirectory());
+    }
+
     static mode_t modeOf(const std::string& path)
     {
         struct stat st { };
@@ -140,13 +156,7 @@ TEST_F(SharedLabFolder, TwoAccountsInOneGroupEachKeepTheirOwnFolder)
 
     // The lab administrator's set-up: the data folder belongs to the lab group and hands it
     // on; the first start makes "Users" and the administrator.
-    ::chmod(mData.root().path().c_str(), 0755);
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(mData.dataFolder()))
-        ASSERT_EQ(::lchown(entry.path().c_str(), static_cast<uid_t>(-1), gid), 0) << entry.path();
-    ASSERT_EQ(::chown(mData.dataFolder().c_str(), static_cast<uid_t>(-1), gid), 0);
-    ASSERT_EQ(::chmod(mData.dataFolder().c_str(), 02775), 0);
-    platform::fs::removeTree(usersDir());
-    ASSERT_TRUE(LumAdmin::instance().createUsersDirectory());
+    ASSERT_NO_FATAL_FAILURE(shareWithTheLab(gid));
     ASSERT_TRUE(LumAdmin::instance().setTheUser("Admin"));
     ASSERT_TRUE(LumAdmin::savePassword("staff-room", "Admin"));
     LumAdmin::instance().logoff();
@@ -185,4 +195,66 @@ TEST_F(SharedLabFolder, TwoAccountsInOneGroupEachKeepTheirOwnFolder)
     // no first start: the administrator is missing.
     ASSERT_TRUE(platform::fs::removeTree(usersDir() + "Admin"));
     EXPECT_TRUE(asAccount(lab.uid(0), gid, [] { return UsersUtils::administratorMissing(); }));
+}
+
+TEST_F(SharedLabFolder, NoLearnerCanTakeOverTheAdministrator)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "making the lab's accounts needs root";
+    LabAccounts lab;
+    if (!lab.ready())
+        GTEST_SKIP() << "the lab's group and accounts could not be made here";
+    const gid_t gid = lab.gid();
+    const uid_t learner = lab.uid(0);
+    const uid_t teacher = lab.uid(2);
+    const std::string admin = "Admin";
+    const std::string pswd = userFile(admin, ".PSWD");
+    ASSERT_NO_FATAL_FAILURE(shareWithTheLab(gid));
+
+    // The teacher's account makes the administrator on the first start; a learner logs on.
+    ASSERT_TRUE(asAccount(teacher, gid, [&] { return logOnAndSave(admin); }));
+    ASSERT_TRUE(asAccount(learner, gid, [] { return logOnAndSave("Anaïs"); }));
+    EXPECT_EQ(modeOf(usersDir() + admin) & 07777, 03775u);
+    EXPECT_EQ(modeOf(pswd) & 07777, 0640u);
+
+    // Each way of putting a password of the learner's own in its place fails.
+    struct Attack {
+        const char* what;
+        std::function<bool()> steps; // true when the attack went through
+    };
+    const Attack attacks[] = {
+        {"removing it", [&] { return ::unlink(pswd.c_str()) == 0; }},
+        {"renaming it", [&] { return ::rename(pswd.c_str(), (pswd + ".old").c_str()) == 0; }},
+        {"replacing it by a rename",
+            [&] {
+                const std::string planted = usersDir() + "Anaïs/.PSWD";
+                return ::rename(planted.c_str(), pswd.c_str()) == 0;
+            }},
+        {"writing into it", [&] { return ::open(pswd.c_str(), O_WRONLY | O_TRUNC) >= 0; }},
+        {"changing its bits", [&] { return ::chmod(pswd.c_str(), 0666) == 0; }},
+        {"taking the folder's sticky bit", [&] { return ::chmod((usersDir() + admin).c_str(), 02775) == 0; }},
+        {"the program's own password change",
+            [&] { return LumAdmin::savePassword("mine", admin) && LumAdmin::isPasswordCorrect("mine", admin); }},
+    };
+    for (const Attack& attack : attacks) {
+        EXPECT_FALSE(asAccount(learner, gid, attack.steps)) << attack.what;
+        EXPECT_EQ(modeOf(pswd) & 07777, 0640u) << attack.what;
+        EXPECT_TRUE(LumAdmin::isPasswordCorrect("tulip-47", admin)) << attack.what;
+    }
+
+    // The administrator's own account still logs on and changes the password.
+    EXPECT_TRUE(asAccount(teacher, gid, [&] {
+        return LumAdmin::checkPasswordForUser("tulip-47", admin) == PasswordCheckResult::Correct
+            && LumAdmin::instance().setTheUser(admin) && LumAdmin::savePassword("new-term", admin)
+            && LumAdmin::isPasswordCorrect("new-term", admin);
+    }));
+    EXPECT_EQ(modeOf(pswd) & 07777, 0640u);
+
+    // A password file lost all the same (say, by the computer's owner) is no invitation to
+    // choose a new one: a learner starting the program finds it lost.
+    ASSERT_EQ(::unlink(pswd.c_str()), 0);
+    EXPECT_TRUE(asAccount(learner, gid, [&] {
+        return LumAdmin::checkPasswordForUser("mine", admin) == PasswordCheckResult::Lost
+            && LumAdmin::isPasswordFileLost(admin);
+    }));
 }

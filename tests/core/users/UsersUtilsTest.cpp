@@ -143,13 +143,36 @@ TEST_F(UsersUtilsTest, UsersFolderGetsTheStickyBitMadeOrFound)
 
 TEST_F(UsersUtilsTest, PasswordFilesAreClosedToOthers)
 {
-    ASSERT_TRUE(LumAdmin::instance().setTheUser("Zoë"));
-    ASSERT_TRUE(LumAdmin::savePassword("tulip-47", "Zoë"));
+    struct Case {
+        const char* name;
+        mode_t folder;
+        mode_t password;
+    };
+    // The administrator's folder is sticky and its password only read by the group, so that
+    // no learner can remove, rename or rewrite it.
+    const Case cases[] = {{"Zoë", 02775, 0660}, {"Admin", 03775, 0640}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(LumAdmin::instance().setTheUser(c.name));
+        ASSERT_TRUE(LumAdmin::savePassword("tulip-47", c.name));
+        struct stat st { };
+        ASSERT_EQ(::stat(userFile(c.name, ".PSWD").c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, c.password);
+        ASSERT_EQ(::stat((usersDir() + c.name).c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, c.folder);
+        ASSERT_EQ(::stat(userFile(c.name, "LockFile").c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0664u);
+        LumAdmin::instance().logoff();
+    }
+
+    // An administrator's folder and password file from before are closed at the next logon.
+    ASSERT_EQ(::chmod((usersDir() + "Admin").c_str(), 02775), 0);
+    ASSERT_EQ(::chmod(userFile("Admin", ".PSWD").c_str(), 0660), 0);
+    ASSERT_TRUE(LumAdmin::instance().setTheUser("Admin"));
     struct stat st { };
-    ASSERT_EQ(::stat(userFile("Zoë", ".PSWD").c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 07777, 0660u);
-    ASSERT_EQ(::stat((usersDir() + "Zoë").c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 07777, 02775u);
-    ASSERT_EQ(::stat(userFile("Zoë", "LockFile").c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 07777, 0664u);
+    ASSERT_EQ(::stat((usersDir() + "Admin").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 03775u) << "found without it";
+    ASSERT_EQ(::stat(userFile("Admin", ".PSWD").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_TRUE(LumAdmin::isPasswordCorrect("tulip-47", "Admin"));
 }

@@ -9,12 +9,16 @@ using modes::Privacy;
 
 TEST(CreationModes, NothingNewIsWritableByOthers)
 {
-    for (mode_t mode : {modes::kNewFile, modes::kPrivateFile, modes::kNewFolder, modes::kUsersFolder})
+    for (mode_t mode : {modes::kNewFile, modes::kPrivateFile, modes::kOwnerWrittenFile, modes::kNewFolder,
+             modes::kUsersFolder, modes::kAdminFolder})
         EXPECT_EQ(mode & S_IWOTH, 0u) << std::oct << mode;
     EXPECT_EQ(modes::newFileMode(Privacy::Shared), 0664u);
     EXPECT_EQ(modes::newFileMode(Privacy::Private), 0660u) << "a password is not readable by others";
+    EXPECT_EQ(modes::newFileMode(Privacy::OwnerWritten), 0640u) << "the administrator's password: the group only reads";
     EXPECT_EQ(modes::kNewFolder, static_cast<mode_t>(S_ISGID | 0775)) << "folders hand their group on";
     EXPECT_EQ(modes::kUsersFolder, static_cast<mode_t>(S_ISVTX | S_ISGID | 0775));
+    EXPECT_EQ(modes::kAdminFolder, static_cast<mode_t>(S_ISVTX | S_ISGID | 0775))
+        << "nobody but the owner removes or renames the administrator's password file";
 }
 
 TEST(CreationModes, RewrittenFilesKeepTheirBitsAndSecretsLoseOthersAccess)
@@ -32,10 +36,16 @@ TEST(CreationModes, RewrittenFilesKeepTheirBitsAndSecretsLoseOthersAccess)
         {S_IFREG | 0644, Privacy::Private, 0640},
         {S_IFREG | 0600, Privacy::Private, 0600}, // never widened to the group
         {S_IFREG | 0604, Privacy::Private, 0600},
+        {S_IFREG | 0660, Privacy::OwnerWritten, 0640}, // the administrator's old password file
+        {S_IFREG | 0666, Privacy::OwnerWritten, 0640},
+        {S_IFREG | 0640, Privacy::OwnerWritten, 0640},
+        {S_IFREG | 0600, Privacy::OwnerWritten, 0600}, // never widened to the group
+        {S_IFREG | 0620, Privacy::OwnerWritten, 0600},
     };
+    const char* const names[] = {" shared", " private", " owner-written"};
     for (const Case& c : cases)
         EXPECT_EQ(modes::rewrittenMode(c.existing, c.privacy), c.kept)
-            << std::oct << c.existing << (c.privacy == Privacy::Private ? " private" : " shared");
+            << std::oct << c.existing << names[static_cast<int>(c.privacy)];
 }
 
 TEST(CreationModes, CopiesKeepTheSourceBitsButNeverOthersWriteOrSetUserId)
