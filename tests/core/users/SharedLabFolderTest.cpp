@@ -10,10 +10,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <functional>
 #include <grp.h>
+#include <optional>
 #include <pwd.h>
 #include <string>
 #include <sys/stat.h>
@@ -79,6 +81,26 @@ private:
 
 class SharedLabFolder : public lumtest::UsersTest {
 protected:
+    // The lab's accounts must reach the data folder as a lab's accounts reach a shared disk.
+    // A test runner's own scratch folder is private to it, so the data folder of these tests
+    // is made under the system's shared temporary folder instead.
+    static void SetUpTestSuite()
+    {
+        const char* tmp = std::getenv("TMPDIR");
+        sRunnersTmp = new std::optional<std::string>(tmp ? std::optional<std::string>(tmp) : std::nullopt);
+        ::setenv("TMPDIR", "/tmp", 1);
+    }
+    static void TearDownTestSuite()
+    {
+        if (*sRunnersTmp)
+            ::setenv("TMPDIR", (*sRunnersTmp)->c_str(), 1);
+        else
+            ::unsetenv("TMPDIR");
+        delete sRunnersTmp;
+        sRunnersTmp = nullptr;
+    }
+    static std::optional<std::string>* sRunnersTmp;
+
     // Runs the steps in a child process that is the account (and only in the lab group);
     // true when the steps answered true.
     bool asAccount(uid_t uid, gid_t gid, const std::function<bool()>& steps)
@@ -140,6 +162,8 @@ protected:
         return ::lstat(path.c_str(), &st) == 0 ? st.st_mode : 0;
     }
 };
+
+std::optional<std::string>* SharedLabFolder::sRunnersTmp = nullptr;
 
 } // namespace
 
