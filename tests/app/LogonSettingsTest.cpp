@@ -25,6 +25,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -33,6 +34,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -115,6 +117,24 @@ protected:
     lumtest::TempDataFolder mData;
 };
 
+// Calls back as the watched widget is shown, before any step polling for it runs.
+class ShowWatch final : public QObject {
+public:
+    explicit ShowWatch(std::function<void()> onShow)
+        : mOnShow(std::move(onShow))
+    {
+    }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            mOnShow();
+        return false;
+    }
+
+private:
+    std::function<void()> mOnShow;
+};
+
 struct BarShows {
     std::string picture;
     std::string target;
@@ -191,25 +211,21 @@ TEST_F(LogonSettings, TheStartupBoxTickedBringsTheScreenAndUntickedKeepsItAway)
     ASSERT_TRUE(control.awakeFromNib());
     StartupPanel* startup = control.startupPanel();
 
-    // Every showing of the screen: what its box said, then the box left as the row wants and
-    // Reading Mode chosen.
+    // Every showing of the screen: what its box said, then the box left as the row wants. Both
+    // happen as the screen is shown, before the greeting steps choose Reading Mode on it.
     struct Showing {
         std::string label;
         bool ticked;
     };
     std::vector<Showing> showings;
     bool leaveTicked = true;
-    auto* watch = new QTimer(startup);
-    QObject::connect(watch, &QTimer::timeout, startup, [&] {
-        if (!startup->isVisible())
-            return;
+    ShowWatch watch([&] {
         QCheckBox* box = startup->showAtStartupCheck();
         showings.push_back({box->text().toStdString(), box->isChecked()});
         if (box->isChecked() != leaveTicked)
-            QTest::mouseClick(box, Qt::LeftButton);
-        QTest::mouseClick(startup->startupView()->modeButton(3), Qt::LeftButton);
+            box->click();
     });
-    watch->start(10);
+    startup->installEventFilter(&watch);
 
     struct Row {
         const char* user;
@@ -244,7 +260,7 @@ TEST_F(LogonSettings, TheStartupBoxTickedBringsTheScreenAndUntickedKeepsItAway)
         // The stored flag keeps its meaning: on means the screen does not come.
         EXPECT_EQ(CurrentPrefs::instance().boolValue(PrefKeys::kShowStartupScreen), row.storedDoNotShow);
     }
-    watch->stop();
+    startup->removeEventFilter(&watch);
     control.applicationWillTerminate();
 }
 
