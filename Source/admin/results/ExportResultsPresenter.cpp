@@ -2,14 +2,12 @@
 
 #include "admin/results/ResultsExportText.h"
 #include "core/files/DataFolder.h"
+#include "core/files/FileExtension.h"
 #include "core/messages/ErrorKeys.h"
 #include "core/messages/LumAlert.h"
 #include "core/users/LumAdmin.h"
 #include "core/users/ScoresList.h"
 #include "platform/files/FileSystem.h"
-
-#include <algorithm>
-#include <cctype>
 
 ExportResultsPresenter::ExportResultsPresenter(bool singleUser)
     : mSingleUser(singleUser)
@@ -64,14 +62,7 @@ std::string ExportResultsPresenter::startFolder()
 
 std::string ExportResultsPresenter::withTxtExtension(const std::string& path)
 {
-    constexpr std::string_view kExtension = ".txt";
-    if (path.size() >= kExtension.size()) {
-        std::string end = path.substr(path.size() - kExtension.size());
-        std::transform(end.begin(), end.end(), end.begin(), [](unsigned char c) { return std::tolower(c); });
-        if (end == kExtension)
-            return path;
-    }
-    return path + std::string(kExtension);
+    return hasFileExtension(path, "txt") ? path : path + ".txt";
 }
 
 ExportResultsPresenter::Outcome ExportResultsPresenter::exportButton()

@@ -5,14 +5,12 @@
 #include "core/messages/ErrorKeys.h"
 #include "core/messages/LumAlert.h"
 #include "core/users/NameCheck.h"
-#include "platform/text/MacRoman.h"
 #include "platform/text/StringTables.h"
 #include "training/drillrun/OverrideCalc.h"
 #include "training/drillrun/SessionSpeed.h"
 #include "training/speed/SpeedRows.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace {
 
@@ -20,12 +18,6 @@ namespace {
 constexpr const char* kGoalNotSet = "This drill utilizes your current Goal Speed to determine pacing speeds. Your "
                                     "current Goal Speed is currently not set. You must set your Goal Speed to "
                                     "perform this drill.";
-
-/// A session's Mac Roman name field as the UTF-8 name the stores take.
-template<std::size_t N> std::string nameOf(const char (&field)[N])
-{
-    return platform::macRomanToUtf8(std::string(field, strnlen(field, N)));
-}
 
 } // namespace
 
@@ -36,13 +28,14 @@ DrillRunner::DrillRunner(DrillRunSeams& seams)
 
 std::string DrillRunner::storyLine(const DrillSessionRec& session)
 {
-    return "Drill Text Set: " + nameOf(session.textSet) + ", Drill Text: " + nameOf(session.textName);
+    return "Drill Text Set: " + sessionName(session.textSet) + ", Drill Text: " + sessionName(session.textName);
 }
 
 bool DrillRunner::isImageListDrill(const DrillEntry& drill)
 {
     return !drill.sessions.empty()
-        && mSeams.isImageList(nameOf(drill.sessions.front().textSet), nameOf(drill.sessions.front().textName));
+        && mSeams.isImageList(
+            sessionName(drill.sessions.front().textSet), sessionName(drill.sessions.front().textName));
 }
 
 bool DrillRunner::checkNames(std::size_t index, std::initializer_list<std::string> names, const char* noneKey)
@@ -91,7 +84,7 @@ bool DrillRunner::applySpeed(OptRec& rec, const DrillSessionRec& session, bool m
     }
     if (!SpeedRows::paceable(speed.speed)) {
         mSeams.alert(formatWithStrings(LumAlert::errorText(ErrorKeys::kDrillSpeedOutOfRange),
-                         {std::to_string(speed.speed), nameOf(session.textName)}),
+                         {std::to_string(speed.speed), sessionName(session.textName)}),
             0);
         return false;
     }
@@ -110,8 +103,8 @@ DrillRunner::Outcome DrillRunner::runTextSession(
 
     // Every way a session cannot run says why; a missing file or option set is told by its store.
     SessionRun run;
-    const std::string textSet = nameOf(session.textSet);
-    const std::string textName = nameOf(session.textName);
+    const std::string textSet = sessionName(session.textSet);
+    const std::string textName = sessionName(session.textName);
     if (useClipboard) {
         std::optional<std::string> clip = mSeams.clipboardText();
         if (clip)
@@ -136,11 +129,11 @@ DrillRunner::Outcome DrillRunner::runTextSession(
         run.encoding = TextEncoding::MacRoman;
     }
 
-    const std::string optSet = nameOf(session.optSet);
+    const std::string optSet = sessionName(session.optSet);
     // The option's own name is looked up inside its set, never made a path.
     if (!checkNames(index, {optSet}, ErrorKeys::kDrillSessionNoOptions))
         return Outcome::NoOptions;
-    std::optional<OptRec> rec = mSeams.presetOptions(optSet, nameOf(session.optName));
+    std::optional<OptRec> rec = mSeams.presetOptions(optSet, sessionName(session.optName));
     if (!rec)
         return Outcome::NoOptions;
     if (!applySpeed(*rec, session, choice.manual, brs))
@@ -174,8 +167,8 @@ DrillRunner::Outcome DrillRunner::performWarmupDrill(const DrillEntry& drill, co
         for (const DrillSessionRec& session : drill.sessions) {
             SessionRun run;
             run.imageList = true;
-            run.imageSet = nameOf(session.textSet);
-            run.imageFile = nameOf(session.textName);
+            run.imageSet = sessionName(session.textSet);
+            run.imageFile = sessionName(session.textName);
             run.storyLine = storyLine(session);
             mSeams.runSession(run);
         }

@@ -1,12 +1,10 @@
 #include "training/drillrun/SessionSpeed.h"
 
-#include "platform/text/MacRoman.h"
 #include "training/drills/DrillSpeedType.h"
 #include "training/drilltexts/DrillFiles.h"
 #include "training/speed/SpeedArithmetic.h"
 
 #include <algorithm>
-#include <cstring>
 #include <optional>
 
 namespace {
@@ -17,12 +15,6 @@ using SpeedArithmetic::truncated;
 constexpr std::uint32_t type(DrillSpeedType t)
 {
     return static_cast<std::uint32_t>(t);
-}
-
-/// A record's Mac Roman name field as the UTF-8 name the stores take.
-template<std::size_t N> std::string nameOf(const char (&field)[N])
-{
-    return platform::macRomanToUtf8(std::string(field, strnlen(field, N)));
 }
 
 } // namespace
@@ -98,6 +90,6 @@ std::string SessionSpeed::text(
 TextPace SessionSpeed::textPace(const DrillSessionRec& session)
 {
     const std::optional<std::string> text
-        = DrillFiles::drillTextIfPresent(nameOf(session.textSet), nameOf(session.textName));
+        = DrillFiles::drillTextIfPresent(sessionName(session.textSet), sessionName(session.textName));
     return text ? TextPace::of(*text) : TextPace();
 }

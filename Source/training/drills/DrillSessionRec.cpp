@@ -4,6 +4,9 @@
 #include "core/records/RecordReader.h"
 #include "core/records/RecordSize.h"
 #include "core/records/RecordWriter.h"
+#include "platform/text/MacRoman.h"
+
+#include <cstring>
 
 static_assert(recordSize<DrillSessionRec>() == kDrillSessionRecSize);
 
@@ -17,4 +20,9 @@ std::string encodeDrillSessionRec(const DrillSessionRec& rec)
 DrillSessionRec decodeDrillSessionRec(std::string_view bytes)
 {
     return readRecord<DrillSessionRec>(RecordBytes(bytes, kDrillSessionRecSize), 0);
+}
+
+std::string sessionName(const char (&field)[81])
+{
+    return platform::macRomanToUtf8(std::string(field, strnlen(field, sizeof field)));
 }

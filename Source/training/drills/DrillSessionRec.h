@@ -54,6 +54,10 @@ inline constexpr std::int32_t kSpeechSpeedMarker = 99;
 /// The speech speed of a session saved before sessions had one.
 inline constexpr std::int32_t kDefaultSessionSpeechSpeed = 8;
 
+/// One of a session's four name fields (Mac Roman, as stored) as the UTF-8 name the stores
+/// and the screen take.
+std::string sessionName(const char (&field)[81]);
+
 std::string encodeDrillSessionRec(const DrillSessionRec& rec);
 /// A session from its stored image; the four names come back terminated.
 DrillSessionRec decodeDrillSessionRec(std::string_view bytes);

@@ -22,11 +22,6 @@ namespace {
 constexpr std::int32_t kNewSessionSpeed = 250;
 constexpr std::int32_t kNewSessionSpeechSpeed = 11;
 
-template<std::size_t N> std::string nameOf(const char (&field)[N])
-{
-    return platform::macRomanToUtf8(std::string(field, strnlen(field, N)));
-}
-
 int indexOf(const std::vector<std::string>& names, const std::string& name)
 {
     const auto it = std::find(names.begin(), names.end(), name);
@@ -133,15 +128,15 @@ void DrillEditorPresenter::showSession()
     const DrillSessionRec* session = shownSession();
     if (!session)
         return;
-    const std::string textSet = nameOf(session->textSet);
+    const std::string textSet = sessionName(session->textSet);
     if (at(mTextSets, mChosenTextSet) != textSet && indexOf(mTextSets, textSet) >= 0)
         chooseTextSet(indexOf(mTextSets, textSet));
-    const int text = indexIgnoringCase(mTexts, nameOf(session->textName));
+    const int text = indexIgnoringCase(mTexts, sessionName(session->textName));
     mSelectedText = text >= 0 ? text : (mTexts.empty() ? -1 : 0);
-    const std::string optSet = nameOf(session->optSet);
+    const std::string optSet = sessionName(session->optSet);
     if (at(mOptionSets, mChosenOptionSet) != optSet && indexOf(mOptionSets, optSet) >= 0)
         chooseOptionSet(indexOf(mOptionSets, optSet));
-    const int option = indexOf(mOptions, nameOf(session->optName));
+    const int option = indexOf(mOptions, sessionName(session->optName));
     mSelectedOption = option >= 0 ? option : (mOptions.empty() ? -1 : 0);
     switch (static_cast<DrillSpeedType>(session->speedType)) {
     case DrillSpeedType::RelativeToBase:
