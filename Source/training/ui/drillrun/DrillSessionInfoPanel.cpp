@@ -96,6 +96,7 @@ void DrillSessionInfoPanel::initialize(
     m_nsSetName = setName;
     *m_drill = drill;
     m_nSession = session;
+    mPace = readSessionPace();
     m_bAbort = false;
     mSpeedTypeMatrix->button(0)->setChecked(true);
     if (!drill.sessions.empty()) {
@@ -147,7 +148,7 @@ void DrillSessionInfoPanel::reject()
 
 void DrillSessionInfoPanel::SetManualSpeedButton()
 {
-    mDrillSessionSpeedOverridePanel->initialize(sessionPace());
+    mDrillSessionSpeedOverridePanel->initialize(mPace);
     mDrillSessionSpeedOverridePanel->exec();
     mDrillSessionSpeedOverridePanel->hide();
     activateWindow(); // the keyboard comes back with the sheet gone
@@ -156,7 +157,7 @@ void DrillSessionInfoPanel::SetManualSpeedButton()
 
 void DrillSessionInfoPanel::SessionDetailsButton()
 {
-    mDrillSessionInfoDetailPanel->initialize(*m_drill, m_nSession - 1, m_nsSetName, override(), sessionPace());
+    mDrillSessionInfoDetailPanel->initialize(*m_drill, m_nSession - 1, m_nsSetName, override(), mPace);
     mDrillSessionInfoDetailPanel->exec();
     mDrillSessionInfoDetailPanel->hide();
     activateWindow();
@@ -165,7 +166,7 @@ void DrillSessionInfoPanel::SessionDetailsButton()
 void DrillSessionInfoPanel::setSpeedTextSuggested(bool suggested)
 {
     if (!suggested) {
-        mSpeedTxt->setText(QString::fromStdString(OverrideCalc::current().description(sessionPace())));
+        mSpeedTxt->setText(QString::fromStdString(OverrideCalc::current().description(mPace)));
         return;
     }
     const int index = m_nSession - 1;
@@ -181,10 +182,10 @@ void DrillSessionInfoPanel::setSpeedTextSuggested(bool suggested)
     }
     const LumAdmin& admin = LumAdmin::instance();
     mSpeedTxt->setText(
-        QString::fromStdString(SessionSpeed::text(s, admin.getCurrentBRS(), admin.getGoalSpeed(), sessionPace())));
+        QString::fromStdString(SessionSpeed::text(s, admin.getCurrentBRS(), admin.getGoalSpeed(), mPace)));
 }
 
-TextPace DrillSessionInfoPanel::sessionPace() const
+TextPace DrillSessionInfoPanel::readSessionPace() const
 {
     const int index = m_nSession - 1;
     if (m_bClipboard || index < 0 || index >= static_cast<int>(m_drill->sessions.size()))

@@ -47,8 +47,9 @@ protected:
     void reject() override;
 
 private:
-    /// The words and letters of the text the session will show, when it is known beforehand.
-    TextPace sessionPace() const;
+    /// Reads the words and letters of the text the session will show, when it is known
+    /// beforehand; once a showing of the dialog, as the text cannot change while it is up.
+    TextPace readSessionPace() const;
 
     QLabel* mDrillSessionTxt;
     QLabel* mSpeedTxt;
@@ -65,4 +66,5 @@ private:
     bool m_bAbort = false;
     bool m_bSpeaking = false;
     bool m_bClipboard = false;
+    TextPace mPace; // of the session shown
 };
