@@ -139,6 +139,11 @@ std::int32_t MainViewModel::formattedColumnRoom() const
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(room, 0, std::numeric_limits<std::int32_t>::max()));
 }
 
+bool MainViewModel::columnFollowsViewWidth() const
+{
+    return !m_bGraphics && m_options.displayMode.mode == kFormattedPage;
+}
+
 std::int32_t MainViewModel::getPercent() const
 {
     return m_textdata ? m_textdata->percent() : 0;

@@ -69,6 +69,9 @@ public:
     /// The widest column a Formatted Page of a view with a record of its own may take: the
     /// record's window width less the window's chrome, and never more than the view shows.
     std::int32_t formattedColumnRoom() const;
+    /// True when the column of a view with a record of its own depends on the view's width:
+    /// a Formatted Page text, whose column setOptions finds from that width.
+    bool columnFollowsViewWidth() const;
 
     // Text position; before a text arrives queries answer 0 and commands do nothing.
 

@@ -6,12 +6,6 @@
 
 #include <QResizeEvent>
 
-namespace {
-
-constexpr std::int32_t kFormattedPage = 4;
-
-} // namespace
-
 MainViewTest::MainViewTest(QWidget* parent)
     : MainView(nullptr, parent)
 {
@@ -37,8 +31,7 @@ void MainViewTest::resizeEvent(QResizeEvent* event)
 {
     // A Formatted Page's column depends on how wide the view is: found again for the new
     // width before the chunk on display is laid out again in it.
-    if (mHanded && mHanded->displayMode.mode == kFormattedPage && !model().graphicsMode()
-        && event->size().width() != event->oldSize().width())
+    if (mHanded && model().columnFollowsViewWidth() && event->size().width() != event->oldSize().width())
         applyOptions();
     MainView::resizeEvent(event);
 }
