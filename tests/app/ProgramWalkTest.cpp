@@ -6,6 +6,7 @@
 // and a window that comes back away from where it was fail the walk. The visits
 // are written to /tmp/walk-edition-<n>.txt.
 
+#include "AccentedDataFolder.h"
 #include "ProgramWalker.h"
 #include "admin/tasks/AdminTaskList.h"
 #include "admin/tasks/AdminTaskTables.h"
@@ -437,6 +438,96 @@ protected:
         }
     }
 
+    // Chooses every menu item, the home window's buttons and Admin rows, and Quit last, and
+    // checks what each did; the log goes to /tmp/walk-<name>-<edition>.txt.
+    void walkEverything(const std::string& name, std::chrono::steady_clock::time_point started)
+    {
+
+        std::vector<MenuItem> items;
+        for (QAction* top : mControl->menu()->actions())
+            if (top->menu())
+                collectItems(top->menu(), {}, " > " + top->text().remove(QLatin1Char('&')).toStdString(), items);
+        std::vector<MenuItem> terminal;
+        for (const MenuItem& item : items) {
+            if (item.path == " > File > Quit") { // Quit ends the run: chosen last
+                terminal.push_back(item);
+                continue;
+            }
+            chooseMenuItem(item);
+            ASSERT_FALSE(HasFatalFailure());
+            ASSERT_FALSE(mControl->quitRequested()) << item.path;
+        }
+
+        walkHomeWindow(!Edition::hasLogon(edition()));
+        ASSERT_FALSE(HasFatalFailure());
+
+        // Quit last, from the menus of the controller running now (leaving the home window may
+        // have started the program again).
+        ASSERT_EQ(terminal.size(), 1u);
+        QAction* quit = MenuLayout::findItem(mControl->menu(), {100}, 120);
+        ASSERT_NE(quit, nullptr);
+        mWalker->visit("Menu" + terminal.front().path, [quit] { quit->trigger(); });
+        EXPECT_TRUE(mControl->quitRequested());
+
+        // Every item did something, and nothing stood in for a missing feature.
+        std::ofstream log("/tmp/walk-" + name + "-" + std::to_string(edition()) + ".txt");
+        int visited = 0;
+        for (const lumtest::WalkVisit& v : mWalker->visits()) {
+            log << v.summary() << "\n";
+            if (v.item == "Home window") // the run that holds the visits of the buttons
+                continue;
+            ++visited;
+            EXPECT_TRUE(v.faults.empty()) << v.summary();
+            EXPECT_FALSE(v.disabled) << v.summary();
+            EXPECT_TRUE(v.didWork()) << v.summary();
+        }
+
+        // The drill commands of the Training menu each open their own chooser; the general one
+        // has no task code, so the menu is its only way in.
+        const std::pair<std::string, std::string> drillItems[] = {
+            {"Menu > Training > Warm-up Drill...", "SelectWarmupDrillPanel"},
+            {"Menu > Training > Drills...", "SelectDrillPanel \"Drills\""},
+        };
+        for (const auto& [path, window] : drillItems) {
+            const auto& visits = mWalker->visits();
+            const auto v = std::find_if(visits.begin(), visits.end(), [&](const auto& w) { return w.item == path; });
+            ASSERT_NE(v, visits.end()) << path;
+            ASSERT_FALSE(v->windows.empty()) << v->summary();
+            EXPECT_EQ(v->windows.front().rfind(window, 0), 0u) << v->summary();
+        }
+
+        // Every window fitted the screen, and each came back where it was.
+        std::string placement;
+        for (const std::string& fault : mWalker->placementFaults())
+            placement += fault + "\n";
+        EXPECT_EQ(placement, "");
+
+        // The administrator menu left by the edition's pruning reaches the tasks of its task list.
+        std::set<int> listed;
+        const AdminTaskList& list = AdminTaskTables::listForEdition(edition());
+        for (int row = 0; row < list.count; ++row)
+            if (!list.entries[static_cast<std::size_t>(row)].isHeader)
+                listed.insert(list.entries[static_cast<std::size_t>(row)].taskCode);
+        EXPECT_EQ(mRowTaskCodes, listed);
+        if (edition() != 1) {
+            EXPECT_EQ(mMenuTaskCodes, listed);
+        } else {
+            // The single-user edition's pruning takes every set menu down to Remove and Import,
+            // while its task list keeps every custom-option command and no drill-text command:
+            // the menus lack creating, duplicating and exporting custom option sets and keep
+            // removing and importing drill text sets.
+            std::set<int> menu = mMenuTaskCodes;
+            EXPECT_EQ(menu.erase(1462) + menu.erase(1463), 2u);
+            menu.insert({1451, 1452, 1455});
+            EXPECT_EQ(menu, listed);
+        }
+
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        log << visited << " items in " << seconds << " s\n";
+        std::cout << name << " walk, edition " << edition() << ": " << visited << " items walked in " << seconds
+                  << " s\n";
+    }
+
     lumtest::TempDataFolder mData;
     platform::RecordingAlertPresenter& mAlerts = mData.seams().alerts();
     std::unique_ptr<lumtest::ProgramWalker> mWalker;
@@ -454,90 +545,45 @@ TEST_P(ProgramWalk, EveryItemOpensItsWindowOrDoesItsWork)
     makeWalker();
     startProgram();
     ASSERT_FALSE(HasFatalFailure());
-
-    std::vector<MenuItem> items;
-    for (QAction* top : mControl->menu()->actions())
-        if (top->menu())
-            collectItems(top->menu(), {}, " > " + top->text().remove(QLatin1Char('&')).toStdString(), items);
-    std::vector<MenuItem> terminal;
-    for (const MenuItem& item : items) {
-        if (item.path == " > File > Quit") { // Quit ends the run: chosen last
-            terminal.push_back(item);
-            continue;
-        }
-        chooseMenuItem(item);
-        ASSERT_FALSE(HasFatalFailure());
-        ASSERT_FALSE(mControl->quitRequested()) << item.path;
-    }
-
-    walkHomeWindow(!Edition::hasLogon(edition()));
-    ASSERT_FALSE(HasFatalFailure());
-
-    // Quit last, from the menus of the controller running now (leaving the home window may
-    // have started the program again).
-    ASSERT_EQ(terminal.size(), 1u);
-    QAction* quit = MenuLayout::findItem(mControl->menu(), {100}, 120);
-    ASSERT_NE(quit, nullptr);
-    mWalker->visit("Menu" + terminal.front().path, [quit] { quit->trigger(); });
-    EXPECT_TRUE(mControl->quitRequested());
-
-    // Every item did something, and nothing stood in for a missing feature.
-    std::ofstream log("/tmp/walk-edition-" + std::to_string(edition()) + ".txt");
-    int visited = 0;
-    for (const lumtest::WalkVisit& v : mWalker->visits()) {
-        log << v.summary() << "\n";
-        if (v.item == "Home window") // the run that holds the visits of the buttons
-            continue;
-        ++visited;
-        EXPECT_TRUE(v.faults.empty()) << v.summary();
-        EXPECT_FALSE(v.disabled) << v.summary();
-        EXPECT_TRUE(v.didWork()) << v.summary();
-    }
-
-    // The drill commands of the Training menu each open their own chooser; the general one
-    // has no task code, so the menu is its only way in.
-    const std::pair<std::string, std::string> drillItems[] = {
-        {"Menu > Training > Warm-up Drill...", "SelectWarmupDrillPanel"},
-        {"Menu > Training > Drills...", "SelectDrillPanel \"Drills\""},
-    };
-    for (const auto& [path, window] : drillItems) {
-        const auto& visits = mWalker->visits();
-        const auto v = std::find_if(visits.begin(), visits.end(), [&](const auto& w) { return w.item == path; });
-        ASSERT_NE(v, visits.end()) << path;
-        ASSERT_FALSE(v->windows.empty()) << v->summary();
-        EXPECT_EQ(v->windows.front().rfind(window, 0), 0u) << v->summary();
-    }
-
-    // Every window fitted the screen, and each came back where it was.
-    std::string placement;
-    for (const std::string& fault : mWalker->placementFaults())
-        placement += fault + "\n";
-    EXPECT_EQ(placement, "");
-
-    // The administrator menu left by the edition's pruning reaches the tasks of its task list.
-    std::set<int> listed;
-    const AdminTaskList& list = AdminTaskTables::listForEdition(edition());
-    for (int row = 0; row < list.count; ++row)
-        if (!list.entries[static_cast<std::size_t>(row)].isHeader)
-            listed.insert(list.entries[static_cast<std::size_t>(row)].taskCode);
-    EXPECT_EQ(mRowTaskCodes, listed);
-    if (edition() != 1) {
-        EXPECT_EQ(mMenuTaskCodes, listed);
-    } else {
-        // The single-user edition's pruning takes every set menu down to Remove and Import,
-        // while its task list keeps every custom-option command and no drill-text command:
-        // the menus lack creating, duplicating and exporting custom option sets and keep
-        // removing and importing drill text sets.
-        std::set<int> menu = mMenuTaskCodes;
-        EXPECT_EQ(menu.erase(1462) + menu.erase(1463), 2u);
-        menu.insert({1451, 1452, 1455});
-        EXPECT_EQ(menu, listed);
-    }
-
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    log << visited << " items in " << seconds << " s\n";
-    std::cout << "edition " << edition() << ": " << visited << " items walked in " << seconds << " s\n";
+    walkEverything("edition", started);
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, ProgramWalk, ::testing::Values(1, 2, 3, 4),
+    [](const ::testing::TestParamInfo<int>& info) { return "Edition" + std::to_string(info.param); });
+
+namespace {
+
+// The same walk over a data folder whose every name and text a user made holds letters
+// beyond ASCII: no window shows a replacement character, and the names come up as typed.
+class AccentedProgramWalk : public ProgramWalk { };
+
+} // namespace
+
+TEST_P(AccentedProgramWalk, EveryWindowShowsTheNamesAsTyped)
+{
+    const auto started = std::chrono::steady_clock::now();
+    makeWalker();
+    startProgram();
+    ASSERT_FALSE(HasFatalFailure());
+    lumtest::accented::makeContent(mData);
+    ASSERT_FALSE(HasFatalFailure());
+    startProgram(); // what is read at the start is read again
+    ASSERT_FALSE(HasFatalFailure());
+    walkEverything("accented", started);
+    ASSERT_FALSE(HasFatalFailure());
+
+    std::string missing;
+    for (const std::string& name : lumtest::accented::shownNames()) {
+        // The single-user edition lists no users and no classes.
+        if (!Edition::hasLogon(edition()) && (name == lumtest::accented::kUser || name == lumtest::accented::kClass))
+            continue;
+        const auto& texts = mWalker->textsRead();
+        if (std::none_of(
+                texts.begin(), texts.end(), [&](const std::string& t) { return t.find(name) != std::string::npos; }))
+            missing += name + "\n";
+    }
+    EXPECT_EQ(missing, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, AccentedProgramWalk, ::testing::Values(1, 2, 3, 4),
     [](const ::testing::TestParamInfo<int>& info) { return "Edition" + std::to_string(info.param); });

@@ -3,12 +3,22 @@
 #include "core/messages/NotificationNames.h"
 #include "platform/events/NotificationCenter.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemModel>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QScreen>
+#include <QTabBar>
+#include <QTextEdit>
 #include <QWidget>
 
 #include <algorithm>
@@ -67,6 +77,50 @@ std::string join(const std::vector<std::string>& parts)
     for (const std::string& p : parts)
         out += (out.empty() ? "" : ", ") + p;
     return out;
+}
+
+// Every text the window shows in its title and widgets, with where it stands.
+std::vector<std::pair<std::string, QString>> shownTexts(QWidget* window)
+{
+    std::vector<std::pair<std::string, QString>> texts {{"title", window->windowTitle()}};
+    const auto where = [](const QWidget* w, const char* kind) {
+        std::string name = std::string(w->metaObject()->className()) + " " + kind;
+        if (!w->objectName().isEmpty())
+            name += " " + w->objectName().toStdString();
+        return name;
+    };
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (auto* label = qobject_cast<QLabel*>(w))
+            texts.emplace_back(where(w, "label"), label->text());
+        else if (auto* button = qobject_cast<QAbstractButton*>(w))
+            texts.emplace_back(where(w, "button"), button->text());
+        else if (auto* box = qobject_cast<QGroupBox*>(w))
+            texts.emplace_back(where(w, "box"), box->title());
+        else if (auto* field = qobject_cast<QLineEdit*>(w))
+            texts.emplace_back(where(w, "field"), field->text());
+        else if (auto* edit = qobject_cast<QPlainTextEdit*>(w))
+            texts.emplace_back(where(w, "text"), edit->toPlainText());
+        else if (auto* rich = qobject_cast<QTextEdit*>(w))
+            texts.emplace_back(where(w, "text"), rich->toPlainText());
+        else if (auto* tabs = qobject_cast<QTabBar*>(w)) {
+            for (int i = 0; i < tabs->count(); ++i)
+                texts.emplace_back(where(w, "tab"), tabs->tabText(i));
+        } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
+            for (int i = 0; i < combo->count(); ++i)
+                texts.emplace_back(where(w, "item"), combo->itemText(i));
+        }
+        if (auto* view = qobject_cast<QAbstractItemView*>(w); view && view->model()) {
+            // Rows of lists and tables, and the items of a tree's first level.
+            const QAbstractItemModel* model = view->model();
+            for (int row = 0; row < model->rowCount(); ++row)
+                for (int column = 0; column < model->columnCount(); ++column)
+                    texts.emplace_back(
+                        where(w, "row"), model->data(model->index(row, column), Qt::DisplayRole).toString());
+            for (int column = 0; column < model->columnCount(); ++column)
+                texts.emplace_back(where(w, "heading"), model->headerData(column, Qt::Horizontal).toString());
+        }
+    }
+    return texts;
 }
 
 } // namespace
@@ -176,6 +230,18 @@ void ProgramWalker::measureShownWindows()
     }
 }
 
+void ProgramWalker::readWindow(QWidget* window)
+{
+    for (const auto& [where, text] : shownTexts(window)) {
+        mTextsRead.insert(text.toStdString());
+        if (!text.contains(QChar::ReplacementCharacter))
+            continue;
+        std::string fault = describe(window) + " shows \"" + text.toStdString() + "\" in its " + where;
+        if (mUnreadable.insert(fault).second)
+            mFaults.push_back(std::move(fault));
+    }
+}
+
 void ProgramWalker::poll()
 {
     measureShownWindows();
@@ -186,6 +252,7 @@ void ProgramWalker::poll()
         mLastWindow = modal;
         mLastWindowPolls = 0;
         mWindows.push_back(describe(modal));
+        readWindow(modal);
         closeWindow(modal);
         return;
     }
@@ -212,6 +279,7 @@ void ProgramWalker::closeWindow(QWidget* window)
 void ProgramWalker::noteNonModalWindows(WalkVisit& visit, const std::set<QWidget*>& before)
 {
     for (QWidget* w : shownWindows()) {
+        readWindow(w);
         if (before.count(w) || w == mHost)
             continue;
         visit.windows.push_back(describe(w));

@@ -45,6 +45,9 @@ struct WalkVisit {
 /// closed again (Cancel, as Escape would; a few windows are answered by a registered step
 /// instead), the desktop's opening of "file", "http" and "https" addresses is caught, and
 /// every notification of the program is counted. visit() runs one item and tells what it did.
+/// Every window it meets is read first: a title, label, button, tab, field, list row or table
+/// cell that shows the replacement character U+FFFD (text decoded in the wrong encoding)
+/// is a fault of the visit.
 class ProgramWalker final : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ProgramWalker)
@@ -68,6 +71,8 @@ public:
     /// Windows that came up larger than the screen's available area, off it, or away from
     /// where they stood when they were last hidden; one line each.
     const std::vector<std::string>& placementFaults() const { return mPlacementFaults; }
+    /// Every text read in the windows met so far.
+    const std::set<std::string>& textsRead() const { return mTextsRead; }
 
 public slots:
     void openUrl(const QUrl& url);
@@ -78,6 +83,7 @@ private:
     void closeWindow(QWidget* window);
     void noteNonModalWindows(WalkVisit& visit, const std::set<QWidget*>& before);
     void measureShownWindows();
+    void readWindow(QWidget* window);
 
     platform::RecordingAlertPresenter& mAlerts;
     std::function<std::string()> mFingerprint;
@@ -95,6 +101,8 @@ private:
     std::vector<std::string> mUrls;
     std::vector<std::string> mNotifications;
     std::vector<std::string> mFaults;
+    std::set<std::string> mUnreadable; // texts with a replacement character, each noted once
+    std::set<std::string> mTextsRead;
     std::vector<WalkVisit> mVisits;
 };
 

@@ -1,0 +1,53 @@
+#pragma once
+
+// For GUI tests only: a data folder in which every name and text a user makes holds letters
+// beyond ASCII ("é", "ü", "ñ", "—", curly quotes, "°"), made through the program's own stores.
+
+#include "support/TempDir.h"
+
+#include <string>
+#include <vector>
+
+namespace lumtest::accented {
+
+inline constexpr char kUser[] = "Zoë Núñez";
+inline constexpr char kUserPassword[] = "contraseña";
+inline constexpr char kClass[] = "Clase “Año” ½";
+inline constexpr char kTestSet[] = "Café — Lecturas";
+inline constexpr char kStory[] = "Crème brûlée °";
+inline constexpr char kStoryText[] = "La “crème” de la tarde — un café, ° pan y müsli.\n"
+                                     "Señor Núñez leyó el cuento en voz baja.\n";
+inline constexpr char kQuestion[] = "¿Qué tomó el señor Núñez — café o té?";
+inline constexpr char kRightChoice[] = "“Crème” y café";
+inline constexpr char kWrongChoice[] = "Té con ° limón";
+inline constexpr char kDrillTextSet[] = "Ejercicios “ñ”";
+inline constexpr char kDrillText[] = "Café";
+inline constexpr char kDrillTextWords[] = "Él leyó “Café” — ° página de Müller, señor.\n";
+inline constexpr char kOptionSet[] = "Opciones — Año";
+inline constexpr char kOption[] = "Rápido “ü” °";
+inline constexpr char kDrillSet[] = "Übungen ñ";
+inline constexpr char kDrill[] = "Mañana — °";
+inline constexpr char kGameText[] = "Palabras “ñ” °";
+inline constexpr char kCourseTheme[] = "Temas ñ";
+inline constexpr char kCourseSet[] = "Nivel °";
+inline constexpr char kCourse[] = "Curso “é”";
+inline constexpr char kTipsFile[] = "Consejos é.txt";
+inline constexpr char kTipsTitle[] = "Bienvenida — “señal”";
+inline constexpr char kBookMark[] = "Señal “uno” ½";
+inline constexpr char kDocument[] = "Notas de Zoë — ½.txt";
+inline constexpr char kBook[] = "Cuentos de Müller — °";
+inline constexpr char kBookTopic[] = "Fábulas “é”";
+
+/// The names above that some window lists or shows before anything in it is chosen.
+std::vector<std::string> shownNames();
+
+/// Makes the content in the data folder through the stores, with the administrator logged on
+/// (custom options take the current user's options, bookmarks and scores are the user's):
+/// the user, a class holding it, a test set with a story and its quiz, a drill text set and
+/// text, a custom option set and option, a drill set whose drill runs that text with that
+/// option, a game text of each game, a course theme, set, course and tips file, a bookmark
+/// and a recent document in an accented file, an e-book, and results of both kinds of test.
+/// Fails the running test (gtest assertions) when a store refuses.
+void makeContent(const TempDataFolder& data);
+
+} // namespace lumtest::accented
