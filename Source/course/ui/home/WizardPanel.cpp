@@ -20,6 +20,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -392,8 +393,27 @@ QWidget* WizardPanel::buildAdminPage()
             setAdminMessageAtIndex(selected.first()->row());
     });
     connect(tab4AdminTableView, &QTableWidget::cellDoubleClicked, this, [this](int, int) { performFunctionButton(); });
+    tab4AdminTableView->installEventFilter(this);
     connect(tab4AdminPerformButton, &QPushButton::clicked, this, &WizardPanel::performFunctionButton);
     return page;
+}
+
+bool WizardPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    // In a list of one column Home and End would stay on their row: they go to the first and
+    // the last task.
+    if (watched == tab4AdminTableView && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const int rows = tab4AdminTableView->rowCount();
+        if ((key->key() == Qt::Key_Home || key->key() == Qt::Key_End) && rows > 0
+            && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            const int row = key->key() == Qt::Key_Home ? 0 : rows - 1;
+            tab4AdminTableView->setCurrentCell(row, 0);
+            tab4AdminTableView->scrollToItem(tab4AdminTableView->item(row, 0));
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void WizardPanel::initializeStartCourse(bool startOnCourse)

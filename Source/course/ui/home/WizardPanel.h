@@ -82,6 +82,7 @@ public:
     void performFunctionButton();
     void setAdminMessageAtIndex(int row);
     void reject() override { enterExpertModeButton(); }
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     // For the tests and the course-mode runner.
     WizardPresenter& presenter() { return mPresenter; }

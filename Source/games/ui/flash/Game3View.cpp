@@ -6,6 +6,7 @@
 #include "platform/events/NotificationCenter.h"
 #include "platform/text/MacRoman.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -14,8 +15,10 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -28,10 +31,16 @@ QString fromMacRoman(const std::string& text)
 QPushButton* answerControl(const QString& title, QWidget* parent)
 {
     auto* button = new QPushButton(title, parent);
-    // The space bar belongs to the game: an answer button must not take it.
-    button->setFocusPolicy(Qt::NoFocus);
+    // Tab reaches an answer, a click leaves the keys with the game; the view's filter keeps
+    // the space bar for the game and lets Return press the focused answer.
+    button->setFocusPolicy(Qt::TabFocus);
     button->setAutoDefault(false);
     return button;
+}
+
+bool isReturn(int key)
+{
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
 } // namespace
@@ -61,6 +70,18 @@ Game3View::Game3View(GameRandom& random, QWidget* parent)
         mAnswerButtons[i]->setMinimumWidth(200);
         buttons->addWidget(mAnswerButtons[i], static_cast<int>(i / 2), static_cast<int>(i % 2));
         connect(mAnswerButtons[i], &QPushButton::clicked, this, [this, i] { answer(mAnswerTitles[i]); });
+        mAnswerButtons[i]->installEventFilter(this);
+        // The keys 1 to 4, on the main keys or the keypad, choose the answers in reading order.
+        const auto digit = static_cast<Qt::Key>(Qt::Key_1 + static_cast<int>(i));
+        for (const Qt::KeyboardModifier pad : {Qt::NoModifier, Qt::KeypadModifier}) {
+            auto* shortcut = new QShortcut(QKeySequence(QKeyCombination(pad, digit)), this);
+            shortcut->setContext(Qt::WindowShortcut);
+            shortcut->setAutoRepeat(false);
+            connect(shortcut, &QShortcut::activated, mAnswerButtons[i], [button = mAnswerButtons[i]] {
+                if (button->isVisible())
+                    button->click();
+            });
+        }
     }
     auto* buttonRow = new QHBoxLayout;
     buttonRow->addStretch();
@@ -94,7 +115,8 @@ void Game3View::initialize()
 
 void Game3View::clearScreen()
 {
-    const bool typing = mAnswerEdit->hasFocus();
+    const bool typing = mAnswerEdit->hasFocus()
+        || std::any_of(mAnswerButtons.begin(), mAnswerButtons.end(), [](QPushButton* b) { return b->hasFocus(); });
     mDescriptionText->clear();
     for (QPushButton* button : mAnswerButtons)
         button->hide();
@@ -196,11 +218,26 @@ void Game3View::setDataEntry()
 
 bool Game3View::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == mAnswerEdit && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            // Return confirms the answer and goes no further: Done must not take it.
-            mOKButton->click();
+    const bool press = event->type() == QEvent::KeyPress;
+    if (watched == mAnswerEdit && press && isReturn(static_cast<QKeyEvent*>(event)->key())) {
+        // Return confirms the answer and goes no further: Done must not take it.
+        mOKButton->click();
+        return true;
+    }
+    auto* button = qobject_cast<QPushButton*>(watched);
+    if (button && (press || event->type() == QEvent::KeyRelease)
+        && std::find(mAnswerButtons.begin(), mAnswerButtons.end(), button) != mAnswerButtons.end()) {
+        auto* keyEvent = static_cast<QKeyEvent*>(event);
+        if (keyEvent->key() == Qt::Key_Space) {
+            // The space bar starts and stops the game, wherever the focus is.
+            if (press)
+                QCoreApplication::sendEvent(window(), keyEvent);
+            return true;
+        }
+        if (isReturn(keyEvent->key())) {
+            // The focused answer, not the panel's default button.
+            if (press && !keyEvent->isAutoRepeat())
+                button->click();
             return true;
         }
     }

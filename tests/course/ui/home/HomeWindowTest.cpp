@@ -91,7 +91,7 @@ TEST_F(HomeWindow, EveryTabShowsItsContentAndTheGatesHoldOthersBack)
     ASSERT_GT(panel.courseTable()->rowCount(), 2);
     EXPECT_EQ(panel.courseTable()->item(0, 1)->text(), QStringLiteral("Welcome"));
     EXPECT_EQ(panel.coursePercentText()->text(), QStringLiteral("0 %"));
-    EXPECT_EQ(panel.wpmText()->text(), QStringLiteral("Undefined"));
+    EXPECT_EQ(panel.wpmText()->text(), QStringLiteral("Undetermined"));
     EXPECT_TRUE(panel.messageText()->toPlainText().startsWith(QStringLiteral("ACTIVITY:\nWelcome")));
     EXPECT_TRUE(panel.beginButton()->isDefault());
     // The message follows the selected row.
@@ -159,6 +159,17 @@ TEST_F(HomeWindow, MenuModeLightsTheItemUnderTheMouseAndItsButtonsPostTaskCodes)
     panel.tabView()->setCurrentIndex(3);
     EXPECT_EQ(panel.tabView()->selectedLabel(), QStringLiteral("Admin"));
     EXPECT_EQ(panel.adminTable()->rowCount(), 35);
+    // Home and End go to the first and the last task.
+    panel.adminTable()->selectRow(2);
+    QTest::keyClick(panel.adminTable(), Qt::Key_End);
+    ASSERT_EQ(panel.adminTable()->selectedItems().size(), 1);
+    EXPECT_EQ(panel.adminTable()->selectedItems().first()->row(), 34);
+    EXPECT_EQ(panel.adminMessageText()->text().toStdString(), panel.presenter().adminHelpText(34));
+    QTest::keyClick(panel.adminTable(), Qt::Key_Home);
+    ASSERT_EQ(panel.adminTable()->selectedItems().size(), 1);
+    EXPECT_EQ(panel.adminTable()->selectedItems().first()->row(), 0);
+    QTest::keyClick(panel.adminTable(), Qt::Key_Down);
+    EXPECT_EQ(panel.adminTable()->selectedItems().first()->row(), 1) << "the other keys move as before";
     panel.adminTable()->selectRow(2);
     photograph(&panel, "admin");
     panel.StartupScreenButton();

@@ -26,6 +26,7 @@
 #include "support/TempDir.h"
 #include "support/TestGame.h"
 
+#include <QApplication>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QLabel>
@@ -230,6 +231,69 @@ TEST_F(FlashGamePanelsTest, AFlashCardPanelShowsItsAnswersShuffledOnButtons)
         QTest::mouseClick(panel.doneButton(), Qt::LeftButton);
     });
     panel.runModal();
+}
+
+TEST_F(FlashGamePanelsTest, TheAnswerButtonsAreChosenFromTheKeyboard)
+{
+    saveOptions(3, 1, 1, 1);
+    TachistoscopeGamePanel panel;
+    ASSERT_TRUE(panel.initialize());
+    panel.resize(760, 560);
+    Game3View& view = *panel.game3View();
+    const auto buttonOf = [&](const std::string& title) {
+        for (int i = 1; i <= 4; ++i)
+            if (view.answerButton(i)->text().toStdString() == title)
+                return i;
+        return 0;
+    };
+    inModalRun([&] {
+        // The keys 1 to 4 choose the answers in reading order, the keypad's too.
+        flash(panel);
+        const std::string flashed = view.flashText();
+        flashTimeOver(panel, [&] { return view.answerButton(1)->isVisible(); });
+        const int right = buttonOf(flashed);
+        ASSERT_NE(right, 0);
+        QTest::keyClick(&panel, static_cast<Qt::Key>(Qt::Key_0 + right));
+        EXPECT_EQ(panel.correctText()->text(), QStringLiteral("1"));
+        EXPECT_TRUE(answerControlsHidden(view));
+        QTest::keyClick(&panel, Qt::Key_1);
+        EXPECT_EQ(panel.incorrectText()->text(), QStringLiteral("0")) << "no answer is asked for";
+
+        flash(panel);
+        const std::string second = view.flashText();
+        flashTimeOver(panel, [&] { return view.answerButton(1)->isVisible(); });
+        const int wrong = buttonOf(second) == 4 ? 3 : 4;
+        QTest::keyClick(&panel, static_cast<Qt::Key>(Qt::Key_0 + wrong), Qt::KeypadModifier);
+        EXPECT_EQ(panel.incorrectText()->text(), QStringLiteral("1"));
+
+        // Tab reaches the answers in order, Return presses the one that has the focus and
+        // not the panel's Done, and the space bar still starts the next turn.
+        flash(panel);
+        const std::string third = view.flashText();
+        flashTimeOver(panel, [&] { return view.answerButton(1)->isVisible(); });
+        const int target = buttonOf(third);
+        ASSERT_NE(target, 0);
+        for (int i = 1; i <= target; ++i)
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &panel, Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), view.answerButton(target));
+        picture(&panel, "tachistoscope-keyboard");
+        QTest::keyClick(view.answerButton(target), Qt::Key_Return);
+        EXPECT_EQ(panel.correctText()->text(), QStringLiteral("2"));
+        EXPECT_TRUE(panel.isVisible()) << "Return answered; it did not press Done";
+        EXPECT_TRUE(answerControlsHidden(view));
+        EXPECT_FALSE(view.answerButton(target)->hasFocus());
+
+        flash(panel);
+        flashTimeOver(panel, [&] { return view.answerButton(1)->isVisible(); });
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &panel, Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), view.answerButton(1));
+        QTest::keyClick(view.answerButton(1), Qt::Key_Space);
+        EXPECT_EQ(panel.correctText()->text().toInt() + panel.incorrectText()->text().toInt(), 3)
+            << "the space bar pressed no answer";
+        QTest::mouseClick(panel.doneButton(), Qt::LeftButton);
+    });
+    panel.runModal();
+    EXPECT_FALSE(panel.ticking());
 }
 
 TEST_F(FlashGamePanelsTest, TheViewDrawsItsColoursAndTheFlash)
