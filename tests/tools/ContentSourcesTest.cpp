@@ -148,8 +148,8 @@ TEST(ContentSources, GameTextsTheGamesCouldNotPlayAreRefused)
         const char* says;
     };
     const Case cases[] = {
-        {"three words", 1, "a b c d\ne f g\n", "less than 4 words"},
-        {"an empty line ends the list", 1, "a b c d\n\ne f g h\n", "less than 4 words"},
+        {"three words", 1, "a b c d\ne f g\n", "fewer than 4 words"},
+        {"an empty line ends the list", 1, "a b c d\n\ne f g h\n", "fewer than 4 words"},
         {"word too long", 2, "a b c d abcdefghijklm\n", "12 characters"},
         {"three sets", 3, "\"a\" \"b\" \"c\"\n", "4 sets"},
         {"line too long", 4, longCard, "255 bytes"},

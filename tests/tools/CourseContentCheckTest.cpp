@@ -13,6 +13,8 @@
 #include "course/files/CourseFileParser.h"
 #include "course/files/CourseFolders.h"
 #include "course/files/CourseTheme.h"
+#include "games/records/GameOptions.h"
+#include "games/records/GameVals.h"
 #include "games/texts/GameTextFileList.h"
 #include "platform/files/FileSystem.h"
 #include "platform/text/MacRoman.h"
@@ -24,7 +26,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <map>
+#include <optional>
+#include <regex>
 #include <set>
 #include <sstream>
 
@@ -385,6 +390,207 @@ TEST_F(CourseContentCheck, EveryActivityNamesWhatItRuns)
                                << use.second;
         }
         EXPECT_GE(matching, times) << use.first << " / " << use.second;
+    }
+}
+
+// What a game activity's description may say, read against the options its game takes at the
+// activity's level (course mode plays the level's presets) and against the same game's
+// activity before it in the course, if any.
+struct GameFacts {
+    int game = 0;
+    int level = 0;
+    std::int32_t color = 0;
+    GameOptionsRec options;
+};
+
+int numberWord(const std::string& word)
+{
+    static const std::map<std::string, int> numbers = {{"one", 1}, {"two", 2}, {"three", 3}, {"four", 4}, {"five", 5}};
+    const auto it = numbers.find(word);
+    return it == numbers.end() ? 0 : it->second;
+}
+
+// The rows the words of an Eye-Span item stand on: as many as the height spreads them over,
+// never more than there are words.
+int rowsOf(const GameOptionsRec& o)
+{
+    constexpr int kRows[] = {1, 2, 3, 4, 4};
+    return o.height >= 1 && o.height <= 5 ? std::min<int>(o.numWordsToFlash, kRows[o.height - 1]) : 0;
+}
+
+bool has(const std::string& text, const char* part)
+{
+    return text.find(part) != std::string::npos;
+}
+
+std::vector<std::string> gameDescriptionProblems(
+    const std::string& description, const GameFacts& now, const std::optional<GameFacts>& before)
+{
+    std::string d = description;
+    for (char& ch : d)
+        ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    std::vector<std::string> out;
+    const GameOptionsRec& o = now.options;
+    std::smatch m;
+    if (std::regex_search(d, m, std::regex(R"(\blevel (\d+))")) && std::stoi(m[1]) != now.level)
+        out.push_back("says level " + m[1].str() + ", plays level " + std::to_string(now.level));
+    if (has(d, "hardest") && now.level != kLastPresetLevel)
+        out.push_back("says the hardest level, plays level " + std::to_string(now.level));
+    if ((has(d, "light text on black") && now.color != kWhiteOnBlack)
+        || (has(d, "dark text on white") && now.color != kBlackOnWhite))
+        out.push_back("the colours it names are not those it plays in");
+    const bool eyeSpan = now.game <= 2;
+    if (has(d, "arrow keys") && !eyeSpan)
+        out.push_back("arrow keys in a game that takes none");
+    if (has(d, "ten flashes left unanswered") != eyeSpan)
+        out.push_back(eyeSpan ? "does not say that ten unanswered flashes stop the game"
+                              : "says unanswered flashes stop a game that waits for its answer");
+    if (now.game == 3 || now.game == 4) {
+        const bool typed = o.questionType == 2;
+        if (has(d, "type") != typed)
+            out.push_back(typed ? "the answer is typed at this level, the description does not say so"
+                                : "says type, the answers are buttons at this level");
+        if ((has(d, "pick") || has(d, "choose") || has(d, "keys 1 to 4")) == typed)
+            out.push_back(typed ? "offers answers to pick at a level that asks to type"
+                                : "does not say the answer is picked from four");
+    }
+    if (has(d, "same game") && !before)
+        out.push_back("\"the same game\" with no game of its kind before it");
+    if (std::regex_search(d, m, std::regex(R"(\b(\w+) levels? further on)"))) {
+        const int step = numberWord(m[1]);
+        if (!before || before->level + step != now.level)
+            out.push_back("says " + m[0].str() + ", comes after level "
+                + (before ? std::to_string(before->level) : std::string("none")));
+    }
+    if (before) {
+        const GameOptionsRec& b = before->options;
+        if (has(d, "wider apart") && !(o.width > b.width || o.height > b.height))
+            out.push_back("says wider apart, the spread is as before");
+        if (has(d, "shorter") && !(o.flashTime < b.flashTime))
+            out.push_back("says shorter, the flash time is as before");
+        if (std::regex_search(d, m, std::regex(R"(instead of (\w+))")) && numberWord(m[1]) != b.numWordsToFlash)
+            out.push_back("says " + m[0].str() + ", " + std::to_string(b.numWordsToFlash) + " flashed before");
+    }
+    if (std::regex_search(d, m, std::regex(R"(\b(\w+) words flash at once)")) && numberWord(m[1]) != 0
+        && numberWord(m[1]) != o.numWordsToFlash)
+        out.push_back("says " + m[0].str() + ", " + std::to_string(o.numWordsToFlash) + " flash");
+    if (std::regex_search(d, m, std::regex(R"(\b(\w+) rows)")) && numberWord(m[1]) != rowsOf(o))
+        out.push_back("says " + m[0].str() + ", the words stand on " + std::to_string(rowsOf(o)));
+    if (has(d, "edge to edge") && o.width != 3)
+        out.push_back("says edge to edge at a narrower width");
+    return out;
+}
+
+GameFacts factsOf(int game, int level, std::int32_t color = kBlackOnWhite)
+{
+    GameFacts f {game, level, color, {}};
+    GameTextFileList texts(static_cast<std::uint32_t>(game));
+    GameOptions::getDefaultsForGame(game, level, f.options, texts.list());
+    return f;
+}
+
+TEST(CourseDescriptionReader, FindsWhatADescriptionSaysWrongly)
+{
+    lumtest::TempDataFolder data;
+    data.seams().useSourceStringTables();
+    struct Case {
+        const char* description;
+        int game;
+        int level;
+        int levelBefore; // 0: no game of its kind before
+        std::size_t problems;
+    };
+    const Case cases[] = {
+        {"Catch a group and type it back.", 3, 1, 0, 2},
+        {"Pick it out of four with the keys 1 to 4.", 3, 5, 0, 0},
+        {"Pick it out of four with the keys 1 to 4.", 3, 6, 0, 2},
+        {"Type the right answer. Played at level 6.", 4, 6, 0, 0},
+        {"Type the right answer. Played at level 6.", 4, 7, 0, 1},
+        {"Say with the arrow keys. The game stops after ten flashes left unanswered.", 1, 3, 0, 0},
+        {"Say with the arrow keys.", 2, 3, 0, 1},
+        {"Say it. The game stops after ten flashes left unanswered.", 5, 3, 0, 1},
+        {"The same game one level further on: the words flash wider apart. The game stops after ten flashes "
+         "left unanswered.",
+            1, 3, 1, 2},
+        {"The same game two levels further on: the words flash wider apart, from edge to edge and over three "
+         "rows. The game stops after ten flashes left unanswered.",
+            1, 7, 5, 0},
+        {"The same game two levels further on: three words flash at once instead of two, on two rows. The game "
+         "stops after ten flashes left unanswered.",
+            1, 5, 3, 0},
+        {"The same game two levels further on: four words flash at once instead of three, on three rows. The "
+         "game stops after ten flashes left unanswered.",
+            1, 5, 3, 3},
+        {"The same game: choose one, with a shorter flash. Played at level 5, the hardest of the preset levels.", 4, 5,
+            0, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.description);
+        const auto before = c.levelBefore ? std::optional<GameFacts>(factsOf(c.game, c.levelBefore)) : std::nullopt;
+        const auto problems = gameDescriptionProblems(c.description, factsOf(c.game, c.level), before);
+        std::string all;
+        for (const auto& p : problems)
+            all += p + "; ";
+        EXPECT_EQ(problems.size(), c.problems) << all;
+    }
+    EXPECT_EQ(
+        gameDescriptionProblems("Pick one with the keys 1 to 4, light text on black.", factsOf(3, 2), {}).size(), 1u);
+    EXPECT_TRUE(gameDescriptionProblems("Pick one with the keys 1 to 4.", factsOf(3, 2, kWhiteOnBlack), {}).empty());
+}
+
+TEST_F(CourseContentCheck, EveryDescriptionSaysWhatItsActivityDoes)
+{
+    static const std::regex levelWord(R"(\blevel (\d+))");
+    for (const auto& c : allCourses()) {
+        SCOPED_TRACE(c.theme + "/" + c.set + "/" + c.course);
+        Course course(c.theme, c.set);
+        const CourseDef* def = nullptr;
+        ASSERT_TRUE(course.getCourseDef(def, c.course));
+        std::map<int, GameFacts> lastOfGame;
+        for (int i = 0; i < def->numActivities; ++i) {
+            const Activity& a = def->activities[i];
+            const std::string d = utf8(a.description());
+            SCOPED_TRACE("activity " + std::to_string(i + 1) + ": " + d);
+            std::smatch m;
+            switch (a.type) {
+            case DETERMINE_BRS:
+            case SELF_PACED_TEST: {
+                // The story's level is the one its set's stories are named by.
+                const std::string part = utf8(a.type == DETERMINE_BRS ? activityField(a.determineBRS.storyPart)
+                                                                      : activityField(a.selfPacedTest.storyPart));
+                ASSERT_TRUE(std::regex_search(d, m, levelWord));
+                EXPECT_EQ("Level " + m[1].str(), part);
+                break;
+            }
+            case NORMAL_DRILL: {
+                // A speed the description promises is the one its drill set is built for.
+                const std::string set = utf8(activityField(a.normalDrill.drillSet));
+                if (has(d, "twice") || has(d, "double"))
+                    EXPECT_TRUE(has(set, "2x") || has(set, "Double")) << set;
+                if (has(d, "three times"))
+                    EXPECT_TRUE(has(set, "3x") || has(set, "Triple")) << set;
+                if (has(d, "goal speed"))
+                    EXPECT_TRUE(has(set, "Goal")) << set;
+                break;
+            }
+            case GAME1:
+            case GAME2:
+            case GAME3:
+            case GAME4:
+            case GAME5: {
+                const GameActivity& g = *a.gameActivity();
+                const GameFacts now = factsOf(a.gameNumber(), g.level, g.color);
+                const auto it = lastOfGame.find(a.gameNumber());
+                const auto before = it == lastOfGame.end() ? std::nullopt : std::optional<GameFacts>(it->second);
+                for (const auto& problem : gameDescriptionProblems(d, now, before))
+                    ADD_FAILURE() << problem;
+                lastOfGame[a.gameNumber()] = now;
+                break;
+            }
+            default:
+                break;
+            }
+        }
     }
 }
 

@@ -4,10 +4,12 @@
 #include "BuiltInContentInstall.h"
 #include "tools/ContentSources.h"
 
+#include "core/messages/DisplayKeys.h"
 #include "core/packages/GameTextPackageUnpacker.h"
 #include "core/packages/PackageWriter.h"
 #include "games/eyespan/EyeSpanText.h"
 #include "games/flash/FlashGameText.h"
+#include "games/flash/TypedAnswer.h"
 #include "games/records/GameOptions.h"
 #include "games/scan/ScanTokens.h"
 #include "games/texts/GameTextFileList.h"
@@ -15,6 +17,7 @@
 #include "games/texts/GameTextValidator.h"
 #include "platform/files/FileSystem.h"
 #include "platform/text/MacRoman.h"
+#include "platform/text/StringTables.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -331,7 +334,7 @@ TEST(BuiltInGameTexts, EveryTextPassesItsGamesCheckAndGivesItsGameItems)
                 std::set<std::string> choices;
                 const std::size_t first = game == 4 ? 2 : 0;
                 for (std::size_t i = first; i < item.size(); ++i)
-                    choices.insert(game == 4 ? lower(item[i]) : item[i]);
+                    choices.insert(game == 4 ? TypedAnswer::comparable(platform::macRomanToUtf8(item[i])) : item[i]);
                 EXPECT_EQ(choices.size(), item.size() - first) << item[0];
             }
         }
@@ -390,6 +393,61 @@ TEST(BuiltInGameTexts, FlashCardFactsAreRight)
         for (std::size_t wrong = 3; wrong < 6; ++wrong)
             EXPECT_NE(card[wrong], std::to_string(result));
     }
+}
+
+// The example line of a game's help in the text editor: after "for example: ", as many words
+// (games 1 and 2) or quoted sets (games 3 and 4) as a line of the game holds.
+std::string exampleOf(const std::string& help, int game)
+{
+    const std::string lead = "for example: ";
+    const std::size_t at = help.find(lead);
+    if (at == std::string::npos)
+        return {};
+    const std::string rest = help.substr(at + lead.size());
+    std::size_t end = 0;
+    if (game <= 2) {
+        for (int word = 0; word < kWordsPerLine[game - 1] && end != std::string::npos; ++word)
+            end = rest.find_first_of(" .", end + (word > 0));
+    } else {
+        for (int quote = 0; quote < 2 * kSetsPerLine[game - 3] && end != std::string::npos; ++quote)
+            end = rest.find('"', end + (quote > 0));
+        if (end != std::string::npos)
+            ++end;
+    }
+    return end == std::string::npos ? std::string() : rest.substr(0, end);
+}
+
+TEST(BuiltInGameTexts, TheEditorsHelpSaysEachGamesRuleWithAnExampleLineOfItsOwnTexts)
+{
+    std::map<std::string, std::string, std::less<>> display;
+    ASSERT_TRUE(platform::StringTables::parse(lumtest::readAll(kContent + "/../strings/Display.strings"), display));
+    const std::pair<int, const char*> helps[]
+        = {{1, DisplayKeys::kEyeSpanDescript}, {2, DisplayKeys::kEyeSpanCompDescript},
+            {3, DisplayKeys::kTachistoscopeDescript}, {4, DisplayKeys::kFlashCardDescript}};
+    for (const auto& [game, key] : helps) {
+        SCOPED_TRACE(key);
+        ASSERT_EQ(display.count(key), 1u);
+        const std::string& help = display.find(key)->second;
+        const std::string example = exampleOf(help, game);
+        ASSERT_FALSE(example.empty()) << help;
+        const auto fault = GameTextValidator::validateText(game, example);
+        EXPECT_FALSE(fault) << example << ": " << fault->message;
+        // A line the built-in texts hold, so the example plays as the game means it to.
+        bool shipped = false;
+        for (const auto& e : sourcesOf(game))
+            shipped = shipped
+                || ("\r\n" + platform::macRomanToUtf8(e.content)).find("\r\n" + example + "\r\n") != std::string::npos;
+        EXPECT_TRUE(shipped) << example;
+    }
+    // Eye-Span Comprehension's words have parts of their own: the help names them.
+    const std::string& comprehension = display.find(DisplayKeys::kEyeSpanCompDescript)->second;
+    EXPECT_NE(comprehension.find("Word 1 is the odd word"), std::string::npos);
+    EXPECT_NE(comprehension.find("words 2 to 5 are the group"), std::string::npos);
+
+    EXPECT_EQ(exampleOf("five words, for example: a b c d e (and more).", 2), "a b c d e");
+    EXPECT_EQ(exampleOf("for example: a b c", 1), "");
+    EXPECT_EQ(exampleOf("for example: \"a\" \"b\" \"c\" \"d\". Then", 3), "\"a\" \"b\" \"c\" \"d\"");
+    EXPECT_EQ(exampleOf("no example", 3), "");
 }
 
 TEST(BuiltInGameTexts, PackagesInstallTheTextsAndNeverAUsersOwn)

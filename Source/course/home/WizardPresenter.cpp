@@ -343,6 +343,6 @@ std::string WizardPresenter::percentText(double percent)
 std::string WizardPresenter::speedText(std::int32_t wordsPerMinute)
 {
     if (wordsPerMinute == 0)
-        return "Undefined";
+        return "Undetermined";
     return std::to_string(wordsPerMinute) + " Words Per Minute.";
 }

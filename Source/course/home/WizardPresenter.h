@@ -116,7 +116,7 @@ public:
 
     /// "%d %" of a percentage, rounded to the nearest whole number.
     static std::string percentText(double percent);
-    /// "%d Words Per Minute." of a speed; "Undefined" for 0.
+    /// "%d Words Per Minute." of a speed; "Undetermined" for 0.
     static std::string speedText(std::int32_t wordsPerMinute);
 
 private:

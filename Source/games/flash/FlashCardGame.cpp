@@ -1,7 +1,7 @@
 #include "games/flash/FlashCardGame.h"
 
-#include "core/lists/LumStringList.h"
 #include "games/flash/FlashGameText.h"
+#include "games/flash/TypedAnswer.h"
 #include "platform/text/MacRoman.h"
 
 #include <optional>
@@ -29,8 +29,7 @@ std::string FlashCardGame::question() const
 bool FlashCardGame::judge(const std::string& answer) const
 {
     const std::optional<std::string> bytes = answerBytes(answer);
-    return bytes
-        && LumStringList::equalIgnoringCase(platform::macRomanToUtf8(*bytes), platform::macRomanToUtf8(m_AnswerText));
+    return bytes && TypedAnswer::sameAnswer(platform::macRomanToUtf8(*bytes), platform::macRomanToUtf8(m_AnswerText));
 }
 
 void FlashCardGame::answered(bool right)

@@ -4,7 +4,8 @@
 
 /// Game 4, Flash Card: each line is a card of six sets; set 1 flashes, set 2 is the question
 /// (it may be empty), set 3 the right answer and sets 4 to 6 wrong ones. The player picks
-/// among sets 3 to 6 in a random order or types the answer; case does not count. With the
+/// among sets 3 to 6 in a random order or types the answer, which is taken as a person types
+/// it (TypedAnswer: case, accents and "St." for "Saint" do not count). With the
 /// option to repeat wrong answers, a card answered wrongly comes again at the next turn,
 /// with its buttons in the same order.
 class FlashCardGame final : public FlashGame {

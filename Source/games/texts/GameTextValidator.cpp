@@ -78,8 +78,8 @@ Fault checkWordCounts(std::string_view text, int words)
                     line.start, line.end);
         }
         if (blanks < blanksAllowed)
-            return faultOf(words == 4 ? withText("Line contains less than 4 words:\n\n%s", shown)
-                                      : withText("Line contains less than 5 words:\n\n%s", shown),
+            return faultOf(words == 4 ? withText("Line contains fewer than 4 words:\n\n%s", shown)
+                                      : withText("Line contains fewer than 5 words:\n\n%s", shown),
                 line.start, line.end);
     }
     return std::nullopt;
@@ -119,8 +119,8 @@ std::string formatMessage(int sets, std::string_view line)
 
 std::string tooFewSetsMessage(int sets, std::string_view line)
 {
-    return sets == 4 ? withText("Line contains less than 4 text sets (surrounded by double quotes):\n\n%s", line)
-                     : withText("Line contains less than 6 text sets (surrounded by double quotes):\n\n%s.\n\nNote: "
+    return sets == 4 ? withText("Line contains fewer than 4 text sets (surrounded by double quotes):\n\n%s", line)
+                     : withText("Line contains fewer than 6 text sets (surrounded by double quotes):\n\n%s.\n\nNote: "
                                 "2nd text set can be empty (no text between double quotes).",
                          line);
 }

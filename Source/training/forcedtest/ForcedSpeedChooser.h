@@ -42,7 +42,7 @@ public:
     /// Before each showing: the speeds, the remembered rows, the stories and the option sets.
     void initialize();
 
-    /// "%d Words Per Minute", or "Undefined" while there is none.
+    /// "%d Words Per Minute", or "Undetermined" while there is none.
     std::string brsText() const { return SpeedRows::baseSpeedText(m_BRS); }
     std::string goalText() const { return SpeedRows::baseSpeedText(mGoalSpeed); }
 

@@ -90,7 +90,7 @@ std::string SpeedRows::approximateText(std::int64_t speed, std::int32_t unit, co
 std::string SpeedRows::baseSpeedText(std::int32_t wordsPerMinute)
 {
     if (wordsPerMinute == 0)
-        return "Undefined";
+        return "Undetermined";
     return std::to_string(wordsPerMinute) + " Words Per Minute";
 }
 

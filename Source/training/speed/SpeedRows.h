@@ -84,7 +84,7 @@ public:
     /// "Approximately %d Words Per Minute" (and the pace's assumption) for a speed in a unit
     /// other than words per minute.
     static std::string approximateText(std::int64_t speed, std::int32_t unit, const TextPace& pace);
-    /// "%d Words Per Minute", or "Undefined" for 0.
+    /// "%d Words Per Minute", or "Undetermined" for 0.
     static std::string baseSpeedText(std::int32_t wordsPerMinute);
     /// True for a speed a run can be paced at: 1 to the options' highest speed.
     static bool paceable(std::int64_t speed);

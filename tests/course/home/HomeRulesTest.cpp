@@ -68,14 +68,14 @@ TEST(HomeTabGate, EditionOneAllowsEveryTabAndOtherEditionsKeepOthersOut)
     EXPECT_EQ(HomeTabGate::messageKey(Gate::Allowed), nullptr);
 }
 
-TEST(WizardTexts, PercentsRoundToWholeNumbersAndSpeedsSayWhenUndefined)
+TEST(WizardTexts, PercentsRoundToWholeNumbersAndSpeedsSayWhenUndetermined)
 {
     EXPECT_EQ(WizardPresenter::percentText(200.0 / 3.0), "67 %");
     EXPECT_EQ(WizardPresenter::percentText(100.0 / 6.0), "17 %");
     EXPECT_EQ(WizardPresenter::percentText(33.0), "33 %");
     EXPECT_EQ(WizardPresenter::percentText(0.0), "0 %");
     EXPECT_EQ(WizardPresenter::percentText(100.0), "100 %");
-    EXPECT_EQ(WizardPresenter::speedText(0), "Undefined");
+    EXPECT_EQ(WizardPresenter::speedText(0), "Undetermined");
     EXPECT_EQ(WizardPresenter::speedText(350), "350 Words Per Minute.");
 }
 

@@ -14,6 +14,7 @@
 #include "games/records/GameOptions.h"
 #include "games/records/GameRecordFile.h"
 #include "games/texts/GameTextLines.h"
+#include "platform/text/MacRoman.h"
 #include "support/TestGame.h"
 
 #include <gtest/gtest.h>
@@ -299,7 +300,7 @@ TEST_F(FlashGamesTest, EachGameJudgesCaseItsOwnWay)
         {"cat", true, true},
         {"Cat", false, true},
         {"CAT", false, true},
-        {"cat ", false, false},
+        {"cat ", false, true},
         {"", false, false},
         {"c\xE7\x8C\xAB", false, false},
     };
@@ -321,6 +322,49 @@ TEST_F(FlashGamesTest, EachGameJudgesCaseItsOwnWay)
         four.questionAnswered(c.answer);
         EXPECT_EQ(mView.scores.right, c.rightInGame4 ? 1 : 0) << c.answer;
         EXPECT_EQ(mView.scores.wrong, c.rightInGame4 ? 0 : 1) << c.answer;
+    }
+}
+
+TEST_F(FlashGamesTest, AFlashCardTakesATypedAnswerAsAPersonSpellsIt)
+{
+    // Accents, "St." for "Saint" and extra blanks do not count, either way round; other
+    // letters still do.
+    const struct {
+        const char* card; // UTF-8
+        const char* typed;
+        bool right;
+    } cases[] = {
+        {"Saint Paul", "Saint Paul", true},
+        {"Saint Paul", "St. Paul", true},
+        {"Saint Paul", "st paul", true},
+        {"Saint Paul", "  saint   paul ", true},
+        {"St. Paul", "Saint Paul", true},
+        {"Saint Paul", "Paul", false},
+        {"Saint Paul", "Stpaul", false},
+        {"Saint Paul", "Minneapolis", false},
+        {"Brasilia", "Bras\u00EDlia", true},
+        {"Bras\u00EDlia", "Brasilia", true},
+        {"Bras\u00EDlia", "BRAS\u00CDLIA", true},
+        {"Bogot\u00E1", "Bogota", true},
+        {"Bogota", "Bogot\u00E1", true},
+        {"Bogota", "Bogot\u00E0", true},
+        {"Bogota", "Bogote", false},
+        {"Asunci\u00F3n", "asuncion", true},
+        {"Reykjav\u00EDk", "Reykjavik", true},
+        {"Yaound\u00E9", "Yaounde", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.card) + " / " + c.typed);
+        const auto answer = platform::utf8ToMacRoman(c.card);
+        ASSERT_TRUE(answer);
+        writeGameText(4, "# 01 - US State Capitals 1",
+            lumtest::quotedLine({"Card", "Its capital?", answer->c_str(), "Dallas", "Houston", "El Paso"}));
+        auto& four = ready<FlashCardGame>(2);
+        turn();
+        EXPECT_TRUE(four.dataEntry());
+        four.questionAnswered(c.typed);
+        EXPECT_EQ(mView.scores.right, c.right ? 1 : 0);
+        EXPECT_EQ(mView.scores.wrong, c.right ? 0 : 1);
     }
 }
 

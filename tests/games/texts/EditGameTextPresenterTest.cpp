@@ -119,7 +119,7 @@ TEST_F(EditGameTextPresenterTest, ATextThatFailsItsCheckIsToldSelectedAndNotWrit
     type("ab cd ef gh\nab cd ef");
     mView.mSaveAnswers.push_back("Short");
     EXPECT_FALSE(mEditor.saveTheGame(false));
-    EXPECT_EQ(lastAlert(), "Line contains less than 4 words:\n\nab cd ef");
+    EXPECT_EQ(lastAlert(), "Line contains fewer than 4 words:\n\nab cd ef");
     EXPECT_EQ(mView.mSelection, (std::pair<std::size_t, std::size_t> {12, 20}));
     EXPECT_EQ(mView.mSaveRuns, 0);
     EXPECT_FALSE(exists("Short"));

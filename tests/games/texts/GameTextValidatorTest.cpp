@@ -52,17 +52,17 @@ TEST_F(GameTextValidatorTest, EachRuleOfEachGameGivesItsMessageAndSelection)
     const Case cases[] = {
         // Eye-Span
         {"four words pass", 1, "red green blue gold\nab cd ef gh\n", "", 0, ""},
-        {"three words", 1, "red green blue gold\nab cd ef", "Line contains less than 4 words:\n\nab cd ef", 2,
+        {"three words", 1, "red green blue gold\nab cd ef", "Line contains fewer than 4 words:\n\nab cd ef", 2,
             "ab cd ef"},
         {"two blanks between words", 1, "ab cd  ef gh", "Line contains more than 4 words:\n\nab cd  ef gh", 2,
             "ab cd  ef gh"},
-        {"an empty line inside", 1, "ab cd ef gh\n\nab cd ef gh", "Line contains less than 4 words:\n\n", 2, ""},
+        {"an empty line inside", 1, "ab cd ef gh\n\nab cd ef gh", "Line contains fewer than 4 words:\n\n", 2, ""},
         {"twelve letters pass", 1, n(12) + " b c d", "", 0, ""},
         {"a word over its limit", 1, "ab " + n(13) + " c d", "Words can only be 12 characters:\n\n" + n(13), 2, n(13)},
         {"no text", 1, " \n\n", key(ErrorKeys::kNoText), 1, ""},
         // Eye-Span Comprehension
         {"five words pass", 2, "a b c d e", "", 0, ""},
-        {"four words", 2, "a b c d", "Line contains less than 5 words:\n\na b c d", 2, "a b c d"},
+        {"four words", 2, "a b c d", "Line contains fewer than 5 words:\n\na b c d", 2, "a b c d"},
         {"six words", 2, "a b c d e f", "Line contains more than 5 words:\n\na b c d e f", 2, "a b c d e f"},
         {"a long word selects its last letter", 2, "a b c d " + n(12) + "z",
             "Words can only be 12 characters:\n\n" + n(12) + "z", 2, "z"},
@@ -89,7 +89,7 @@ TEST_F(GameTextValidatorTest, EachRuleOfEachGameGivesItsMessageAndSelection)
                 + ".  Make sure there are 4 sets of text surrounded by double quotes.",
             2, sets({"a", "b", "c"})},
         {"a line without quotes", 3, sets({"a", "b", "c", "d"}) + "\nplain words",
-            "Line contains less than 4 text sets (surrounded by double quotes):\n\nplain words", 2, "plain words"},
+            "Line contains fewer than 4 text sets (surrounded by double quotes):\n\nplain words", 2, "plain words"},
         // Flash Card
         {"six sets with an empty second pass", 4, sets({n(60), "", "c", "d", "e", n(30)}), "", 0, ""},
         {"set one over its limit", 4, sets({n(61), "b", "c", "d", "e", "f"}),
@@ -99,7 +99,7 @@ TEST_F(GameTextValidatorTest, EachRuleOfEachGameGivesItsMessageAndSelection)
         {"an empty third set", 4, sets({"a", "b", "", "d", "e", "f"}), key(ErrorKeys::kNoText), 2, "\""},
         {"a blank first set", 4, sets({" ", "b", "c", "d", "e", "f"}), key(ErrorKeys::kBlankTextSetErr), 2, "\""},
         {"an unclosed fifth set", 4, sets({"a", "b", "c", "d"}) + " \"e",
-            "Line contains less than 6 text sets (surrounded by double quotes):\n\n" + sets({"a", "b", "c", "d"})
+            "Line contains fewer than 6 text sets (surrounded by double quotes):\n\n" + sets({"a", "b", "c", "d"})
                 + " \"e.\n\nNote: 2nd text set can be empty (no text between double quotes).",
             2, sets({"a", "b", "c", "d"}) + " \"e"},
         {"an opening quote without a blank before it", 4, "\"a\" \"b\"x\"c\" \"d\" \"e\" \"f\"",
@@ -158,7 +158,7 @@ TEST_F(GameTextValidatorTest, StoredTextsAreCheckedInTheFormTheyAreSavedIn)
     EXPECT_FALSE(GameTextValidator::validateStored(1, "a b c d\r\ne f g h\r\n"));
     const auto fault = GameTextValidator::validateStored(1, "a b c d\r\ne f g\r\n");
     ASSERT_TRUE(fault);
-    EXPECT_EQ(fault->message, "Line contains less than 4 words:\n\ne f g");
+    EXPECT_EQ(fault->message, "Line contains fewer than 4 words:\n\ne f g");
     EXPECT_TRUE(GameTextValidator::validateStored(3, "\r\n\r\n"));
 }
 

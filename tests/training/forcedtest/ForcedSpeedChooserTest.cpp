@@ -86,8 +86,8 @@ TEST_F(ForcedSpeedChooserTest, AFirstOpeningShowsTheDefaultsAndTheSpeedsTheUserH
     mPrefs.setIntValue(SpeedRows::kTimesBrs, PrefKeys::kForcedSpeedRelativeType);
     mBrs = 0; // without a base reading speed the relative row is not offered
     mChooser.initialize();
-    EXPECT_EQ(mChooser.brsText(), "Undefined");
-    EXPECT_EQ(mChooser.goalText(), "Undefined");
+    EXPECT_EQ(mChooser.brsText(), "Undetermined");
+    EXPECT_EQ(mChooser.goalText(), "Undetermined");
     const SpeedRows::Values& v = mChooser.rows().values();
     EXPECT_EQ(v.row, SpeedRows::kExplicit);
     EXPECT_EQ(mPrefs.intValue(PrefKeys::kForcedSpeedRelativeType), SpeedRows::kExplicit);

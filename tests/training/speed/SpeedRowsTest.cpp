@@ -149,8 +149,8 @@ TEST(SpeedRowsTest, OnlySpeedsFromOneToTheOptionsLimitCanBePaced)
     EXPECT_FALSE(SpeedRows::paceable(s.speed));
 }
 
-TEST(SpeedRowsTest, AMissingSpeedReadsUndefined)
+TEST(SpeedRowsTest, AMissingSpeedReadsUndetermined)
 {
-    EXPECT_EQ(SpeedRows::baseSpeedText(0), "Undefined");
+    EXPECT_EQ(SpeedRows::baseSpeedText(0), "Undetermined");
     EXPECT_EQ(SpeedRows::baseSpeedText(300), "300 Words Per Minute") << "spelt right";
 }

@@ -12,8 +12,8 @@ EyeSpanCompGamePanel::EyeSpanCompGamePanel(QWidget* parent)
     auto machine = std::make_unique<EyeSpanCompGame>(services(), *mGame1View);
     mGame = machine.get();
     setMachine(std::move(machine));
-    setHintText(
-        tr("Space starts and stops the game. Right arrow: all from the group. Left arrow: one is the odd word."));
+    setHintText(tr("Space starts and stops the game. Right arrow: all from the group. Left arrow: one is the odd word. "
+                   "Ten flashes left unanswered stop the game."));
 }
 
 void EyeSpanCompGamePanel::initializeView()

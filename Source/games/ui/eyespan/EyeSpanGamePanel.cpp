@@ -12,7 +12,8 @@ EyeSpanGamePanel::EyeSpanGamePanel(QWidget* parent)
     auto machine = std::make_unique<EyeSpanGame>(services(), *mGame1View);
     mGame = machine.get();
     setMachine(std::move(machine));
-    setHintText(tr("Space starts and stops the game. Right arrow: all the same word. Left arrow: different words."));
+    setHintText(tr("Space starts and stops the game. Right arrow: all the same word. Left arrow: different words. "
+                   "Ten flashes left unanswered stop the game."));
 }
 
 void EyeSpanGamePanel::initializeView()

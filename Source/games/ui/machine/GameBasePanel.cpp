@@ -110,6 +110,7 @@ GameBasePanel::GameBasePanel(std::int32_t game, QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     mDoneButton->setDefault(true);
     mHintText->setAlignment(Qt::AlignCenter);
+    mHintText->setWordWrap(true); // a hint of two sentences must not widen the panel
 
     auto* smileys = new QHBoxLayout;
     smileys->addStretch();

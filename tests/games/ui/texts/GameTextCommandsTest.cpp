@@ -168,7 +168,7 @@ TEST_F(GameTextCommandsTest, ImportProposesTheFileNameAsksAgainForANameInUseAndC
     commands.runTaskCode(1422);
     EXPECT_TRUE(second.finished());
     ASSERT_EQ(shown().size(), 1u);
-    EXPECT_EQ(shown()[0].text, "Line contains less than 4 words:\n\na b c");
+    EXPECT_EQ(shown()[0].text, "Line contains fewer than 4 words:\n\na b c");
     EXPECT_FALSE(platform::fs::exists(gameFile(1, "Short")));
 
     // A cancelled open dialog does nothing.
@@ -269,7 +269,7 @@ TEST_F(GameTextCommandsTest, AFaultySaveSelectsTheOffendingLineInTheEditorAndWri
     QTest::keyClicks(editor.textView(), QStringLiteral("f g h i"));
     editor.SaveButton(); // fails its check before any dialog opens
     ASSERT_EQ(shown().size(), 1u);
-    EXPECT_EQ(shown()[0].text, "Line contains less than 5 words:\n\nf g h i");
+    EXPECT_EQ(shown()[0].text, "Line contains fewer than 5 words:\n\nf g h i");
     EXPECT_EQ(editor.textView()->textCursor().selectedText(), QStringLiteral("f g h i"));
     EXPECT_TRUE(editor.presenter().isTextChanged());
     grab(&editor, "editor-fault");

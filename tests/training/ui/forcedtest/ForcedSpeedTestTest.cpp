@@ -159,7 +159,7 @@ TEST_F(ForcedSpeedTestTest, TaskCodeOneHundredAndOneRunsTheStoryAtTheChosenSpeed
     whenShown(dialog, [&] {
         windowHidden = !control.window()->isVisible();
         EXPECT_EQ(dialog->brsText()->text(), QStringLiteral("250 Words Per Minute"));
-        EXPECT_EQ(dialog->goalText()->text(), QStringLiteral("Undefined"));
+        EXPECT_EQ(dialog->goalText()->text(), QStringLiteral("Undetermined"));
         QTest::mouseClick(dialog->speedRow(1), Qt::LeftButton);
         EXPECT_TRUE(dialog->brsFactorEdit()->isVisible());
         // In the words of the story chosen, four letters each.
