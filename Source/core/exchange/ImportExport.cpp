@@ -280,7 +280,7 @@ bool ImportExport::importCustomOptionSet(const std::string& exportPath, const st
         return false;
     if (sections->empty() || !type::isCustomOptionSet(sections->front().header.type))
         return tell(ErrorKeys::kCustomOptImportErr);
-    if (newSetFile.empty() || fs::writeFileAtomically(newSetFile, sections->front().body) != platform::kNoErr)
+    if (newSetFile.empty() || !SetInstaller::writeUnlessSame(newSetFile, sections->front().body))
         return tell(ErrorKeys::kCustomOptSetCreateErr);
     return true;
 }
@@ -344,7 +344,7 @@ bool ImportExport::importDrillSet(
         return tell(ErrorKeys::kImportFileFormatErr);
     }
 
-    if (newSetFile.empty() || fs::writeFileAtomically(newSetFile, sections->front().body) != platform::kNoErr)
+    if (newSetFile.empty() || !SetInstaller::writeUnlessSame(newSetFile, sections->front().body))
         return tell(ErrorKeys::kDrillSetCreateErr);
     for (const OptionSet& set : optionSets)
         if (!SetInstaller::installFile(optionFolder, set.name, kSetFileSuffix, set.body))

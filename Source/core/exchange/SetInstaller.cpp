@@ -6,6 +6,8 @@
 #include "platform/files/FileErrors.h"
 #include "platform/files/FileSystem.h"
 
+#include <optional>
+
 namespace fs = platform::fs;
 
 namespace {
@@ -33,6 +35,53 @@ std::string SetInstaller::existingSpelling(
     return index < 0 ? setName : catalog.getStringAtIndex(index);
 }
 
+namespace {
+
+// True when the folder (not a link) holds exactly these files and nothing else.
+bool holdsExactly(const std::string& folder, const std::vector<SetInstaller::SetFile>& files)
+{
+    if (!fs::isRealDirectory(folder))
+        return false;
+    const auto entries = fs::list(folder);
+    if (!entries || entries->size() != files.size())
+        return false;
+    for (const auto& [fileName, bytes] : files) {
+        if (!fs::holdsBytes(folder + "/" + fileName, bytes))
+            return false;
+    }
+    // Same count, every file found: unless two carried files share a name, that is all of them.
+    for (const auto& entry : *entries) {
+        bool carried = false;
+        for (const auto& file : files)
+            carried = carried || file.first == entry.name;
+        if (!carried)
+            return false;
+    }
+    return true;
+}
+
+// Puts the built folder at the target when the volume cannot swap the two in one step.
+const char* moveIntoPlace(const std::string& parent, const std::string& fresh, const std::string& target)
+{
+    const std::optional<std::string> aside = fs::createTemporaryFolder(parent, SetInstaller::kWorkingFolderStem);
+    if (!aside)
+        return ErrorKeys::kFileCreateErr;
+    if (!fs::isRealDirectory(target))
+        fs::removeFile(*aside); // a link or file cannot be renamed over a folder
+    if (fs::rename(target, *aside) != platform::kNoErr) {
+        fs::removeFile(*aside);
+        return ErrorKeys::kFileCreateErr;
+    }
+    if (fs::rename(fresh, target) != platform::kNoErr) {
+        (void)fs::rename(*aside, target);
+        return ErrorKeys::kFileCreateErr;
+    }
+    fs::removeTree(*aside); // a link that stood there goes itself, never what it points at
+    return nullptr;
+}
+
+} // namespace
+
 const char* SetInstaller::installFolder(
     const std::string& parent, const std::string& setName, const std::vector<SetFile>& files)
 {
@@ -43,33 +92,36 @@ const char* SetInstaller::installFolder(
     if (targetPath.empty())
         return ErrorKeys::kFileCreateErr;
     const std::string target = withoutSlash(targetPath);
-    const std::string fresh = parent + kNewFolderName;
-    const std::string old = parent + kOldFolderName;
-    fs::removeTree(fresh);
-    if (fs::createFolder(fresh) != platform::kNoErr)
+    if (holdsExactly(target, files))
+        return nullptr; // nothing would change: the set keeps its files as they are
+    const std::optional<std::string> fresh = fs::createTemporaryFolder(parent, kWorkingFolderStem);
+    if (!fresh)
         return ErrorKeys::kFileCreateErr;
     for (const auto& [fileName, bytes] : files)
-        if (fs::writeFileAtomically(fresh + "/" + fileName, bytes) != platform::kNoErr) {
-            fs::removeTree(fresh);
+        if (fs::writeFileAtomically(*fresh + "/" + fileName, bytes) != platform::kNoErr) {
+            fs::removeTree(*fresh);
             return ErrorKeys::kDestinationWriteErr;
         }
-    const bool replacing = fs::existsNoFollow(target);
-    if (replacing) {
-        fs::removeTree(old);
-        if (fs::rename(target, old) != platform::kNoErr) {
-            fs::removeTree(fresh);
-            return ErrorKeys::kFileCreateErr;
+    const char* failure = nullptr;
+    if (!fs::existsNoFollow(target)) {
+        if (fs::rename(*fresh, target) != platform::kNoErr)
+            failure = ErrorKeys::kFileCreateErr;
+    } else {
+        // Swapped in one step, a kill leaves either set in place, never neither; the
+        // temporary folder then holds the old set, which goes with it.
+        switch (fs::exchange(*fresh, target)) {
+        case fs::Exchange::Swapped:
+            break;
+        case fs::Exchange::Unsupported:
+            failure = moveIntoPlace(parent, *fresh, target);
+            break;
+        case fs::Exchange::Failed:
+            failure = ErrorKeys::kFileCreateErr;
+            break;
         }
     }
-    if (fs::rename(fresh, target) != platform::kNoErr) {
-        if (replacing)
-            (void)fs::rename(old, target);
-        fs::removeTree(fresh);
-        return ErrorKeys::kFileCreateErr;
-    }
-    if (replacing)
-        fs::removeTree(old); // a link that stood there goes itself, never what it points at
-    return nullptr;
+    fs::removeTree(*fresh); // only ever the folder made above, whatever it holds now
+    return failure;
 }
 
 bool SetInstaller::installFile(
@@ -78,5 +130,10 @@ bool SetInstaller::installFile(
     if (folder.empty() || !fs::isRealDirectory(folder))
         return false;
     const std::string path = DataFolder::setPathIn(folder, existingSpelling(folder, setName, suffix), suffix);
-    return !path.empty() && fs::writeFileAtomically(path, bytes) == platform::kNoErr;
+    return !path.empty() && writeUnlessSame(path, bytes);
+}
+
+bool SetInstaller::writeUnlessSame(const std::string& path, std::string_view bytes)
+{
+    return fs::holdsBytes(path, bytes) || fs::writeFileAtomically(path, bytes) == platform::kNoErr;
 }

@@ -5,11 +5,13 @@
 #include <utility>
 #include <vector>
 
-/// Puts an imported set in place whole or not at all. A folder set is built in a hidden
-/// temporary folder beside the sets and renamed into place; a one-file set is written
-/// atomically. An existing set of the same name in another letter case is the one replaced,
-/// and keeps its spelling, so there is never a second set of that name. Nothing temporary
-/// is left behind, whatever fails.
+/// Puts an imported set in place whole or not at all. A folder set is built in a temporary
+/// folder of its own beside the sets (a hidden name no set can have, made afresh for each
+/// import) and swapped into place; a one-file set is written atomically. A set that already
+/// holds exactly the imported bytes is left untouched. An existing set of the same name in
+/// another letter case is the one replaced, and keeps its spelling, so there is never a second
+/// set of that name. Nothing temporary is left behind, whatever fails, and no folder the
+/// installer did not make is ever emptied.
 class SetInstaller final {
 public:
     SetInstaller() = delete;
@@ -33,7 +35,11 @@ public:
     static bool installFile(
         const std::string& folder, const std::string& setName, const std::string& suffix, std::string_view bytes);
 
-    /// The names of the temporary folders, kept beside the sets while an import runs.
-    static constexpr const char* kNewFolderName = ".import-new.tmp";
-    static constexpr const char* kOldFolderName = ".import-old.tmp";
+    /// True when the file is a regular file holding exactly these bytes, else writes them
+    /// atomically; true when the file holds them afterwards.
+    static bool writeUnlessSame(const std::string& path, std::string_view bytes);
+
+    /// The stem of the installer's temporary folders (see platform::fs::createTemporaryFolder);
+    /// what a killed import leaves of them goes at the next start.
+    static constexpr const char* kWorkingFolderStem = "import";
 };

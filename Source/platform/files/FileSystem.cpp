@@ -12,6 +12,7 @@
 #include <new>
 #include <random>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/time.h>
 #include <unistd.h>
 
@@ -374,6 +375,82 @@ bool isTemporaryFileName(const std::string& name)
             return false;
     }
     return true;
+}
+
+namespace {
+
+// "." + stem + "." + 16 hexadecimal digits + ".tmp", with a stem of its own when one is given.
+bool hasTemporaryForm(const std::string& name, const std::string* stem)
+{
+    if (!isTemporaryFileName(name))
+        return false;
+    return !stem || (name.size() == 1 + stem->size() + 21 && name.compare(1, stem->size(), *stem) == 0);
+}
+
+std::string randomTail()
+{
+    static thread_local std::mt19937_64 rng {std::random_device {}()};
+    char suffix[32];
+    std::snprintf(suffix, sizeof suffix, ".%016llx.tmp", static_cast<unsigned long long>(rng()));
+    return suffix;
+}
+
+} // namespace
+
+bool isTemporaryFolderName(const std::string& name, const std::string& stem)
+{
+    return hasTemporaryForm(name, &stem);
+}
+
+int removeStaleTemporaryFolders(const std::string& folder, const std::string& stem)
+{
+    auto entries = list(folder);
+    if (!entries)
+        return 0;
+    int removed = 0;
+    for (const Entry& entry : *entries) {
+        const std::string path = stripTrailingSlashes(folder) + "/" + entry.name;
+        if (isTemporaryFolderName(entry.name, stem) && isRealDirectory(path) && removeTree(path))
+            ++removed;
+    }
+    return removed;
+}
+
+std::optional<std::string> createTemporaryFolder(const std::string& parent, const std::string& stem)
+{
+    if (!isRealDirectory(parent))
+        return std::nullopt;
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        const std::string path = stripTrailingSlashes(parent) + "/." + stem + randomTail();
+        const std::int32_t rc = createFolder(path);
+        if (rc == kNoErr)
+            return path;
+        if (rc != kDupFNErr)
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+bool holdsBytes(const std::string& path, std::string_view bytes)
+{
+    const StoredBytes stored = readStoredFile(path, bytes.size());
+    return stored.status == ReadStatus::Read && stored.bytes == bytes;
+}
+
+Exchange exchange(const std::string& a, const std::string& b)
+{
+#if defined(SYS_renameat2)
+    constexpr unsigned kRenameExchange = 2; // RENAME_EXCHANGE
+    if (::syscall(SYS_renameat2, AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), kRenameExchange) == 0) {
+        syncFolder(parentPath(a));
+        return Exchange::Swapped;
+    }
+    return errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP ? Exchange::Unsupported : Exchange::Failed;
+#else
+    (void)a;
+    (void)b;
+    return Exchange::Unsupported;
+#endif
 }
 
 int removeStaleTemporaryFiles(const std::string& folder)

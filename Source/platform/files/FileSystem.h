@@ -99,6 +99,30 @@ bool isTemporaryFileName(const std::string& name);
 /// files with the names above, nothing else); answers how many were removed.
 int removeStaleTemporaryFiles(const std::string& folder);
 
+/// True for the names createTemporaryFolder gives its folders with this stem.
+bool isTemporaryFolderName(const std::string& name, const std::string& stem);
+/// Removes the temporary folders of this stem (real folders with the names above, with all
+/// they hold; never a link, never another name) that a crash left in the folder; answers how
+/// many were removed.
+int removeStaleTemporaryFolders(const std::string& folder, const std::string& stem);
+
+/// Makes a new, empty folder in parent named "." + stem + "." + 16 hexadecimal digits +
+/// ".tmp", a name no listed set can have. Made exclusively: whatever stands in the folder
+/// already is never taken over. Its path (without a trailing "/"), or nothing on failure.
+std::optional<std::string> createTemporaryFolder(const std::string& parent, const std::string& stem);
+
+/// True when the path is a regular file (not a link) holding exactly these bytes.
+bool holdsBytes(const std::string& path, std::string_view bytes);
+
+enum class Exchange {
+    Swapped, // each path now holds what the other held
+    Unsupported, // the volume cannot swap in one step; nothing changed
+    Failed, // nothing changed
+};
+/// Swaps what stands at two existing paths of one volume in one step, so that a crash
+/// leaves either the old or the new state and never neither.
+Exchange exchange(const std::string& a, const std::string& b);
+
 /// Replaces the data of an existing file in place (the file keeps its identity); never
 /// through a symbolic link.
 std::int32_t overwriteFile(const std::string& path, std::string_view bytes);

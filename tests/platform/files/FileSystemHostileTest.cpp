@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <optional>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -173,4 +174,66 @@ TEST(FileSystemHostile, ExistsNoFollowSeesWhatStandsAtThePathItself)
     EXPECT_FALSE(fs::existsNoFollow(dir.file("missing")));
     EXPECT_FALSE(fs::existsNoFollow(dir.file("nowhere")));
     EXPECT_FALSE(fs::exists(dangling)); // the following look finds nothing there
+}
+
+TEST(FileSystemHostile, TemporaryFoldersAreMadeAfreshAndOnlyTheirOwnGoAfterACrash)
+{
+    TempDir dir;
+    const std::optional<std::string> made = fs::createTemporaryFolder(dir.path(), "import");
+    ASSERT_TRUE(made);
+    const std::string name = fs::lastComponent(*made);
+    EXPECT_EQ(name.front(), '.');
+    EXPECT_TRUE(fs::isTemporaryFolderName(name, "import"));
+    EXPECT_FALSE(fs::isTemporaryFolderName(name, "other"));
+    EXPECT_EQ(fs::list(*made)->size(), 0U);
+    const std::optional<std::string> second = fs::createTemporaryFolder(dir.path(), "import");
+    ASSERT_TRUE(second);
+    EXPECT_NE(*second, *made);
+    EXPECT_FALSE(fs::createTemporaryFolder(dir.file("missing"), "import"));
+
+    dir.write(name + "/half.txt", "half a set");
+    dir.write(".import.00000000000000aa.tmp", "a file of that name is not a folder of ours");
+    const std::string kept[] = {
+        dir.mkdir(".import-new.tmp"), // no random part
+        dir.mkdir(".other.0123456789abcdef.tmp"), // another stem
+        dir.mkdir("import.0123456789abcdef.tmp"), // not hidden
+    };
+    TempDir outside;
+    const std::string target = outside.write("mine.txt", "outside bytes");
+    makeLink(outside.path(), dir.file(".import.fedcba9876543210.tmp"));
+
+    EXPECT_EQ(fs::removeStaleTemporaryFolders(dir.path(), "import"), 2);
+    EXPECT_FALSE(fs::existsNoFollow(*made));
+    EXPECT_FALSE(fs::existsNoFollow(*second));
+    for (const std::string& path : kept)
+        EXPECT_TRUE(fs::isRealDirectory(path)) << path;
+    EXPECT_TRUE(fs::isRegularFile(dir.file(".import.00000000000000aa.tmp")));
+    EXPECT_TRUE(fs::isSymbolicLink(dir.file(".import.fedcba9876543210.tmp")));
+    EXPECT_EQ(readAll(target), "outside bytes");
+}
+
+TEST(FileSystemHostile, AnExchangeSwapsTwoFoldersWhole)
+{
+    TempDir dir;
+    dir.write("a/one.txt", "one");
+    dir.write("b/two.txt", "two");
+    ASSERT_EQ(fs::exchange(dir.file("a"), dir.file("b")), fs::Exchange::Swapped); // the build host's volume can
+    EXPECT_EQ(readAll(dir.file("a/two.txt")), "two");
+    EXPECT_EQ(readAll(dir.file("b/one.txt")), "one");
+    EXPECT_FALSE(fs::existsNoFollow(dir.file("a/one.txt")));
+    EXPECT_EQ(fs::exchange(dir.file("a"), dir.file("missing")), fs::Exchange::Failed);
+    EXPECT_EQ(readAll(dir.file("a/two.txt")), "two");
+}
+
+TEST(FileSystemHostile, HoldsBytesComparesARegularFileExactly)
+{
+    TempDir dir;
+    const std::string file = dir.write("f", "abc");
+    EXPECT_TRUE(fs::holdsBytes(file, "abc"));
+    EXPECT_FALSE(fs::holdsBytes(file, "abcd"));
+    EXPECT_FALSE(fs::holdsBytes(file, "ab"));
+    EXPECT_FALSE(fs::holdsBytes(file, "abd"));
+    EXPECT_FALSE(fs::holdsBytes(makeLink(file, dir.file("link")), "abc")); // a link is replaced, never kept
+    EXPECT_FALSE(fs::holdsBytes(dir.file("missing"), ""));
+    EXPECT_TRUE(fs::holdsBytes(dir.write("empty", ""), ""));
 }

@@ -8,6 +8,7 @@
 #include "core/messages/ErrorKeys.h"
 #include "core/messages/LumAlert.h"
 #include "core/optionsets/CustomOptionsFiles.h"
+#include "core/sets/SetNameCheck.h"
 #include "platform/files/FileSystem.h"
 #include "support/TempDir.h"
 #include "training/comptests/TestFiles.h"
@@ -19,7 +20,9 @@
 
 #include <cstring>
 #include <map>
+#include <optional>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -346,12 +349,102 @@ TEST_F(SetExchangeTest, OlderTypeNumbersAreRead)
 TEST_F(SetExchangeTest, AFailedReplacementKeepsTheOldSetAndLeavesNoTemporaryFolder)
 {
     put("DrillText/Set/old.txt", "old");
-    // A stale temporary folder of an earlier run is cleared; a file that cannot be written
-    // (its folder does not exist) makes the build fail.
-    mData.root().mkdir("Lumivarro/DrillText/" + std::string(SetInstaller::kNewFolderName) + "/sub");
+    // A file that cannot be written (its folder does not exist) makes the build fail.
     const std::vector<SetInstaller::SetFile> files {{"a.txt", "a"}, {"missing/b.txt", "b"}};
     EXPECT_NE(SetInstaller::installFolder(data("DrillText/"), "set", files), nullptr);
     EXPECT_EQ(tree("DrillText/"), (std::map<std::string, std::string> {{"Set/", ""}, {"Set/old.txt", "old"}}));
+}
+
+TEST_F(SetExchangeTest, AnImportNeverEmptiesAFolderItDidNotMake)
+{
+    // Folders of the names earlier imports worked in (a set could be given them before names
+    // beginning with "." were refused) and one of the installer's own form made by someone
+    // else: each import makes a folder of its own and touches none of these.
+    put("DrillText/.import-new.tmp/mine.txt", "a set of that name");
+    put("DrillText/.import-old.tmp/mine.txt", "another");
+    put("Tests/.import-new.tmp/mine.sty", "a test set of that name");
+    const std::map<std::string, std::string> before = tree();
+    put("DrillText/Set/old.txt", "old");
+    put("Tests/Mine/a.sty", "old story");
+    put("ImportExport/texts.exp", section(21, "T", ExportFileLayout::record("new.txt", "new")));
+    put("ImportExport/tests.exp", section(24, "S", ExportFileLayout::record("b.sty", "new story")));
+    put("ImportExport/drill.exp", section(22, "D", "") + section(21, "Set", ExportFileLayout::record("c.txt", "c")));
+    ASSERT_TRUE(DrillFiles::importDrillSet("Set", exportFile("texts.exp")));
+    ASSERT_TRUE(TestFiles::importTestSet("Mine", exportFile("tests.exp")));
+    ASSERT_TRUE(DrillSessionFiles::importDrillSessionSet("New", exportFile("drill.exp")));
+    ASSERT_TRUE(DrillFiles::importDrillSet("Fresh", exportFile("texts.exp")));
+
+    std::map<std::string, std::string> after = tree();
+    for (const auto& [path, bytes] : before)
+        EXPECT_EQ(after[path], bytes) << path;
+    EXPECT_EQ(readAll(data("DrillText/Set/c.txt")), "c");
+    EXPECT_FALSE(fs::existsNoFollow(data("DrillText/Set/old.txt")));
+    EXPECT_EQ(readAll(data("Tests/Mine/b.sty")), "new story");
+    EXPECT_EQ(readAll(data("DrillText/Fresh/new.txt")), "new");
+    // Nothing of the imports' own is left beside the sets.
+    for (const char* parent : {"DrillText", "Tests"}) {
+        const std::vector<fs::Entry> entries = fs::list(data(parent)).value_or(std::vector<fs::Entry> {});
+        EXPECT_FALSE(entries.empty()) << parent;
+        for (const fs::Entry& entry : entries)
+            EXPECT_FALSE(fs::isTemporaryFolderName(entry.name, SetInstaller::kWorkingFolderStem)) << entry.name;
+    }
+}
+
+TEST_F(SetExchangeTest, TheInstallersWorkingFoldersHaveNamesNoSetCanHave)
+{
+    const std::optional<std::string> working
+        = fs::createTemporaryFolder(data("DrillText/"), SetInstaller::kWorkingFolderStem);
+    ASSERT_TRUE(working);
+    const std::string name = fs::lastComponent(*working);
+    // Every dialog that names a new set refuses it.
+    EXPECT_EQ(SetNameCheck::refusalOf(name, {ErrorKeys::kSetCreate, ErrorKeys::kStartWithBlank2}, nullptr),
+        ErrorKeys::kHiddenName);
+    fs::removeTree(*working);
+}
+
+TEST_F(SetExchangeTest, AnImportThatWouldWriteTheSameBytesWritesNothing)
+{
+    const std::string standard = "# Standard Options";
+    put("CustomOptions3/" + standard + ".db", "built-in options");
+    put("DrillText/# Built In/a.txt", "text a");
+    put("DrillText/# Built In/b.txt", "text b");
+    put("ImportExport/same.exp",
+        section(22, "D", "drills") + section(20, standard, "built-in options")
+            + section(21, "# Built In",
+                ExportFileLayout::record("a.txt", "text a") + ExportFileLayout::record("b.txt", "text b")));
+    struct stat options { };
+    struct stat folder { };
+    struct stat text { };
+    ASSERT_EQ(::stat(data("CustomOptions3/" + standard + ".db").c_str(), &options), 0);
+    ASSERT_EQ(::stat(data("DrillText/# Built In").c_str(), &folder), 0);
+    ASSERT_EQ(::stat(data("DrillText/# Built In/a.txt").c_str(), &text), 0);
+    const auto unchanged = [&](const std::string& relative, const struct stat& was) {
+        struct stat now { };
+        return ::stat(data(relative).c_str(), &now) == 0 && now.st_ino == was.st_ino
+            && now.st_mtim.tv_nsec == was.st_mtim.tv_nsec && now.st_mtim.tv_sec == was.st_mtim.tv_sec;
+    };
+
+    ASSERT_TRUE(DrillSessionFiles::importDrillSessionSet("Mine", exportFile("same.exp")));
+    EXPECT_EQ(readAll(data("Drills3/Mine.db")), "drills");
+    EXPECT_TRUE(unchanged("CustomOptions3/" + standard + ".db", options));
+    EXPECT_TRUE(unchanged("DrillText/# Built In", folder));
+    EXPECT_TRUE(unchanged("DrillText/# Built In/a.txt", text));
+
+    // A "#" set whose contents differ is still replaced, and so is a folder with one file more.
+    put("ImportExport/other.exp",
+        section(22, "D", "drills") + section(20, standard, "changed options")
+            + section(21, "# Built In", ExportFileLayout::record("a.txt", "text a")));
+    ASSERT_TRUE(DrillSessionFiles::importDrillSessionSet("Other", exportFile("other.exp")));
+    EXPECT_EQ(readAll(data("CustomOptions3/" + standard + ".db")), "changed options");
+    EXPECT_FALSE(unchanged("CustomOptions3/" + standard + ".db", options));
+    EXPECT_EQ(tree("DrillText/# Built In/"), (std::map<std::string, std::string> {{"a.txt", "text a"}}));
+
+    // The same set under another spelling is still the same set.
+    ASSERT_EQ(::stat(data("DrillText/# Built In").c_str(), &folder), 0);
+    put("ImportExport/spelt.exp",
+        section(22, "D", "drills") + section(21, "# BUILT IN", ExportFileLayout::record("a.txt", "text a")));
+    ASSERT_TRUE(DrillSessionFiles::importDrillSessionSet("Spelt", exportFile("spelt.exp")));
+    EXPECT_TRUE(unchanged("DrillText/# Built In", folder));
 }
 
 TEST_F(SetExchangeTest, SetsThatAreLinksNeverLetAnImportWriteThroughThem)
