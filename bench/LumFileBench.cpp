@@ -1,14 +1,20 @@
-// Loading, cleaning and counting 5 MB of text the way the File menu does.
+// Loading, cleaning and counting text the way the File menu does: 5 MB of made-up prose
+// step by step, and 50 MB of the documentation the system ships, read, cleaned and counted end
+// to end.
 #include "core/files/LumFile.h"
 #include "platform/files/FileSystem.h"
+#include "platform/text/MacRoman.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <random>
 #include <string>
+#include <system_error>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -140,5 +146,105 @@ void BM_GetWordCount(benchmark::State& state)
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
 BENCHMARK(BM_GetWordCount)->Unit(benchmark::kMillisecond);
+
+constexpr std::size_t kDocsSize = 50u << 20;
+
+// 50 MB of real text: the uncompressed documentation files under /usr/share/doc and the licence
+// texts, in name order, each taken whole when it holds no NUL byte; the set is gone through
+// again while it is short of the size. Empty when the system ships too little of it.
+const std::string& documentationText()
+{
+    static const std::string text = [] {
+        std::vector<std::string> paths;
+        std::error_code ec;
+        for (const char* root : {"/usr/share/doc", "/usr/share/common-licenses"}) {
+            std::filesystem::recursive_directory_iterator it(root, ec), end;
+            for (; !ec && it != end; it.increment(ec)) {
+                const std::filesystem::path& path = it->path();
+                const std::string extension = path.extension().string();
+                if (it->is_regular_file(ec) && !it->is_symlink(ec) && extension != ".gz" && extension != ".html"
+                    && extension != ".pdf" && extension != ".png")
+                    paths.push_back(path.string());
+            }
+            ec.clear();
+        }
+        std::sort(paths.begin(), paths.end());
+        std::string all;
+        for (const std::string& path : paths)
+            if (auto bytes = platform::fs::readFile(path); bytes && bytes->find('\0') == std::string::npos)
+                all += *bytes;
+        if (all.size() < (1u << 20))
+            return std::string();
+        std::string s;
+        s.reserve(kDocsSize);
+        while (s.size() < kDocsSize)
+            s.append(all, 0, std::min(all.size(), kDocsSize - s.size()));
+        return s;
+    }();
+    return text;
+}
+
+// What File > Open does with a text file, from the file on disk to the word count.
+void BM_OpenDocumentationEndToEnd(benchmark::State& state)
+{
+    if (documentationText().empty()) {
+        state.SkipWithError("too little documentation on this system");
+        return;
+    }
+    const std::string path
+        = (std::filesystem::temp_directory_path() / ("LumFileBench.docs." + std::to_string(::getpid()) + ".txt"))
+              .string();
+    if (platform::fs::writeFileAtomically(path, documentationText()) != 0) {
+        state.SkipWithError("cannot write the temporary file");
+        return;
+    }
+    std::int64_t words = 0;
+    for (auto _ : state) {
+        TextEncoding encoding = TextEncoding::MacRoman;
+        auto text = LumFile::readBufferFromFileCF(path, false, &encoding);
+        if (!text) {
+            state.SkipWithError("cannot read the temporary file");
+            break;
+        }
+        LumFile::cleanData(*text, true);
+        words = LumFile::getWordCount(*text);
+        benchmark::DoNotOptimize(words);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * documentationText().size()));
+    state.counters["words"] = static_cast<double>(words);
+    platform::fs::removeFile(path);
+}
+BENCHMARK(BM_OpenDocumentationEndToEnd)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The steps of the end-to-end run alone, on the same text held in memory.
+void BM_DocumentationStep(benchmark::State& state)
+{
+    const std::string& source = documentationText();
+    if (source.empty()) {
+        state.SkipWithError("too little documentation on this system");
+        return;
+    }
+    std::string text = source;
+    LumFile::cleanData(text, true);
+    for (auto _ : state) {
+        switch (state.range(0)) {
+        case 0:
+            benchmark::DoNotOptimize(platform::isValidUtf8(source));
+            break;
+        case 1: {
+            state.PauseTiming();
+            std::string copy = source;
+            state.ResumeTiming();
+            benchmark::DoNotOptimize(LumFile::cleanData(copy, true));
+            break;
+        }
+        default:
+            benchmark::DoNotOptimize(LumFile::getWordCount(text));
+        }
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * source.size()));
+    state.SetLabel(state.range(0) == 0 ? "utf8-check" : state.range(0) == 1 ? "clean" : "count");
+}
+BENCHMARK(BM_DocumentationStep)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 } // namespace

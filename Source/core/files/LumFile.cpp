@@ -1,5 +1,6 @@
 #include "core/files/LumFile.h"
 
+#include "core/files/ByteLanes.h"
 #include "core/files/ObjUtils.h"
 #include "core/files/StoryScramble.h"
 #include "core/messages/ErrorKeys.h"
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -250,6 +252,29 @@ std::int32_t LumFile::cleanData(std::string& text, bool removeAtSign)
     bool afterCR = false; // the byte before this one was a CR (an LF right after it goes)
     std::size_t i = 0;
     while (i < size) {
+        // Eight bytes of words and blanks in a row stay as they are, unless the run reaches
+        // the limit among them: copy them at once.
+        if (i + 8 <= size) {
+            const std::uint64_t word = bytelanes::load(in + i);
+            const std::uint64_t blank = bytelanes::lanesEqual(word, ' ');
+            const std::uint64_t plain = bytelanes::lanesAbove32(word) & ~bytelanes::lanesEqual(word, 0xFF);
+            if ((plain | blank) == bytelanes::kHighBits
+                && run + bytelanes::firstLane(blank) <= static_cast<std::size_t>(kMaxRun)) {
+                bytelanes::store(o + n, word);
+                n += 8;
+                i += 8;
+                afterCR = false;
+                if (blank == 0) {
+                    run += 8;
+                    blanks = 0;
+                } else {
+                    run = bytelanes::topLanesIn(plain);
+                    const unsigned trailing = bytelanes::topLanesIn(blank);
+                    blanks = trailing == 8 ? blanks + 8 : trailing;
+                }
+                continue;
+            }
+        }
         auto c = static_cast<unsigned char>(in[i]);
         const unsigned char cls = kCleanClasses[c];
         if (cls == kPlain) {
@@ -431,8 +456,24 @@ std::int32_t LumFile::getWordCount(std::string_view text)
         return 0;
     std::size_t count = 0;
     unsigned prevSep = 1;
-    unsigned cur = kWordClasses[b[0]];
-    for (std::size_t i = 1; i <= size; ++i) {
+    // Eight bytes at a time while a byte follows them: a word starts in each lane that is no
+    // separator after one that is; a start followed by a separator is a one-byte word, which
+    // counts only for the four letters.
+    std::size_t at = 0;
+    for (; at + 8 < size; at += 8) {
+        const std::uint64_t word = bytelanes::load(text.data() + at);
+        const std::uint64_t sep = bytelanes::lanesEqual(word, ' ') | bytelanes::lanesEqual(word, '\r');
+        const std::uint64_t before = (sep << 8) | (prevSep ? 0x80u : 0u);
+        const std::uint64_t after = (sep >> 8) | (kWordClasses[b[at + 8]] & 1u ? bytelanes::kHighBits << 56 : 0u);
+        const std::uint64_t starts = ~sep & bytelanes::kHighBits & before;
+        count += bytelanes::lanesIn(starts);
+        for (std::uint64_t single = starts & after; single != 0; single &= single - 1)
+            if ((kWordClasses[b[at + bytelanes::firstLane(single)]] & 2u) == 0)
+                --count;
+        prevSep = (sep >> 63) != 0;
+    }
+    unsigned cur = kWordClasses[b[at]];
+    for (std::size_t i = at + 1; i <= size; ++i) {
         const unsigned next = i < size ? kWordClasses[b[i]] : 1u;
         count += prevSep & ~cur & ((~next & 1u) | (cur >> 1));
         prevSep = cur & 1u;

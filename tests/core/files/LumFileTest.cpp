@@ -174,6 +174,108 @@ TEST(LumFileCleaning, CleanedTextKeepsItsShape)
     }
 }
 
+namespace {
+
+// The cleaning rules one byte at a time into a new string: what the in-place pass, which
+// copies eight plain bytes at once where it can, must answer for every text.
+std::string cleanedByteByByte(const std::string& in)
+{
+    auto continuation = [](unsigned char c) { return c >= 0x80 && c <= 0xBF; };
+    std::string out;
+    std::size_t run = 0;
+    std::size_t blanks = 0;
+    bool afterCR = false;
+    for (unsigned char c : in) {
+        if (c >= 33 && c <= 254) {
+            if (run == 255) {
+                std::size_t moved = 0;
+                unsigned char at = c;
+                while (continuation(at) && moved < 3 && moved < out.size()) {
+                    ++moved;
+                    at = static_cast<unsigned char>(out[out.size() - moved]);
+                }
+                if (continuation(at))
+                    moved = 0;
+                out.insert(out.size() - moved, 1, ' ');
+                run = moved;
+            }
+            out += static_cast<char>(c);
+            ++run;
+            blanks = 0;
+            afterCR = false;
+        } else if (c == ' ') {
+            out += ' ';
+            ++blanks;
+            run = 0;
+            afterCR = false;
+        } else if (c == '\r' || (c == '\n' && !afterCR)) {
+            out.resize(out.size() - blanks);
+            if (!out.empty())
+                out += '\r';
+            run = 0;
+            blanks = 0;
+            afterCR = c == '\r';
+        } else {
+            if (c == '\t') {
+                if (!out.empty())
+                    out += '\t';
+                run = 0;
+            }
+            blanks = 0;
+            afterCR = false;
+        }
+    }
+    while (!out.empty() && (out.back() == '\t' || out.back() == '\r' || out.back() == ' '))
+        out.pop_back();
+    return out;
+}
+
+std::int32_t wordsOneByOne(const std::string& text)
+{
+    std::int32_t words = 0;
+    std::string word;
+    for (std::size_t i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && text[i] != ' ' && text[i] != '\r') {
+            word += text[i];
+            continue;
+        }
+        if (word.size() > 1 || word == "A" || word == "I" || word == "a" || word == "i")
+            ++words;
+        word.clear();
+    }
+    return words;
+}
+
+// Texts whose words, blanks and line ends fall at every offset of an eight-byte word, with
+// runs that reach the limit inside one and letters of two and three bytes around it.
+std::string randomLaneText(std::mt19937& rng)
+{
+    const std::vector<std::string> pieces = {"a", "I", "x", "word", "letters", "reading", " ", "  ", "        ", "\t",
+        "\r\n", "\n", "\r", "\r\r\n", " \r\n", "\xC3\xA9", "\xE2\x80\x94", "\x8E", "\x01", "\xFF", "\x7F",
+        std::string(1, '\0'), std::string(247, 'L'), std::string(251, 'M') + " ", std::string(255, 'N'),
+        repeat("\xC3\xBC", 126), std::string(253, 'o') + "\xE2\x82\xAC"};
+    std::string text;
+    const int count = static_cast<int>(rng() % 60);
+    for (int i = 0; i < count; ++i)
+        text += pieces[rng() % pieces.size()];
+    return text;
+}
+
+} // namespace
+
+TEST(LumFileCleaning, CleaningAndCountingAgreeWithTheRulesByteByByte)
+{
+    std::mt19937 rng(8080);
+    for (int round = 0; round < 3000; ++round) {
+        const std::string in = randomLaneText(rng);
+        std::string text = in;
+        LumFile::cleanData(text, false);
+        ASSERT_EQ(printable(text), printable(cleanedByteByByte(in))) << printable(in);
+        ASSERT_EQ(LumFile::getWordCount(in), wordsOneByOne(in)) << printable(in);
+        ASSERT_EQ(LumFile::getWordCount(text), wordsOneByOne(text)) << printable(text);
+    }
+}
+
 TEST(LumFileCleaning, WordCountTable)
 {
     struct Case {
