@@ -3,11 +3,17 @@
 #include "core/ui/files/ObjUtilsQt.h"
 #include "platform/text/MacRoman.h"
 
-#include <QFontMetricsF>
 #include <QWidget>
 
 #include <algorithm>
 #include <cstring>
+
+namespace {
+
+// Enough for every word of a long book; past it the widths start afresh rather than grow.
+constexpr std::size_t kMaxWidths = 16384;
+
+} // namespace
 
 QtTextMeasurer::QtTextMeasurer(const QWidget& view)
     : mView(view)
@@ -36,34 +42,63 @@ const QFont& QtTextMeasurer::fontFor(const FontRec& font) const
         mFont = displayFont(font);
         mFontName = name;
         mFontSize = font.size;
+        mMetrics.reset();
+        mLineHeight.reset();
+        mCharacterSizes.fill(std::nullopt);
+        mUtf8Widths.clear();
+        mMacRomanWidths.clear();
     }
     return mFont;
 }
 
+const QFontMetricsF& QtTextMeasurer::metricsFor(const FontRec& font) const
+{
+    const QFont& current = fontFor(font);
+    if (!mMetrics)
+        mMetrics.emplace(current);
+    return *mMetrics;
+}
+
 float QtTextMeasurer::lineHeight(const FontRec& font) const
 {
-    const QFontMetricsF metrics(fontFor(font));
+    const QFontMetricsF& metrics = metricsFor(font);
+    if (mLineHeight)
+        return *mLineHeight;
     // A line of "Test" drawn wholly in the font itself is as high as the font's ascent and
     // descent; laying the line out would answer the same at many times the cost. A font that
     // lacks one of its letters borrows them from another font, whose metrics then count.
     static const QString test = QStringLiteral("Test");
     if (std::all_of(test.cbegin(), test.cend(), [&metrics](QChar c) { return metrics.inFont(c); }))
-        return static_cast<float>(metrics.height());
-    return static_cast<float>(metrics.size(Qt::TextSingleLine, test).height());
+        mLineHeight = static_cast<float>(metrics.height());
+    else
+        mLineHeight = static_cast<float>(metrics.size(Qt::TextSingleLine, test).height());
+    return *mLineHeight;
 }
 
 float QtTextMeasurer::stringWidth(const FontRec& font, std::string_view bytes, TextEncoding encoding) const
 {
-    const QFontMetricsF metrics(fontFor(font));
-    return static_cast<float>(metrics.horizontalAdvance(decode(bytes, encoding)));
+    const QFontMetricsF& metrics = metricsFor(font);
+    Widths& widths = encoding == TextEncoding::Utf8 ? mUtf8Widths : mMacRomanWidths;
+    if (const auto known = widths.find(bytes); known != widths.end())
+        return known->second;
+    const auto width = static_cast<float>(metrics.horizontalAdvance(decode(bytes, encoding)));
+    if (widths.size() >= kMaxWidths)
+        widths.clear();
+    widths.emplace(std::string(bytes), width);
+    return width;
 }
 
 TextSize QtTextMeasurer::characterSize(const FontRec& font, unsigned char c) const
 {
-    const QFontMetricsF metrics(fontFor(font));
-    const char byte = static_cast<char>(c);
-    const QSizeF size = metrics.size(Qt::TextSingleLine, decode(std::string_view(&byte, 1), TextEncoding::MacRoman));
-    return TextSize {static_cast<float>(size.width()), static_cast<float>(size.height())};
+    const QFontMetricsF& metrics = metricsFor(font);
+    std::optional<TextSize>& known = mCharacterSizes[c];
+    if (!known) {
+        const char byte = static_cast<char>(c);
+        const QSizeF size
+            = metrics.size(Qt::TextSingleLine, decode(std::string_view(&byte, 1), TextEncoding::MacRoman));
+        known = TextSize {static_cast<float>(size.width()), static_cast<float>(size.height())};
+    }
+    return *known;
 }
 
 ViewBounds QtTextMeasurer::viewBounds() const

@@ -3,16 +3,25 @@
 #include "reading/engine/TextMeasurer.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QString>
 
+#include <array>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 class QWidget;
 
 /// Measures text with the display font through QFontMetricsF and answers the bounds of the
-/// view it serves. Every measure is taken afresh; only the font looked up for the latest name
-/// and size is kept, since finding a face by name asks the font system each time.
+/// view it serves. The font looked up for the latest name and size is kept, since finding a face
+/// by name asks the font system each time, and so are its measures: the line height, the size of
+/// each byte and the widths of the texts measured (a chunk builder asks for the same words over
+/// and over, and shaping a text costs far more than looking its width up). A new name or size
+/// starts the measures afresh.
 class QtTextMeasurer final : public TextMeasurer {
 public:
     explicit QtTextMeasurer(const QWidget& view);
@@ -30,8 +39,23 @@ public:
     static QString decode(std::string_view bytes, TextEncoding encoding);
 
 private:
+    // Lookup by a view of the bytes, so that a hit makes no copy of them.
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view> {}(text); }
+    };
+    using Widths = std::unordered_map<std::string, float, TextHash, std::equal_to<>>;
+
+    /// The metrics of the record's font, its measures dropped when the font changes.
+    const QFontMetricsF& metricsFor(const FontRec& font) const;
+
     const QWidget& mView;
     mutable std::string mFontName;
     mutable std::int32_t mFontSize = -1;
     mutable QFont mFont;
+    mutable std::optional<QFontMetricsF> mMetrics;
+    mutable std::optional<float> mLineHeight;
+    mutable std::array<std::optional<TextSize>, 256> mCharacterSizes;
+    mutable Widths mUtf8Widths;
+    mutable Widths mMacRomanWidths;
 };

@@ -124,6 +124,39 @@ TEST(DisplayView, AccentedTextMeasuresAsItsCharactersInEitherEncoding)
     EXPECT_FLOAT_EQ(measurer.stringWidth(font, "Caf\xC3\xA9 cr\xC3\xA8me", TextEncoding::Utf8), expected);
 }
 
+TEST(DisplayView, KeptMeasuresAreThoseOfTheFontInUseThroughChangesAndManyTexts)
+{
+    QWidget host;
+    QtTextMeasurer measurer(host);
+    FontRec sans = displayFont(ColorRec {});
+    FontRec mono = sans;
+    std::strcpy(mono.fontName, "DejaVuSansMono");
+    FontRec larger = sans;
+    larger.size = sans.size * 3;
+    // More distinct texts than the measurer keeps, measured in turn with three fonts, twice over:
+    // every answer is the one the font's metrics give afresh.
+    std::vector<std::string> texts;
+    for (int i = 0; i < 20000; i += 7)
+        texts.push_back("w" + std::to_string(i) + std::string(static_cast<std::size_t>(i % 5), 'i'));
+    texts.push_back("Caf\xC3\xA9");
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const FontRec* font : {&sans, &mono, &larger}) {
+            const QFontMetricsF metrics(QtTextMeasurer::displayFont(*font));
+            for (std::size_t i = pass; i < texts.size(); i += 97) {
+                SCOPED_TRACE(texts[i]);
+                EXPECT_FLOAT_EQ(measurer.stringWidth(*font, texts[i], TextEncoding::Utf8),
+                    static_cast<float>(metrics.horizontalAdvance(QString::fromUtf8(texts[i]))));
+            }
+            EXPECT_FLOAT_EQ(measurer.characterSize(*font, 'W').width,
+                static_cast<float>(metrics.size(Qt::TextSingleLine, QStringLiteral("W")).width()));
+            EXPECT_FLOAT_EQ(measurer.lineHeight(*font),
+                static_cast<float>(metrics.size(Qt::TextSingleLine, QStringLiteral("Test")).height()));
+        }
+        for (const std::string& text : texts)
+            measurer.stringWidth(sans, text, TextEncoding::MacRoman);
+    }
+}
+
 TEST(DisplayView, LineHeightIsTheHeightOfALineOfTestInEveryInstalledFaceAndSize)
 {
     QWidget host;
