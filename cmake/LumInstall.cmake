@@ -41,6 +41,14 @@ install(DIRECTORY DESTINATION "${LUM_CONTENTS_DIR}/SharedSupport" DIRECTORY_PERM
 install(DIRECTORY "${CMAKE_SOURCE_DIR}/Resources/content/pictures/"
         DESTINATION "${LUM_CONTENTS_DIR}/SharedSupport/Pictures" FILES_MATCHING PATTERN "*.png")
 
+# The desktop entry, beside the bundle, for a desktop's application menu.
+install(CODE "
+    set(LUM_PREFIX \"\${CMAKE_INSTALL_PREFIX}\")
+    set(LUM_DESTDIR \"\$ENV{DESTDIR}\")
+    set(LUM_DATA_DIR \"${LUM_DATA_DIR}\")
+    set(LUM_CONTENTS_DIR \"${LUM_CONTENTS_DIR}\")
+    include(\"${CMAKE_SOURCE_DIR}/cmake/WriteDesktopEntry.cmake\")")
+
 foreach(folder Tests DrillText Drills3 CustomOptions3 Library Courses eBooks ImportExport Users)
     install(DIRECTORY DESTINATION "${LUM_DATA_DIR}/${folder}" DIRECTORY_PERMISSIONS ${LUM_DATA_FOLDER_PERMISSIONS})
 endforeach()

@@ -2,6 +2,7 @@
 #include "admin/tasks/AdminTaskTables.h"
 #include "app/LumControl.h"
 #include "core/files/ObjUtils.h"
+#include "core/ui/files/ObjUtilsQt.h"
 #include "platform/qt/QtAlertPresenter.h"
 #include "platform/qt/TerminationSignals.h"
 #include "platform/qt/WindowPlacer.h"
@@ -25,6 +26,10 @@ int main(int argc, char* argv[])
     platform::QtAlertPresenter alerts;
     platform::setAlertPresenter(&alerts);
     platform::StringTables::instance().setFolder(ObjUtils::internalPath());
+    // Every window and the task bar show the logo; the desktop entry staged beside the bundle
+    // has the same name, so a desktop can match the windows to it.
+    QApplication::setWindowIcon(ObjUtilsQt::programIcon());
+    QGuiApplication::setDesktopFileName(QStringLiteral("lumivarro"));
     LumControl control;
     // The desktop hands documents over as the program's arguments; they are loaded once the
     // first user is in. The program takes no options of its own.

@@ -19,6 +19,14 @@ for page in support.html software-video-tutorials/logon1.html software-video-tut
     software-video-tutorials/startup.html pictures/logon.png; do
     [ -s "$data/Lumivarro.app/Contents/Resources/help/$page" ] || { echo "staging left out the help page $page"; exit 1; }
 done
+# The desktop entry names the staged program and its logo, so a desktop's menu can list it.
+entry="$data/lumivarro.desktop"
+[ -s "$entry" ] || { echo "staging left out the desktop entry"; exit 1; }
+[ "$(head -n 1 "$entry")" = "[Desktop Entry]" ] || { echo "the desktop entry has no group header"; exit 1; }
+grep -qx "Exec=\"$program\" %F" "$entry" || { echo "the desktop entry does not start the staged program"; exit 1; }
+icon=$(sed -n 's/^Icon=//p' "$entry")
+[ "$icon" = "$data/Lumivarro.app/Contents/Resources/qzkmx_logo.png" ] && [ -s "$icon" ] \
+    || { echo "the desktop entry's icon is not the staged logo: $icon"; exit 1; }
 for set in "DrillText/# 1 - Easy Reading/The Lighthouse Cat.txt" "Drills3/# Warm-up.db" "Drills3/.fwv" \
     "CustomOptions3/# Standard Options.db" "CustomOptions3/.svo" "CustomOptions3/.fvdo" \
     "DrillText/# 4 - Picture Drills/Dot Walk.txt" "Lumivarro.app/Contents/SharedSupport/Pictures/dot-red.png"; do

@@ -1,5 +1,6 @@
 #include "core/ui/files/ObjUtilsQt.h"
 
+#include "core/control/LumVersion.h"
 #include "core/files/HelpPageNames.h"
 #include "core/files/ObjUtils.h"
 #include "core/messages/ErrorKeys.h"
@@ -12,6 +13,7 @@
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QPixmap>
 #include <QScreen>
 #include <QUrl>
 
@@ -127,6 +129,13 @@ std::string ObjUtilsQt::clipboardString()
     if (!validPasteBoardData())
         return {};
     return QGuiApplication::clipboard()->text().toStdString();
+}
+
+QIcon ObjUtilsQt::programIcon()
+{
+    // Read here, so that a missing or broken logo gives no icon rather than an empty picture.
+    const QPixmap logo(QString::fromStdString(ObjUtils::internalPath() + LumVersion::logo()));
+    return logo.isNull() ? QIcon() : QIcon(logo);
 }
 
 QRect ObjUtilsQt::visibleRect()

@@ -3,6 +3,7 @@
 #include "platform/text/FontNames.h"
 
 #include <QFont>
+#include <QIcon>
 #include <QRect>
 #include <QString>
 #include <QUrl>
@@ -34,6 +35,9 @@ public:
     static std::string clipboardString();
     /// The visible frame of the first screen; a zero rectangle when there is no screen.
     static QRect visibleRect();
+    /// The program's logo from the resource folder, the icon of every window and of the task
+    /// bar; an empty icon when the logo cannot be read.
+    static QIcon programIcon();
 
     /// Opens the data folder's help document in the desktop's viewer; a missing document, or
     /// a desktop with no viewer, is reported with the document's path and answers false.

@@ -1,8 +1,14 @@
 #include "core/ui/files/ObjUtilsQt.h"
 
+#include "support/TempDir.h"
+
+#include <QApplication>
 #include <QClipboard>
 #include <QFontInfo>
 #include <QGuiApplication>
+#include <QIcon>
+#include <QImage>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -124,4 +130,34 @@ TEST(ObjUtilsQt, ClipboardTextIsReadAsUtf8)
     EXPECT_FALSE(ObjUtilsQt::validPasteBoardData());
     EXPECT_EQ(ObjUtilsQt::clipboardString(), "");
     EXPECT_FALSE(ObjUtilsQt::visibleRect().isEmpty());
+}
+
+TEST(ObjUtilsQt, TheProgramIconIsTheLogoAndNothingWhenTheLogoIsMissingOrBroken)
+{
+    lumtest::TempDataFolder data;
+    const std::string logo = "Lumivarro/Lumivarro.app/Contents/Resources/qzkmx_logo.png";
+    EXPECT_TRUE(ObjUtilsQt::programIcon().isNull()) << "no logo in the resource folder";
+    data.root().write(logo, "not a picture");
+    EXPECT_TRUE(ObjUtilsQt::programIcon().isNull()) << "a broken logo";
+
+    data.root().write(logo, lumtest::readAll(LUM_SOURCE_RESOURCES_DIR "/images/qzkmx_logo.png"));
+    const QIcon icon = ObjUtilsQt::programIcon();
+    ASSERT_FALSE(icon.isNull());
+    const QImage file(QString::fromUtf8(LUM_SOURCE_RESOURCES_DIR "/images/qzkmx_logo.png"));
+    const auto sameAsLogo = [&file](const QIcon& shown) {
+        const QImage image = shown.pixmap(QSize(128, 128)).toImage();
+        if (image.size() != file.size())
+            return false;
+        // The corner outside the disc, the disc, its highlighted middle line and a paper line.
+        for (const QPoint at : {QPoint(1, 1), QPoint(64, 20), QPoint(64, 64), QPoint(50, 42)})
+            if (image.pixelColor(at) != file.pixelColor(at))
+                return false;
+        return true;
+    };
+    EXPECT_TRUE(sameAsLogo(icon));
+    // A window without an icon of its own shows the program's.
+    QApplication::setWindowIcon(icon);
+    QWidget window;
+    EXPECT_TRUE(sameAsLogo(window.windowIcon()));
+    QApplication::setWindowIcon(QIcon());
 }
