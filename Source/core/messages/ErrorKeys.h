@@ -64,7 +64,8 @@
     X(FlashCardLoadingErr, 0) X(SearchScanLoadingErr, 0)                                           \
     /* Comprehension tests, drill sets and drill texts */                                          \
     X(ReadOnlySet, 0) X(RemoveCompTest, 1) X(RemoveTextErr, 1) X(ReplaceExistingText, 1)           \
-    X(DrillDataBaseInvalid, 0) X(DrillSessionInvalid, 0) X(DrillSetDamaged, 1)                     \
+    X(DrillDataBaseInvalid, 0) X(DrillSessionInvalid, 0) X(DrillSetDamaged, 2)                     \
+    X(DrillSetDamagedNotKept, 1)                                                                   \
     /* Eye-training games: the game text editor */                                                 \
     X(NoText, 0) X(BlankTextSetErr, 0) X(ReadOnlyGameText, 0) X(GameTextCharacterErr, 1)          \
     X(GameTextSaveErr, 1) X(GameTextOpenErr, 1)                                                    \

@@ -2,6 +2,8 @@
 #include "core/messages/ErrorKeys.h"
 
 #include "core/messages/LumAlert.h"
+#include "core/settings/AlertStoreReporter.h"
+#include "core/settings/StoredFileRules.h"
 #include "platform/files/FileErrors.h"
 #include "platform/files/FileSystem.h"
 #include "platform/text/MacRoman.h"
@@ -20,6 +22,29 @@ namespace {
 constexpr std::int32_t kSetFileAlternateErr = 256;
 // Longest name a search compares.
 constexpr std::size_t kMaxSearchedNameBytes = 254;
+
+using Rules = StoredFileRules;
+
+// A set's file is made by the set commands, never by a save. An empty file is a set without
+// drills. Damaged, and set aside: anything but a regular file, one over the limit, one that
+// cannot be read, and one that is not whole drills. A damaged file that cannot be moved is
+// never replaced: every save is refused until it is repaired or removed. A failed save is told
+// each time with the file system's code, since it loses the edits of a whole editor run.
+constexpr StoredFileRules kDrillSetRules {
+    .whenAbsent = Rules::WhenAbsent::KeepAbsent,
+    .whenEmpty = Rules::WhenEmpty::Decode,
+    .maxBytes = DrillSessionFilesList::kMaxSetFileBytes,
+    .recordSize = 0,
+    .whenShort = Rules::WhenShort::Damaged,
+    .whenDamaged = Rules::WhenDamaged::SetAside,
+    .whenNotMovable = Rules::WhenNotMovable::NeverReplaced,
+    .saving = Rules::Saving::OnlyReplacesAnExistingFile,
+    .saveFailures = Rules::SaveFailures::NotTold,
+    .naming = Rules::Naming::ByOwner,
+    .damagedKeptKey = ErrorKeys::kDrillSetDamaged,
+    .damagedNotKeptKey = ErrorKeys::kDrillSetDamagedNotKept,
+    .saveFailedKey = nullptr,
+};
 
 void reportNotFound(const std::string& setName)
 {
@@ -50,6 +75,7 @@ unsigned char folded(unsigned char c)
 
 DrillSessionFilesList::DrillSessionFilesList(std::string setName)
     : m_setName(std::move(setName))
+    , mPolicy(kDrillSetRules, AlertStoreReporter::instance(), m_setName)
 {
     load();
 }
@@ -58,22 +84,25 @@ void DrillSessionFilesList::load()
 {
     m_pDrillListArray.clear();
     const std::string path = DrillSessionFiles::getFilePath(m_setName);
-    const fs::StoredBytes stored = path.empty() ? fs::StoredBytes {} : fs::readStoredFile(path, kMaxSetFileBytes);
-    if (stored.status == fs::ReadStatus::Missing) {
+    if (path.empty()) {
         mLoadStatus = LoadStatus::Missing;
         reportNotFound(m_setName);
         return;
     }
-    if (stored.status != fs::ReadStatus::Read) {
-        mLoadStatus = LoadStatus::Unreadable;
-        LumAlert::displayOSErr(
-            stored.status == fs::ReadStatus::TooLarge ? platform::kMemFullErr : platform::kIoErr, kSetFileAlternateErr);
+    mPolicy.lookAfresh(path);
+    const StoredFilePolicy::Reading reading = mPolicy.read(path);
+    if (reading.contents == StoredFilePolicy::Contents::NoFile) {
+        mLoadStatus = LoadStatus::Missing;
+        reportNotFound(m_setName);
         return;
     }
     std::vector<DrillEntry> drills;
-    if (!decodeDrills(stored.bytes, drills)) {
+    if (reading.contents == StoredFilePolicy::Contents::Damaged || !decodeDrills(reading.bytes, drills)) {
         mLoadStatus = LoadStatus::Damaged;
-        LumAlert::message(formatWithStrings(LumAlert::errorText(ErrorKeys::kDrillSetDamaged), {m_setName}), 0, 0);
+        // Kept aside before anything is written: the set goes on empty in a file of its own,
+        // so that no save of it ever lands on the damaged drills.
+        if (mPolicy.dealWithDamaged(path) == StoredFilePolicy::Damage::SetAside)
+            (void)mPolicy.write(path, std::string(), true);
         return;
     }
     m_pDrillListArray = std::move(drills);
@@ -267,6 +296,11 @@ bool DrillSessionFilesList::saveToFile() const
     const std::string path = DrillSessionFiles::getFilePath(m_setName);
     if (path.empty() || !fs::existsNoFollow(path)) {
         reportNotFound(m_setName);
+        return false;
+    }
+    if (mPolicy.heldBack(path)) {
+        LumAlert::message(
+            formatWithStrings(LumAlert::errorText(ErrorKeys::kDrillSetDamagedNotKept), {m_setName}), 0, 0);
         return false;
     }
     const std::int32_t err = fs::writeFileAtomically(path, encodeDrills(m_pDrillListArray));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/settings/StoredFilePolicy.h"
 #include "training/drills/DrillEntry.h"
 
 #include <cstdint>
@@ -9,16 +10,19 @@
 /// One drill set loaded from its file: the drills sorted by name (compareDrillNames), each
 /// with its sessions. Edits change only the list; saveToFile rewrites the file. The file is
 /// outside input: a count that does not fit, a record cut short or a name without its
-/// terminator makes the set damaged, which is reported and never read past.
+/// terminator makes the set damaged, and so does a link, folder or pipe in the file's place or
+/// a file over the size limit. A damaged file is set aside as ".corrupt" (as every store does)
+/// and an empty set file takes its place, and the user is told; one that cannot be moved stays
+/// as it is and no save of the list replaces it.
 class DrillSessionFilesList final {
 public:
-    enum class LoadStatus { Loaded, Missing, Unreadable, Damaged };
+    enum class LoadStatus { Loaded, Missing, Damaged };
 
     /// Largest drill set file that is read: far beyond what the editor can make.
     static constexpr std::uint64_t kMaxSetFileBytes = 64ull << 20;
 
-    /// Keeps the name and loads the set, telling the user when it is missing, unreadable or
-    /// damaged (the list then stays empty).
+    /// Keeps the name and loads the set, telling the user when it is missing or damaged (the
+    /// list then stays empty).
     explicit DrillSessionFilesList(std::string setName);
 
     LoadStatus loadStatus() const { return mLoadStatus; }
@@ -48,7 +52,8 @@ public:
     bool removeSessionIndex(int sessionIndex, int drillIndex);
 
     /// Rewrites the set file from the list, atomically. The file is never created here: a
-    /// missing file is told to the user, and so is a failed write (the old file then stays).
+    /// missing file is told to the user, and so is a failed write (the old file then stays)
+    /// and a damaged file that could not be set aside (it is never written over).
     [[nodiscard]] bool saveToFile() const;
 
     /// The order of drill names: letter case ignored, ties broken by the bytes, so that the
@@ -67,6 +72,8 @@ private:
     bool validIndex(int index) const { return index >= 0 && index < count(); }
 
     std::string m_setName;
+    // Its record of a damaged file left in place is what keeps saves from replacing it.
+    mutable StoredFilePolicy mPolicy;
     std::vector<DrillEntry> m_pDrillListArray;
     LoadStatus mLoadStatus = LoadStatus::Missing;
 };

@@ -124,7 +124,10 @@ TEST_P(TrainingStoreDamageTest, IsNotReadAndSavingNeverReachesOutside)
 
     const bool saved = store().save();
     EXPECT_EQ(lumtest::readAll(mOutside), "secret bytes");
-    if (damage() == Damage::Folder) {
+    if (damage() == Damage::Folder && std::string(store().label) == "drill_set") {
+        // Set aside whole before the set goes on in a file of its own.
+        EXPECT_EQ(lumtest::readAll(path() + ".corrupt/inside"), "x");
+    } else if (damage() == Damage::Folder) {
         EXPECT_FALSE(saved); // a folder is never replaced
     }
     if (saved) {

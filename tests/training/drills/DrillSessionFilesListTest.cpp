@@ -3,12 +3,16 @@
 #include "training/drills/DrillSessionFiles.h"
 #include "training/drills/DrillSessionSets.h"
 
+#include "core/StoreTestSupport.h"
 #include "platform/files/FileSystem.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
+
+#include <unistd.h>
 
 namespace {
 
@@ -80,7 +84,7 @@ TEST_F(DrillSetTest, ASessionWithoutTheMarkerHasSpeechSpeedEight)
     EXPECT_EQ(DrillSessionFilesList("Old").drillAtIndex(0)->sessions[0].speechSpeed, 14);
 }
 
-TEST_F(DrillSetTest, DamagedFilesAreRefusedAndReported)
+TEST_F(DrillSetTest, ADamagedFileIsKeptAsideBeforeAnySaveAndTheSetGoesOnEmpty)
 {
     const std::string good = lumtest::readAll(lumtest::fixture("training/one-drill-three-sessions.db"));
     std::string negative = good;
@@ -93,16 +97,79 @@ TEST_F(DrillSetTest, DamagedFilesAreRefusedAndReported)
     mData.seams().useSourceStringTables();
     std::string unterminatedSession = good;
     std::memset(unterminatedSession.data() + 284 + 162, 'o', 81);
-    for (const std::string& bytes :
-        {good.substr(0, 283), good.substr(0, good.size() - 1), negative, tooMany, unterminated, unterminatedSession}) {
-        put("Bad", bytes);
+    // Whole drills before the damage: the save must not be what loses them.
+    const std::string wholeDrillThenCut = good + good.substr(0, 300);
+    const std::string file = mData.dataFolder() + "Drills3/Bäd.db";
+    for (const std::string& bytes : {good.substr(0, 283), good.substr(0, good.size() - 1), negative, tooMany,
+             unterminated, unterminatedSession, wholeDrillThenCut}) {
+        put("Bäd", bytes);
         const std::size_t before = alertCount();
-        const DrillSessionFilesList list("Bad");
+        DrillSessionFilesList list("Bäd");
         EXPECT_EQ(list.loadStatus(), DrillSessionFilesList::LoadStatus::Damaged) << bytes.size();
         EXPECT_EQ(list.count(), 0);
         ASSERT_EQ(alertCount(), before + 1);
-        EXPECT_NE(mData.seams().alerts().shown().back().text.find("\"Bad\""), std::string::npos);
+        EXPECT_EQ(mData.seams().alerts().shown().back().text,
+            "The drill set \"Bäd\" is damaged and cannot be read, so it opens without drills. The damaged file "
+            "has been kept in the folder \"Drills3\" as Bäd.db.corrupt.");
+        EXPECT_EQ(lumtest::readAll(file + ".corrupt"), bytes);
+        EXPECT_EQ(stored("Bäd"), ""); // the set stays, empty, in a file of its own
+
+        // The editor's OK without a change, then with a new drill: the damaged bytes stay.
+        ASSERT_TRUE(list.saveToFile());
+        ASSERT_TRUE(list.addNewDrillFromSession(session("Texts", "Mine"), "Fresh"));
+        ASSERT_TRUE(list.saveToFile());
+        EXPECT_EQ(lumtest::readAll(file + ".corrupt"), bytes);
+        EXPECT_EQ(DrillSessionFilesList("Bäd").count(), 1);
+        ASSERT_TRUE(platform::fs::removeFile(file + ".corrupt"));
     }
+}
+
+TEST_F(DrillSetTest, ADamagedFileThatCannotBeMovedIsNeverWrittenOver)
+{
+    const std::string good = lumtest::readAll(lumtest::fixture("training/one-drill-three-sessions.db"));
+    const std::string damaged = good + good.substr(0, 100);
+    put("Stuck", damaged);
+    const std::string file = mData.dataFolder() + "Drills3/Stuck.db";
+    lumtest::takeEveryCorruptName(file);
+    mData.seams().useSourceStringTables();
+    const std::string notKept = "The drill set \"Stuck\" is damaged and cannot be read, and its file could not be "
+                                "moved aside, so it opens without drills. Changes to this set cannot be saved "
+                                "until its file in the folder \"Drills3\" is repaired or removed.";
+
+    DrillSessionFilesList list("Stuck");
+    EXPECT_EQ(list.loadStatus(), DrillSessionFilesList::LoadStatus::Damaged);
+    ASSERT_EQ(alertCount(), 1u);
+    EXPECT_EQ(mData.seams().alerts().shown().back().text, notKept);
+    ASSERT_TRUE(list.addNewDrillFromSession(session("Texts", "Mine"), "Fresh"));
+    EXPECT_FALSE(list.saveToFile());
+    EXPECT_FALSE(list.saveToFile());
+    ASSERT_EQ(alertCount(), 3u); // each refusal says why
+    EXPECT_EQ(mData.seams().alerts().shown().back().text, notKept);
+    EXPECT_EQ(stored("Stuck"), damaged);
+}
+
+TEST_F(DrillSetTest, WhatIsNotAFileOfDrillsIsKeptAsideAndNeverFollowed)
+{
+    // A link to another set's file: the load must not read the other set as this one's.
+    const std::string other = put("Other", "");
+    const std::string folder = mData.dataFolder() + "Drills3/";
+    ASSERT_EQ(::symlink(other.c_str(), (folder + "Linked.db").c_str()), 0);
+    mData.root().mkdir("Lumivarro/Drills3/Folder.db");
+    {
+        // Just over the limit, without the disk space.
+        std::FILE* big = std::fopen((folder + "Huge.db").c_str(), "wb");
+        ASSERT_NE(big, nullptr);
+        ASSERT_EQ(::ftruncate(::fileno(big), static_cast<off_t>(DrillSessionFilesList::kMaxSetFileBytes + 1)), 0);
+        std::fclose(big);
+    }
+    for (const char* set : {"Linked", "Folder", "Huge"}) {
+        DrillSessionFilesList list(set);
+        EXPECT_EQ(list.loadStatus(), DrillSessionFilesList::LoadStatus::Damaged) << set;
+        EXPECT_TRUE(platform::fs::existsNoFollow(folder + set + ".db.corrupt")) << set;
+        EXPECT_TRUE(platform::fs::isRegularFile(folder + set + ".db")) << set;
+        EXPECT_TRUE(list.saveToFile()) << set;
+    }
+    EXPECT_EQ(lumtest::readAll(other), ""); // nothing written through the link
 }
 
 TEST_F(DrillSetTest, AnEmptyFileIsAnEmptySetAndAMissingOneIsToldOnce)

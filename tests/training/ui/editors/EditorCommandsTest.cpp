@@ -16,6 +16,7 @@
 #include "support/GuiSteps.h"
 #include "support/ModalScript.h"
 #include "support/TempDir.h"
+#include "training/drills/DrillSessionFilesList.h"
 #include "training/ui/editors/CreateEditCompTestPanel.h"
 #include "training/ui/editors/CreateEditDrillTextPanel.h"
 #include "training/ui/editors/DrillEditorPanel.h"
@@ -27,6 +28,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 namespace {
 
@@ -118,6 +121,37 @@ TEST_F(EditorCommandsTest, TheDrillEditorOpensOnTheChosenSetAndNotAfterCancel)
     EXPECT_TRUE(TaskDispatch::instance().dispatch(TaskDispatch::Kind::Admin, 1353));
     EXPECT_TRUE(script.finished());
     EXPECT_FALSE(commands.drillEditorPanel()->isVisible());
+    EXPECT_EQ(lumtest::readAll(mData.dataFolder() + "Drills3/Mine.db"), "");
+}
+
+TEST_F(EditorCommandsTest, ADamagedSetIsToldAndKeptAsideBeforeTheEditorOpensItEmpty)
+{
+    // One whole drill, then a header cut short: OK in the editor must not be what loses it.
+    DrillEntry whole;
+    std::strcpy(whole.header.name, "Warm-up");
+    whole.sessions.resize(1);
+    const std::string damaged = DrillSessionFilesList::encodeDrills({whole}) + std::string(100, 'x');
+    mData.root().write("Lumivarro/Drills3/Mine.db", damaged);
+    const std::string told = "The drill set \"Mine\" is damaged and cannot be read, so it opens without drills. "
+                             "The damaged file has been kept in the folder \"Drills3\" as Mine.db.corrupt.";
+    EditorCommands commands(nullptr, [] { return true; });
+    commands.registerTasks();
+    ModalScript script;
+    script.then<SelectDrillSetPanel>(
+        [](SelectDrillSetPanel* chooser) { QTest::mouseClick(chooser->okButton(), Qt::LeftButton); });
+    script.then<DrillEditorPanel>([this, &told](DrillEditorPanel* editor) {
+        ASSERT_EQ(shown().size(), 1u) << "told before the editor opens";
+        EXPECT_EQ(shown()[0].text, told);
+        EXPECT_EQ(editor->drillTableView()->count(), 0);
+        QTest::mouseClick(editor->okButton(), Qt::LeftButton);
+    });
+    script.then<SelectDrillSetPanel>([](SelectDrillSetPanel* chooser) { QTest::keyClick(chooser, Qt::Key_Escape); });
+    script.start();
+    EXPECT_TRUE(TaskDispatch::instance().dispatch(TaskDispatch::Kind::Admin, 1353));
+    EXPECT_TRUE(TaskDispatch::instance().dispatch(TaskDispatch::Kind::Admin, 1353));
+    EXPECT_TRUE(script.finished());
+    EXPECT_EQ(shown().size(), 1u);
+    EXPECT_EQ(lumtest::readAll(mData.dataFolder() + "Drills3/Mine.db.corrupt"), damaged);
     EXPECT_EQ(lumtest::readAll(mData.dataFolder() + "Drills3/Mine.db"), "");
 }
 
