@@ -49,6 +49,7 @@ void CustomOptionsFilesList::reportMissing() const
 void CustomOptionsFilesList::generateList()
 {
     m_pOptionsArray.clear();
+    mStoredRecords.clear();
     const std::string path = mFiles.getFilePath(m_setName);
     if (path.empty()) {
         reportMissing();
@@ -65,16 +66,23 @@ void CustomOptionsFilesList::generateList()
     }
 
     const std::size_t records = stored.bytes.size() / kPCRecSize;
-    m_pOptionsArray.reserve(records);
+    std::vector<std::pair<OptionFileRec, std::string>> read;
+    read.reserve(records);
     for (std::size_t i = 0; i < records; ++i) {
-        const PCRec file = decodePCRec(std::string_view(stored.bytes).substr(i * kPCRecSize, kPCRecSize));
-        OptionFileRec option = CustomOptionsFiles::convertFromPCRec(file);
+        std::string record = stored.bytes.substr(i * kPCRecSize, kPCRecSize);
+        OptionFileRec option = CustomOptionsFiles::convertFromPCRec(decodePCRec(record));
         clampOptRec(option.options); // what the options file allows, a set's options allow
-        m_pOptionsArray.push_back(option);
+        read.emplace_back(option, std::move(record));
     }
     // strcmp compares the bytes unsigned: capitals before small letters, Mac Roman letters last.
-    std::stable_sort(m_pOptionsArray.begin(), m_pOptionsArray.end(),
-        [](const OptionFileRec& a, const OptionFileRec& b) { return std::strcmp(a.name, b.name) < 0; });
+    std::stable_sort(read.begin(), read.end(),
+        [](const auto& a, const auto& b) { return std::strcmp(a.first.name, b.first.name) < 0; });
+    m_pOptionsArray.reserve(records);
+    mStoredRecords.reserve(records);
+    for (auto& [option, record] : read) {
+        m_pOptionsArray.push_back(option);
+        mStoredRecords.push_back(std::move(record));
+    }
 }
 
 int CustomOptionsFilesList::indexOfEqualString(const std::string& name) const
@@ -159,7 +167,7 @@ bool CustomOptionsFilesList::removeOptionAtIndex(int index)
     bytes.reserve(static_cast<std::size_t>(count() - 1) * kPCRecSize);
     for (int i = 0; i < count(); ++i)
         if (i != index)
-            bytes += encodePCRec(CustomOptionsFiles::convertToPCRec(m_pOptionsArray[static_cast<std::size_t>(i)]));
+            bytes += mStoredRecords[static_cast<std::size_t>(i)];
     // A new file renamed over the old one: a failed write leaves the old file whole.
     const std::int32_t err = fs::writeFileAtomically(path, bytes);
     if (err != platform::kNoErr) {
@@ -167,5 +175,6 @@ bool CustomOptionsFilesList::removeOptionAtIndex(int index)
         return false;
     }
     m_pOptionsArray.erase(m_pOptionsArray.begin() + index);
+    mStoredRecords.erase(mStoredRecords.begin() + index);
     return true;
 }

@@ -34,7 +34,8 @@ public:
     const OptionFileRec* optionFileRecFromIndex(int index) const;
     /// Copies the option out; false, with out unchanged, for an index outside the list.
     [[nodiscard]] bool getOption(int index, OptionFileRec& out) const;
-    /// Removes the option and rewrites the set file (to a new file renamed over the old one).
+    /// Removes the option and rewrites the set file (to a new file renamed over the old one),
+    /// the other options in name order, each record byte for byte as it was read.
     /// False, with the list and the file unchanged, for an index outside the list, a set file
     /// that is missing or cannot be used, or a write that failed; the last two are reported.
     bool removeOptionAtIndex(int index);
@@ -56,4 +57,7 @@ private:
     const CustomOptionsFiles& mFiles;
     std::string m_setName;
     std::vector<OptionFileRec> m_pOptionsArray;
+    // Each option's record as the file holds it, in list order: what a rewrite puts back, so
+    // that the limits brought in for use never reach the file.
+    std::vector<std::string> mStoredRecords;
 };

@@ -16,6 +16,7 @@
 
 #include <cstring>
 #include <fcntl.h>
+#include <functional>
 #include <limits>
 #include <string>
 #include <sys/stat.h>
@@ -349,4 +350,54 @@ TEST_F(CustomOptionsFilesTest, AReplacedOptionTakesTheCurrentOptionsInOneRewrite
 
     EXPECT_FALSE(mFiles.replaceOption("Alpha", "Missing"));
     EXPECT_EQ(alertTexts(), std::vector<std::string> {missingText("Missing")});
+}
+
+TEST_F(CustomOptionsFilesTest, ChangingOneOptionWritesEveryOtherRecordAsItWasStored)
+{
+    // Records outside the dialogs' limits, with bytes in reserved places: what another
+    // program, or an earlier version, may have stored. Reading brings them within the limits
+    // for use; a rewrite of the set must not.
+    auto odd = [this](const char* name, std::uint8_t fill) {
+        OptionFileRec option;
+        std::strcpy(option.name, name);
+        option.options = mCurrent;
+        option.options.windowWidth = 0;
+        option.options.windowHeight = 0;
+        option.options.delay.sentenceDelay = 0;
+        option.options.font.margin = 10;
+        option.options.burst.burstNum = 25;
+        std::string record = encodePCRec(PCRecConversion::convertToPCRec(option));
+        record[81] = static_cast<char>(fill); // reserved
+        record[600] = static_cast<char>(fill);
+        return record;
+    };
+    const std::string zeta = odd("Zeta", 0x5a);
+    const std::string aeon = odd("\x81on", 0x81); // "Åon": sorts after the ASCII names
+    const std::string delta = odd("Delta", 0x44);
+    const std::string gone = odd("Gone", 0x47);
+
+    struct Case {
+        const char* label;
+        std::function<bool()> change;
+        std::string expected;
+    };
+    const std::vector<Case> cases {
+        {"remove", [this] { return mFiles.removeOption("Gone", "Odd"); }, delta + zeta + aeon},
+        {"replace", [this] { return mFiles.replaceOption("Gone", "Odd"); }, zeta + aeon + imageNamed("Gone") + delta},
+        {"add", [this] { return mFiles.addOption("New", "Odd"); }, zeta + aeon + gone + delta + imageNamed("New")},
+    };
+    for (const Case& c : cases) {
+        mData.root().write("Lumivarro/CustomOptions3/Odd.db", zeta + aeon + gone + delta);
+        ASSERT_TRUE(c.change()) << c.label;
+        EXPECT_EQ(toHex(readAll(setFile("Odd"))), toHex(c.expected)) << c.label;
+    }
+
+    // Clamping stays where an option is used.
+    OptionFileRec used;
+    ASSERT_TRUE(mFiles.getOptions(used, "Odd", "Zeta"));
+    OptRec expected = PCRecConversion::convertFromPCRec(decodePCRec(zeta)).options;
+    clampOptRec(expected);
+    EXPECT_EQ(optRecText(used.options), optRecText(expected));
+    EXPECT_NE(used.options.windowWidth, 0);
+    EXPECT_TRUE(mAlerts.shown().empty());
 }
