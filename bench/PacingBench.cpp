@@ -3,13 +3,14 @@
 // keeps the intended schedule and what it costs. Both show their chunks in the reading
 // window's display view, drawn with the display font (on the offscreen platform unless
 // another is chosen), so the cost of cutting, measuring and drawing each chunk is counted.
+// With --window the whole reading window paces instead, its bars shown and following the
+// play, as the program runs it.
 //
-//   PacingBench [--quick] [--load] [--engine deadline|poll] [--wpm N]
-//
-// --quick runs short texts (under a minute in all); --load keeps every core busy meanwhile;
-// --engine and --wpm run one engine or one speed alone (for profiling). A last line gives the
-// floor: what the event loop costs waking at the fastest chunk rate and doing nothing else.
+// A last line gives the floor: what the event loop costs waking at the fastest chunk rate and
+// doing nothing else.
 
+#include "core/messages/NotificationNames.h"
+#include "core/settings/CurrentOptions.h"
 #include "core/settings/StandardOptions.h"
 #include "platform/events/Clock.h"
 #include "platform/events/NotificationCenter.h"
@@ -22,6 +23,7 @@
 #include "reading/settings/OptionsSource.h"
 #include "reading/speech/SpeechPreferences.h"
 #include "reading/ui/engine/MainViewExpert.h"
+#include "reading/ui/frame/LumWindow.h"
 #include "reading/ui/pacing/PacingTimer.h"
 
 #include <QApplication>
@@ -46,6 +48,18 @@
 namespace {
 
 constexpr std::int64_t kMicrosPerMinute = 60000000;
+
+constexpr const char* kUsage
+    = "Usage: PacingBench [--quick] [--load] [--window | --engine deadline|poll] [--wpm N]\n"
+      "  Paces a text at 150, 300, 600, 1000 and 1500 words per minute and prints, a line a speed,\n"
+      "  how closely the chunks keep their schedule and what the play costs, then the floor: the\n"
+      "  event loop alone, waking at the fastest chunk rate. A full run takes about six minutes.\n"
+      "  --quick   short texts, under a minute in all\n"
+      "  --load    every core kept busy meanwhile\n"
+      "  --window  the whole reading window, both bars shown, in place of the two engines\n"
+      "  --engine  one engine alone: deadline (the display view paced) or poll (a 0.5 ms poll)\n"
+      "  --wpm     one speed alone\n"
+      "  --help    this text\n";
 
 // The default options (Center Text, a word a chunk, the default font) at the given speed.
 class BenchOptions final : public OptionsSource {
@@ -297,6 +311,78 @@ Figures runPoll(std::int32_t wpm, int words, platform::Clock& clock)
     return figuresOf(onsets, wpm, processCpuMicros() - cpuBefore, play, wakeUps, reading.paints - paintsBefore);
 }
 
+// Counts the paint events of a window and of every widget in it.
+class PaintCounter final : public QObject {
+public:
+    explicit PaintCounter(QWidget& window)
+    {
+        window.installEventFilter(this);
+        for (QWidget* child : window.findChildren<QWidget*>())
+            child->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+
+    std::int64_t paints = 0;
+};
+
+// The reading window as the program shows it, with the default options at the given speed:
+// the engine's own timer paces it, the bars follow every readout, and every widget that is
+// painted is counted.
+Figures runWindow(std::int32_t wpm, int words, platform::Clock& clock)
+{
+    OptRec rec {};
+    StandardOptions::defaultWindowOptions(rec);
+    rec.speed = wpm;
+    rec.unit = 0;
+    // Nobody is logged on, so nothing is written.
+    CurrentOptions::instance().setOptions(rec);
+    auto& center = platform::NotificationCenter::instance();
+    LumWindow window;
+    window.show();
+    // As at a logon: the control bar shows the speed and its limits, the readouts start empty.
+    center.post(NotificationNames::kUserChangedNotification);
+    window.initForUser();
+    window.loadText(textOf(words + 1), TextEncoding::MacRoman, false);
+    QApplication::processEvents();
+    PacingTimer* timer = window.findChild<PacingTimer*>();
+    PaintCounter counter(window);
+
+    QEventLoop loop;
+    QTimer watch;
+    watch.setInterval(1);
+    QObject::connect(&watch, &QTimer::timeout, &loop, [&] {
+        if (!window.pacing().timerOn())
+            loop.quit();
+    });
+    // The engine announces the time to the end with every chunk it shows; once play has
+    // stopped the text has run out.
+    std::vector<std::int64_t> onsets;
+    const int token = 0;
+    center.addObserver(&token, NotificationNames::kSetCompletionETANotification, [&](const platform::Notification&) {
+        if (window.pacing().playing())
+            onsets.push_back(clock.microseconds());
+        else if (!watch.isActive())
+            watch.start();
+    });
+    QApplication::processEvents();
+    const std::int64_t paintsBefore = counter.paints;
+    const std::int64_t wakeUpsBefore = timer != nullptr ? timer->wakeUps() : 0;
+    const double cpuBefore = processCpuMicros();
+    const std::int64_t start = clock.microseconds();
+    center.post(NotificationNames::kStartPlayingNotification);
+    loop.exec();
+    const double play = static_cast<double>(clock.microseconds() - start);
+    const double cpu = processCpuMicros() - cpuBefore;
+    center.removeObserver(&token);
+    const std::int64_t wakeUps = timer != nullptr ? timer->wakeUps() - wakeUpsBefore : 0;
+    return figuresOf(onsets, wpm, cpu, play, wakeUps, counter.paints - paintsBefore);
+}
+
 // What the event loop costs when it only wakes at the chunk rate and does nothing else: the
 // floor under either engine on this machine.
 Figures runFloor(std::int32_t wpm, double seconds, platform::Clock& clock)
@@ -342,15 +428,31 @@ int main(int argc, char** argv)
 {
     bool quick = false;
     bool load = false;
+    bool wholeWindow = false;
     std::string onlyEngine;
     std::int32_t onlyWpm = 0;
     for (int i = 1; i < argc; ++i) {
-        quick = quick || std::strcmp(argv[i], "--quick") == 0;
-        load = load || std::strcmp(argv[i], "--load") == 0;
-        if (std::strcmp(argv[i], "--engine") == 0 && i + 1 < argc)
+        const std::string arg = argv[i];
+        if (arg == "--quick") {
+            quick = true;
+        } else if (arg == "--load") {
+            load = true;
+        } else if (arg == "--window") {
+            wholeWindow = true;
+        } else if (arg == "--engine" && i + 1 < argc
+            && (std::strcmp(argv[i + 1], "deadline") == 0 || std::strcmp(argv[i + 1], "poll") == 0)) {
             onlyEngine = argv[++i];
-        else if (std::strcmp(argv[i], "--wpm") == 0 && i + 1 < argc)
+        } else if (arg == "--wpm" && i + 1 < argc && std::atoi(argv[i + 1]) > 0) {
             onlyWpm = std::atoi(argv[++i]);
+        } else {
+            // --help, and anything not understood, only prints the usage: never the long run.
+            std::fputs(kUsage, arg == "--help" || arg == "-h" ? stdout : stderr);
+            return arg == "--help" || arg == "-h" ? 0 : 2;
+        }
+    }
+    if (wholeWindow && !onlyEngine.empty()) {
+        std::fputs(kUsage, stderr);
+        return 2;
     }
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     // Headless, as the benchmarks run; a platform named in the environment is kept.
@@ -384,6 +486,11 @@ int main(int argc, char** argv)
         // Short texts at the low speeds keep each run within its time.
         const double seconds = quick ? 3.0 : 40.0;
         const int words = std::min(600, std::max(10, static_cast<int>(wpm * seconds / 60.0)));
+        if (wholeWindow) {
+            lines.push_back({"window", wpm, runWindow(wpm, words, clock)});
+            print("window", wpm, lines.back().f);
+            continue;
+        }
         if (onlyEngine.empty() || onlyEngine == "deadline") {
             lines.push_back({"deadline", wpm, runDeadline(wpm, words, clock)});
             print("deadline", wpm, lines.back().f);
@@ -402,8 +509,9 @@ int main(int argc, char** argv)
         hog.join();
     for (const Line& l : lines) {
         std::printf("pace engine=%s wpm=%d achieved_err_pct=%.4f onset_p99_ms=%.2f drift_ms=%.1f cpu_ms_per_s=%.1f "
-                    "wakeups_per_s=%.1f\n",
-            l.engine, l.wpm, l.f.achievedErrPct, l.f.onsetP99Ms, l.f.driftMs, l.f.cpuMsPerS, l.f.wakeupsPerS);
+                    "wakeups_per_s=%.1f paints_per_s=%.1f\n",
+            l.engine, l.wpm, l.f.achievedErrPct, l.f.onsetP99Ms, l.f.driftMs, l.f.cpuMsPerS, l.f.wakeupsPerS,
+            l.f.paintsPerS);
     }
     std::printf("floor wpm=%d onset_p99_ms=%.2f cpu_ms_per_s=%.1f wakeups_per_s=%.1f\n", onlyWpm != 0 ? onlyWpm : 1500,
         floor.onsetP99Ms, floor.cpuMsPerS, floor.wakeupsPerS);
