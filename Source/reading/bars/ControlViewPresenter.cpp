@@ -242,6 +242,7 @@ void ControlViewPresenter::turnOnToolTips(bool on)
 void ControlViewPresenter::turnOnLightingBolt(bool playing)
 {
     mLightingBoltImage = playing ? BarImages::kFrontLogoOn : BarImages::kFrontLogo;
+    mPlaying = playing;
     changed();
 }
 

@@ -129,6 +129,8 @@ public:
     /// The picture of staircase bar n (1 to 20) as lit now.
     std::string barImage(int n) const;
     const char* lightingBoltImage() const { return mLightingBoltImage; }
+    /// The playing indicator is lit: text plays or a burst runs.
+    bool playing() const { return mPlaying; }
     const char* fineTuneImage() const { return mFineTuneImage; }
     const char* targetSpeedImage() const { return mTargetSpeedImage; }
     bool toolTipsOn() const { return mToolTipsOn; }
@@ -159,4 +161,5 @@ private:
     const char* mFineTuneImage;
     const char* mTargetSpeedImage;
     bool mToolTipsOn = false;
+    bool mPlaying = false;
 };

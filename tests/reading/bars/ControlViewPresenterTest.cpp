@@ -281,10 +281,13 @@ TEST_F(ControlViewRules, TheReadoutsFollowTheEngine)
 TEST_F(ControlViewRules, IndicatorsFollowTheirNotifications)
 {
     EXPECT_STREQ(mBar.lightingBoltImage(), "frontLogo.png");
+    EXPECT_FALSE(mBar.playing());
     mCenter.post(N::kTurnOnLightingBoltNotification, NotificationObject::flag(true));
     EXPECT_STREQ(mBar.lightingBoltImage(), "frontLogoOn.png");
+    EXPECT_TRUE(mBar.playing());
     mCenter.post(N::kTurnOnLightingBoltNotification, NotificationObject::flag(false));
     EXPECT_STREQ(mBar.lightingBoltImage(), "frontLogo.png");
+    EXPECT_FALSE(mBar.playing());
 
     mCenter.post(N::kFineTuneOnNotification, NotificationObject::flag(true));
     EXPECT_STREQ(mBar.fineTuneImage(), "finetuneon.png");

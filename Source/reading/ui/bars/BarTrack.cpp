@@ -4,6 +4,7 @@
 
 #include <QPainter>
 #include <QRect>
+#include <QRectF>
 
 #include <algorithm>
 #include <cmath>
@@ -26,6 +27,15 @@ void BarTrack::paintTrack(QPainter& p, float start, float end, float knobLeft, i
     p.drawLine(QPointF(start, mid), QPointF(split, mid));
     p.setPen(QPen(Qt::lightGray, 2));
     p.drawLine(QPointF(split, mid), QPointF(end, mid));
+}
+
+QRect BarTrack::trackRect(float start, float end, float from, float to, int height)
+{
+    const qreal mid = height / 2.0;
+    const qreal left = std::clamp<qreal>(from, start, end);
+    const qreal right = std::clamp<qreal>(to, start, end);
+    // The line is 2 points wide; its square caps and antialiasing get a point more each way.
+    return QRectF(QPointF(left - 2, mid - 2), QPointF(right + 2, mid + 2)).toAlignedRect();
 }
 
 int BarTrack::knobLeft(float centreX, int knobWidth)

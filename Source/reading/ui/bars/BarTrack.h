@@ -12,6 +12,8 @@ public:
     static void paintBar(QPainter& painter, const QRect& bounds);
     /// The track from start to end, split at the knob's left edge.
     static void paintTrack(QPainter& painter, float start, float end, float knobLeft, int height);
+    /// The pixels of the track whose colour changes when the split moves between from and to.
+    static QRect trackRect(float start, float end, float from, float to, int height);
     /// The knob picture's left edge for a knob centred at x.
     static int knobLeft(float centreX, int knobWidth);
 };

@@ -1,6 +1,7 @@
 #include "reading/ui/bars/ControlView.h"
 
 #include "core/messages/TooltipKeys.h"
+#include "platform/events/Clock.h"
 #include "platform/events/NotificationCenter.h"
 #include "platform/text/StringTables.h"
 #include "reading/bars/ControlViewPresenter.h"
@@ -14,6 +15,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -134,6 +137,13 @@ ControlView::ControlView(OptionsStore& options, SpeechPreferences& speech, Readi
     , mPresenter(std::make_unique<ControlViewPresenter>(options, speech, totals, center))
 {
     build(options, center);
+    mCompletionETA.label = mCompletionETARo;
+    mTexts = {ShownText {mTargetSpeedRo, {}}, ShownText {mLastActualWPMRo, {}}, ShownText {mLastTraditionalRo, {}},
+        ShownText {mAverageActualWPMRo, {}}, ShownText {mReadTimerRo, {}}, ShownText {mSpeedLowLimitText, {}},
+        ShownText {mSpeedHighLimitText, {}}};
+    mCompletionETA.wake.setSingleShot(true);
+    mCompletionETA.wake.setTimerType(Qt::PreciseTimer);
+    connect(&mCompletionETA.wake, &QTimer::timeout, this, [this] { refresh(); });
     mPresenter->setChangedHook([this] { refresh(); });
     mPresenter->observe();
     refresh();
@@ -147,6 +157,8 @@ void ControlView::build(OptionsStore& options, platform::NotificationCenter& cen
     setFixedHeight(kHeight);
     setMinimumWidth(kMinimumWidth);
     setFocusPolicy(Qt::NoFocus); // the display view keeps the keyboard for the reading keys
+    // The bar fills all of itself, so nothing beneath it is painted first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 
     mTargetSpeedRo = readout(this, "mTargetSpeedRo", {14, 10, 66, 28}, 15);
     mTargetSpeedImage = imageView(this, "mTargetSpeedImage", {84, 14, 44, 20});
@@ -183,30 +195,84 @@ void ControlView::build(OptionsStore& options, platform::NotificationCenter& cen
 void ControlView::refresh()
 {
     const ControlViewPresenter& p = *mPresenter;
-    mTargetSpeedRo->setText(QString::fromStdString(p.targetSpeed()));
-    mLastActualWPMRo->setText(QString::fromStdString(p.lastActualWPM()));
-    mLastTraditionalRo->setText(QString::fromStdString(p.lastTraditional()));
-    mAverageActualWPMRo->setText(QString::fromStdString(p.averageActualWPM()));
-    mCompletionETARo->setText(QString::fromStdString(p.completionETA()));
-    mReadTimerRo->setText(QString::fromStdString(p.readTimer()));
-    mSpeedLowLimitText->setText(QString::fromStdString(p.speedLowLimit()));
-    mSpeedHighLimitText->setText(QString::fromStdString(p.speedHighLimit()));
-    mLightingBoltImage->setPixmap(BarPictures::picture(p.lightingBoltImage()));
-    mFineTuneImage->setPixmap(BarPictures::picture(p.fineTuneImage()));
-    mTargetSpeedImage->setPixmap(BarPictures::picture(p.targetSpeedImage()));
-    for (const ButtonPlace& b : kButtons) {
-        const QString tip = p.toolTipsOn() ? QString::fromStdString(platform::StringTables::instance().text(
-                                TooltipKeys::kTable, ControlViewPresenter::toolTipKey(b.button)))
-                                           : QString();
-        mButtons[static_cast<std::size_t>(b.button)]->setToolTip(tip);
+    showText(mTexts[0], p.targetSpeed());
+    showText(mTexts[1], p.lastActualWPM());
+    showText(mTexts[2], p.lastTraditional());
+    showText(mTexts[3], p.averageActualWPM());
+    showHeld(mCompletionETA, p.completionETA());
+    // The engine counts the reading time in whole seconds: it changes once a second anyway.
+    showText(mTexts[4], p.readTimer());
+    showText(mTexts[5], p.speedLowLimit());
+    showText(mTexts[6], p.speedHighLimit());
+    showPicture(mLightingBoltImage, mShownLightingBolt, p.lightingBoltImage());
+    showPicture(mFineTuneImage, mShownFineTune, p.fineTuneImage());
+    showPicture(mTargetSpeedImage, mShownTargetSpeedImage, p.targetSpeedImage());
+    if (mShownToolTips != static_cast<int>(p.toolTipsOn())) {
+        mShownToolTips = static_cast<int>(p.toolTipsOn());
+        for (const ButtonPlace& b : kButtons) {
+            const QString tip = p.toolTipsOn() ? QString::fromStdString(platform::StringTables::instance().text(
+                                    TooltipKeys::kTable, ControlViewPresenter::toolTipKey(b.button)))
+                                               : QString();
+            mButtons[static_cast<std::size_t>(b.button)]->setToolTip(tip);
+        }
     }
-    update();
+    // The bar itself draws only lines, frames and the staircase; of these only the staircase
+    // changes.
+    if (mShownSpeedBarIndex != p.speedBarIndex()) {
+        mShownSpeedBarIndex = p.speedBarIndex();
+        update(staircaseRect());
+    }
+}
+
+void ControlView::showText(ShownText& label, const std::string& text)
+{
+    // A label starts empty, as its shown text does.
+    if (label.shown == text)
+        return;
+    label.shown = text;
+    label.label->setText(QString::fromStdString(text));
+}
+
+void ControlView::showHeld(HeldReadout& readout, const std::string& text)
+{
+    if (readout.shown == text) {
+        readout.hold.settled();
+        readout.wake.stop();
+        return;
+    }
+    const std::int64_t now = platform::clock().microseconds();
+    if (readout.hold.offer(now, mPresenter->playing())) {
+        readout.wake.stop();
+        readout.shown = text;
+        readout.label->setText(QString::fromStdString(text));
+        return;
+    }
+    if (const auto due = readout.hold.dueAt()) {
+        // Rounded up, so that the hold is over when the wake comes.
+        const std::int64_t waitMs = (std::max<std::int64_t>(*due - now, 0) + 999) / 1000;
+        if (!readout.wake.isActive())
+            readout.wake.start(static_cast<int>(waitMs));
+    }
+}
+
+void ControlView::showPicture(QLabel* image, const char*& shown, const char* picture)
+{
+    if (shown == picture)
+        return;
+    shown = picture;
+    image->setPixmap(BarPictures::picture(picture));
 }
 
 QRectF ControlView::widgetRect(float x, float y, float width, float height) const
 {
     // The bar's coordinates grow upward from its lower edge.
     return {x, static_cast<qreal>(this->height()) - y - height, width, height};
+}
+
+QRect ControlView::staircaseRect() const
+{
+    const auto& frame = ControlViewPresenter::kStaircaseFrame;
+    return widgetRect(frame.x, frame.y, frame.width, frame.height).toAlignedRect();
 }
 
 QPoint ControlView::widgetPoint(float x, float y) const

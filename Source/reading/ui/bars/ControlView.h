@@ -1,9 +1,13 @@
 #pragma once
 
+#include "reading/bars/ReadoutHold.h"
+
+#include <QTimer>
 #include <QWidget>
 
 #include <array>
 #include <memory>
+#include <string>
 
 class ControlViewPresenter;
 class OptionsStore;
@@ -20,7 +24,9 @@ class NotificationCenter;
 /// The reading window's lower bar, 222 points high: the target speed with its staircase, the
 /// unit, limits and indicators, the speed bar, the readouts of the readings and the buttons of
 /// manual timing, manual steps, bursts, the resets and the home window. It shows what
-/// ControlViewPresenter decides; every button posts that presenter's notification.
+/// ControlViewPresenter decides; every button posts that presenter's notification. Only what
+/// changed is painted again, and while text plays the time to the end, announced with every
+/// chunk, changes at most once a second (ReadoutHold), its newest figure shown when play stops.
 class ControlView final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ControlView)
@@ -57,9 +63,27 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    /// A readout that play changes again and again, with its hold and the wake that shows a
+    /// held figure when the hold is over.
+    struct HeldReadout {
+        QLabel* label = nullptr;
+        std::string shown;
+        ReadoutHold hold;
+        QTimer wake;
+    };
+    /// A label with the text it shows, so that an unchanged text costs no conversion.
+    struct ShownText {
+        QLabel* label = nullptr;
+        std::string shown;
+    };
+
     void build(OptionsStore& options, platform::NotificationCenter& center);
     void refresh();
+    static void showText(ShownText& label, const std::string& text);
+    void showHeld(HeldReadout& readout, const std::string& text);
+    void showPicture(QLabel* image, const char*& shown, const char* picture);
     QRectF widgetRect(float x, float y, float width, float height) const;
+    QRect staircaseRect() const;
 
     std::unique_ptr<ControlViewPresenter> mPresenter;
     QLabel* mTargetSpeedRo;
@@ -75,4 +99,12 @@ private:
     QLabel* mSpeedHighLimitText;
     SpeedControlView* mSpeedControlView;
     std::array<QPushButton*, 9> mButtons {};
+    HeldReadout mCompletionETA;
+    std::array<ShownText, 7> mTexts;
+    // What is on display, so that an announcement that changes nothing paints nothing.
+    const char* mShownLightingBolt = nullptr;
+    const char* mShownFineTune = nullptr;
+    const char* mShownTargetSpeedImage = nullptr;
+    int mShownSpeedBarIndex = -1;
+    int mShownToolTips = -1;
 };

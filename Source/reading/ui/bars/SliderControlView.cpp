@@ -13,6 +13,8 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace {
 
 using Button = SliderControlPresenter::Button;
@@ -57,6 +59,8 @@ SliderControlView::SliderControlView(platform::NotificationCenter& center, QWidg
     setFixedHeight(kHeight);
     setMinimumWidth(kButtons[7].frame.right() + 8);
     setFocusPolicy(Qt::NoFocus); // the display view keeps the keyboard for the reading keys
+    // The bar fills all of itself, so nothing beneath it is painted first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 
     mPercentRo = new QLabel(this);
     mPercentRo->setObjectName(QStringLiteral("mPercentRo"));
@@ -101,15 +105,27 @@ SliderControlView::~SliderControlView() = default;
 void SliderControlView::refresh()
 {
     const SliderControlPresenter& p = *mPresenter;
-    mPercentRo->setText(QString::number(p.percent()));
-    mSliderKnob->move(BarTrack::knobLeft(p.knobX(), mSliderKnob->width()), mSliderKnob->y());
-    for (const ButtonPlace& b : kButtons) {
-        const QString tip = p.toolTipsOn() ? QString::fromStdString(platform::StringTables::instance().text(
-                                TooltipKeys::kTable, SliderControlPresenter::toolTipKey(b.button)))
-                                           : QString();
-        mButtons[static_cast<std::size_t>(b.button)]->setToolTip(tip);
+    const QString percent = QString::number(p.percent());
+    if (mPercentRo->text() != percent)
+        mPercentRo->setText(percent);
+    const int left = BarTrack::knobLeft(p.knobX(), mSliderKnob->width());
+    if (left != mSliderKnob->x()) {
+        // The knob repaints where it was and where it goes; the track between changes colour.
+        const QRect track = BarTrack::trackRect(SliderControlPresenter::kTrackStart, SliderControlPresenter::kTrackEnd,
+            static_cast<float>(std::min(left, mSliderKnob->x())), static_cast<float>(std::max(left, mSliderKnob->x())),
+            height());
+        mSliderKnob->move(left, mSliderKnob->y());
+        update(track);
     }
-    update();
+    if (mShownToolTips != static_cast<int>(p.toolTipsOn())) {
+        mShownToolTips = static_cast<int>(p.toolTipsOn());
+        for (const ButtonPlace& b : kButtons) {
+            const QString tip = p.toolTipsOn() ? QString::fromStdString(platform::StringTables::instance().text(
+                                    TooltipKeys::kTable, SliderControlPresenter::toolTipKey(b.button)))
+                                               : QString();
+            mButtons[static_cast<std::size_t>(b.button)]->setToolTip(tip);
+        }
+    }
 }
 
 void SliderControlView::paintEvent(QPaintEvent*)

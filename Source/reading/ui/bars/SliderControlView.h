@@ -15,7 +15,7 @@ class NotificationCenter;
 
 /// The reading window's upper bar, 35 points high: play and stop, the knob that shows and sets
 /// the reading position with its percent, page and word steps, and the bookmark buttons. It
-/// shows what SliderControlPresenter decides.
+/// shows what SliderControlPresenter decides, painting again only what changed.
 class SliderControlView final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(SliderControlView)
@@ -48,4 +48,5 @@ private:
     QLabel* mPercentRo;
     QLabel* mSliderKnob;
     std::array<QPushButton*, 8> mButtons {};
+    int mShownToolTips = -1;
 };

@@ -12,6 +12,8 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace {
 
 QPushButton* symbolButton(QWidget* parent, const char* picture, QRect frame)
@@ -33,6 +35,8 @@ SpeedControlView::SpeedControlView(OptionsStore& options, platform::Notification
     setObjectName(QStringLiteral("SpeedControlView"));
     setFixedSize(kWidth, kHeight);
     setFocusPolicy(Qt::NoFocus); // the display view keeps the keyboard for the reading keys
+    // The bar fills all of itself, so nothing beneath it is painted first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     mSpeedDown = symbolButton(this, BarImages::kSpeedDown, {3, 5, 22, 22});
     mSpeedUp = symbolButton(this, BarImages::kSpeedUp, {143, 5, 22, 22});
     mSpeedDown->setAccessibleName(tr("Slower"));
@@ -55,7 +59,18 @@ SpeedControlView::~SpeedControlView() = default;
 void SpeedControlView::refresh()
 {
     const SpeedControlPresenter& p = *mPresenter;
-    mSliderKnob->move(BarTrack::knobLeft(p.knobX(), mSliderKnob->width()), mSliderKnob->y());
+    const int left = BarTrack::knobLeft(p.knobX(), mSliderKnob->width());
+    if (left != mSliderKnob->x()) {
+        // The knob repaints where it was and where it goes; the track between changes colour.
+        const QRect track = BarTrack::trackRect(SpeedControlPresenter::kTrackStart, SpeedControlPresenter::kTrackEnd,
+            static_cast<float>(std::min(left, mSliderKnob->x())), static_cast<float>(std::max(left, mSliderKnob->x())),
+            height());
+        mSliderKnob->move(left, mSliderKnob->y());
+        update(track);
+    }
+    if (mShownToolTips == static_cast<int>(p.toolTipsOn()))
+        return;
+    mShownToolTips = static_cast<int>(p.toolTipsOn());
     const auto tip = [&p](SpeedControlPresenter::Button b) {
         return p.toolTipsOn() ? QString::fromStdString(
                    platform::StringTables::instance().text(TooltipKeys::kTable, SpeedControlPresenter::toolTipKey(b)))
@@ -63,7 +78,6 @@ void SpeedControlView::refresh()
     };
     mSpeedDown->setToolTip(tip(SpeedControlPresenter::Button::SpeedDown));
     mSpeedUp->setToolTip(tip(SpeedControlPresenter::Button::SpeedUp));
-    update();
 }
 
 void SpeedControlView::paintEvent(QPaintEvent*)

@@ -44,4 +44,5 @@ private:
     QPushButton* mSpeedDown;
     QPushButton* mSpeedUp;
     QLabel* mSliderKnob;
+    int mShownToolTips = -1;
 };

@@ -18,13 +18,19 @@
 #include "reading/ui/bars/SpeedControlView.h"
 #include "support/TestSeams.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPushButton>
+#include <QRegion>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -63,6 +69,83 @@ QString tooltip(const char* key)
 QColor pixel(QWidget& w, QPoint at)
 {
     return w.grab().toImage().pixelColor(at * w.devicePixelRatioF());
+}
+
+/// The widgets of a bar that got a paint event, by name, since the last take.
+class PaintLog final : public QObject {
+public:
+    explicit PaintLog(QWidget& bar)
+    {
+        bar.installEventFilter(this);
+        for (QWidget* child : bar.findChildren<QWidget*>())
+            child->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            const std::string name = watched->objectName().isEmpty() ? std::string(watched->metaObject()->className())
+                                                                     : watched->objectName().toStdString();
+            ++mPainted[name];
+            mAreas[name] += static_cast<QPaintEvent*>(event)->region();
+        }
+        return false;
+    }
+    /// Runs the paints asked for so far and answers who was painted.
+    std::map<std::string, int> take()
+    {
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+        std::map<std::string, int> painted;
+        painted.swap(mPainted);
+        mTaken.swap(mAreas);
+        mAreas.clear();
+        return painted;
+    }
+    /// What the widget painted of itself in the last take.
+    QRegion area(const std::string& name) const
+    {
+        const auto found = mTaken.find(name);
+        return found == mTaken.end() ? QRegion() : found->second;
+    }
+
+private:
+    std::map<std::string, int> mPainted;
+    std::map<std::string, QRegion> mAreas;
+    std::map<std::string, QRegion> mTaken;
+};
+
+/// What the screen shows of a shown window once the paints asked for have run.
+QImage screenOf(QWidget& window)
+{
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+    return window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QImage drawingOf(QWidget& window)
+{
+    return window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+/// Runs the event loop until done answers true, for at most the given time.
+bool waitUntil(const std::function<bool()>& done, int milliseconds)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!done()) {
+        if (waited.elapsed() > milliseconds)
+            return false;
+        QTest::qWait(5);
+    }
+    return true;
+}
+
+std::vector<std::string> namesOf(const std::map<std::string, int>& painted)
+{
+    std::vector<std::string> names;
+    for (const auto& [name, count] : painted)
+        names.push_back(name);
+    return names;
 }
 
 class ControlViewWidget : public ::testing::Test {
@@ -173,6 +256,115 @@ TEST_F(ControlViewWidget, Picture)
     image.save(QStringLiteral("/tmp/bars-control.png"));
     // The bar's own colour fills the places between the controls.
     EXPECT_EQ(image.pixelColor(QPoint(184, 60) * mBar.devicePixelRatioF()).rgb(), BarPictures::barColor().rgb());
+}
+
+TEST_F(ControlViewWidget, AReadoutsAnnouncementPaintsThatReadoutAloneAndTheScreenShowsTheWholeBar)
+{
+    PaintLog log(mBar);
+    log.take();
+    const struct {
+        const char* what;
+        std::function<void()> announce;
+        std::vector<std::string> painted;
+    } steps[] = {
+        {"the time to the end",
+            [&] { mCenter.post(N::kSetCompletionETANotification, NotificationObject::integer(75)); },
+            {"mCompletionETARo"}},
+        {"the same time again",
+            [&] { mCenter.post(N::kSetCompletionETANotification, NotificationObject::integer(75)); }, {}},
+        {"the reading time", [&] { mCenter.post(N::kSetReadTimerNotification, NotificationObject::integer(61)); },
+            {"mReadTimerRo"}},
+        {"the same reading time", [&] { mCenter.post(N::kSetReadTimerNotification, NotificationObject::integer(61)); },
+            {}},
+        {"the last speed", [&] { mCenter.post(N::kSetWordsPerMinuteNotification, NotificationObject::integer(512)); },
+            {"mLastActualWPMRo"}},
+        {"the tool tips", [&] { mCenter.post(N::kTurnOnToolTipsNotification, NotificationObject::flag(true)); }, {}},
+        {"the average", [&] { mCenter.post(N::kSetAverageActualNotification); }, {"mAverageActualWPMRo"}},
+        {"the average with unchanged sums", [&] { mCenter.post(N::kSetAverageActualNotification); }, {}},
+    };
+    for (const auto& step : steps) {
+        step.announce();
+        EXPECT_EQ(namesOf(log.take()), step.painted) << step.what;
+        ASSERT_EQ(screenOf(mBar), drawingOf(mBar)) << step.what;
+        log.take(); // the whole drawing paints every widget into its picture
+    }
+    // A picture is drawn over the bar: the bar paints what lies beneath it, and no more.
+    const QLabel* bolt = mBar.findChild<QLabel*>(QStringLiteral("mLightingBoltImage"));
+    ASSERT_NE(bolt, nullptr);
+    mCenter.post(N::kTurnOnLightingBoltNotification, NotificationObject::flag(true));
+    auto painted = log.take();
+    EXPECT_EQ(namesOf(painted), (std::vector<std::string> {"ControlView", "mLightingBoltImage"}));
+    EXPECT_TRUE(log.area("ControlView").subtracted(bolt->geometry()).isEmpty());
+    EXPECT_EQ(screenOf(mBar), drawingOf(mBar));
+    log.take();
+    // A new speed lights other bars of the staircase, whose place the bar paints, and moves the
+    // speed bar's knob.
+    mOptions.rec.speed = 1000;
+    mCenter.post(N::kUpdateTargetSpeedNotification);
+    painted = log.take();
+    EXPECT_EQ(namesOf(painted),
+        (std::vector<std::string> {"ControlView", "SpeedControlView", "mSliderKnob", "mTargetSpeedRo"}));
+    EXPECT_LT(log.area("ControlView").boundingRect().width(), 200);
+    EXPECT_EQ(screenOf(mBar), drawingOf(mBar));
+}
+
+TEST_F(ControlViewWidget, WhilePlayingTheTimeToTheEndChangesOnceASecondAndShowsTheLastFigureWhenPlayStops)
+{
+    platform::FakeClock& clock = mSeams.clock();
+    const auto eta = [this] { return mBar.completionETARo()->text(); };
+    mCenter.post(N::kTurnOnLightingBoltNotification, NotificationObject::flag(true));
+    mCenter.post(N::kSetCompletionETANotification, NotificationObject::integer(300));
+    EXPECT_EQ(eta(), QStringLiteral("05:00"));
+    // Chunks every 40 ms: the figure on display stays up for its second.
+    for (int left = 299; left > 290; --left) {
+        clock.advanceMicroseconds(40000);
+        mCenter.post(N::kSetCompletionETANotification, NotificationObject::integer(left));
+        EXPECT_EQ(eta(), QStringLiteral("05:00")) << left;
+    }
+    // Once the second is over the newest figure comes up, with no announcement after it.
+    clock.setMicroseconds(clock.microseconds() + 1000000);
+    EXPECT_TRUE(waitUntil([&] { return eta() == QStringLiteral("04:51"); }, 3000)) << eta().toStdString();
+    // An announcement a second after the last figure shows at once.
+    clock.advanceMicroseconds(400000);
+    mCenter.post(N::kSetCompletionETANotification, NotificationObject::integer(250));
+    EXPECT_EQ(eta(), QStringLiteral("04:51"));
+    clock.advanceMicroseconds(600000);
+    mCenter.post(N::kSetCompletionETANotification, NotificationObject::integer(249));
+    EXPECT_EQ(eta(), QStringLiteral("04:09"));
+    clock.advanceMicroseconds(40000);
+    mCenter.post(N::kSetCompletionETANotification, NotificationObject::integer(200));
+    EXPECT_EQ(eta(), QStringLiteral("04:09"));
+    // Play stops: the figure waiting shows at once, and from then on every figure does.
+    mCenter.post(N::kTurnOnLightingBoltNotification, NotificationObject::flag(false));
+    EXPECT_EQ(eta(), QStringLiteral("03:20"));
+    for (const auto& [left, shown] : {std::pair {100, "01:40"}, std::pair {90, "01:30"}}) {
+        clock.advanceMicroseconds(40000);
+        mCenter.post(N::kSetCompletionETANotification, NotificationObject::integer(left));
+        EXPECT_EQ(eta(), QLatin1String(shown));
+    }
+}
+
+TEST(SliderControlViewWidget, APercentMovesTheKnobAndPaintsOnlyTheKnobTheTrackBetweenAndThePercent)
+{
+    platform::NotificationCenter center;
+    SliderControlView bar(center);
+    bar.resize(640, SliderControlView::kHeight);
+    bar.show();
+    PaintLog log(bar);
+    log.take();
+    // Steps shorter and longer than the knob, forward and back, to the ends.
+    for (const int percent : {1, 2, 40, 39, 100, 0, 73}) {
+        center.post(N::kPercentUpdateViaPlayNotification, NotificationObject::integer(percent));
+        const auto painted = log.take();
+        ASSERT_EQ(screenOf(bar), drawingOf(bar)) << percent;
+        log.take();
+        EXPECT_EQ(painted.count("QPushButton"), 0u) << percent;
+        EXPECT_EQ(painted.count("mSliderKnob"), 1u) << percent;
+        EXPECT_EQ(painted.count("mPercentRo"), 1u) << percent;
+    }
+    // The same percent again changes nothing on display.
+    center.post(N::kPercentUpdateViaPlayNotification, NotificationObject::integer(73));
+    EXPECT_TRUE(log.take().empty());
 }
 
 TEST(SliderControlViewWidget, ButtonsDragsAndThePercentReadout)
