@@ -14,6 +14,8 @@
 #include <QPainter>
 #include <QRectF>
 #include <QResizeEvent>
+#include <QStaticText>
+#include <QTransform>
 
 #include <optional>
 
@@ -37,6 +39,10 @@ struct MainView::Shown {
     /// text's line.
     QHash<QString, QRectF> inkBoxes;
     QFont inkFont;
+    /// The texts drawn lately, shaped once in shapedFont: a chunk is painted more than once
+    /// (its own paint, the rest of the view after it), and a page's lines at every chunk.
+    QHash<QString, QStaticText> shaped;
+    QFont shapedFont;
 };
 
 MainView::MainView(OptionsSource* options, QWidget* parent)
@@ -106,6 +112,25 @@ QRect MainView::inkOf(const QString& text, const QFont& font, QPointF origin)
     return box->translated(origin).toAlignedRect().adjusted(-kInkSpread, -kInkSpread, kInkSpread, kInkSpread);
 }
 
+const QStaticText& MainView::shapedText(const QString& text, const QFont& font)
+{
+    if (font != mShown->shapedFont) {
+        mShown->shaped.clear();
+        mShown->shapedFont = font;
+    }
+    auto shaped = mShown->shaped.constFind(text);
+    if (shaped == mShown->shaped.cend()) {
+        if (mShown->shaped.size() >= kMaxInkBoxes)
+            mShown->shaped.clear();
+        QStaticText laidOut(text);
+        // The bytes of the text are its words, never markup.
+        laidOut.setTextFormat(Qt::PlainText);
+        laidOut.prepare(QTransform(), font);
+        shaped = mShown->shaped.insert(text, laidOut);
+    }
+    return *shaped;
+}
+
 QRegion MainView::inkOf(const DisplayPicture& picture)
 {
     QRegion ink;
@@ -151,8 +176,6 @@ void MainView::paintEvent(QPaintEvent* event)
         // The measurer's font: the one the layout was measured with, looked up once per face.
         const QFont& display = mMeasurer->fontFor(font);
         painter.setFont(display);
-        // The model places a line by its top-left corner; text is drawn on its baseline.
-        const qreal ascent = QFontMetricsF(display).ascent();
         const QColor text = deviceColor(font.fontColor);
         const QColor lit = deviceColor(font.highlightFontColor);
         const QColor litBackground = deviceColor(font.highlightBackgroundColor);
@@ -160,7 +183,8 @@ void MainView::paintEvent(QPaintEvent* event)
             if (t.highlight)
                 painter.fillRect(QRectF(t.x, t.y, t.width, t.height), litBackground);
             painter.setPen(t.highlight ? lit : text);
-            painter.drawText(QPointF(t.x, t.y + ascent), QtTextMeasurer::decode(t.bytes, t.encoding));
+            // The model places a line by its top-left corner, as a static text is placed.
+            painter.drawStaticText(QPointF(t.x, t.y), shapedText(QtTextMeasurer::decode(t.bytes, t.encoding), display));
         }
     }
     if (!onScreen)

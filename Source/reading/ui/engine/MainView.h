@@ -16,11 +16,13 @@ class MainViewModel;
 class OptionsSource;
 struct DisplayPicture;
 class QtTextMeasurer;
+class QStaticText;
 
 /// The drawing area the learner reads on. It owns the display state (text buffer, chunk on
 /// display, layout position and geometry), measures with the display font, and draws what
 /// the layout produced. Its coordinates are flipped like Qt's own: origin top-left. A new
-/// chunk repaints only where ink is on display and where the new chunk goes, not the view.
+/// chunk repaints only where ink is on display and where the new chunk goes, not the view,
+/// and a text is shaped once while it stays on display, not at every paint.
 class MainView : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(MainView)
@@ -56,6 +58,8 @@ private:
     QRect inkOf(const QString& text, const QFont& font, QPointF origin);
     /// The pixels the picture's texts and highlights may cover.
     QRegion inkOf(const DisplayPicture& picture);
+    /// The text laid out in font, kept while the text stays in use.
+    const QStaticText& shapedText(const QString& text, const QFont& font);
 
     // Held apart so that the meta-object compiler never reads the records' headers.
     std::unique_ptr<QtTextMeasurer> mMeasurer;

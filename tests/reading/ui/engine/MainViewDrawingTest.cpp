@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QScreen>
 #include <QTest>
@@ -122,6 +123,20 @@ TEST(MainViewDrawing, CenterTextCentresTheChunksInkInTheColumn)
     const QRect second = inkOf(rig.grab("center2"));
     EXPECT_NEAR(centreX(second), column, 2.0);
     EXPECT_GT(second.width(), ink.width()); // "maximum" is the wider word
+}
+
+TEST(MainViewDrawing, AWordThatLooksLikeMarkupIsDrawnAsItsCharacters)
+{
+    DrawingRig rig(1, 0, 1);
+    const QFont font = QtTextMeasurer::displayFont(rig.mOptions.mOptions.font);
+    for (const char* word : {"<i>x</i>", "&amp;&lt;", "<b>bold</b>"}) {
+        rig.load(std::string(word) + " end");
+        ASSERT_EQ(rig.next(true), 1) << word;
+        const QRect ink = inkOf(rig.grab("markup"));
+        const QRectF literal = QFontMetricsF(font).boundingRect(QString::fromLatin1(word));
+        EXPECT_NEAR(ink.width(), literal.width(), 3.0) << word;
+        EXPECT_NEAR(ink.left(), rig.model().marginStart() + literal.left(), 2.0) << word;
+    }
 }
 
 TEST(MainViewDrawing, UpperLeftPlacesTheChunkAtTheColumnsTopLeft)
