@@ -47,6 +47,7 @@
 #include "reading/ui/frame/LumWindow.h"
 #include "reading/ui/stores/BookMarkFilesPanel.h"
 #include "reading/ui/text/LumWindowText.h"
+#include "reading/ui/text/TextLoadProgressDialog.h"
 #include "training/comptests/TestFilesList.h"
 #include "training/ui/drillrun/DrillCommands.h"
 #include "training/ui/editors/EditorCommands.h"

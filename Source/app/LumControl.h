@@ -38,6 +38,7 @@ class QAction;
 class QMenu;
 class QMenuBar;
 class SelfPacedTestCommand;
+class TextLoadProgressDialog;
 class StartupPanel;
 class TipOfTheDayPanel;
 class WizardPanel;
@@ -158,6 +159,8 @@ public:
     /// Where Open asks for a file (tests answer it themselves); empty for none.
     void setOpenPathChooser(std::function<QString()> chooser);
     FileMenuPresenter& fileMenu() const { return *mFileMenu; }
+    /// The progress window of large text loads.
+    TextLoadProgressDialog& textLoadProgress() const { return *mTextLoadProgress; }
     LoadEBooksPanel* loadEBooksPanel();
     LoadDrillTextPanel* loadDrillTextPanel();
     LoadCompTestStory* loadCompTestStoryPanel();
@@ -261,6 +264,7 @@ private:
     std::function<QString()> mOpenPathChooser;
     std::unique_ptr<LumWindowText> mWindowText;
     std::unique_ptr<FileMenuPresenter> mFileMenu;
+    std::unique_ptr<TextLoadProgressDialog> mTextLoadProgress;
     LoadEBooksPanel* mLoadEBooksPanel = nullptr;
     LoadDrillTextPanel* mLoadDrillTextPanel = nullptr;
     LoadCompTestStory* mLoadCompTestStory = nullptr;

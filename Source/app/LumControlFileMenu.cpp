@@ -17,6 +17,7 @@
 #include "reading/ui/frame/LumWindow.h"
 #include "reading/ui/text/LoadEBooksPanel.h"
 #include "reading/ui/text/LumWindowText.h"
+#include "reading/ui/text/TextLoadProgressDialog.h"
 #include "training/comptests/TestFiles.h"
 #include "training/ui/pickers/LoadCompTestStory.h"
 #include "training/ui/pickers/LoadDrillTextPanel.h"
@@ -54,6 +55,8 @@ void LumControl::connectFileMenu()
     mWindowText = std::make_unique<LumWindowText>(*mWindow);
     mFileMenu = std::make_unique<FileMenuPresenter>(*mWindowText, RecentDocuments::instance(),
         [](const std::string& path) { return TestFiles::getStoryFileFromURL(path, false, false); });
+    mTextLoadProgress = std::make_unique<TextLoadProgressDialog>(mWindow);
+    mFileMenu->setProgressView(mTextLoadProgress.get());
     mOpenPathChooser = [this] {
         return QFileDialog::getOpenFileName(
             mWindow, tr("Open"), QString(), tr("Texts and PDF documents (*.txt *.TXT *.pdf *.PDF)"));

@@ -7,7 +7,9 @@
 #include "platform/files/FileSystem.h"
 #include "platform/text/MacRoman.h"
 #include "reading/stores/RecentDocuments.h"
+#include "reading/text/LargeTextLoad.h"
 #include "reading/text/ReadingWindowText.h"
+#include "reading/text/TextLoadProgress.h"
 
 #include <cstdio>
 
@@ -52,11 +54,74 @@ std::string FileMenuPresenter::textAsUtf8(std::string_view bytes, TextEncoding e
     return platform::macRomanToUtf8(bytes);
 }
 
+std::string FileMenuPresenter::progressMessage(const std::string& path, std::uint64_t size)
+{
+    constexpr std::uint64_t kMiB = 1024u * 1024u;
+    std::string message = "Reading \"" + platform::fs::lastComponent(path) + "\" ("
+        + std::to_string((size + kMiB / 2) / kMiB) + " MB)...";
+    if (size > kAutoLoadMaxBytes)
+        message += "\n\nA text larger than " + std::to_string(kAutoLoadMaxBytes / kMiB)
+            + " MB is not loaded by itself at logon: it stays among the recent documents for you to open.";
+    return message;
+}
+
+void FileMenuPresenter::show(
+    std::string text, TextEncoding encoding, std::int32_t words, const std::string& path, TextOffset position)
+{
+    m_nWordCount = words;
+    mWindow.setFileLabel(fileLabel(path, m_nWordCount));
+    const bool noTextLayer = std::string_view(text).starts_with(kNoTextFound);
+    mWindow.loadTextBuffer(std::move(text), encoding, path, position);
+    mWindow.setClipboardStatus(false);
+    if (noTextLayer)
+        LumAlert::errorMessage(ErrorKeys::kImagePDF, 0, 1);
+}
+
+FileMenuPresenter::LargeLoad FileMenuPresenter::loadLargeText(const std::string& path, TextOffset position)
+{
+    const std::optional<std::uint64_t> size = platform::fs::fileSize(path);
+    if (!size || *size <= kProgressBytes)
+        return LargeLoad::NotLarge;
+    LargeTextLoad load;
+    if (const std::int32_t rc = load.open(path); rc != platform::kNoErr) {
+        LumAlert::displayNSErrorCode(rc);
+        return LargeLoad::Failed;
+    }
+    if (mProgress)
+        mProgress->begin(progressMessage(path, load.size()));
+    LargeTextLoad::Step step = LargeTextLoad::Step::Going;
+    bool cancelled = false;
+    while (step == LargeTextLoad::Step::Going && !cancelled) {
+        step = load.step();
+        cancelled = mProgress && step == LargeTextLoad::Step::Going && !mProgress->advance(load.fraction());
+    }
+    if (mProgress)
+        mProgress->end();
+    if (cancelled)
+        return LargeLoad::Cancelled; // the user's choice: nothing to tell
+    if (step == LargeTextLoad::Step::Failed) {
+        if (load.isStory())
+            return LargeLoad::NotLarge;
+        LumAlert::displayNSErrorCode(platform::kIoErr);
+        return LargeLoad::Failed;
+    }
+    const TextEncoding encoding = load.encoding();
+    const std::int32_t words = load.wordCount();
+    show(load.takeText(), encoding, words, path, position);
+    return LargeLoad::Loaded;
+}
+
 bool FileMenuPresenter::loadMaterialFromFileName(const std::string& path, TextOffset position, bool isStory, bool isPDF)
 {
     if (path.empty() || !platform::fs::isRegularFile(path)) {
         LumAlert::displayNSErrorCode(platform::kFnfErr);
         return false;
+    }
+    if (!isStory && !isPDF) {
+        // Read piece by piece, so that the window answers and Cancel works meanwhile.
+        const LargeLoad large = loadLargeText(path, position);
+        if (large != LargeLoad::NotLarge)
+            return large == LargeLoad::Loaded;
     }
     std::optional<std::string> text;
     TextEncoding encoding = TextEncoding::MacRoman;
@@ -75,13 +140,8 @@ bool FileMenuPresenter::loadMaterialFromFileName(const std::string& path, TextOf
             return false;
     }
     LumFile::cleanData(*text, true);
-    m_nWordCount = LumFile::getWordCount(*text);
-    mWindow.setFileLabel(fileLabel(path, m_nWordCount));
-    const bool noTextLayer = std::string_view(*text).starts_with(kNoTextFound);
-    mWindow.loadTextBuffer(std::move(*text), encoding, path, position);
-    mWindow.setClipboardStatus(false);
-    if (noTextLayer)
-        LumAlert::errorMessage(ErrorKeys::kImagePDF, 0, 1);
+    const std::int32_t words = LumFile::getWordCount(*text);
+    show(std::move(*text), encoding, words, path, position);
     return true;
 }
 
@@ -140,9 +200,15 @@ bool FileMenuPresenter::saveAs(const std::string& path)
 
 void FileMenuPresenter::loadDefaultFile(const std::string& examplePath)
 {
-    if (const std::optional<std::string> recent = mRecent.newestExistingDocument())
-        if (loadDocument(*recent, 0, false))
+    // A document too large to read unasked is left for the user; the next one is taken.
+    for (const std::string& recent : mRecent.recentDocuments()) {
+        const std::optional<std::uint64_t> size = platform::fs::fileSize(recent);
+        if (!platform::fs::isRegularFile(recent) || !size || *size > kAutoLoadMaxBytes)
+            continue;
+        if (loadDocument(recent, 0, false))
             return;
+        break;
+    }
     if (platform::fs::isRegularFile(examplePath) && loadMaterialFromFileName(examplePath, 0, false, false))
         return;
     loadMaterialFromText(kFallbackText);

@@ -12,6 +12,7 @@
 
 class ReadingWindowText;
 class RecentDocuments;
+class TextLoadProgress;
 
 /// The rules of the File menu's text loading: every way a text enters the reading window
 /// ends in one of its loaders, which read, clean and count the text, write its source and
@@ -29,7 +30,17 @@ public:
     /// What the reader answers for a PDF document without a text layer begins with.
     static constexpr std::string_view kNoTextFound = "No Text Found in File";
 
+    /// A text file larger than this is read piece by piece with its progress shown, and can
+    /// be cancelled.
+    static constexpr std::uint64_t kProgressBytes = 4u * 1024u * 1024u;
+    /// The largest recent document loaded by itself at logon; a larger one stays in the list
+    /// for the user to open.
+    static constexpr std::uint64_t kAutoLoadMaxBytes = 16u * 1024u * 1024u;
+
     FileMenuPresenter(ReadingWindowText& window, RecentDocuments& recent, StoryReader readStory);
+
+    /// The window that shows the progress of large loads; none loads them without progress.
+    void setProgressView(TextLoadProgress* view) { mProgress = view; }
 
     /// Reads the file as a story or as plain text or PDF text, and loads it at the position.
     bool loadMaterialFromFileName(const std::string& path, TextOffset position, bool isStory, bool isPDF);
@@ -47,8 +58,8 @@ public:
     /// Writes the loaded text to the file as UTF-8 from its own encoding. Success clears the
     /// clipboard flag; a failure is told ("SaveFileError") and keeps it.
     bool saveAs(const std::string& path);
-    /// The newest recent document that is still there, else the example text, else the
-    /// fallback sentence.
+    /// The newest recent document that is still there and not over kAutoLoadMaxBytes, else
+    /// the example text, else the fallback sentence.
     void loadDefaultFile(const std::string& examplePath);
 
     /// The words of the text last loaded.
@@ -61,9 +72,18 @@ public:
     static std::string textAsUtf8(std::string_view bytes, TextEncoding encoding);
     /// "File: <name> (<count> Words)".
     static std::string fileLabel(const std::string& path, std::int32_t words);
+    /// What the progress window says while the file of that size is read.
+    static std::string progressMessage(const std::string& path, std::uint64_t size);
 
 private:
+    enum class LargeLoad { Loaded, Failed, Cancelled, NotLarge };
+    /// A large plain text read piece by piece; NotLarge when it is to be read whole.
+    LargeLoad loadLargeText(const std::string& path, TextOffset position);
+    void show(
+        std::string text, TextEncoding encoding, std::int32_t words, const std::string& path, TextOffset position);
+
     ReadingWindowText& mWindow;
+    TextLoadProgress* mProgress = nullptr;
     RecentDocuments& mRecent;
     StoryReader mReadStory;
     std::int32_t m_nWordCount = 0;

@@ -2,16 +2,21 @@
 // failure leaves alone, the recent documents, the clipboard, Save As and the default text.
 #include "reading/text/FileMenuPresenter.h"
 #include "core/StoreTestSupport.h"
+#include "core/files/LumFile.h"
 #include "core/messages/ErrorKeys.h"
 #include "core/messages/LumAlert.h"
 #include "platform/files/FileErrors.h"
 #include "platform/files/FileSystem.h"
 #include "reading/stores/RecentDocuments.h"
 #include "reading/text/ReadingWindowText.h"
+#include "reading/text/TextLoadProgress.h"
 #include "support/TempDir.h"
 #include "support/TestSeams.h"
 
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <optional>
 #include <string>
@@ -52,6 +57,49 @@ public:
     bool clipboard = true;
     int loads = 0;
 };
+
+// Records what the progress window was told, and cancels at the step asked for.
+class RecordingProgress final : public TextLoadProgress {
+public:
+    void begin(const std::string& m) override
+    {
+        message = m;
+        ++begun;
+    }
+    bool advance(double fraction) override
+    {
+        fractions.push_back(fraction);
+        return static_cast<int>(fractions.size()) != cancelAt;
+    }
+    void end() override { ++ended; }
+
+    std::string message;
+    std::vector<double> fractions;
+    int begun = 0;
+    int ended = 0;
+    int cancelAt = -1;
+};
+
+// A text a user might have made of a whole shelf of books: words, line ends, accents.
+std::string largeText(std::size_t bytes)
+{
+    const std::string line
+        = "It was a bright cold day in April, and the clocks were striking thirteen. Caf\xC3\xA9 @noir.\r\n";
+    std::string text;
+    while (text.size() < bytes)
+        text += line;
+    return text;
+}
+
+// A file of that size whose bytes are never written (a hole): its size is all that matters.
+std::string sparseFile(const std::string& path, std::uint64_t size)
+{
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    EXPECT_GE(fd, 0);
+    EXPECT_EQ(::ftruncate(fd, static_cast<off_t>(size)), 0);
+    ::close(fd);
+    return path;
+}
 
 class FileMenuLoading : public ::testing::Test {
 protected:
@@ -243,6 +291,82 @@ TEST_F(FileMenuLoading, TheDefaultTextIsTheNewestRecentDocumentStillThere)
     mMenu.loadDefaultFile(mDir.file("docs/no-example.txt"));
     EXPECT_EQ(mWindow.bytes, "This is a test and only a test");
     EXPECT_TRUE(mWindow.clipboard); // shut-down offers to save it
+    EXPECT_TRUE(mSeams.alerts().shown().empty());
+}
+
+TEST_F(FileMenuLoading, ADocumentTooLargeForLogonIsLeftInTheListForTheUser)
+{
+    const std::string example = write("example.txt", "An example text.");
+    const std::string older = write("older.txt", "older text");
+    const std::string huge = sparseFile(mDir.file("docs/huge.txt"), FileMenuPresenter::kAutoLoadMaxBytes + 1);
+    ASSERT_TRUE(mRecent.noteNewRecentDocument(older));
+    ASSERT_TRUE(mRecent.noteNewRecentDocument(huge));
+    RecordingProgress progress;
+    mMenu.setProgressView(&progress);
+
+    mMenu.loadDefaultFile(example);
+    EXPECT_EQ(mWindow.bytes, "older text"); // the next recent document, read at once
+    EXPECT_EQ(progress.begun, 0);
+    EXPECT_EQ(recent(), (std::vector<std::string> {huge, older}));
+    EXPECT_TRUE(mSeams.alerts().shown().empty());
+
+    // Only the largest are left: one at the bound itself still loads by itself.
+    const std::string atBound = write("at-bound.txt",
+        largeText(FileMenuPresenter::kAutoLoadMaxBytes).substr(0, FileMenuPresenter::kAutoLoadMaxBytes));
+    ASSERT_TRUE(mRecent.noteNewRecentDocument(atBound));
+    mMenu.loadDefaultFile(example);
+    EXPECT_EQ(mWindow.path, atBound);
+    EXPECT_EQ(progress.begun, 1);
+
+    // The user who opens it is told why it did not come by itself.
+    progress.fractions.clear();
+    progress.cancelAt = 1;
+    EXPECT_FALSE(mMenu.loadDocument(huge, 0, true));
+    EXPECT_NE(progress.message.find("huge.txt"), std::string::npos);
+    EXPECT_NE(progress.message.find("not loaded by itself at logon"), std::string::npos);
+    EXPECT_EQ(FileMenuPresenter::progressMessage(atBound, FileMenuPresenter::kAutoLoadMaxBytes).find("logon"),
+        std::string::npos);
+}
+
+TEST_F(FileMenuLoading, ALargeTextShowsItsProgressAndLoadsAsAWholeReadWould)
+{
+    const std::string bytes = largeText(FileMenuPresenter::kProgressBytes * 3 + 12345);
+    const std::string path = write("shelf.txt", bytes);
+    RecordingProgress progress;
+    mMenu.setProgressView(&progress);
+    ASSERT_TRUE(mMenu.loadDocument(path, 9, true));
+
+    std::string whole = bytes;
+    LumFile::cleanData(whole, true);
+    EXPECT_EQ(mWindow.bytes, whole);
+    EXPECT_EQ(mWindow.encoding, TextEncoding::Utf8);
+    EXPECT_EQ(mWindow.position, 9);
+    EXPECT_EQ(mWindow.label, FileMenuPresenter::fileLabel(path, LumFile::getWordCount(whole)));
+    EXPECT_FALSE(mWindow.clipboard);
+    EXPECT_EQ(recent(), (std::vector<std::string> {path}));
+    EXPECT_EQ(progress.begun, 1);
+    EXPECT_EQ(progress.ended, 1);
+    EXPECT_EQ(progress.message, "Reading \"shelf.txt\" (12 MB)...");
+    ASSERT_GE(progress.fractions.size(), 2u);
+    for (std::size_t i = 1; i < progress.fractions.size(); ++i)
+        EXPECT_GT(progress.fractions[i], progress.fractions[i - 1]);
+    EXPECT_TRUE(mSeams.alerts().shown().empty());
+
+    // A small text is read at once, without the window.
+    ASSERT_TRUE(mMenu.loadDocument(write("small.txt", "Small."), 0, true));
+    EXPECT_EQ(progress.begun, 1);
+}
+
+TEST_F(FileMenuLoading, ACancelledLargeLoadChangesNothingAndSaysNothing)
+{
+    const std::string path = write("shelf.txt", largeText(FileMenuPresenter::kProgressBytes * 2 + 1));
+    RecordingProgress progress;
+    progress.cancelAt = 1;
+    mMenu.setProgressView(&progress);
+    EXPECT_FALSE(mMenu.loadDocument(path, 0, true));
+    expectUnchanged();
+    EXPECT_TRUE(recent().empty());
+    EXPECT_EQ(progress.ended, 1);
     EXPECT_TRUE(mSeams.alerts().shown().empty());
 }
 

@@ -22,6 +22,7 @@
 #include "reading/ui/stores/BookMarkFilesPanel.h"
 #include "reading/ui/stores/PreferenceWinController.h"
 #include "reading/ui/text/LoadEBooksPanel.h"
+#include "reading/ui/text/TextLoadProgressDialog.h"
 #include "support/GuiSteps.h"
 #include "support/TempDir.h"
 #include "training/comptests/TestFiles.h"
@@ -36,9 +37,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -345,6 +348,39 @@ TEST_F(FileMenu, AtStartTheNewestRecentDocumentIsLoaded)
     platform::fs::removeFile(recent);
     mControl.loadDefaultFile();
     EXPECT_EQ(text(), "An example text.");
+    EXPECT_TRUE(alertTexts().empty());
+}
+
+TEST_F(FileMenu, OpeningALargeTextShowsItsProgressAndCancelKeepsTheTextThere)
+{
+    std::string bytes;
+    while (bytes.size() <= FileMenuPresenter::kProgressBytes * 2)
+        bytes += "The quick brown fox jumps over the lazy dog.\r\n";
+    const std::string big = doc("Big Book.txt", bytes);
+    mControl.setOpenPathChooser([&] { return QString::fromStdString(big); });
+
+    // Cancel as soon as the window shows: the example text stays.
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        QProgressDialog* dialog = mControl.textLoadProgress().dialog();
+        ASSERT_NE(dialog, nullptr);
+        shown = dialog->isVisible();
+        EXPECT_TRUE(dialog->labelText().contains(QStringLiteral("Big Book.txt")));
+        EXPECT_TRUE(lumtest::savePicture(dialog, "reading-large-text-progress"));
+        dialog->cancel();
+    });
+    fileItem(103)->trigger();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(text(), "An example text.");
+    EXPECT_EQ(label(), "File: example.txt (3 Words)");
+    EXPECT_EQ(mControl.textLoadProgress().dialog(), nullptr);
+    EXPECT_TRUE(RecentDocuments::instance().recentDocuments().empty());
+
+    // Left to run, it loads and is noted.
+    fileItem(103)->trigger();
+    EXPECT_EQ(text().substr(0, 20), "The quick brown fox ");
+    EXPECT_EQ(label(), FileMenuPresenter::fileLabel(big, static_cast<std::int32_t>(9 * (bytes.size() / 46))));
+    EXPECT_EQ(RecentDocuments::instance().recentDocuments(), (std::vector<std::string> {big}));
     EXPECT_TRUE(alertTexts().empty());
 }
 
