@@ -222,8 +222,9 @@ int main(int argc, char** argv)
         std::string lines;
         for (std::int32_t i = 0; i < std::min(view.m_nLines, kMaxDisplayLines); ++i) {
             const std::string line = view.m_line[static_cast<std::size_t>(i)].data();
-            lines
-                += (i ? "," : "") + jsonString(encoding == TextEncoding::Utf8 ? line : platform::macRomanToUtf8(line));
+            lines += (i ? "," : "")
+                + jsonString(
+                    encoding == TextEncoding::Utf8 ? line : platform::macRomanToUtf8(platform::MacRomanText(line)));
         }
         std::printf("{\"words\":%d,\"lines\":[%s],\"x\":%.1f,\"y\":%.1f,\"counts\":[%d,%d,%d,%d,%d,%d],"
                     "\"delay\":%d,\"letters\":%d,\"new_page\":%s,\"position\":%lld}\n",

@@ -86,10 +86,10 @@ std::string storedTestText(const std::string& utf8Source, std::string* problem)
     std::string text;
     text.reserve(macRoman->size() + 1);
     for (std::size_t i = 0; i < macRoman->size(); ++i) {
-        char c = (*macRoman)[i];
+        char c = macRoman->bytes()[i];
         if (c == '\r') {
             text.push_back('\r');
-            if (i + 1 < macRoman->size() && (*macRoman)[i + 1] == '\n')
+            if (i + 1 < macRoman->size() && macRoman->bytes()[i + 1] == '\n')
                 ++i;
         } else if (c == '\n') {
             text.push_back('\r');
@@ -128,7 +128,7 @@ ContentSources loadTestSetSources(const std::string& folder)
             out.problems.push_back(name + ": the name cannot be a story name");
             continue;
         }
-        const std::string macName = *platform::utf8ToMacRoman(name);
+        const std::string macName = platform::utf8ToMacRoman(name)->bytes();
         for (const auto& [suffix, stored] : {std::pair {kStorySuffix, ".sty"}, std::pair {kQuizSuffix, ".tst"}}) {
             auto source = platform::fs::readFile(folder + "/" + name + suffix);
             std::string problem;
@@ -177,7 +177,7 @@ ContentSources loadEBookSources(const std::string& folder)
         }
         if (file != kCatalogue)
             books.insert(file.substr(0, file.size() - 4));
-        out.entries.push_back({*macName, std::move(*bytes)});
+        out.entries.push_back({macName->bytes(), std::move(*bytes)});
     }
 
     auto catalogue = std::find_if(
@@ -237,7 +237,8 @@ std::string storedGameText(const std::string& utf8Source, std::int32_t game, std
             if (lf == std::string::npos)
                 lf = cleaned.bytes.size();
             if (lf - at > 255) {
-                *problem = "a line is longer than 255 bytes: " + platform::macRomanToUtf8(cleaned.bytes.substr(at, 40));
+                *problem = "a line is longer than 255 bytes: "
+                    + platform::macRomanToUtf8(platform::MacRomanText(cleaned.bytes.substr(at, 40)));
                 return {};
             }
             at = lf + 1;
@@ -272,7 +273,7 @@ ContentSources loadGameTextSources(const std::string& folder, std::int32_t game)
             out.problems.push_back(file + ": " + problem);
             continue;
         }
-        out.entries.push_back({*platform::utf8ToMacRoman(name), std::move(text)});
+        out.entries.push_back({platform::utf8ToMacRoman(name)->bytes(), std::move(text)});
     }
     return out;
 }

@@ -31,7 +31,7 @@ bool setName(char (&field)[81], const std::string& utf8)
     if (!mac || mac->empty() || mac->size() >= sizeof field)
         return false;
     std::memset(field, 0, sizeof field);
-    std::memcpy(field, mac->data(), mac->size());
+    std::memcpy(field, mac->bytes().data(), mac->size());
     return true;
 }
 
@@ -87,15 +87,15 @@ DrillSetSource DrillSetSource::parse(const std::string& utf8Source)
             current = nullptr;
             const std::string name = line.text.back() == ']' ? trimmed(line.text.substr(1, line.text.size() - 2)) : "";
             auto mac = platform::utf8ToMacRoman(name);
-            if (!mac || mac->empty() || mac->size() > kMaxDrillNameBytes || (*mac)[0] == ' ') {
+            if (!mac || mac->empty() || mac->size() > kMaxDrillNameBytes || mac->bytes()[0] == ' ') {
                 problem("\"" + line.text + "\" is not a drill name in brackets (1 to 79 Mac Roman characters)");
                 continue;
             }
-            if (!names.insert(*mac).second)
+            if (!names.insert(mac->bytes()).second)
                 problem("\"" + name + "\" is named twice");
             out.drills.emplace_back();
             current = &out.drills.back();
-            std::memcpy(current->header.name, mac->data(), mac->size());
+            std::memcpy(current->header.name, mac->bytes().data(), mac->size());
             continue;
         }
         std::string key, value;

@@ -94,9 +94,9 @@ const std::vector<Field>& fieldTable()
 std::string macRomanOptionName(const std::string& name)
 {
     auto mac = platform::utf8ToMacRoman(name);
-    if (!mac || mac->empty() || mac->size() > kMaxOptionNameBytes || (*mac)[0] == ' ')
+    if (!mac || mac->empty() || mac->size() > kMaxOptionNameBytes || mac->bytes()[0] == ' ')
         return {};
-    return *mac;
+    return mac->bytes();
 }
 
 } // namespace
@@ -167,7 +167,7 @@ OptionSetSource OptionSetSource::parse(const std::string& utf8Source)
                 continue;
             }
             std::memset(current->options.font.fontName, 0, sizeof current->options.font.fontName);
-            std::memcpy(current->options.font.fontName, mac->data(), mac->size());
+            std::memcpy(current->options.font.fontName, mac->bytes().data(), mac->size());
             continue;
         }
         const auto& table = fieldTable();

@@ -93,8 +93,8 @@ TEST_F(HiddenNamesTest, TheStoresWriteNothingUnderAHiddenName)
 {
     const auto before = everything();
     EXPECT_FALSE(TestFiles::createTestSet(kHidden));
-    EXPECT_NE(TestFiles::saveStoryFile("A story.", kHidden, "Cours\xC3\xA9"), 0);
-    EXPECT_NE(TestFiles::saveQuizFile("1. Q?\r", kHidden, "Cours\xC3\xA9"), 0);
+    EXPECT_NE(TestFiles::saveStoryFile(platform::MacRomanText("A story."), kHidden, "Cours\xC3\xA9"), 0);
+    EXPECT_NE(TestFiles::saveQuizFile(platform::MacRomanText("1. Q?\r"), kHidden, "Cours\xC3\xA9"), 0);
     EXPECT_FALSE(DrillFiles::createDrillSet(kHidden));
     EXPECT_FALSE(DrillSessionFiles::createDrillSessionSet(kHidden));
     EXPECT_FALSE(CustomOptionsFiles::instance().createOptionsSet(kHidden));

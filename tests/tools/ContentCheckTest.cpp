@@ -176,7 +176,7 @@ TEST(BuiltInContent, TestSetsHaveTheirStoriesAndQuizzes)
             << rule.name << ": " << (sources.problems.empty() ? "" : sources.problems[0]);
         std::map<int, int> perLevel;
         for (const auto& e : sources.entries) {
-            const std::string name = platform::macRomanToUtf8(e.name);
+            const std::string name = platform::macRomanToUtf8(platform::MacRomanText(e.name));
             if (name.size() < 4 || name.compare(name.size() - 4, 4, ".sty") != 0)
                 continue;
             const std::string story = name.substr(0, name.size() - 4);
@@ -252,8 +252,8 @@ TEST(BuiltInContent, PackagesUnpackToExactlyTheSources)
         ASSERT_TRUE(written);
         EXPECT_EQ(written->size(), sources.entries.size());
         for (const auto& e : sources.entries)
-            EXPECT_EQ(
-                lumtest::readAll(data.dataFolder() + "Tests/" + rule.name + "/" + platform::macRomanToUtf8(e.name)),
+            EXPECT_EQ(lumtest::readAll(data.dataFolder() + "Tests/" + rule.name + "/"
+                          + platform::macRomanToUtf8(platform::MacRomanText(e.name))),
                 e.content);
     }
 }

@@ -88,8 +88,9 @@ TEST(ContentSources, BuiltPackagesUnpackToTheSources)
     ASSERT_TRUE(written);
     EXPECT_EQ(written->size(), tests.entries.size());
     for (const auto& e : tests.entries)
-        EXPECT_EQ(
-            lumtest::readAll(data.dataFolder() + "Tests/# 1 - General/" + platform::macRomanToUtf8(e.name)), e.content)
+        EXPECT_EQ(lumtest::readAll(data.dataFolder() + "Tests/# 1 - General/"
+                      + platform::macRomanToUtf8(platform::MacRomanText(e.name))),
+            e.content)
             << e.name;
 
     auto books = loadEBookSources(LUM_CONTENT_SOURCES_DIR "/ebooks");

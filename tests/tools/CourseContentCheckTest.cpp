@@ -46,6 +46,11 @@ const char* const kTestSets[] = {"# 1 - General", "# 2 - American History", "# 3
 
 std::string utf8(std::string_view macRoman)
 {
+    return platform::macRomanToUtf8(platform::MacRomanText(macRoman));
+}
+
+std::string utf8(const platform::MacRomanText& macRoman)
+{
     return platform::macRomanToUtf8(macRoman);
 }
 
@@ -241,8 +246,9 @@ TEST_F(CourseContentCheck, EveryNameFitsItsField)
         ASSERT_TRUE(files);
         for (const auto& f : *files) {
             const bool course = f.name.size() >= 4 && f.name.compare(f.name.size() - 4, 4, ".crs") == 0;
-            EXPECT_TRUE(
-                course || platform::utf8ToMacRoman(f.name).value_or(f.name + "?").size() <= kMaxTipsFileNameBytes)
+            EXPECT_TRUE(course
+                || platform::utf8ToMacRoman(f.name).value_or(platform::MacRomanText(f.name + "?")).size()
+                    <= kMaxTipsFileNameBytes)
                 << f.name;
         }
     }
@@ -341,11 +347,12 @@ TEST_F(CourseContentCheck, EveryActivityNamesWhatItRuns)
                 break;
             }
             case WARM_UP_DRILL:
-                EXPECT_NE(warmUp.drillByName(a.warmUpDrill.drillName), nullptr) << a.warmUpDrill.drillName;
+                EXPECT_NE(warmUp.drillByName(activityField(a.warmUpDrill.drillName)), nullptr)
+                    << a.warmUpDrill.drillName;
                 break;
             case NORMAL_DRILL: {
                 DrillSessionFilesList drills(utf8(activityField(a.normalDrill.drillSet)));
-                const DrillEntry* drill = drills.drillByName(a.normalDrill.drillName);
+                const DrillEntry* drill = drills.drillByName(activityField(a.normalDrill.drillName));
                 ASSERT_NE(drill, nullptr) << a.normalDrill.drillSet << ": " << a.normalDrill.drillName;
                 EXPECT_FALSE(drill->sessions.empty());
                 break;

@@ -303,7 +303,7 @@ TEST(BuiltInGameTexts, EveryTextPassesItsGamesCheckAndGivesItsGameItems)
         const auto entries = sourcesOf(game);
         EXPECT_GE(entries.size(), 3u) << "game " << game;
         for (const auto& e : entries) {
-            const std::string name = platform::macRomanToUtf8(e.name);
+            const std::string name = platform::macRomanToUtf8(platform::MacRomanText(e.name));
             SCOPED_TRACE("game " + std::to_string(game) + ": " + name);
             EXPECT_EQ(name.front(), '#');
             EXPECT_LE(e.name.size(), kMaxGameTextNameBytes);
@@ -355,7 +355,7 @@ TEST(BuiltInGameTexts, EachGamesDefaultAndNamedTextsAreThere)
     for (const auto& [game, wanted] : names) {
         std::set<std::string> present;
         for (const auto& e : sourcesOf(game))
-            present.insert(platform::macRomanToUtf8(e.name));
+            present.insert(platform::macRomanToUtf8(platform::MacRomanText(e.name)));
         EXPECT_TRUE(present.count(GameOptions::defaultTextName(game))) << "game " << game;
         for (const auto& name : wanted)
             EXPECT_TRUE(present.count(name)) << "game " << game << ": " << name;
@@ -365,7 +365,7 @@ TEST(BuiltInGameTexts, EachGamesDefaultAndNamedTextsAreThere)
     int expected = 1;
     for (const auto& e : sourcesOf(4)) {
         std::smatch m;
-        const std::string name = platform::macRomanToUtf8(e.name);
+        const std::string name = platform::macRomanToUtf8(platform::MacRomanText(e.name));
         ASSERT_TRUE(std::regex_match(name, m, numbered)) << name;
         EXPECT_EQ(std::stoi(m[1]), expected++) << name;
     }
@@ -470,7 +470,7 @@ TEST(BuiltInGameTexts, PackagesInstallTheTextsAndNeverAUsersOwn)
         GameTextFileList list(static_cast<std::uint32_t>(game));
         EXPECT_EQ(list.getListCount(), static_cast<int>(entries.size()));
         for (const auto& e : entries)
-            EXPECT_EQ(lumtest::readAll(folder + platform::macRomanToUtf8(e.name)), e.content);
+            EXPECT_EQ(lumtest::readAll(folder + platform::macRomanToUtf8(platform::MacRomanText(e.name))), e.content);
 
         // A new player's record names a text the game finds in its folder.
         GameOptionsRec rec {};
@@ -484,7 +484,7 @@ TEST(BuiltInGameTexts, PackagesInstallTheTextsAndNeverAUsersOwn)
 
         // A user's own texts, one of them a changed copy of a built-in text; a built-in text
         // changed behind the program's back. Installing again restores the built-in text only.
-        const std::string builtIn = platform::macRomanToUtf8(entries.front().name);
+        const std::string builtIn = platform::macRomanToUtf8(platform::MacRomanText(entries.front().name));
         data.root().write("Lumivarro/Library/Game" + std::to_string(game) + "/Mine", "my own\r\n");
         data.root().write("Lumivarro/Library/Game" + std::to_string(game) + "/" + builtIn.substr(2), "my copy\r\n");
         data.root().write("Lumivarro/Library/Game" + std::to_string(game) + "/" + builtIn, "changed\r\n");

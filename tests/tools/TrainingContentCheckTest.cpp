@@ -93,7 +93,7 @@ int sessionSpeed(const DrillSessionRec& s, int base, int goal)
 
 std::string utf8(const char* macRoman)
 {
-    return platform::macRomanToUtf8(macRoman);
+    return platform::macRomanToUtf8(platform::MacRomanText(macRoman));
 }
 
 std::vector<std::string> names(const LumCat& list)

@@ -11,7 +11,7 @@ constexpr std::size_t kMaxNameBytes = 254;
 
 std::string BrsReport::reportLine(const std::string& userName, std::int32_t brs)
 {
-    std::string name = platform::utf8ToMacRomanLossy(userName);
+    std::string name = platform::utf8ToMacRomanLossy(userName).bytes();
     if (name.size() > kMaxNameBytes)
         name.resize(kMaxNameBytes);
     if (brs >= 1)

@@ -27,7 +27,7 @@ std::string joined(std::initializer_list<std::string_view> fields, char delimite
 // The user's name as the file holds it: Mac Roman, at most 254 bytes.
 std::string userField(const std::string& utf8)
 {
-    std::string name = platform::utf8ToMacRomanLossy(utf8);
+    std::string name = platform::utf8ToMacRomanLossy(utf8).bytes();
     if (name.size() > kMaxUserNameBytes)
         name.resize(kMaxUserNameBytes);
     return name;

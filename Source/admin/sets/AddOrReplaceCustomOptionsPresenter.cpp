@@ -78,8 +78,8 @@ SetPanelOutcome AddOrReplaceCustomOptionsPresenter::OKButton(const std::string& 
         return SetPanelOutcome::message(ErrorKeys::kReadOnlySet);
     if (typedName.empty())
         return SetPanelOutcome::message(ErrorKeys::kCustomOptionNameEmpty);
-    const std::optional<std::string> macRoman = platform::utf8ToMacRoman(typedName);
-    if (!macRoman || macRoman->find('\0') != std::string::npos)
+    const std::optional<platform::MacRomanText> macRoman = platform::utf8ToMacRoman(typedName);
+    if (!macRoman || macRoman->bytes().find('\0') != std::string::npos)
         return SetPanelOutcome::message(ErrorKeys::kCustomOptionNameNotMacRoman);
     // A longer name would be cut when stored and could not be chosen again as typed.
     if (macRoman->size() > kMaxNewOptionNameBytes)

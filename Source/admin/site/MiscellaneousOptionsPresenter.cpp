@@ -10,10 +10,10 @@
 
 namespace {
 
-void setFontName(MiscRec& rec, const std::string& macRoman)
+void setFontName(MiscRec& rec, const platform::MacRomanText& macRoman)
 {
     std::memset(rec.fontName, 0, sizeof rec.fontName);
-    std::memcpy(rec.fontName, macRoman.data(), std::min(macRoman.size(), kMiscFontNameMax));
+    std::memcpy(rec.fontName, macRoman.bytes().data(), std::min(macRoman.size(), kMiscFontNameMax));
 }
 
 } // namespace
@@ -27,8 +27,8 @@ void MiscellaneousOptionsPresenter::initialize(const MiscRec& stored)
     if (mRec.fontSize < 1 || mRec.fontSize > kFontSizeMax)
         mRec.fontSize = defaults.fontSize;
     // A name that runs past its longest length is cut there; an empty one is the default's.
-    const std::string name(stored.fontName, strnlen(stored.fontName, kMiscFontNameMax));
-    setFontName(mRec, name.empty() ? std::string(defaults.fontName) : name);
+    const platform::MacRomanText name(std::string_view(stored.fontName, strnlen(stored.fontName, kMiscFontNameMax)));
+    setFontName(mRec, name.empty() ? platform::MacRomanText(defaults.fontName) : name);
     for (std::uint32_t MiscRec::*field : {&MiscRec::lockoutCompStories, &MiscRec::lockoutWizardScreen,
              &MiscRec::allowManualOverride, &MiscRec::forceUsersToLogon, &MiscRec::addUserFromLogonScreen,
              &MiscRec::lockoutMenuMode, &MiscRec::lockoutExpertMode, &MiscRec::forceCourseInOrder,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/records/MiscRec.h"
+#include "platform/text/MacRomanText.h"
 
 #include <cstdint>
 #include <string>
@@ -36,7 +37,8 @@ public:
     static std::int32_t clampDaily(long long value);
 
     /// The font the font dialog opens with: the record's name and size.
-    const char* fontName() const { return mRec.fontName; }
+    /// The test font's name as the record keeps it.
+    platform::MacRomanText fontName() const { return platform::MacRomanText::fromField(mRec.fontName); }
     std::int32_t fontSize() const { return mRec.fontSize; }
     /// The font chosen in the font dialog: its size cut to whole points (at least 1), its
     /// name (UTF-8) as Mac Roman of at most 62 characters.

@@ -46,7 +46,7 @@ bool AdminUsers::isStorablePassword(const std::string& password)
     const auto macRoman = platform::utf8ToMacRoman(password);
     if (!macRoman || macRoman->size() > kMaxStoredPasswordBytes)
         return false;
-    for (unsigned char c : *macRoman)
+    for (unsigned char c : macRoman->bytes())
         if (c < 0x20 || c == 0x7F)
             return false;
     return true;

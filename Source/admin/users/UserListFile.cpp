@@ -53,7 +53,7 @@ UserListFile::Parse UserListFile::parse(std::string_view text, char delimiter)
     const bool utf8 = platform::isValidUtf8(text);
     auto field = [&](std::string_view raw) {
         const std::string cleaned = cleanName(raw, delimiter);
-        return utf8 ? cleaned : platform::macRomanToUtf8(cleaned);
+        return utf8 ? cleaned : platform::macRomanToUtf8(platform::MacRomanText(cleaned));
     };
     std::size_t at = 0;
     for (int line = 1; at < text.size(); ++line) {

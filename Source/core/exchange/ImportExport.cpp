@@ -36,7 +36,7 @@ bool tell(const char* key, int severity = 2)
 
 std::string macRomanName(const std::string& utf8)
 {
-    return platform::utf8ToMacRomanLossy(utf8);
+    return platform::utf8ToMacRomanLossy(utf8).bytes();
 }
 
 std::string lastName(std::string path)
@@ -145,7 +145,7 @@ std::optional<std::string> sectionSetName(const ExportSectionHeader& header)
     const std::optional<std::string> name = exportSectionName(header);
     if (!name)
         return std::nullopt;
-    std::string utf8 = platform::macRomanToUtf8(*name);
+    std::string utf8 = platform::macRomanToUtf8(platform::MacRomanText(*name));
     if (!isValidPathName(utf8, kMaxSetNameBytes) || utf8.front() == '.')
         return std::nullopt;
     return utf8;
@@ -164,7 +164,7 @@ std::optional<std::vector<SetInstaller::SetFile>> sectionFiles(const ExportSecti
         return std::nullopt;
     std::vector<SetInstaller::SetFile> files;
     for (const ExportFileRecord& record : *records) {
-        std::string name = platform::macRomanToUtf8(record.name);
+        std::string name = platform::macRomanToUtf8(platform::MacRomanText(record.name));
         const bool ofKind
             = textSet ? hasExtension(name, ".txt") : hasExtension(name, ".sty") || hasExtension(name, ".tst");
         if (!ofKind || !isValidPathName(name, ExportFileLayout::kMaxRecordNameBytes) || name.front() == '.')

@@ -67,7 +67,7 @@ bool DataFolder::fillPathBuffer(char* buffer, const std::string& utf8Path)
     auto macRoman = platform::utf8ToMacRoman(utf8Path);
     if (!macRoman || macRoman->size() > kPathBufferSize - 1)
         return false;
-    std::memcpy(buffer, macRoman->data(), macRoman->size());
+    std::memcpy(buffer, macRoman->bytes().data(), macRoman->size());
     buffer[macRoman->size()] = '\0';
     return true;
 }

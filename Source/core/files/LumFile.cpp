@@ -132,14 +132,14 @@ std::string readPdfText(const std::string& path, TextEncoding& encoding)
         encoding = TextEncoding::Utf8;
         return std::move(pdf.utf8);
     case platform::PdfStatus::Locked:
-        return "The following file is locked: " + platform::utf8ToMacRomanLossy(path);
+        return "The following file is locked: " + platform::utf8ToMacRomanLossy(path).bytes();
     case platform::PdfStatus::NoText:
     case platform::PdfStatus::Unreadable:
         // A document that cannot be opened has no pages to take text from: the reader sees
         // the same stand-in text as for a scanned document, and no separate alert.
         break;
     }
-    return "No Text Found in File (PDF maybe image only): " + platform::utf8ToMacRomanLossy(path);
+    return "No Text Found in File (PDF maybe image only): " + platform::utf8ToMacRomanLossy(path).bytes();
 }
 
 // Why a file could not be read in full, as a code LumAlert describes: a file-system code,

@@ -51,7 +51,7 @@ bool ObjUtils::getInternalDir(char* buffer)
 
 std::string ObjUtils::hostPath(const char* macRomanPath)
 {
-    return macRomanPath ? platform::macRomanToUtf8(macRomanPath) : std::string();
+    return macRomanPath ? platform::macRomanToUtf8(platform::MacRomanText(macRomanPath)) : std::string();
 }
 
 bool ObjUtils::fileOrDirExists(const char* macRomanPath)

@@ -116,7 +116,7 @@ bool LumCat::getCString(char* buffer, std::size_t maxLength, int index) const
     const auto macRoman = platform::utf8ToMacRoman(m_pStringArray[static_cast<std::size_t>(index)]);
     if (!macRoman || macRoman->size() >= maxLength)
         return false;
-    std::memcpy(buffer, macRoman->data(), macRoman->size());
+    std::memcpy(buffer, macRoman->bytes().data(), macRoman->size());
     buffer[macRoman->size()] = '\0';
     return true;
 }
@@ -137,7 +137,7 @@ bool LumCat::isDuplicateCString(const char* cString) const
         return false;
     return std::any_of(m_pStringArray.begin(), m_pStringArray.end(), [&](const std::string& s) {
         const auto macRoman = platform::utf8ToMacRoman(s);
-        return macRoman && *macRoman == cString;
+        return macRoman && macRoman->bytes() == cString;
     });
 }
 

@@ -83,13 +83,13 @@ void LumStringList::addString(const std::string& text)
 void LumStringList::addCString(const char* cString)
 {
     if (cString)
-        m_pArray.push_back(platform::macRomanToUtf8(cString));
+        m_pArray.push_back(platform::macRomanToUtf8(platform::MacRomanText(cString)));
 }
 
 void LumStringList::replaceCString(const char* cString, int index)
 {
     if (cString && validIndex(index, m_pArray.size()))
-        m_pArray[static_cast<std::size_t>(index)] = platform::macRomanToUtf8(cString);
+        m_pArray[static_cast<std::size_t>(index)] = platform::macRomanToUtf8(platform::MacRomanText(cString));
 }
 
 void LumStringList::deleteStringAtIndex(int index)
@@ -112,7 +112,7 @@ char* LumStringList::getCString(char* buffer, int index, std::size_t size) const
         return buffer;
     const auto macRoman = platform::utf8ToMacRoman(m_pArray[static_cast<std::size_t>(index)]);
     if (macRoman && macRoman->size() < size)
-        std::memcpy(buffer, macRoman->data(), macRoman->size());
+        std::memcpy(buffer, macRoman->bytes().data(), macRoman->size());
     return buffer;
 }
 
@@ -123,7 +123,7 @@ bool LumStringList::isDuplicate(const std::string& text) const
 
 bool LumStringList::isDuplicateCString(const char* cString) const
 {
-    return cString && isDuplicate(platform::macRomanToUtf8(cString));
+    return cString && isDuplicate(platform::macRomanToUtf8(platform::MacRomanText(cString)));
 }
 
 int LumStringList::indexOfEqualString(const std::string& text) const

@@ -29,11 +29,12 @@ constexpr std::int32_t kSetFileAlternateErr = 256;
 /// or one without a Mac Roman form.
 std::optional<std::string> storedOptionName(const std::string& utf8Name)
 {
-    std::optional<std::string> name = platform::utf8ToMacRoman(utf8Name);
-    if (!name || name->empty() || name->find('\0') != std::string::npos)
+    const std::optional<platform::MacRomanText> converted = platform::utf8ToMacRoman(utf8Name);
+    if (!converted || converted->empty() || converted->bytes().find('\0') != std::string::npos)
         return std::nullopt;
-    if (name->size() > kMaxNewOptionNameBytes)
-        name->resize(kMaxNewOptionNameBytes);
+    std::string name = converted->bytes();
+    if (name.size() > kMaxNewOptionNameBytes)
+        name.resize(kMaxNewOptionNameBytes);
     return name;
 }
 

@@ -87,13 +87,12 @@ void CustomOptionsFilesList::generateList()
 
 int CustomOptionsFilesList::indexOfEqualString(const std::string& name) const
 {
-    std::optional<std::string> wanted = platform::utf8ToMacRoman(name);
-    if (!wanted)
+    const std::optional<platform::MacRomanText> converted = platform::utf8ToMacRoman(name);
+    if (!converted)
         return -1;
-    if (wanted->size() > kMaxSearchedNameBytes)
-        wanted->resize(kMaxSearchedNameBytes);
+    const platform::MacRomanText wanted(std::string_view(converted->bytes()).substr(0, kMaxSearchedNameBytes));
     for (int i = 0; i < count(); ++i)
-        if (*wanted == m_pOptionsArray[static_cast<std::size_t>(i)].name)
+        if (wanted == platform::MacRomanText::fromField(m_pOptionsArray[static_cast<std::size_t>(i)].name))
             return i;
     return -1;
 }
@@ -101,7 +100,7 @@ int CustomOptionsFilesList::indexOfEqualString(const std::string& name) const
 std::string CustomOptionsFilesList::stringAtIndex(int index) const
 {
     const OptionFileRec* option = optionFileRecFromIndex(index);
-    return option ? platform::macRomanToUtf8(option->name) : std::string();
+    return option ? platform::macRomanToUtf8(platform::MacRomanText::fromField(option->name)) : std::string();
 }
 
 std::vector<std::string> CustomOptionsFilesList::names() const

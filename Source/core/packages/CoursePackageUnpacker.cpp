@@ -67,7 +67,7 @@ bool CoursePackageUnpacker::startUnpacking(const std::string& packageName)
     }
     // Anything already there (a user's own file, or a built-in one a user changed) stays.
     const auto missing = [this](const std::string& name, std::string_view) {
-        return !platform::fs::existsNoFollow(m_extPath + platform::macRomanToUtf8(name));
+        return !platform::fs::existsNoFollow(m_extPath + platform::macRomanToUtf8(platform::MacRomanText(name)));
     };
     if (!targetStaysInside(m_extPath) || !collectPending("course file", missing))
         return false;
@@ -78,7 +78,7 @@ bool CoursePackageUnpacker::startUnpacking(const std::string& packageName)
         return false;
     }
     for (const auto& name : pending)
-        if (!prepareFolders(platform::macRomanToUtf8(name)))
+        if (!prepareFolders(platform::macRomanToUtf8(platform::MacRomanText(name))))
             return false;
     beginUnpacking("Unpacking courses", static_cast<std::uint32_t>(pending.size()));
     return true;

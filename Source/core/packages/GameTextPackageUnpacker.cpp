@@ -30,12 +30,13 @@ bool GameTextPackageUnpacker::startUnpacking(
     const auto changedOrMissing = [this](const std::string& name, std::string_view content) {
         if (name.empty() || name.front() != '#') {
             // Only built-in texts may come from a package: a user's own are never replaced.
-            fail(ErrorKeys::kPackageDamagedErr, "a game text is not a built-in one: " + platform::macRomanToUtf8(name));
+            fail(ErrorKeys::kPackageDamagedErr,
+                "a game text is not a built-in one: " + platform::macRomanToUtf8(platform::MacRomanText(name)));
             return false;
         }
         // One byte more than the text: a longer file differs without being read whole.
-        const auto present
-            = platform::fs::readStoredFile(m_extPath + platform::macRomanToUtf8(name), content.size() + 1);
+        const auto present = platform::fs::readStoredFile(
+            m_extPath + platform::macRomanToUtf8(platform::MacRomanText(name)), content.size() + 1);
         return present.status != platform::fs::ReadStatus::Read || present.bytes != content;
     };
     if (!targetStaysInside(m_extPath) || !collectPending("game text", changedOrMissing))

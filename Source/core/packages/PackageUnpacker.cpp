@@ -33,8 +33,9 @@ bool PackageUnpacker::readSizedEntry(std::size_t& position, std::string& name, s
         return false;
     }
     name.assign(field, static_cast<std::size_t>(static_cast<const char*>(nul) - field));
-    if (!entryNameAllowed(platform::macRomanToUtf8(name))) {
-        fail(ErrorKeys::kPackageDamagedErr, "a " + what + " name is not allowed: " + platform::macRomanToUtf8(name));
+    if (!entryNameAllowed(platform::macRomanToUtf8(platform::MacRomanText(name)))) {
+        fail(ErrorKeys::kPackageDamagedErr,
+            "a " + what + " name is not allowed: " + platform::macRomanToUtf8(platform::MacRomanText(name)));
         return false;
     }
     contentStart = position + 4 + kSizedEntryNameField;
@@ -187,7 +188,7 @@ void PackageUnpacker::openFile()
         }
         return;
     }
-    const std::string hostName = platform::macRomanToUtf8(name);
+    const std::string hostName = platform::macRomanToUtf8(platform::MacRomanText(name));
     if (mView)
         mView->setFileTitle(hostName);
     mOutputPath = m_extPath + hostName;

@@ -23,7 +23,7 @@ bool refuse(std::string* problem, const std::string& why)
 
 bool nameAllowed(const std::string& macRomanName, std::size_t limit, std::string* problem)
 {
-    const std::string utf8 = platform::macRomanToUtf8(macRomanName);
+    const std::string utf8 = platform::macRomanToUtf8(platform::MacRomanText(macRomanName));
     if (!isValidPathName(utf8, limit))
         return refuse(problem, "the name \"" + utf8 + "\" cannot be unpacked");
     return true;
@@ -32,7 +32,7 @@ bool nameAllowed(const std::string& macRomanName, std::size_t limit, std::string
 bool contentLinesAllowed(const PackageEntry& entry, bool isLast, std::string* problem)
 {
     const std::string& c = entry.content;
-    const std::string who = platform::macRomanToUtf8(entry.name);
+    const std::string who = platform::macRomanToUtf8(platform::MacRomanText(entry.name));
     std::size_t at = 0;
     while (at < c.size()) {
         std::size_t lf = c.find('\n', at);
@@ -57,9 +57,11 @@ std::optional<std::string> sizedEntryPackage(
     std::string out;
     appendLittleEndian32(out, static_cast<std::uint32_t>(entries.size()));
     for (const auto& e : entries) {
-        if (coursePaths ? !CoursePackageUnpacker::isCourseEntryName(platform::macRomanToUtf8(e.name))
-                        : !nameAllowed(e.name, kSizedEntryNameField - 1, nullptr)) {
-            refuse(problem, "the name \"" + platform::macRomanToUtf8(e.name) + "\" cannot be unpacked");
+        if (coursePaths
+                ? !CoursePackageUnpacker::isCourseEntryName(platform::macRomanToUtf8(platform::MacRomanText(e.name)))
+                : !nameAllowed(e.name, kSizedEntryNameField - 1, nullptr)) {
+            refuse(problem,
+                "the name \"" + platform::macRomanToUtf8(platform::MacRomanText(e.name)) + "\" cannot be unpacked");
             return std::nullopt;
         }
         if (e.content.size() > 0xFFFFFFFFu) {
@@ -110,7 +112,9 @@ std::optional<std::string> buildGameTextPackage(const std::vector<PackageEntry>&
 {
     for (const auto& e : entries) {
         if (e.name.empty() || e.name.front() != '#') {
-            refuse(problem, "the game text \"" + platform::macRomanToUtf8(e.name) + "\" is not a built-in one");
+            refuse(problem,
+                "the game text \"" + platform::macRomanToUtf8(platform::MacRomanText(e.name))
+                    + "\" is not a built-in one");
             return std::nullopt;
         }
     }

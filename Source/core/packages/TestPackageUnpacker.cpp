@@ -61,8 +61,9 @@ bool TestPackageUnpacker::nextEntry(std::string& name, std::size_t& contentStart
         return false;
     }
     name.assign(header.substr(3, cr - 3));
-    if (!isValidPathName(platform::macRomanToUtf8(name), kMaxPackageEntryName)) {
-        fail(ErrorKeys::kPackageDamagedErr, "a file name is not allowed: " + platform::macRomanToUtf8(name));
+    if (!isValidPathName(platform::macRomanToUtf8(platform::MacRomanText(name)), kMaxPackageEntryName)) {
+        fail(ErrorKeys::kPackageDamagedErr,
+            "a file name is not allowed: " + platform::macRomanToUtf8(platform::MacRomanText(name)));
         return false;
     }
     contentStart = headerEnd;

@@ -36,22 +36,20 @@ void readName(const platform::PlistValue& dictionary, const char* key, char (&fi
 
 } // namespace
 
-std::string ScoreRec::fieldForm(std::string_view utf8)
+platform::MacRomanText ScoreRec::fieldForm(std::string_view utf8)
 {
-    std::string macRoman = platform::utf8ToMacRomanLossy(utf8);
+    std::string macRoman = platform::utf8ToMacRomanLossy(utf8).bytes();
     // A NUL would end the field early; a name never holds one.
     if (const auto nul = macRoman.find('\0'); nul != std::string::npos)
         macRoman.resize(nul);
     if (macRoman.size() > kMaxScoreNameBytes)
         macRoman.resize(kMaxScoreNameBytes);
-    return macRoman;
+    return platform::MacRomanText(std::move(macRoman));
 }
 
 void ScoreRec::setField(char (&field)[kScoreNameFieldSize], std::string_view utf8)
 {
-    const std::string macRoman = fieldForm(utf8);
-    std::memset(field, 0, sizeof field);
-    std::memcpy(field, macRoman.data(), macRoman.size());
+    platform::putField(field, fieldForm(utf8));
 }
 
 std::string_view ScoreRec::fieldBytes(const char (&field)[kScoreNameFieldSize])
@@ -61,7 +59,8 @@ std::string_view ScoreRec::fieldBytes(const char (&field)[kScoreNameFieldSize])
 
 std::string ScoreRec::fieldText(const char (&field)[kScoreNameFieldSize])
 {
-    return platform::macRomanToUtf8(std::string_view(field, ::strnlen(field, kMaxScoreNameBytes)));
+    return platform::macRomanToUtf8(
+        platform::MacRomanText(std::string_view(field, ::strnlen(field, kMaxScoreNameBytes))));
 }
 
 platform::PlistValue ScoreRec::toDictionary() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/text/MacRomanText.h"
 #include "platform/text/PropertyList.h"
 
 #include <cstddef>
@@ -30,7 +31,7 @@ struct ScoreRec {
     /// lacks), cut to 80 bytes, then zeros.
     static void setField(char (&field)[kScoreNameFieldSize], std::string_view utf8);
     /// The Mac Roman form setField would store (without the zeros).
-    static std::string fieldForm(std::string_view utf8);
+    static platform::MacRomanText fieldForm(std::string_view utf8);
     /// A name field's Mac Roman bytes, up to its terminator.
     static std::string_view fieldBytes(const char (&field)[kScoreNameFieldSize]);
     /// A name field as UTF-8 text.

@@ -66,9 +66,9 @@ void readFontName(const PlistValue::Dict& dict, MiscRec& rec, const MiscRec& def
         return;
     }
     auto macRoman = platform::utf8ToMacRoman(it->second.toString());
-    if (macRoman && macRoman->size() <= kMiscFontNameMax && macRoman->find('\0') == std::string::npos) {
+    if (macRoman && macRoman->size() <= kMiscFontNameMax && macRoman->bytes().find('\0') == std::string::npos) {
         std::memset(rec.fontName, 0, sizeof rec.fontName);
-        std::memcpy(rec.fontName, macRoman->data(), macRoman->size());
+        std::memcpy(rec.fontName, macRoman->bytes().data(), macRoman->size());
     } else if (rec.fontName[0] == '\0') {
         std::memcpy(rec.fontName, defaults.fontName, sizeof rec.fontName);
     }
@@ -170,9 +170,9 @@ StoredFile<GlobalOptions::Records>::Format GlobalOptions::configFormat()
             for (const auto& k : kMiscKeys)
                 dict[k.key] = static_cast<std::int64_t>(records.misc.*k.field);
             dict[kFontSizeKey] = static_cast<std::int64_t>(static_cast<std::uint32_t>(records.misc.fontSize));
-            char name[sizeof records.misc.fontName] = {};
-            std::memcpy(name, records.misc.fontName, sizeof name - 1);
-            dict[kFontNameKey] = platform::macRomanToUtf8(name);
+            const std::string_view name(
+                records.misc.fontName, ::strnlen(records.misc.fontName, sizeof records.misc.fontName - 1));
+            dict[kFontNameKey] = platform::macRomanToUtf8(platform::MacRomanText(name));
             return platform::serializePropertyList(PlistValue(std::move(dict)));
         },
         [] {

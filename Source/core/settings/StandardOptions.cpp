@@ -279,9 +279,7 @@ void StandardOptions::getStandardOptionName(std::string& name, std::string& setN
     const int index = code >= kFirstPreset && code <= kLastPreset ? code - kFirstPreset : 0;
     char key[16];
     std::snprintf(key, sizeof key, DisplayKeys::kPresetNameFormat, index);
-    std::string macRoman
+    const platform::MacRomanText macRoman
         = platform::utf8ToMacRomanLossy(platform::StringTables::instance().text(DisplayKeys::kTable, key));
-    if (macRoman.size() > 127)
-        macRoman.resize(127);
-    name = platform::macRomanToUtf8(macRoman);
+    name = platform::macRomanToUtf8(platform::MacRomanText(std::string_view(macRoman.bytes()).substr(0, 127)));
 }

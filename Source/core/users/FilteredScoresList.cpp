@@ -61,10 +61,12 @@ const ScoreRec* FilteredScoresList::getScoreAtIndex(std::int32_t index) const
 
 bool FilteredScoresList::isValidStory(const std::string& storyName, const std::string& setName) const
 {
-    const std::string story = ScoreRec::fieldForm(storyName);
-    const std::string set = ScoreRec::fieldForm(setName);
-    return std::any_of(
-        m_pList.begin(), m_pList.end(), [&](const ScoreRec& rec) { return story == rec.name && set == rec.setName; });
+    const platform::MacRomanText story = ScoreRec::fieldForm(storyName);
+    const platform::MacRomanText set = ScoreRec::fieldForm(setName);
+    return std::any_of(m_pList.begin(), m_pList.end(), [&](const ScoreRec& rec) {
+        return story == platform::MacRomanText::fromField(rec.name)
+            && set == platform::MacRomanText::fromField(rec.setName);
+    });
 }
 
 std::vector<ScoreRec> FilteredScoresList::applyFilter(

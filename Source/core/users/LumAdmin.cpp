@@ -102,7 +102,7 @@ bool LumAdmin::setCstrUserName(const std::string& name)
         return false;
     const auto macRoman = platform::utf8ToMacRoman(name); // fits: the check measured it
     std::memset(m_cUserName, 0, sizeof m_cUserName);
-    std::memcpy(m_cUserName, macRoman->data(), macRoman->size());
+    std::memcpy(m_cUserName, macRoman->bytes().data(), macRoman->size());
     mUserName = name;
     return true;
 }
@@ -441,13 +441,14 @@ bool LumAdmin::isValidFromPartial(const std::string& partialName, const std::str
     if (!validUser())
         return false;
     const ScoresList scores(mUserName);
-    const std::string partial = ScoreRec::fieldForm(partialName);
-    const std::string set = ScoreRec::fieldForm(setName);
+    const platform::MacRomanText partial = ScoreRec::fieldForm(partialName);
+    const platform::MacRomanText set = ScoreRec::fieldForm(setName);
     BrsRec rule;
     GlobalOptions::instance().getBRSValues(rule);
     ScoreRec score;
     for (std::int32_t i = 0; scores.score(score, i); ++i) {
-        if (set == score.setName && std::string_view(score.name).find(partial) != std::string_view::npos
+        if (set == platform::MacRomanText::fromField(score.setName)
+            && platform::MacRomanText::fromField(score.name).bytes().find(partial.bytes()) != std::string::npos
             && ScoresList::countsUnderRule(score, rule))
             return true;
     }

@@ -72,7 +72,7 @@ LumEncryption::Match LumEncryption::checkPassword(std::string_view stored, std::
     // Older versions transformed the text field's Mac Roman bytes; a password that has no
     // Mac Roman form can only have been stored from its UTF-8 bytes.
     const auto macRoman = platform::utf8ToMacRoman(typedPassword);
-    if (macRoman && oldTransform(*macRoman) == stored)
+    if (macRoman && oldTransform(macRoman->bytes()) == stored)
         return Match::YesInOldForm;
     if (oldTransform(typedPassword) == stored)
         return Match::YesInOldForm;

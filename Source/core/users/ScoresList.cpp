@@ -141,10 +141,11 @@ bool ScoresList::removeAllScores()
 
 bool ScoresList::isValidStory(const std::string& storyName, const std::string& setName) const
 {
-    const std::string story = ScoreRec::fieldForm(storyName);
-    const std::string set = ScoreRec::fieldForm(setName);
+    const platform::MacRomanText story = ScoreRec::fieldForm(storyName);
+    const platform::MacRomanText set = ScoreRec::fieldForm(setName);
     for (const ScoreRec& rec : scores())
-        if (story == rec.name && set == rec.setName)
+        if (story == platform::MacRomanText::fromField(rec.name)
+            && set == platform::MacRomanText::fromField(rec.setName))
             return true;
     return false;
 }

@@ -46,7 +46,7 @@ int Activity::gameNumber() const
     return gameActivity() ? type - GAME1 + 1 : 0;
 }
 
-std::string_view Activity::title() const
+platform::MacRomanText Activity::title() const
 {
     if (const GameActivity* game = gameActivity())
         return activityField(game->title);
@@ -68,7 +68,7 @@ std::string_view Activity::title() const
     }
 }
 
-std::string_view Activity::description() const
+platform::MacRomanText Activity::description() const
 {
     if (const GameActivity* game = gameActivity())
         return activityField(game->description);

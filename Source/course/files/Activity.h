@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/text/MacRomanText.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -115,9 +117,9 @@ struct Activity {
 
     /// The title of the sub-record of the entry's type (Mac Roman); empty for a type beyond
     /// the last.
-    std::string_view title() const;
+    platform::MacRomanText title() const;
     /// The description of the sub-record of the entry's type (Mac Roman); empty likewise.
-    std::string_view description() const;
+    platform::MacRomanText description() const;
     /// The game's sub-record for the types GAME1 to GAME5; nullptr for any other type.
     const GameActivity* gameActivity() const;
     /// 1 to 5 for the types GAME1 to GAME5, 0 for any other type.
@@ -129,10 +131,7 @@ struct Activity {
 const char* activityKeyword(std::int32_t type);
 
 /// A text field's Mac Roman characters, up to its terminator.
-template<std::size_t N> std::string_view activityField(const char (&field)[N])
+template<std::size_t N> platform::MacRomanText activityField(const char (&field)[N])
 {
-    std::size_t length = 0;
-    while (length < N && field[length] != '\0')
-        ++length;
-    return {field, length};
+    return platform::MacRomanText::fromField(field);
 }

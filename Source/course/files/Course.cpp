@@ -69,7 +69,7 @@ std::string Course::getCourseTitleAtIndex(int index) const
 std::string Course::getCourseTitleCStringAtIndex(int index) const
 {
     // Listed names passed the name check, so each has a Mac Roman form.
-    return platform::utf8ToMacRoman(getCourseTitleAtIndex(index)).value_or(std::string());
+    return platform::utf8ToMacRoman(getCourseTitleAtIndex(index)).value_or(platform::MacRomanText()).bytes();
 }
 
 int Course::indexOfEqualString(const std::string& name) const

@@ -38,8 +38,8 @@ std::optional<CourseActivitiesInfo> decodeCourseActivitiesInfo(std::string_view 
 
 std::optional<std::string> courseLogNameForm(std::string_view utf8Name)
 {
-    std::optional<std::string> macRoman = platform::utf8ToMacRoman(utf8Name);
-    if (!macRoman || macRoman->find('\0') != std::string::npos || macRoman->size() > kMaxCourseLogNameBytes)
+    const std::optional<platform::MacRomanText> macRoman = platform::utf8ToMacRoman(utf8Name);
+    if (!macRoman || macRoman->bytes().find('\0') != std::string::npos || macRoman->size() > kMaxCourseLogNameBytes)
         return std::nullopt;
-    return macRoman;
+    return macRoman->bytes();
 }

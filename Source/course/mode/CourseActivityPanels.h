@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/text/MacRomanText.h"
 #include "training/drillrun/DrillRunSeams.h"
 
 #include <cstdint>
@@ -15,11 +16,12 @@ class CourseActivityPanels {
 public:
     virtual ~CourseActivityPanels() = default;
 
-    /// Shows a reading-tips text (Mac Roman).
-    virtual void showReadingTips(const std::string& macRomanText) = 0;
-    /// Runs the self-paced test with the story's bytes (the panel logs the score); true when
-    /// the user cancelled it.
-    virtual bool runSelfPacedTest(const std::string& story, const std::string& setName, const std::string& storyName)
+    /// Shows a reading-tips text.
+    virtual void showReadingTips(const platform::MacRomanText& text) = 0;
+    /// Runs the self-paced test with the story file's text (the panel logs the score); true
+    /// when the user cancelled it.
+    virtual bool runSelfPacedTest(
+        const platform::MacRomanText& story, const std::string& setName, const std::string& storyName)
         = 0;
     /// The pre-session dialog of session number (from 1) of the drill.
     virtual SessionChoice sessionDialog(const DrillEntry& drill, int session, const std::string& setName) = 0;
@@ -27,5 +29,6 @@ public:
     virtual bool runSession(const SessionRun& run) = 0;
     /// Plays game 1 to 5 as a course activity with the text (a Mac Roman name), level and
     /// colours; true when the game was won. A game that cannot be readied answers false.
-    virtual bool playGame(int game, const std::string& textFile, std::int16_t level, std::int32_t colors) = 0;
+    virtual bool playGame(int game, const platform::MacRomanText& textFile, std::int16_t level, std::int32_t colors)
+        = 0;
 };

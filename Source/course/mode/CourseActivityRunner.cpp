@@ -43,13 +43,13 @@ void tellDrillNotFound(const std::string& drill, const std::string& set)
 
 /// The drill of exactly that Mac Roman name in the set; nothing when there is none (the user
 /// is told: by the store when the set did not load, else here).
-std::optional<DrillEntry> drillOfSet(const std::string& setName, const std::string& macRomanName)
+std::optional<DrillEntry> drillOfSet(const std::string& setName, const platform::MacRomanText& name)
 {
     const DrillSessionFilesList set(setName);
-    if (const DrillEntry* found = set.drillByName(macRomanName.c_str()))
+    if (const DrillEntry* found = set.drillByName(name))
         return *found;
     if (set.loadStatus() == DrillSessionFilesList::LoadStatus::Loaded)
-        tellDrillNotFound(platform::macRomanToUtf8(macRomanName), setName);
+        tellDrillNotFound(platform::macRomanToUtf8(name), setName);
     return std::nullopt;
 }
 
@@ -75,11 +75,12 @@ std::vector<std::int32_t> latestResults(const LumCat& stories, const std::string
     if (!admin.validUser())
         return latest;
     const std::vector<ScoreRec> scores = ScoresList(admin.userName()).scores();
-    const std::string set = ScoreRec::fieldForm(setName);
+    const platform::MacRomanText set = ScoreRec::fieldForm(setName);
     for (int i = 0; i < stories.count(); ++i) {
-        const std::string story = ScoreRec::fieldForm(stories.getStringAtIndex(i));
+        const platform::MacRomanText story = ScoreRec::fieldForm(stories.getStringAtIndex(i));
         for (std::size_t r = 0; r < scores.size(); ++r)
-            if (story == scores[r].name && set == scores[r].setName)
+            if (story == platform::MacRomanText::fromField(scores[r].name)
+                && set == platform::MacRomanText::fromField(scores[r].setName))
                 latest[static_cast<std::size_t>(i)] = static_cast<std::int32_t>(r);
     }
     return latest;
@@ -134,7 +135,7 @@ ActivityResult CourseActivityRunner::doReadingTips(const READING_TIPS_Activity& 
         tell(ErrorKeys::kCourseFileError);
         return ActivityResult::Canceled;
     }
-    mPanels.showReadingTips(tips.bytes);
+    mPanels.showReadingTips(platform::MacRomanText(tips.bytes));
     return ActivityResult::Done;
 }
 
@@ -238,7 +239,8 @@ ActivityResult CourseActivityRunner::doDetermineBRS(const DETERMINE_BRS_Activity
     if (pick.kind != StoryPick::Kind::Picked)
         return ActivityResult::NotRun;
     // A story that cannot be read counts as a cancelled test.
-    const bool canceled = !pick.text || mPanels.runSelfPacedTest(*pick.text, *setName, pick.storyName);
+    const bool canceled
+        = !pick.text || mPanels.runSelfPacedTest(platform::MacRomanText(*pick.text), *setName, pick.storyName);
     if (!canceled && admin.lastScoreValid())
         return ActivityResult::Done;
     if (admin.getCurrentBRS() != 0)
@@ -257,13 +259,14 @@ ActivityResult CourseActivityRunner::doSelfPaced(const SELF_PACED_TEST_Activity&
         return ActivityResult::OutOfTests;
     if (!pick.text)
         return ActivityResult::Canceled;
-    return mPanels.runSelfPacedTest(*pick.text, *setName, pick.storyName) ? ActivityResult::Canceled
-                                                                          : ActivityResult::Done;
+    return mPanels.runSelfPacedTest(platform::MacRomanText(*pick.text), *setName, pick.storyName)
+        ? ActivityResult::Canceled
+        : ActivityResult::Done;
 }
 
 ActivityOutcome CourseActivityRunner::doWarmupDrill(const WARM_UP_DRILL_Activity& activity)
 {
-    const std::optional<DrillEntry> found = drillOfSet(kWarmupSet, std::string(activityField(activity.drillName)));
+    const std::optional<DrillEntry> found = drillOfSet(kWarmupSet, activityField(activity.drillName));
     if (!found)
         return {ActivityResult::NotRun};
     const DrillEntry& drill = *found;
@@ -283,7 +286,7 @@ ActivityOutcome CourseActivityRunner::doNormalDrill(const NORMAL_DRILL_Activity&
     if (brs == 0)
         return needsBaseSpeed();
     const std::string setName = field(activity.drillSet);
-    const std::string name(activityField(activity.drillName));
+    const platform::MacRomanText name = activityField(activity.drillName);
     const DrillSessionSets sets;
     const int setIndex = sets.indexOfEqualString(setName);
     if (setIndex < 0) {
@@ -314,7 +317,7 @@ ActivityOutcome CourseActivityRunner::doNormalDrill(const NORMAL_DRILL_Activity&
 
 ActivityResult CourseActivityRunner::doGame(int game, const GameActivity& activity)
 {
-    const std::string textFile(activityField(activity.textFile));
-    return mPanels.playGame(game, textFile, clampGameLevel(activity.level), activity.color) ? ActivityResult::Done
-                                                                                            : ActivityResult::Canceled;
+    return mPanels.playGame(game, activityField(activity.textFile), clampGameLevel(activity.level), activity.color)
+        ? ActivityResult::Done
+        : ActivityResult::Canceled;
 }

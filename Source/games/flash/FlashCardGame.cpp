@@ -28,8 +28,10 @@ std::string FlashCardGame::question() const
 
 bool FlashCardGame::judge(const std::string& answer) const
 {
-    const std::optional<std::string> bytes = answerBytes(answer);
-    return bytes && TypedAnswer::sameAnswer(platform::macRomanToUtf8(*bytes), platform::macRomanToUtf8(m_AnswerText));
+    const std::optional<platform::MacRomanText> bytes = answerBytes(answer);
+    return bytes
+        && TypedAnswer::sameAnswer(
+            platform::macRomanToUtf8(*bytes), platform::macRomanToUtf8(platform::MacRomanText(m_AnswerText)));
 }
 
 void FlashCardGame::answered(bool right)

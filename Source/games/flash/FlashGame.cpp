@@ -135,10 +135,10 @@ std::array<std::string, 4> FlashGame::scramble4Text(const std::array<std::string
     return scrambled;
 }
 
-std::optional<std::string> FlashGame::answerBytes(const std::string& answer)
+std::optional<platform::MacRomanText> FlashGame::answerBytes(const std::string& answer)
 {
-    std::optional<std::string> bytes = platform::utf8ToMacRoman(answer);
+    const std::optional<platform::MacRomanText> bytes = platform::utf8ToMacRoman(answer);
     if (bytes && bytes->size() > kAnswerBytes)
-        bytes->resize(kAnswerBytes);
+        return platform::MacRomanText(std::string_view(bytes->bytes()).substr(0, kAnswerBytes));
     return bytes;
 }

@@ -57,7 +57,7 @@ protected:
     std::array<std::string, 4> scramble4Text(const std::array<std::string, 4>& texts);
     /// The answer as Mac Roman, cut to the 254 bytes an answer holds; nothing when Mac Roman
     /// cannot hold it (such an answer is wrong).
-    static std::optional<std::string> answerBytes(const std::string& answer);
+    static std::optional<platform::MacRomanText> answerBytes(const std::string& answer);
 
     FlashAnswerView& flashView() { return mFlashView; }
 

@@ -27,6 +27,6 @@ void TachistoscopeGame::drawNextWords()
 
 bool TachistoscopeGame::judge(const std::string& answer) const
 {
-    const std::optional<std::string> bytes = answerBytes(answer);
-    return bytes && *bytes == m_AnswerText;
+    const std::optional<platform::MacRomanText> bytes = answerBytes(answer);
+    return bytes && bytes->bytes() == m_AnswerText;
 }

@@ -190,11 +190,11 @@ void GameMachine::setFromCourse()
     platform::NotificationCenter::instance().post(NotificationNames::kChangeGameButtonNotification);
 }
 
-void GameMachine::setGameOptionsTextFile(const std::string& textFile, std::int16_t level, std::int32_t colors)
+void GameMachine::setGameOptionsTextFile(
+    const platform::MacRomanText& textFile, std::int16_t level, std::int32_t colors)
 {
     GameOptionsRec& options = m_GameVals.options;
-    std::memset(options.textFile, 0, sizeof options.textFile);
-    std::memcpy(options.textFile, textFile.data(), std::min(textFile.size(), sizeof options.textFile - 1));
+    platform::putField(options.textFile, textFile);
     options.colors = colors;
     GameOptions::getValuesForGame(m_gameNumber, level, options, textList());
     resetCurrentGame();
@@ -344,8 +344,8 @@ void GameMachine::updateSmiles()
 void GameMachine::updateTitle()
 {
     const GameOptionsRec& options = m_GameVals.options;
-    const std::string name(options.textFile, strnlen(options.textFile, sizeof options.textFile));
-    view().showTitle(titleOf(m_gameNumber, platform::macRomanToUtf8(name)));
+    view().showTitle(
+        titleOf(m_gameNumber, platform::macRomanToUtf8(platform::MacRomanText::fromField(options.textFile))));
 }
 
 void GameMachine::setMainButtonsEnabled(bool enabled)

@@ -5,6 +5,7 @@
 #include "games/machine/GameWordRec.h"
 #include "games/records/GameRecordFile.h"
 #include "games/records/GameVals.h"
+#include "platform/text/MacRomanText.h"
 
 #include <cstdint>
 #include <memory>
@@ -99,7 +100,7 @@ public:
     /// aside: whatever the course plays, leaving the game saves only that.
     void setFromCourse();
     /// The course's text (a Mac Roman name), level and colours with the level's presets.
-    void setGameOptionsTextFile(const std::string& textFile, std::int16_t level, std::int32_t colors);
+    void setGameOptionsTextFile(const platform::MacRomanText& textFile, std::int16_t level, std::int32_t colors);
     /// The last game played was won.
     bool completed() const { return m_bCompleted != 0; }
     bool fromCourse() const { return m_bFromCourse != 0; }

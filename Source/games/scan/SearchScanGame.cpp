@@ -53,7 +53,8 @@ std::string SearchScanGame::pickSearchWord(const std::vector<GameWordRec>& words
 
 bool SearchScanGame::matches(const std::string& token, const std::string& searchWord)
 {
-    return LumStringList::equalIgnoringCase(platform::macRomanToUtf8(token), platform::macRomanToUtf8(searchWord));
+    return LumStringList::equalIgnoringCase(platform::macRomanToUtf8(platform::MacRomanText(token)),
+        platform::macRomanToUtf8(platform::MacRomanText(searchWord)));
 }
 
 void SearchScanGame::questionAnswered(const std::string& answer)
@@ -61,8 +62,8 @@ void SearchScanGame::questionAnswered(const std::string& answer)
     // Clicks count while a page shows and until the judgement; none reach a stopped game.
     if (m_curState != kStateShow && m_curState != kStateJudge)
         return;
-    const std::optional<std::string> bytes = platform::utf8ToMacRoman(answer);
-    m_bAnsweredCorrect = bytes && !m_SearchWord.empty() && matches(*bytes, m_SearchWord);
+    const std::optional<platform::MacRomanText> bytes = platform::utf8ToMacRoman(answer);
+    m_bAnsweredCorrect = bytes && !m_SearchWord.empty() && matches(bytes->bytes(), m_SearchWord);
     m_curState = kStateJudge;
 }
 

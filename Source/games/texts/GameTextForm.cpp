@@ -4,6 +4,7 @@
 #include "platform/text/MacRoman.h"
 
 #include <algorithm>
+#include <utility>
 
 std::size_t CleanedGameText::sourcePosition(std::size_t cleanedPosition, std::size_t sourceLength) const
 {
@@ -41,7 +42,7 @@ std::optional<std::string> GameTextForm::toMacRoman(std::string_view utf8, std::
 {
     // One byte per character keeps positions in the bytes those of the editor's characters.
     if (auto whole = platform::utf8ToMacRoman(utf8); whole && whole->size() == characterCount(utf8))
-        return whole;
+        return whole->bytes();
     // Character by character, to name the first that has no single Mac Roman byte.
     std::string bytes;
     for (std::size_t at = 0; at < utf8.size();) {
@@ -53,7 +54,7 @@ std::optional<std::string> GameTextForm::toMacRoman(std::string_view utf8, std::
                 *firstUnconvertible = std::string(character);
             return std::nullopt;
         }
-        bytes += *converted;
+        bytes += converted->bytes();
         at += n;
     }
     return bytes;
@@ -106,5 +107,5 @@ std::string GameTextForm::editorText(std::string_view storedMacRoman)
 {
     std::string text(storedMacRoman);
     LumFile::stripTrailingBlanksCRLF(text);
-    return platform::macRomanToUtf8(text);
+    return platform::macRomanToUtf8(platform::MacRomanText(std::move(text)));
 }

@@ -25,7 +25,7 @@ GameTextFault faultOf(std::string message, std::size_t start, std::size_t end, i
 // A printf-style message with one text: the offending line, word or set (Mac Roman bytes).
 std::string withText(const char* format, std::string_view macRoman)
 {
-    const std::string text = platform::macRomanToUtf8(macRoman);
+    const std::string text = platform::macRomanToUtf8(platform::MacRomanText(macRoman));
     const int size = std::snprintf(nullptr, 0, format, text.c_str());
     std::string out(static_cast<std::size_t>(size), '\0');
     std::snprintf(out.data(), out.size() + 1, format, text.c_str());
@@ -34,7 +34,7 @@ std::string withText(const char* format, std::string_view macRoman)
 
 std::string withLimit(const char* format, int limit, std::string_view macRoman)
 {
-    const std::string text = platform::macRomanToUtf8(macRoman);
+    const std::string text = platform::macRomanToUtf8(platform::MacRomanText(macRoman));
     const int size = std::snprintf(nullptr, 0, format, limit, text.c_str());
     std::string out(static_cast<std::size_t>(size), '\0');
     std::snprintf(out.data(), out.size() + 1, format, limit, text.c_str());

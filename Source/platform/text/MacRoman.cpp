@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <iconv.h>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -107,25 +108,25 @@ bool isAscii(std::string_view s)
 
 } // namespace
 
-std::optional<std::string> utf8ToMacRoman(std::string_view utf8)
+std::optional<MacRomanText> utf8ToMacRoman(std::string_view utf8)
 {
     if (isAscii(utf8))
-        return std::string(utf8);
+        return MacRomanText(utf8);
     if (!isValidUtf8(utf8))
         return std::nullopt;
     std::string out;
     if (!toMacRoman().convert(utf8, out, nullptr))
         return std::nullopt;
-    return out;
+    return MacRomanText(std::move(out));
 }
 
-std::string utf8ToMacRomanLossy(std::string_view utf8)
+MacRomanText utf8ToMacRomanLossy(std::string_view utf8)
 {
     if (isAscii(utf8))
-        return std::string(utf8);
+        return MacRomanText(utf8);
     std::string out;
     toMacRoman().convert(utf8, out, "?");
-    return out;
+    return MacRomanText(std::move(out));
 }
 
 std::string firstCharacterWithoutMacRoman(std::string_view utf8)
@@ -144,12 +145,12 @@ std::string firstCharacterWithoutMacRoman(std::string_view utf8)
     return std::string(utf8.substr(0, 1));
 }
 
-std::string macRomanToUtf8(std::string_view macRoman)
+std::string macRomanToUtf8(const MacRomanText& macRoman)
 {
-    if (isAscii(macRoman))
-        return std::string(macRoman);
+    if (isAscii(macRoman.bytes()))
+        return macRoman.bytes();
     std::string out;
-    fromMacRoman().convert(macRoman, out, "?");
+    fromMacRoman().convert(macRoman.bytes(), out, "?");
     return out;
 }
 

@@ -63,7 +63,9 @@ void DispImg::loadImgFromBytes(std::string_view bytes, const std::string& pictur
     std::int32_t height = 0;
     for (const ImageLine& line : list.pictures) {
         // A list written by the drill text editor is Mac Roman; paths on this host are UTF-8.
-        const std::string linePath = platform::isValidUtf8(line.path) ? line.path : platform::macRomanToUtf8(line.path);
+        const std::string linePath = platform::isValidUtf8(line.path)
+            ? line.path
+            : platform::macRomanToUtf8(platform::MacRomanText(line.path));
         const auto path = picturePath(pictureFolder, linePath);
         if (!path)
             continue;

@@ -40,7 +40,7 @@ bool SetFontAndColorsPresenter::changeFont(const std::string& postScriptName, do
     } else {
         const std::size_t n = std::min(name->size(), kMaxFontNameBytes);
         std::memset(m_fontAttrib.fontName, 0, sizeof m_fontAttrib.fontName);
-        std::memcpy(m_fontAttrib.fontName, name->data(), n);
+        std::memcpy(m_fontAttrib.fontName, name->bytes().data(), n);
     }
     const double limit = std::numeric_limits<std::int32_t>::max();
     m_fontAttrib.size = static_cast<std::int32_t>(std::trunc(std::clamp(pointSize, 0.0, limit)));

@@ -32,7 +32,7 @@ SpokenText::SpokenText(std::string_view bytes, TextEncoding encoding)
     mCharacterStarts.reserve(bytes.size());
     if (encoding == TextEncoding::MacRoman) {
         // Every Mac Roman byte is one character.
-        mUtf8 = platform::macRomanToUtf8(bytes);
+        mUtf8 = platform::macRomanToUtf8(platform::MacRomanText(bytes));
         for (std::size_t i = 0; i < bytes.size(); ++i)
             mCharacterStarts.push_back(static_cast<std::int32_t>(i));
     } else {

@@ -51,7 +51,7 @@ std::string FileMenuPresenter::textAsUtf8(std::string_view bytes, TextEncoding e
     // byte is still a Mac Roman character, so the saved file is valid UTF-8 either way.
     if (encoding == TextEncoding::Utf8 && platform::isValidUtf8(bytes))
         return std::string(bytes);
-    return platform::macRomanToUtf8(bytes);
+    return platform::macRomanToUtf8(platform::MacRomanText(bytes));
 }
 
 std::string FileMenuPresenter::progressMessage(const std::string& path, std::uint64_t size)
@@ -172,7 +172,7 @@ bool FileMenuPresenter::loadStory(const std::string& path)
 
 void FileMenuPresenter::loadMaterialFromText(const std::string& text)
 {
-    std::string bytes = platform::utf8ToMacRomanLossy(text);
+    std::string bytes = platform::utf8ToMacRomanLossy(text).bytes();
     m_nWordCount = LumFile::getWordCount(bytes);
     mWindow.setFileLabel(withWordCount("Text: (%d Words)", m_nWordCount));
     mWindow.loadTextFromClipboardBuffer(std::move(bytes), TextEncoding::MacRoman);

@@ -386,7 +386,8 @@ std::optional<std::string> TextData::searchTextFromUtf8(std::string_view utf8) c
 {
     if (mEncoding == TextEncoding::Utf8)
         return std::string(utf8);
-    return platform::utf8ToMacRoman(utf8);
+    const std::optional<platform::MacRomanText> macRoman = platform::utf8ToMacRoman(utf8);
+    return macRoman ? std::optional<std::string>(macRoman->bytes()) : std::nullopt;
 }
 
 TextOffset TextData::characterStart(TextOffset offset) const

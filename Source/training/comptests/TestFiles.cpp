@@ -86,9 +86,12 @@ std::optional<std::string> TestFiles::getStoryFileFromURL(const std::string& pat
     return text;
 }
 
-std::optional<std::string> TestFiles::getQuizFileFromURL(const std::string& path)
+std::optional<platform::MacRomanText> TestFiles::getQuizFileFromURL(const std::string& path)
 {
-    return getStoryFileFromURL(path, false, true);
+    std::optional<std::string> quiz = getStoryFileFromURL(path, false, true);
+    if (!quiz)
+        return std::nullopt;
+    return platform::MacRomanText(std::move(*quiz));
 }
 
 std::int32_t TestFiles::saveFile(const std::string& text, const std::string& path)
@@ -100,14 +103,16 @@ std::int32_t TestFiles::saveFile(const std::string& text, const std::string& pat
     return fs::writeFileAtomically(path, scrambleStory(text));
 }
 
-std::int32_t TestFiles::saveStoryFile(const std::string& text, const std::string& testName, const std::string& setName)
+std::int32_t TestFiles::saveStoryFile(
+    const platform::MacRomanText& text, const std::string& testName, const std::string& setName)
 {
-    return saveFile(text, filePath(setName, testName, kStoryExtension));
+    return saveFile(text.bytes(), filePath(setName, testName, kStoryExtension));
 }
 
-std::int32_t TestFiles::saveQuizFile(const std::string& text, const std::string& testName, const std::string& setName)
+std::int32_t TestFiles::saveQuizFile(
+    const platform::MacRomanText& text, const std::string& testName, const std::string& setName)
 {
-    return saveFile(text, quizPath(setName, testName));
+    return saveFile(text.bytes(), quizPath(setName, testName));
 }
 
 bool TestFiles::removeStoryAndTestFromName(const std::string& testName, const std::string& setName)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/text/MacRomanText.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -36,15 +38,15 @@ public:
     /// cleans with the two switches, and answers the text; nothing when the file cannot be read.
     static std::optional<std::string> getStoryFileFromURL(const std::string& path, bool fromEditor, bool keepFormat);
     /// A quiz as the quiz and the self-paced test read it: lines kept, at-sign marks removed.
-    static std::optional<std::string> getQuizFileFromURL(const std::string& path);
+    static std::optional<platform::MacRomanText> getQuizFileFromURL(const std::string& path);
 
     /// Writes the story with the marker and the shifted bytes, replacing any earlier one whole
     /// (atomically); 0, or the code of the failure (nothing is then changed).
     [[nodiscard]] static std::int32_t saveStoryFile(
-        const std::string& text, const std::string& testName, const std::string& setName);
+        const platform::MacRomanText& text, const std::string& testName, const std::string& setName);
     /// The same for the quiz, written over the quiz that is there under its own name.
     [[nodiscard]] static std::int32_t saveQuizFile(
-        const std::string& text, const std::string& testName, const std::string& setName);
+        const platform::MacRomanText& text, const std::string& testName, const std::string& setName);
     /// Deletes the story and the quiz of a test; true when neither is left.
     [[nodiscard]] static bool removeStoryAndTestFromName(const std::string& testName, const std::string& setName);
 

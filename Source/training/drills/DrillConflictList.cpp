@@ -12,7 +12,7 @@ template<class Field> void DrillConflictList::createList(const std::string& setN
     for (int i = 0; i < drills.count(); ++i)
         for (const DrillSessionRec& session : drills.drillAtIndex(i)->sessions) {
             // Names are told apart byte for byte: "Set" and "set" are two sets to export.
-            const std::string name = platform::macRomanToUtf8(field(session));
+            const std::string name = platform::macRomanToUtf8(platform::MacRomanText(field(session)));
             if (std::find(m_pArray.begin(), m_pArray.end(), name) == m_pArray.end())
                 addString(name);
         }

@@ -60,10 +60,10 @@ bool terminated(std::string_view image, std::size_t offset, std::size_t size)
 /// The name as a drill header keeps it; nothing when it cannot be one.
 std::optional<std::string> storedDrillName(const std::string& utf8Name)
 {
-    std::optional<std::string> name = platform::utf8ToMacRoman(utf8Name);
-    if (!name || name->empty() || name->size() > kMaxDrillNameBytes || name->find('\0') != std::string::npos)
+    const std::optional<platform::MacRomanText> name = platform::utf8ToMacRoman(utf8Name);
+    if (!name || name->empty() || name->size() > kMaxDrillNameBytes || name->bytes().find('\0') != std::string::npos)
         return std::nullopt;
-    return name;
+    return name->bytes();
 }
 
 unsigned char folded(unsigned char c)
@@ -180,30 +180,28 @@ const DrillEntry* DrillSessionFilesList::drillAtIndex(int index) const
     return validIndex(index) ? &m_pDrillListArray[static_cast<std::size_t>(index)] : nullptr;
 }
 
-const DrillEntry* DrillSessionFilesList::drillByName(const char* macRomanName) const
+const DrillEntry* DrillSessionFilesList::drillByName(const platform::MacRomanText& name) const
 {
-    if (macRomanName == nullptr)
-        return nullptr;
     for (const DrillEntry& drill : m_pDrillListArray)
-        if (std::strncmp(drill.header.name, macRomanName, sizeof drill.header.name) == 0)
+        if (platform::MacRomanText::fromField(drill.header.name) == name)
             return &drill;
     return nullptr;
 }
 
 int DrillSessionFilesList::indexOfEqualString(const std::string& name) const
 {
-    std::string macRoman = platform::utf8ToMacRomanLossy(name);
-    if (macRoman.size() > kMaxSearchedNameBytes)
-        macRoman.resize(kMaxSearchedNameBytes);
+    const platform::MacRomanText macRoman(
+        std::string_view(platform::utf8ToMacRomanLossy(name).bytes()).substr(0, kMaxSearchedNameBytes));
     for (int i = 0; i < count(); ++i)
-        if (macRoman == m_pDrillListArray[static_cast<std::size_t>(i)].header.name)
+        if (macRoman == platform::MacRomanText::fromField(m_pDrillListArray[static_cast<std::size_t>(i)].header.name))
             return i;
     return -1;
 }
 
 std::string DrillSessionFilesList::stringAtIndex(int index) const
 {
-    return validIndex(index) ? platform::macRomanToUtf8(m_pDrillListArray[static_cast<std::size_t>(index)].header.name)
+    return validIndex(index) ? platform::macRomanToUtf8(
+               platform::MacRomanText::fromField(m_pDrillListArray[static_cast<std::size_t>(index)].header.name))
                              : std::string();
 }
 

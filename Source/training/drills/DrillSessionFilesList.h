@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/settings/StoredFilePolicy.h"
+#include "platform/text/MacRomanText.h"
 #include "training/drills/DrillEntry.h"
 
 #include <cstdint>
@@ -30,8 +31,8 @@ public:
     int count() const { return static_cast<int>(m_pDrillListArray.size()); }
     /// The drill at index; nullptr outside the list.
     const DrillEntry* drillAtIndex(int index) const;
-    /// The first drill whose Mac Roman name equals the C string exactly; nullptr when none.
-    const DrillEntry* drillByName(const char* macRomanName) const;
+    /// The first drill whose stored name is exactly that one; nullptr when none.
+    const DrillEntry* drillByName(const platform::MacRomanText& name) const;
     /// The first drill whose name equals the text exactly (letter case counts); -1 when none.
     int indexOfEqualString(const std::string& name) const;
     /// The drill's name (UTF-8); empty outside the list.

@@ -24,5 +24,5 @@ DrillSessionRec decodeDrillSessionRec(std::string_view bytes)
 
 std::string sessionName(const char (&field)[81])
 {
-    return platform::macRomanToUtf8(std::string(field, strnlen(field, sizeof field)));
+    return platform::macRomanToUtf8(platform::MacRomanText::fromField(field));
 }

@@ -64,12 +64,13 @@ bool DrillFiles::removeDrillSet(const std::string& setName)
     return ObjUtils::removeFolderWithFSRef(folder, false);
 }
 
-bool DrillFiles::saveDrillTextFile(const std::string& setName, const std::string& textName, const std::string& bytes)
+bool DrillFiles::saveDrillTextFile(
+    const std::string& setName, const std::string& textName, const platform::MacRomanText& text)
 {
     const std::string path = textPath(setName, textName);
     if (path.empty() || !fs::isRealDirectory(fs::parentPath(path)))
         return false;
-    return fs::writeFileAtomically(path, bytes) == platform::kNoErr;
+    return fs::writeFileAtomically(path, text.bytes()) == platform::kNoErr;
 }
 
 std::optional<std::string> DrillFiles::getDrillTextBySetName(const std::string& setName, const std::string& fileName)
@@ -78,7 +79,7 @@ std::optional<std::string> DrillFiles::getDrillTextBySetName(const std::string& 
     if (folder.empty() || fileName.size() <= 4 || fileName.compare(fileName.size() - 4, 4, kTextExtension) != 0)
         return std::nullopt;
     const std::string path = textPath(setName, fileName.substr(0, fileName.size() - 4));
-    const std::optional<std::string> macRomanPath = platform::utf8ToMacRoman(path);
+    const std::optional<platform::MacRomanText> macRomanPath = platform::utf8ToMacRoman(path);
     if (path.empty() || !macRomanPath)
         return std::nullopt;
     // A missing file is told by the loader; what stands there instead is not read.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/text/MacRomanText.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -33,7 +35,7 @@ public:
     /// Writes the text's file whole, replacing any earlier one atomically; false when the set
     /// folder is missing, a name is refused or the write failed.
     [[nodiscard]] static bool saveDrillTextFile(
-        const std::string& setName, const std::string& textName, const std::string& bytes);
+        const std::string& setName, const std::string& textName, const platform::MacRomanText& text);
     /// Reads and cleans one text (fileName with its ".txt"); a missing file is told to the
     /// user; nothing on any failure.
     static std::optional<std::string> getDrillTextBySetName(const std::string& setName, const std::string& fileName);

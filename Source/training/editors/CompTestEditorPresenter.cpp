@@ -209,7 +209,7 @@ bool CompTestEditorPresenter::openTest(const CompTestChoice& choice)
     case QuizText::Fault::None:
         break;
     }
-    initializeBuf(EditorText::viewText(*story), choice.setName, testName);
+    initializeBuf(EditorText::viewText(platform::MacRomanText(*story)), choice.setName, testName);
     m_aQuestions = std::move(read.questions);
     goTo(0, 0);
     return true;
@@ -264,9 +264,9 @@ bool CompTestEditorPresenter::saveTheStoryAndQuiz(const std::string& testName, c
         LumAlert::errorMessage(ErrorKeys::kReadOnlySet, 0, 1);
         return false;
     }
-    const std::optional<std::string> story = EditorText::storyBytes(mView.storyText());
+    const std::optional<platform::MacRomanText> story = EditorText::storyBytes(mView.storyText());
     const std::optional<std::string> quizText = QuizText::write(m_aQuestions);
-    const std::optional<std::string> quiz = quizText ? EditorText::macRomanBytes(*quizText) : std::nullopt;
+    const std::optional<platform::MacRomanText> quiz = quizText ? EditorText::macRomanBytes(*quizText) : std::nullopt;
     // The checks let through only what both files can hold; anything else is no save.
     bool written = story && quiz;
     // The quiz goes first, so that a quiz that cannot be written leaves no new story without it.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/text/MacRomanText.h"
+
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -57,6 +59,6 @@ public:
         const std::optional<std::string>& setName, const std::optional<std::string>& testName)
         = 0;
     /// Runs the readability statistics of the Mac Roman text.
-    virtual void runReadability(const std::string& macRoman) = 0;
+    virtual void runReadability(const platform::MacRomanText& macRoman) = 0;
     virtual void endEditing() = 0;
 };

@@ -158,13 +158,12 @@ void DrillEditorPresenter::showSession()
 
 bool DrillEditorPresenter::putName(char (&field)[81], const std::string& utf8)
 {
-    const std::optional<std::string> name = platform::utf8ToMacRoman(utf8);
-    if (!name || name->size() >= sizeof field || name->find('\0') != std::string::npos) {
+    const std::optional<platform::MacRomanText> name = platform::utf8ToMacRoman(utf8);
+    if (!name || name->size() >= sizeof field || name->bytes().find('\0') != std::string::npos) {
         LumAlert::message(formatWithStrings(LumAlert::errorText(ErrorKeys::kSessionNameTooLong), {utf8}), 0, 1);
         return false;
     }
-    std::memset(field, 0, sizeof field);
-    std::memcpy(field, name->data(), name->size());
+    platform::putField(field, *name);
     return true;
 }
 

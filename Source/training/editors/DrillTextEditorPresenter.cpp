@@ -88,7 +88,8 @@ void DrillTextEditorPresenter::OpenButton()
     const std::optional<std::string> bytes = LumFile::readBufferFromFileCF(path, false, &encoding);
     if (!bytes)
         return; // the reader has told why
-    initializeBuf(encoding == TextEncoding::Utf8 ? EditorText::viewTextOfUtf8(*bytes) : EditorText::viewText(*bytes),
+    initializeBuf(encoding == TextEncoding::Utf8 ? EditorText::viewTextOfUtf8(*bytes)
+                                                 : EditorText::viewText(platform::MacRomanText(*bytes)),
         chosen->setName, EditorText::nameOfFile(path, DrillFiles::kTextExtension));
 }
 
@@ -131,7 +132,7 @@ bool DrillTextEditorPresenter::saveBufferWithName(const std::string& textName, c
         mView.selectCharacters(foreign->utf16Start, foreign->utf16End);
         return false;
     }
-    const std::optional<std::string> bytes = EditorText::macRomanBytes(text);
+    const std::optional<platform::MacRomanText> bytes = EditorText::macRomanBytes(text);
     if (!bytes || !DrillFiles::saveDrillTextFile(setName, textName, *bytes)) {
         EditorDocument::tell(ErrorKeys::kDrillTextSaveErr, {textName, setName});
         return false;

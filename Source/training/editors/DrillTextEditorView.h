@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/text/MacRomanText.h"
+
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -35,6 +37,6 @@ public:
     virtual std::optional<DrillTextName> runSaveDialog(
         const std::optional<std::string>& setName, const std::optional<std::string>& textName)
         = 0;
-    virtual void runReadability(const std::string& macRoman) = 0;
+    virtual void runReadability(const platform::MacRomanText& macRoman) = 0;
     virtual void endEditing() = 0;
 };

@@ -62,7 +62,7 @@ std::size_t EditorText::characterCount(std::string_view utf8)
         std::count_if(utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
-std::string EditorText::viewText(std::string_view macRoman)
+std::string EditorText::viewText(const platform::MacRomanText& macRoman)
 {
     return withLineFeeds(platform::macRomanToUtf8(macRoman));
 }
@@ -72,15 +72,18 @@ std::string EditorText::viewTextOfUtf8(std::string_view utf8)
     return withLineFeeds(std::string(utf8));
 }
 
-std::optional<std::string> EditorText::storyBytes(std::string_view utf8)
+std::optional<platform::MacRomanText> EditorText::storyBytes(std::string_view utf8)
 {
-    std::optional<std::string> bytes = macRomanBytes(utf8);
-    if (bytes)
-        std::replace(bytes->begin(), bytes->end(), '\n', '\r');
-    return bytes;
+    const std::optional<platform::MacRomanText> bytes = macRomanBytes(utf8);
+    if (!bytes)
+        return std::nullopt;
+    // LF and CR are the same bytes in both encodings.
+    std::string stored = bytes->bytes();
+    std::replace(stored.begin(), stored.end(), '\n', '\r');
+    return platform::MacRomanText(std::move(stored));
 }
 
-std::optional<std::string> EditorText::macRomanBytes(std::string_view utf8)
+std::optional<platform::MacRomanText> EditorText::macRomanBytes(std::string_view utf8)
 {
     if (utf8.find('\0') != std::string_view::npos)
         return std::nullopt;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/text/MacRomanText.h"
+
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -26,14 +28,14 @@ public:
     static std::size_t characterCount(std::string_view utf8);
     /// A file's Mac Roman bytes as the text view shows them: each CR LF pair or lone CR
     /// becomes LF.
-    static std::string viewText(std::string_view macRoman);
+    static std::string viewText(const platform::MacRomanText& macRoman);
     /// A UTF-8 file's bytes the same way.
     static std::string viewTextOfUtf8(std::string_view utf8);
     /// The text's Mac Roman bytes with every LF made CR (how stories are stored); nothing
     /// when a character has no Mac Roman form.
-    static std::optional<std::string> storyBytes(std::string_view utf8);
+    static std::optional<platform::MacRomanText> storyBytes(std::string_view utf8);
     /// The text's Mac Roman bytes, line ends as they are; nothing as above.
-    static std::optional<std::string> macRomanBytes(std::string_view utf8);
+    static std::optional<platform::MacRomanText> macRomanBytes(std::string_view utf8);
     /// The name of a text's file: its last path component without the extension (given
     /// with its point, such as ".txt").
     static std::string nameOfFile(const std::string& path, const std::string& extension);

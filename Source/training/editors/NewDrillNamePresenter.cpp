@@ -16,8 +16,8 @@ SetPanelOutcome NewDrillNamePresenter::okButton()
 {
     if (mName.empty())
         return SetPanelOutcome::message(ErrorKeys::kBlankName);
-    const std::optional<std::string> stored = platform::utf8ToMacRoman(mName);
-    if (!stored || stored->find('\0') != std::string::npos)
+    const std::optional<platform::MacRomanText> stored = platform::utf8ToMacRoman(mName);
+    if (!stored || stored->bytes().find('\0') != std::string::npos)
         return SetPanelOutcome::message(ErrorKeys::kDrillNameNotMacRoman);
     if (stored->size() > kMaxDrillNameBytes)
         return SetPanelOutcome::message(ErrorKeys::kDrillNameTooLong);

@@ -84,7 +84,7 @@ QuizText::ReadResult QuizText::read(std::string_view macRomanQuiz)
         const std::string question = sentenceCopy(tool.getSentence(line));
         if (question.size() > CompQuestionRec::kMaxTextBytes)
             return fail(Fault::TooLong, q, -1);
-        rec.sQuestion = platform::macRomanToUtf8(question);
+        rec.sQuestion = platform::macRomanToUtf8(platform::MacRomanText(question));
         const int choices = tool.choiceCount(q);
         if (choices > CompQuestionRec::kMaxChoices)
             return fail(Fault::TooManyChoices, q, CompQuestionRec::kMaxChoices);
@@ -92,7 +92,7 @@ QuizText::ReadResult QuizText::read(std::string_view macRomanQuiz)
             const std::string choice = sentenceCopy(tool.getSentence(line + 1 + c));
             if (choice.size() > CompQuestionRec::kMaxTextBytes)
                 return fail(Fault::TooLong, q, c);
-            rec.sAnswer[static_cast<std::size_t>(c)] = platform::macRomanToUtf8(choice);
+            rec.sAnswer[static_cast<std::size_t>(c)] = platform::macRomanToUtf8(platform::MacRomanText(choice));
             if (tool.isCorrect(line + 1 + c))
                 rec.nCorrectAnswer = c;
         }

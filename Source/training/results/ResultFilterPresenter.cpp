@@ -27,7 +27,7 @@ std::int32_t clamped(const std::string& text, std::int32_t low, std::int32_t hig
 
 std::string nameText(const char (&name)[256])
 {
-    return platform::macRomanToUtf8(std::string_view(name, ::strnlen(name, sizeof name)));
+    return platform::macRomanToUtf8(platform::MacRomanText::fromField(name));
 }
 
 void cutName(char (&name)[256])
@@ -41,7 +41,7 @@ void cutName(char (&name)[256])
 // Copies a checked name and its terminator; the bytes after it stay as stored.
 void storeName(char (&name)[256], const std::string& utf8)
 {
-    const std::string bytes = platform::utf8ToMacRoman(utf8).value_or(std::string());
+    const std::string bytes = platform::utf8ToMacRoman(utf8).value_or(platform::MacRomanText()).bytes();
     const std::size_t length = std::min(bytes.size(), ResultFilterPresenter::kMaxPartialName);
     std::memcpy(name, bytes.data(), length);
     name[length] = '\0';
@@ -238,7 +238,7 @@ ResultFilterPresenter::Outcome ResultFilterPresenter::checkPartialName(const std
     if (std::string character = platform::firstCharacterWithoutMacRoman(text); !character.empty()) {
         outcome.messageKey = selfPaced ? ErrorKeys::kPartialNameSPCharacterErr : ErrorKeys::kPartialNameFSCharacterErr;
         outcome.messageArgument = std::move(character);
-    } else if (platform::utf8ToMacRoman(text).value_or(std::string()).size() > kMaxPartialName) {
+    } else if (platform::utf8ToMacRoman(text).value_or(platform::MacRomanText()).size() > kMaxPartialName) {
         outcome.messageKey = selfPaced ? ErrorKeys::kPartialNameSPTooLong : ErrorKeys::kPartialNameFSTooLong;
     } else {
         outcome.close = true;

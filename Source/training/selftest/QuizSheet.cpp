@@ -1,6 +1,16 @@
 #include "training/selftest/QuizSheet.h"
 
+#include "platform/text/MacRoman.h"
 #include "training/quiz/QuizTool.h"
+
+namespace {
+
+std::string shown(const std::string& sentence)
+{
+    return platform::macRomanToUtf8(platform::MacRomanText(sentence));
+}
+
+} // namespace
 
 QuizSheet QuizSheet::fromQuiz(const QuizTool& tool)
 {
@@ -8,10 +18,10 @@ QuizSheet QuizSheet::fromQuiz(const QuizTool& tool)
     for (int q = 0; q < tool.numCatagories(); ++q) {
         const int line = tool.questionLine(q);
         QuizQuestion question;
-        question.text = tool.getSentence(line);
+        question.text = shown(tool.getSentence(line));
         const int count = tool.choiceCount(q);
         for (int c = 0; c < count; ++c) {
-            question.choices.push_back(tool.getSentence(line + 1 + c));
+            question.choices.push_back(shown(tool.getSentence(line + 1 + c)));
             // The last marked choice wins, as a quiz with two marks was always scored.
             if (tool.isCorrect(line + 1 + c))
                 question.correct = c;
@@ -21,10 +31,10 @@ QuizSheet QuizSheet::fromQuiz(const QuizTool& tool)
     return sheet;
 }
 
-QuizSheet QuizSheet::fromText(std::string_view quizText)
+QuizSheet QuizSheet::fromText(const platform::MacRomanText& quizText)
 {
     QuizTool tool;
-    tool.initalize(quizText);
+    tool.initalize(quizText.bytes());
     tool.generateLines();
     return fromQuiz(tool);
 }

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "platform/text/MacRomanText.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
 
 class QuizTool;
 
-/// One question of a quiz as the user sees it.
+/// One question of a quiz as the user sees it (UTF-8; the quiz file holds Mac Roman).
 struct QuizQuestion {
     std::string text;
     std::vector<std::string> choices;
@@ -30,8 +32,8 @@ struct QuizScore {
 class QuizSheet final {
 public:
     static QuizSheet fromQuiz(const QuizTool& tool);
-    /// Parses a quiz text; an empty text gives a quiz without questions.
-    static QuizSheet fromText(std::string_view quizText);
+    /// Parses a quiz file's text; an empty text gives a quiz without questions.
+    static QuizSheet fromText(const platform::MacRomanText& quizText);
 
     const std::vector<QuizQuestion>& questions() const { return mQuestions; }
     int questionCount() const { return static_cast<int>(mQuestions.size()); }

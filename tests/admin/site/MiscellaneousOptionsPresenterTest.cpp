@@ -76,12 +76,12 @@ TEST(MiscellaneousOptionsPresenter, FontSizeIsCutToWholePointsAndNameToSixtyTwoC
     presenter.initialize(defaults());
     presenter.changeFont("DejaVu Serif", 14.5);
     EXPECT_EQ(presenter.fontSize(), 14);
-    EXPECT_STREQ(presenter.fontName(), "DejaVu Serif");
+    EXPECT_EQ(presenter.fontName(), platform::MacRomanText("DejaVu Serif"));
 
     const std::string longName(80, 'F');
     presenter.changeFont(longName, 9.99);
     EXPECT_EQ(presenter.fontSize(), 9);
-    EXPECT_EQ(std::string(presenter.fontName()), std::string(62, 'F'));
+    EXPECT_EQ(presenter.fontName().bytes(), std::string(62, 'F'));
     const MiscRec saved = presenter.OKButton("6");
     EXPECT_EQ(saved.fontSize, 9);
     EXPECT_EQ(saved.fontName[62], '\0');
@@ -90,7 +90,7 @@ TEST(MiscellaneousOptionsPresenter, FontSizeIsCutToWholePointsAndNameToSixtyTwoC
     // Characters outside Mac Roman become "?" and count one each.
     presenter.changeFont("Fonte \xC3\xA9t\xE4\xB8\x96", 0.4);
     EXPECT_EQ(presenter.fontSize(), 1);
-    EXPECT_STREQ(presenter.fontName(), "Fonte \x8Et?");
+    EXPECT_EQ(presenter.fontName(), platform::MacRomanText("Fonte \x8Et?"));
 }
 
 TEST(MiscellaneousOptionsPresenter, SingleUserDialogChangesOnlyItsFourSwitchesAndTheFont)
@@ -148,10 +148,10 @@ TEST(MiscellaneousOptionsPresenter, StoredRecordOutOfRangeOpensInRange)
     std::memset(stored.fontName, 'N', sizeof stored.fontName);
     MiscellaneousOptionsPresenter presenter;
     presenter.initialize(stored);
-    EXPECT_EQ(std::string(presenter.fontName()), std::string(62, 'N'));
+    EXPECT_EQ(presenter.fontName().bytes(), std::string(62, 'N'));
     stored.fontName[0] = '\0';
     presenter.initialize(stored);
-    EXPECT_STREQ(presenter.fontName(), "ArialMT");
+    EXPECT_EQ(presenter.fontName(), platform::MacRomanText("ArialMT"));
     // Switches hold 0 or 1.
     stored.lockoutMenuMode = 7;
     presenter.initialize(stored);

@@ -15,9 +15,9 @@ namespace {
 
 using namespace std::string_literals;
 
-std::string text(std::string_view field)
+std::string text(const platform::MacRomanText& field)
 {
-    return std::string(field);
+    return field.bytes();
 }
 
 /// A keyword line and its quoted values, one line each.

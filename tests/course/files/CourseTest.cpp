@@ -18,9 +18,9 @@
 
 namespace {
 
-std::string field(std::string_view text)
+std::string field(const platform::MacRomanText& text)
 {
-    return std::string(text);
+    return text.bytes();
 }
 
 std::vector<std::string> themesOf(const CourseTheme& themes)

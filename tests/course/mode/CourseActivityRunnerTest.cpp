@@ -50,10 +50,10 @@ public:
         std::int32_t colors;
     };
 
-    void showReadingTips(const std::string& text) override { mTips.push_back(text); }
-    bool runSelfPacedTest(const std::string& story, const std::string& set, const std::string& name) override
+    void showReadingTips(const platform::MacRomanText& text) override { mTips.push_back(text.bytes()); }
+    bool runSelfPacedTest(const platform::MacRomanText& story, const std::string& set, const std::string& name) override
     {
-        mTests.push_back({story, set, name});
+        mTests.push_back({story.bytes(), set, name});
         if (mOnTest)
             mOnTest(set, name); // the panel logs the result
         return mTestCanceled;
@@ -77,9 +77,9 @@ public:
             mCanceled.pop_front();
         return canceled;
     }
-    bool playGame(int game, const std::string& text, std::int16_t level, std::int32_t colors) override
+    bool playGame(int game, const platform::MacRomanText& text, std::int16_t level, std::int32_t colors) override
     {
-        mGames.push_back({game, text, level, colors});
+        mGames.push_back({game, text.bytes(), level, colors});
         return mWon;
     }
 
@@ -109,8 +109,12 @@ protected:
         CourseUserTest::SetUp();
         mData.root().mkdir(std::string("Lumivarro/Tests/") + kSet);
         for (const char* story : {"Level 03 - Alpha", "Level 03 - Beta", "level 03 - lower", "Level 04 - Gamma"}) {
-            ASSERT_EQ(TestFiles::saveStoryFile(std::string("The story ") + story + ".", story, kSet), 0);
-            ASSERT_EQ(TestFiles::saveQuizFile("1. Which?\r a) this\r b) that\rANSWER: a\r", story, kSet), 0);
+            ASSERT_EQ(
+                TestFiles::saveStoryFile(platform::MacRomanText(std::string("The story ") + story + "."), story, kSet),
+                0);
+            ASSERT_EQ(TestFiles::saveQuizFile(
+                          platform::MacRomanText("1. Which?\r a) this\r b) that\rANSWER: a\r"), story, kSet),
+                0);
         }
         mData.root().mkdir("Lumivarro/Tests/Empty");
     }
@@ -203,8 +207,10 @@ TEST_F(CourseActivityRunnerTest, AStoryIsChosenWhileTheSetHasOneAndTheFallBackIs
     using Why = CourseActivityRunner::StoryChoice::Why;
     mData.root().mkdir("Lumivarro/Tests/Ladder");
     for (const char* story : {"Level 01 - One", "Level 02 - Two", "Level 04 - Four", "Level 05 - Five", "Extra"}) {
-        ASSERT_EQ(TestFiles::saveStoryFile("Text.", story, "Ladder"), 0);
-        ASSERT_EQ(TestFiles::saveQuizFile("1. Which?\r a) this\r b) that\rANSWER: a\r", story, "Ladder"), 0);
+        ASSERT_EQ(TestFiles::saveStoryFile(platform::MacRomanText("Text."), story, "Ladder"), 0);
+        ASSERT_EQ(TestFiles::saveQuizFile(
+                      platform::MacRomanText("1. Which?\r a) this\r b) that\rANSWER: a\r"), story, "Ladder"),
+            0);
     }
     struct Case {
         const char* name;
@@ -250,8 +256,10 @@ TEST_F(CourseActivityRunnerTest, ThreeFailedBaseSpeedTestsOnAStoryALevelSetEachR
     // The built-in sets of themes 2 to 6 hold one story a level.
     mData.root().mkdir("Lumivarro/Tests/History");
     for (const char* story : {"Level 02 - Revere", "Level 03 - Tea Party", "Level 04 - Lewis and Clark"}) {
-        ASSERT_EQ(TestFiles::saveStoryFile("Text.", story, "History"), 0);
-        ASSERT_EQ(TestFiles::saveQuizFile("1. Which?\r a) this\r b) that\rANSWER: a\r", story, "History"), 0);
+        ASSERT_EQ(TestFiles::saveStoryFile(platform::MacRomanText("Text."), story, "History"), 0);
+        ASSERT_EQ(TestFiles::saveQuizFile(
+                      platform::MacRomanText("1. Which?\r a) this\r b) that\rANSWER: a\r"), story, "History"),
+            0);
     }
     mPanels.mTestCanceled = true;
     mPanels.mOnTest = [this](const std::string& set, const std::string& name) { logScore(name.c_str(), -1, 250, set); };
@@ -446,7 +454,7 @@ TEST_F(CourseActivityRunnerTest, GamesPlayAtALevelWithinOneToElevenAndReadingTip
     for (const char* name : {"Tipps für Anfänger.txt", "../1Double/tips1.txt"}) {
         SCOPED_TRACE(name);
         mAlerts.clear();
-        setText(tips.readingTips.tipsFile, platform::utf8ToMacRoman(name).value_or(""));
+        setText(tips.readingTips.tipsFile, platform::utf8ToMacRoman(name).value_or(platform::MacRomanText()).bytes());
         EXPECT_EQ(mRunner.runActivity(tips).result, ActivityResult::Canceled);
         EXPECT_EQ(alertTexts(),
             (std::vector<std::string> {formatWithStrings(

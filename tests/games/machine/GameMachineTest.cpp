@@ -452,7 +452,7 @@ protected:
         TestGame& game = ready(1, &mUserOwn);
         mStoredBefore = storedRecord();
         game.setFromCourse();
-        game.setGameOptionsTextFile("Course Text", 9, 2);
+        game.setGameOptionsTextFile(platform::MacRomanText("Course Text"), 9, 2);
         return game;
     }
 
@@ -531,9 +531,9 @@ TEST_F(GameMachineCourseTest, ALevelOutsideOneToElevenIsBroughtIn)
 {
     TestGame& game = ready(1, &mUserOwn);
     game.setFromCourse();
-    game.setGameOptionsTextFile("Course Text", 40, 1);
+    game.setGameOptionsTextFile(platform::MacRomanText("Course Text"), 40, 1);
     EXPECT_EQ(game.options().gamelevel, kChallengeLevel);
-    game.setGameOptionsTextFile("Course Text", -3, 1);
+    game.setGameOptionsTextFile(platform::MacRomanText("Course Text"), -3, 1);
     EXPECT_EQ(game.options().gamelevel, kFirstGameLevel);
 }
 

@@ -268,7 +268,8 @@ TEST(SearchScanGame, JudgingIgnoresCase)
 {
     EXPECT_TRUE(SearchScanGame::matches("The", "the"));
     EXPECT_TRUE(SearchScanGame::matches("CAT.", "cat."));
-    EXPECT_TRUE(SearchScanGame::matches(*platform::utf8ToMacRoman("ÉTÉ"), *platform::utf8ToMacRoman("été")));
+    EXPECT_TRUE(
+        SearchScanGame::matches(platform::utf8ToMacRoman("ÉTÉ")->bytes(), platform::utf8ToMacRoman("été")->bytes()));
     EXPECT_FALSE(SearchScanGame::matches("cat", "cat."));
     EXPECT_FALSE(SearchScanGame::matches(" ", "the"));
 }

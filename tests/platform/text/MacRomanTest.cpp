@@ -34,9 +34,9 @@ TEST(MacRoman, ConvertsBothWays)
     for (const auto& c : cases) {
         auto encoded = platform::utf8ToMacRoman(c.utf8);
         ASSERT_TRUE(encoded) << c.utf8;
-        EXPECT_EQ(*encoded, c.macRoman) << c.utf8;
-        EXPECT_EQ(platform::utf8ToMacRomanLossy(c.utf8), c.macRoman) << c.utf8;
-        EXPECT_EQ(platform::macRomanToUtf8(c.macRoman), c.utf8) << c.utf8;
+        EXPECT_EQ(encoded->bytes(), c.macRoman) << c.utf8;
+        EXPECT_EQ(platform::utf8ToMacRomanLossy(c.utf8).bytes(), c.macRoman) << c.utf8;
+        EXPECT_EQ(platform::macRomanToUtf8(platform::MacRomanText(c.macRoman)), c.utf8) << c.utf8;
     }
 }
 
@@ -44,9 +44,9 @@ TEST(MacRoman, EveryByteHasACharacterThatConvertsBack)
 {
     for (int b = 0; b < 256; ++b) {
         const std::string byte(1, static_cast<char>(b));
-        const std::string utf8 = platform::macRomanToUtf8(byte);
+        const std::string utf8 = platform::macRomanToUtf8(platform::MacRomanText(byte));
         EXPECT_TRUE(platform::isValidUtf8(utf8)) << b;
-        EXPECT_EQ(platform::utf8ToMacRoman(utf8), byte) << b;
+        EXPECT_EQ(platform::utf8ToMacRoman(utf8), platform::MacRomanText(byte)) << b;
     }
 }
 
@@ -84,7 +84,7 @@ TEST(MacRoman, RefusesWhatItCannotConvert)
     };
     for (const auto& c : cases) {
         EXPECT_FALSE(platform::utf8ToMacRoman(c.utf8)) << c.what;
-        EXPECT_EQ(platform::utf8ToMacRomanLossy(c.utf8), c.lossy) << c.what;
+        EXPECT_EQ(platform::utf8ToMacRomanLossy(c.utf8).bytes(), c.lossy) << c.what;
     }
 }
 

@@ -41,7 +41,8 @@ float TableMeasurer::lineHeight(const FontRec&) const
 
 float TableMeasurer::stringWidth(const FontRec&, std::string_view bytes, TextEncoding encoding) const
 {
-    const std::string utf8 = encoding == TextEncoding::Utf8 ? std::string(bytes) : platform::macRomanToUtf8(bytes);
+    const std::string utf8
+        = encoding == TextEncoding::Utf8 ? std::string(bytes) : platform::macRomanToUtf8(platform::MacRomanText(bytes));
     float width = 0.0f;
     for (char32_t c : decodeUtf8(utf8))
         width += widthOf(c);
@@ -50,7 +51,7 @@ float TableMeasurer::stringWidth(const FontRec&, std::string_view bytes, TextEnc
 
 TextSize TableMeasurer::characterSize(const FontRec&, unsigned char c) const
 {
-    const std::string utf8 = platform::macRomanToUtf8(std::string_view(reinterpret_cast<const char*>(&c), 1));
+    const std::string utf8 = platform::macRomanToUtf8(platform::MacRomanText(std::string(1, static_cast<char>(c))));
     const std::u32string decoded = decodeUtf8(utf8);
     return TextSize {decoded.empty() ? 0.0f : widthOf(decoded[0]), mLineHeight};
 }

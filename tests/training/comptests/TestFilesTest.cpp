@@ -103,9 +103,9 @@ TEST_F(TestStoreTest, AStorysQuizIsFoundWhateverItsCaseAndWrittenAndRemovedUnder
     EXPECT_EQ(list.getFileCount(0, name, true, false, true), std::optional<std::string>("1. Q?\r A. One"));
     EXPECT_EQ(name, "Apple");
 
-    ASSERT_EQ(TestFiles::saveQuizFile("1. New?\r", "Apple", "Caf\xC3\xA9"), 0);
+    ASSERT_EQ(TestFiles::saveQuizFile(platform::MacRomanText("1. New?\r"), "Apple", "Caf\xC3\xA9"), 0);
     EXPECT_FALSE(platform::fs::existsNoFollow(folder + "Apple.tst"));
-    EXPECT_EQ(TestFiles::getQuizFileFromURL(folder + "apple.tst"), std::optional<std::string>("1. New?"));
+    EXPECT_EQ(TestFiles::getQuizFileFromURL(folder + "apple.tst"), platform::MacRomanText("1. New?"));
 
     EXPECT_TRUE(TestFiles::removeStoryAndTestFromName("Apple", "Caf\xC3\xA9"));
     EXPECT_FALSE(platform::fs::existsNoFollow(folder + "apple.tst"));
@@ -118,7 +118,7 @@ TEST_F(TestStoreTest, StoriesKeepEveryByteValue)
     std::string every;
     for (int b = 0; b < 256; ++b)
         every.push_back(static_cast<char>(b));
-    ASSERT_EQ(TestFiles::saveStoryFile(every, "All", "Set"), 0);
+    ASSERT_EQ(TestFiles::saveStoryFile(platform::MacRomanText(every), "All", "Set"), 0);
     std::string stored = lumtest::readAll(mData.dataFolder() + "Tests/Set/All.sty");
     EXPECT_EQ(stored.substr(0, 20), "11223344556677889900");
     EXPECT_NE(stored.substr(20), every); // shifted on disk
@@ -148,10 +148,10 @@ TEST_F(TestStoreTest, AMarkerOnlyFileIsEmptyAndShortOrUnmarkedFilesArePlain)
 TEST_F(TestStoreTest, SavingReplacesTheWholeFileAndReadsBackThroughTheList)
 {
     mData.root().mkdir("Lumivarro/Tests/Set");
-    ASSERT_EQ(TestFiles::saveStoryFile("A long first story text.", "T", "Set"), 0);
-    ASSERT_EQ(TestFiles::saveQuizFile("1. Long question?\r  *A. Yes\r", "T", "Set"), 0);
-    ASSERT_EQ(TestFiles::saveStoryFile("Short.", "T", "Set"), 0);
-    ASSERT_EQ(TestFiles::saveQuizFile("1. Q\r", "T", "Set"), 0);
+    ASSERT_EQ(TestFiles::saveStoryFile(platform::MacRomanText("A long first story text."), "T", "Set"), 0);
+    ASSERT_EQ(TestFiles::saveQuizFile(platform::MacRomanText("1. Long question?\r  *A. Yes\r"), "T", "Set"), 0);
+    ASSERT_EQ(TestFiles::saveStoryFile(platform::MacRomanText("Short."), "T", "Set"), 0);
+    ASSERT_EQ(TestFiles::saveQuizFile(platform::MacRomanText("1. Q\r"), "T", "Set"), 0);
     const TestFilesList list("Set");
     ASSERT_EQ(list.count(), 1);
     std::string name;
@@ -160,7 +160,8 @@ TEST_F(TestStoreTest, SavingReplacesTheWholeFileAndReadsBackThroughTheList)
     EXPECT_EQ(list.getFileCount(0, name, true, false, true), "1. Q");
     EXPECT_FALSE(list.getFileCount(1, name, true, false, true));
     EXPECT_EQ(name, "");
-    EXPECT_EQ(TestFiles::getQuizFileFromURL(*TestFiles::getURLRefFromSet("Set", "T", ".tst")), "1. Q");
+    EXPECT_EQ(TestFiles::getQuizFileFromURL(*TestFiles::getURLRefFromSet("Set", "T", ".tst")),
+        platform::MacRomanText("1. Q"));
     EXPECT_FALSE(TestFiles::getURLRefFromSet("Set", "None", ".tst"));
 }
 
@@ -168,12 +169,12 @@ TEST_F(TestStoreTest, RefusedNamesAndMissingSetsWriteNothing)
 {
     mData.root().mkdir("Lumivarro/Tests/Set");
     for (const std::string& name : {std::string(), std::string("."), std::string(".."), std::string("a/b")}) {
-        EXPECT_NE(TestFiles::saveStoryFile("x", name, "Set"), 0) << name;
-        EXPECT_NE(TestFiles::saveQuizFile("x", "T", name), 0) << name;
+        EXPECT_NE(TestFiles::saveStoryFile(platform::MacRomanText("x"), name, "Set"), 0) << name;
+        EXPECT_NE(TestFiles::saveQuizFile(platform::MacRomanText("x"), "T", name), 0) << name;
         EXPECT_FALSE(TestFiles::createTestSet(name)) << name;
         EXPECT_FALSE(TestFiles::removeStoryAndTestFromName(name, "Set")) << name;
     }
-    EXPECT_NE(TestFiles::saveStoryFile("x", "T", "Missing"), 0);
+    EXPECT_NE(TestFiles::saveStoryFile(platform::MacRomanText("x"), "T", "Missing"), 0);
     EXPECT_FALSE(platform::fs::exists(mData.dataFolder() + "Tests/Missing"));
     EXPECT_FALSE(platform::fs::exists(mData.dataFolder() + "Tests/.sty"));
 }

@@ -48,10 +48,10 @@ const StoreCase kStores[] = {
         [] { return DrillSessionFilesList("Set").loadStatus() == DrillSessionFilesList::LoadStatus::Loaded; },
         [] { return DrillSessionFilesList("Set").saveToFile(); }},
     {"drill_text", "DrillText/Set/T.txt", [] { return DrillFiles::getDrillTextBySetName("Set", "T.txt").has_value(); },
-        [] { return DrillFiles::saveDrillTextFile("Set", "T", "new text"); }},
+        [] { return DrillFiles::saveDrillTextFile("Set", "T", platform::MacRomanText("new text")); }},
     {"story", "Tests/Set/T.sty",
         [] { return TestFiles::getStoryFileFromURL(TestFiles::filePath("Set", "T", ".sty"), false, true).has_value(); },
-        [] { return TestFiles::saveStoryFile("new story", "T", "Set") == 0; }},
+        [] { return TestFiles::saveStoryFile(platform::MacRomanText("new story"), "T", "Set") == 0; }},
 };
 
 struct Combination {

@@ -208,7 +208,7 @@ TEST_F(DrillSetTest, EditsKeepCountsAndNameOrder)
         EXPECT_EQ(list.stringAtIndex(i), order[i]);
     EXPECT_EQ(list.indexOfEqualString("alpha"), 1);
     EXPECT_EQ(list.indexOfEqualString("ALPHA"), -1);
-    EXPECT_EQ(list.drillByName("Beta"), list.drillAtIndex(2));
+    EXPECT_EQ(list.drillByName(platform::MacRomanText("Beta")), list.drillAtIndex(2));
 
     ASSERT_TRUE(list.addSession(session("T2", "O2"), 2));
     ASSERT_TRUE(list.duplicateDrillAtIndex(2, "Aardvark"));

@@ -37,8 +37,9 @@ TEST_F(DrillTextStoreTest, ListsOnlyVisibleTextFiles)
 TEST_F(DrillTextStoreTest, SavingReplacesTheWholeTextAndReadingCleansIt)
 {
     mData.root().mkdir("Lumivarro/DrillText/Set");
-    ASSERT_TRUE(DrillFiles::saveDrillTextFile("Set", "T", "A much longer first text\r\nsecond line"));
-    ASSERT_TRUE(DrillFiles::saveDrillTextFile("Set", "T", "Short\r\n@mark"));
+    ASSERT_TRUE(
+        DrillFiles::saveDrillTextFile("Set", "T", platform::MacRomanText("A much longer first text\r\nsecond line")));
+    ASSERT_TRUE(DrillFiles::saveDrillTextFile("Set", "T", platform::MacRomanText("Short\r\n@mark")));
     EXPECT_EQ(lumtest::readAll(mData.dataFolder() + "DrillText/Set/T.txt"), "Short\r\n@mark");
     EXPECT_EQ(DrillFiles::getDrillTextBySetName("Set", "T.txt"), "Short\rmark");
 
@@ -51,11 +52,11 @@ TEST_F(DrillTextStoreTest, RefusedNamesAndMissingSetsWriteNothing)
 {
     mData.root().mkdir("Lumivarro/DrillText/Set");
     for (const std::string& name : {std::string(), std::string("."), std::string(".."), std::string("x/y")}) {
-        EXPECT_FALSE(DrillFiles::saveDrillTextFile("Set", name, "x")) << name;
+        EXPECT_FALSE(DrillFiles::saveDrillTextFile("Set", name, platform::MacRomanText("x"))) << name;
         EXPECT_FALSE(DrillFiles::createDrillSet(name)) << name;
         EXPECT_FALSE(DrillFiles::removeDrillSet(name)) << name;
     }
-    EXPECT_FALSE(DrillFiles::saveDrillTextFile("Missing", "T", "x"));
+    EXPECT_FALSE(DrillFiles::saveDrillTextFile("Missing", "T", platform::MacRomanText("x")));
     EXPECT_FALSE(platform::fs::exists(mData.dataFolder() + "DrillText/Missing"));
     EXPECT_FALSE(DrillFiles::getDrillTextBySetName("Set", "../../Tests/x.txt"));
 }

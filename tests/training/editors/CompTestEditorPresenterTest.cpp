@@ -46,7 +46,7 @@ public:
         saveAnswers.pop_front();
         return answer;
     }
-    void runReadability(const std::string& macRoman) override { readability = macRoman; }
+    void runReadability(const platform::MacRomanText& macRoman) override { readability = macRoman.bytes(); }
     void endEditing() override { ended = true; }
 
     std::string story;

@@ -43,10 +43,10 @@ TEST(EditorText, FindsTheFirstCharacterMacRomanCannotHold)
 TEST(EditorText, CountsCharactersAndTurnsLineEnds)
 {
     EXPECT_EQ(EditorText::characterCount("caf\u00E9\U0001F600"), 5u);
-    EXPECT_EQ(EditorText::viewText("a\rb\r\nc\n\r\rd\x8E"), "a\nb\nc\n\n\nd\u00E9");
+    EXPECT_EQ(EditorText::viewText(platform::MacRomanText("a\rb\r\nc\n\r\rd\x8E")), "a\nb\nc\n\n\nd\u00E9");
     EXPECT_EQ(EditorText::viewTextOfUtf8("x\r\ny\u00E9\r"), "x\ny\u00E9\n");
-    EXPECT_EQ(EditorText::storyBytes("one\ntwo\u00E9\n"), std::string("one\rtwo\x8E\r"));
-    EXPECT_EQ(EditorText::macRomanBytes("one\ntwo"), std::string("one\ntwo"));
+    EXPECT_EQ(EditorText::storyBytes("one\ntwo\u00E9\n"), platform::MacRomanText("one\rtwo\x8E\r"));
+    EXPECT_EQ(EditorText::macRomanBytes("one\ntwo"), platform::MacRomanText("one\ntwo"));
 }
 
 TEST(VoiceOptionSets, AreExactlyTheTwoBuiltInVoiceSets)

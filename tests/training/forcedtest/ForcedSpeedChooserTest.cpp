@@ -320,8 +320,8 @@ TEST_F(ForcedSpeedChooserTest, WithNoSetRememberedTheStandardSetIsOfferedNotTheV
 TEST_F(ForcedSpeedChooserTest, ASpeedInCharactersIsShownInTheWordsOfTheStoryChosen)
 {
     // Three letters a word in Apple, four in Oak's set's story, none known without a story.
-    ASSERT_EQ(TestFiles::saveStoryFile("Tea and jam, hot.\rOwl fox.", "Apple", "Fruit"), 0);
-    ASSERT_EQ(TestFiles::saveStoryFile("Tall oaks grow.", "Oak", "Trees"), 0);
+    ASSERT_EQ(TestFiles::saveStoryFile(platform::MacRomanText("Tea and jam, hot.\rOwl fox."), "Apple", "Fruit"), 0);
+    ASSERT_EQ(TestFiles::saveStoryFile(platform::MacRomanText("Tall oaks grow."), "Oak", "Trees"), 0);
     mBrs = 392;
     mPrefs.setIntValue(SpeedRows::kTimesBrs, PrefKeys::kForcedSpeedRelativeType);
     mPrefs.setDoubleValue(1.5, PrefKeys::kForcedSpeedSpeedFactor);

@@ -80,7 +80,7 @@ TEST(QuizSheetTest, ScoresTheShareOfRightAnswers)
         {2, {1, 1}, 100},
     };
     for (const Case& c : cases) {
-        const QuizSheet sheet = QuizSheet::fromText(quizOf(c.questions, 4, 1));
+        const QuizSheet sheet = QuizSheet::fromText(platform::MacRomanText(quizOf(c.questions, 4, 1)));
         const QuizScore score = sheet.score(c.chosen);
         EXPECT_EQ(score.outcome, QuizScore::Outcome::Scored);
         EXPECT_EQ(score.percent, c.percent) << c.questions;
@@ -89,7 +89,7 @@ TEST(QuizSheetTest, ScoresTheShareOfRightAnswers)
 
 TEST(QuizSheetTest, AnUnansweredQuestionRefusesTheScore)
 {
-    const QuizSheet sheet = QuizSheet::fromText(quizOf(3, 4, 1));
+    const QuizSheet sheet = QuizSheet::fromText(platform::MacRomanText(quizOf(3, 4, 1)));
     const QuizScore score = sheet.score({1, -1, 1});
     EXPECT_EQ(score.outcome, QuizScore::Outcome::Unanswered);
     EXPECT_EQ(score.firstUnanswered, 1);
@@ -99,9 +99,9 @@ TEST(QuizSheetTest, AnUnansweredQuestionRefusesTheScore)
 
 TEST(QuizSheetTest, QuestionsKeepTheirOwnChoicesWhenTheirCountsDiffer)
 {
-    const QuizSheet sheet = QuizSheet::fromText("1. First\r A. a\r*B. b\r"
-                                                "2. Second\r A. c\r B. d\r C. e\r*D. f\r"
-                                                "3. Third\r*A. g\r B. h\r C. i\r");
+    const QuizSheet sheet = QuizSheet::fromText(platform::MacRomanText("1. First\r A. a\r*B. b\r"
+                                                                       "2. Second\r A. c\r B. d\r C. e\r*D. f\r"
+                                                                       "3. Third\r*A. g\r B. h\r C. i\r"));
     ASSERT_EQ(sheet.questionCount(), 3);
     EXPECT_EQ(sheet.questions()[1].text, "2. Second");
     EXPECT_EQ(sheet.questions()[1].choices, (std::vector<std::string> {"A. c", "B. d", "C. e", "D. f"}));
@@ -113,7 +113,7 @@ TEST(QuizSheetTest, QuestionsKeepTheirOwnChoicesWhenTheirCountsDiffer)
 
 TEST(QuizSheetTest, FiveQuestionsOfFourChoicesPutQuestionThreeOnLineTen)
 {
-    const QuizSheet sheet = QuizSheet::fromText(quizOf(5, 4, 2));
+    const QuizSheet sheet = QuizSheet::fromText(platform::MacRomanText(quizOf(5, 4, 2)));
     ASSERT_EQ(sheet.questionCount(), 5);
     EXPECT_EQ(sheet.questions()[2].text, "3. Question 3");
     EXPECT_EQ(sheet.questions()[2].choices.size(), 4u);
@@ -122,7 +122,8 @@ TEST(QuizSheetTest, FiveQuestionsOfFourChoicesPutQuestionThreeOnLineTen)
 
 TEST(QuizSheetTest, AQuestionWithoutACorrectChoiceIsLeftOutOfTheScore)
 {
-    const QuizSheet sheet = QuizSheet::fromText("1. Scored\r A. a\r*B. b\r2. Unmarked\r A. c\r B. d\r");
+    const QuizSheet sheet
+        = QuizSheet::fromText(platform::MacRomanText("1. Scored\r A. a\r*B. b\r2. Unmarked\r A. c\r B. d\r"));
     EXPECT_EQ(sheet.questions()[1].correct, -1);
     EXPECT_EQ(sheet.scorableCount(), 1);
     const QuizScore score = sheet.score({1, 0});
@@ -133,9 +134,10 @@ TEST(QuizSheetTest, AQuestionWithoutACorrectChoiceIsLeftOutOfTheScore)
 
 TEST(QuizSheetTest, AQuizWithNothingToScoreIsNotScored)
 {
-    EXPECT_EQ(QuizSheet::fromText("").score({}).outcome, QuizScore::Outcome::NoQuestions);
-    EXPECT_EQ(QuizSheet::fromText("just a line\r").score({}).outcome, QuizScore::Outcome::NoQuestions);
-    const QuizSheet unmarked = QuizSheet::fromText("1. Unmarked\r A. c\r B. d\r");
+    EXPECT_EQ(QuizSheet::fromText(platform::MacRomanText("")).score({}).outcome, QuizScore::Outcome::NoQuestions);
+    EXPECT_EQ(QuizSheet::fromText(platform::MacRomanText("just a line\r")).score({}).outcome,
+        QuizScore::Outcome::NoQuestions);
+    const QuizSheet unmarked = QuizSheet::fromText(platform::MacRomanText("1. Unmarked\r A. c\r B. d\r"));
     EXPECT_EQ(unmarked.score({0}).outcome, QuizScore::Outcome::NoQuestions);
     EXPECT_EQ(unmarked.score({-1}).outcome, QuizScore::Outcome::Unanswered);
 }

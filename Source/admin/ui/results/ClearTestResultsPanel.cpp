@@ -59,7 +59,7 @@ void ClearTestResultsPanel::refresh()
 {
     std::vector<std::string> rows;
     for (const std::string& row : mPresenter.rows())
-        rows.push_back(platform::macRomanToUtf8(row));
+        rows.push_back(platform::macRomanToUtf8(platform::MacRomanText(row)));
     AdminPanelSupport::fillList(mTextView, rows, mPresenter.selectedRow());
     mRemoveAllButton->setEnabled(mPresenter.removeButtonsEnabled());
     mRemoveItemButton->setEnabled(mPresenter.removeButtonsEnabled());

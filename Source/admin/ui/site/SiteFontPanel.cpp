@@ -32,7 +32,8 @@ bool SetFontButton(QWidget* parent, QFontDialog*& panel, MiscellaneousOptionsPre
         panel->setWindowTitle(QObject::tr("Test Font"));
     }
     // The font given when the dialog opened stays the one the choice is made from.
-    const QFont m_nsFont = ObjUtilsQt::fontWithName(presenter.fontName(), double(presenter.fontSize()));
+    const QFont m_nsFont
+        = ObjUtilsQt::fontWithName(platform::macRomanToUtf8(presenter.fontName()), double(presenter.fontSize()));
     panel->setCurrentFont(m_nsFont);
     if (panel->exec() != QDialog::Accepted)
         return false;

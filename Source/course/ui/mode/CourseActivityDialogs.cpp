@@ -12,16 +12,16 @@ CourseActivityDialogs::CourseActivityDialogs(Panels panels)
 {
 }
 
-void CourseActivityDialogs::showReadingTips(const std::string& macRomanText)
+void CourseActivityDialogs::showReadingTips(const platform::MacRomanText& text)
 {
     ReadingTipsPanel* panel = mPanels.readingTips;
-    panel->initializeWithBuffer(macRomanText);
+    panel->initializeWithBuffer(text);
     panel->exec();
     panel->hide();
 }
 
 bool CourseActivityDialogs::runSelfPacedTest(
-    const std::string& story, const std::string& setName, const std::string& storyName)
+    const platform::MacRomanText& story, const std::string& setName, const std::string& storyName)
 {
     TimedReadTestPanel* panel = mPanels.selfPacedTest;
     panel->initializeBuf(story, setName, storyName);
@@ -40,7 +40,8 @@ bool CourseActivityDialogs::runSession(const SessionRun& run)
     return DrillCommands::runPacedSession(*mPanels.pacedRunner, run);
 }
 
-bool CourseActivityDialogs::playGame(int game, const std::string& textFile, std::int16_t level, std::int32_t colors)
+bool CourseActivityDialogs::playGame(
+    int game, const platform::MacRomanText& textFile, std::int16_t level, std::int32_t colors)
 {
     GameBasePanel* panel = mPanels.games ? mPanels.games(game) : nullptr;
     if (!panel)

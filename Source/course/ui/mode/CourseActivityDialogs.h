@@ -28,11 +28,12 @@ public:
 
     explicit CourseActivityDialogs(Panels panels);
 
-    void showReadingTips(const std::string& macRomanText) override;
-    bool runSelfPacedTest(const std::string& story, const std::string& setName, const std::string& storyName) override;
+    void showReadingTips(const platform::MacRomanText& text) override;
+    bool runSelfPacedTest(
+        const platform::MacRomanText& story, const std::string& setName, const std::string& storyName) override;
     SessionChoice sessionDialog(const DrillEntry& drill, int session, const std::string& setName) override;
     bool runSession(const SessionRun& run) override;
-    bool playGame(int game, const std::string& textFile, std::int16_t level, std::int32_t colors) override;
+    bool playGame(int game, const platform::MacRomanText& textFile, std::int16_t level, std::int32_t colors) override;
 
 private:
     Panels mPanels;

@@ -33,14 +33,15 @@ ReadingTipsPanel::ReadingTipsPanel(QWidget* parent)
     connect(mDoneButton, &QPushButton::clicked, this, &ReadingTipsPanel::DoneButton);
 }
 
-void ReadingTipsPanel::initializeWithBuffer(const std::string& macRomanText)
+void ReadingTipsPanel::initializeWithBuffer(const platform::MacRomanText& text)
 {
     MiscRec misc;
     GlobalOptions::instance().getMiscValues(misc);
-    const std::string fontName(misc.fontName, strnlen(misc.fontName, sizeof misc.fontName));
+    const std::string fontName = platform::macRomanToUtf8(platform::MacRomanText::fromField(misc.fontName));
     mTextView->setFont(ObjUtilsQt::fontWithName(fontName, misc.fontSize > 0 ? misc.fontSize : 12));
-    const std::string text = macRomanText.substr(0, macRomanText.find('\0'));
-    QString shown = QString::fromStdString(platform::macRomanToUtf8(text));
+    // The text ends at a NUL, as the file's C string did.
+    const platform::MacRomanText upToNul(std::string_view(text.bytes()).substr(0, text.bytes().find('\0')));
+    QString shown = QString::fromStdString(platform::macRomanToUtf8(upToNul));
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
     mTextView->setPlainText(shown);
     mTextView->moveCursor(QTextCursor::Start);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/text/MacRomanText.h"
+
 #include <QDialog>
 
 #include <string>
@@ -16,7 +18,7 @@ public:
     explicit ReadingTipsPanel(QWidget* parent = nullptr);
 
     /// The text in Mac Roman; it ends at its first NUL byte, if any.
-    void initializeWithBuffer(const std::string& macRomanText);
+    void initializeWithBuffer(const platform::MacRomanText& text);
     void DoneButton();
 
     QTextEdit* textView() const { return mTextView; }

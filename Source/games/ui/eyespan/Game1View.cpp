@@ -77,8 +77,11 @@ void Game1View::drawWord1(
     const std::string& word1, const std::string& word2, const std::string& word3, const std::string& word4)
 {
     m_state = kStateWords;
-    m_words = {platform::macRomanToUtf8(word1), platform::macRomanToUtf8(word2), platform::macRomanToUtf8(word3),
-        platform::macRomanToUtf8(word4)};
+    // The game's words are its text's Mac Roman bytes.
+    m_words = {platform::macRomanToUtf8(platform::MacRomanText(word1)),
+        platform::macRomanToUtf8(platform::MacRomanText(word2)),
+        platform::macRomanToUtf8(platform::MacRomanText(word3)),
+        platform::macRomanToUtf8(platform::MacRomanText(word4))};
     setTextPoints();
     update();
 }

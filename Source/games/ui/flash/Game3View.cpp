@@ -25,7 +25,7 @@ namespace {
 
 QString fromMacRoman(const std::string& text)
 {
-    return QString::fromStdString(platform::macRomanToUtf8(text));
+    return QString::fromStdString(platform::macRomanToUtf8(platform::MacRomanText(text)));
 }
 
 QPushButton* answerControl(const QString& title, QWidget* parent)

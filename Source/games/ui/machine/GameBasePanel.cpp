@@ -216,7 +216,8 @@ void GameBasePanel::setFromCourse()
         mMachine->setFromCourse();
 }
 
-void GameBasePanel::setGameOptionsTextFile(const std::string& textFile, std::int16_t level, std::int32_t colors)
+void GameBasePanel::setGameOptionsTextFile(
+    const platform::MacRomanText& textFile, std::int16_t level, std::int32_t colors)
 {
     if (mMachine)
         mMachine->setGameOptionsTextFile(textFile, level, colors);
@@ -227,7 +228,7 @@ bool GameBasePanel::completed() const
     return mMachine && mMachine->completed();
 }
 
-bool GameBasePanel::playFromCourse(const std::string& textFile, std::int16_t level, std::int32_t colors)
+bool GameBasePanel::playFromCourse(const platform::MacRomanText& textFile, std::int16_t level, std::int32_t colors)
 {
     if (!initialize())
         return false;

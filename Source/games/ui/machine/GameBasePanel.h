@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/events/NotificationCenter.h"
+#include "platform/text/MacRomanText.h"
 
 #include <QDialog>
 #include <QPixmap>
@@ -50,10 +51,10 @@ public:
 
     // Course mode: initialize, setFromCourse, setGameOptionsTextFile, runModal, completed.
     void setFromCourse();
-    void setGameOptionsTextFile(const std::string& textFile, std::int16_t level, std::int32_t colors);
+    void setGameOptionsTextFile(const platform::MacRomanText& textFile, std::int16_t level, std::int32_t colors);
     bool completed() const;
     /// The whole of a course activity in that order: true when the game was readied and won.
-    bool playFromCourse(const std::string& textFile, std::int16_t level, std::int32_t colors);
+    bool playFromCourse(const platform::MacRomanText& textFile, std::int16_t level, std::int32_t colors);
 
     void DoneButton();
     void OptionsButton();

@@ -20,7 +20,7 @@ namespace {
 
 QString fromMacRoman(std::string_view text)
 {
-    return QString::fromStdString(platform::macRomanToUtf8(text));
+    return QString::fromStdString(platform::macRomanToUtf8(platform::MacRomanText(text)));
 }
 
 // Measures in the page's font on the page's own size.
@@ -187,6 +187,6 @@ void Game5View::mousePressEvent(QMouseEvent* event)
     m_DoingWordOutline = true;
     update();
     platform::NotificationCenter::instance().post(NotificationNames::kReturnAnswerNotification,
-        platform::NotificationObject::text(
-            platform::macRomanToUtf8((*m_pWordList)[static_cast<std::size_t>(hit)].wordText())));
+        platform::NotificationObject::text(platform::macRomanToUtf8(
+            platform::MacRomanText((*m_pWordList)[static_cast<std::size_t>(hit)].wordText()))));
 }

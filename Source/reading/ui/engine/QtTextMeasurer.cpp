@@ -22,8 +22,8 @@ QtTextMeasurer::QtTextMeasurer(const QWidget& view)
 
 QFont QtTextMeasurer::displayFont(const FontRec& font)
 {
-    const std::string_view name(font.fontName, strnlen(font.fontName, sizeof font.fontName));
-    return ObjUtilsQt::fontWithName(platform::macRomanToUtf8(name), static_cast<double>(static_cast<float>(font.size)));
+    return ObjUtilsQt::fontWithName(platform::macRomanToUtf8(platform::MacRomanText::fromField(font.fontName)),
+        static_cast<double>(static_cast<float>(font.size)));
 }
 
 QString QtTextMeasurer::decode(std::string_view bytes, TextEncoding encoding)
@@ -32,7 +32,7 @@ QString QtTextMeasurer::decode(std::string_view bytes, TextEncoding encoding)
     // of a damaged file show as replacement characters.
     if (encoding == TextEncoding::Utf8)
         return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
-    return QString::fromStdString(platform::macRomanToUtf8(bytes));
+    return QString::fromStdString(platform::macRomanToUtf8(platform::MacRomanText(bytes)));
 }
 
 const QFont& QtTextMeasurer::fontFor(const FontRec& font) const

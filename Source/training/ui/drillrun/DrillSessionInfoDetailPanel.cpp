@@ -14,9 +14,9 @@
 
 namespace {
 
-QString macRoman(const char* name)
+template<std::size_t N> QString macRoman(const char (&name)[N])
 {
-    return QString::fromStdString(platform::macRomanToUtf8(name));
+    return QString::fromStdString(platform::macRomanToUtf8(platform::MacRomanText::fromField(name)));
 }
 
 } // namespace

@@ -234,9 +234,9 @@ std::optional<CompTestName> CreateEditCompTestPanel::runSaveDialog(
     return CompTestName {mSaveCompTestPanel->testStorySetName(), mSaveCompTestPanel->testStoryFileName()};
 }
 
-void CreateEditCompTestPanel::runReadability(const std::string& macRoman)
+void CreateEditCompTestPanel::runReadability(const platform::MacRomanText& macRoman)
 {
-    mReadabilityStatisticsPanel->runFor(macRoman);
+    mReadabilityStatisticsPanel->runFor(macRoman.bytes());
 }
 
 void CreateEditCompTestPanel::endEditing()

@@ -78,7 +78,7 @@ private:
     std::optional<CompTestChoice> runLoadDialog() override;
     std::optional<CompTestName> runSaveDialog(
         const std::optional<std::string>& setName, const std::optional<std::string>& testName) override;
-    void runReadability(const std::string& macRoman) override;
+    void runReadability(const platform::MacRomanText& macRoman) override;
     void endEditing() override;
 
     void startObserving();

@@ -115,9 +115,9 @@ std::optional<DrillTextName> CreateEditDrillTextPanel::runSaveDialog(
     return DrillTextName {mSaveDrillTextPanel->drillSetName(), mSaveDrillTextPanel->drillTextFileName()};
 }
 
-void CreateEditDrillTextPanel::runReadability(const std::string& macRoman)
+void CreateEditDrillTextPanel::runReadability(const platform::MacRomanText& macRoman)
 {
-    mReadabilityStatisticsPanel->runFor(macRoman);
+    mReadabilityStatisticsPanel->runFor(macRoman.bytes());
 }
 
 void CreateEditDrillTextPanel::endEditing()

@@ -59,7 +59,7 @@ private:
     std::optional<DrillTextChoice> runLoadDialog() override;
     std::optional<DrillTextName> runSaveDialog(
         const std::optional<std::string>& setName, const std::optional<std::string>& textName) override;
-    void runReadability(const std::string& macRoman) override;
+    void runReadability(const platform::MacRomanText& macRoman) override;
     void endEditing() override;
 
     SpellCheckedTextView* mTextView;

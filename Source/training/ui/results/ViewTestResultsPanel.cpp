@@ -22,7 +22,7 @@ namespace {
 // The report as the screen shows it: UTF-8, with the desktop's line ends.
 QString shownText(const std::string& macRoman)
 {
-    QString text = QString::fromStdString(platform::macRomanToUtf8(macRoman));
+    QString text = QString::fromStdString(platform::macRomanToUtf8(platform::MacRomanText(macRoman)));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     if (text.endsWith(QLatin1Char('\n')))
         text.chop(1); // no empty line after the last result
@@ -117,7 +117,8 @@ void ViewTestResultsPanel::refresh()
     mGoalWordsPerMinuteTxt->setText(QString::fromStdString(mReport.goalText));
     const QFontMetricsF metrics(reportFont());
     mWidestLine = ResultsReport::widestLine(mReport.lines, [&metrics](std::string_view line) {
-        return metrics.horizontalAdvance(QString::fromStdString(platform::macRomanToUtf8(line)));
+        return metrics.horizontalAdvance(
+            QString::fromStdString(platform::macRomanToUtf8(platform::MacRomanText(line))));
     });
     mTextView->setFont(reportFont());
     mTextView->setPlainText(shownText(mReport.text()));

@@ -48,7 +48,7 @@ void SelfPacedTestCommand::selfPacedTest()
         const SelfTestChoice choice = *mPreTestSelfTestPanel->choice();
         const std::optional<std::string> story = TestFiles::getStoryFileFromURL(choice.storyPath, false, true);
         if (story && !story->empty()) {
-            mTimedReadTestPanel->initializeBuf(*story, choice.setName, choice.storyName);
+            mTimedReadTestPanel->initializeBuf(platform::MacRomanText(*story), choice.setName, choice.storyName);
             mTimedReadTestPanel->runModal();
         } else {
             // Say so rather than end without a word: the user chose this story.

@@ -116,7 +116,8 @@ void TimedQuizPanel::initializeSetName(const std::string& setName, const std::st
 
     // A missing or unreadable quiz is a quiz without questions; OK then tells the user.
     const std::string path = TestFiles::quizPath(setName, storyName);
-    const std::optional<std::string> quiz = path.empty() ? std::nullopt : TestFiles::getQuizFileFromURL(path);
+    const std::optional<platform::MacRomanText> quiz
+        = path.empty() ? std::nullopt : TestFiles::getQuizFileFromURL(path);
     mSheet = quiz ? QuizSheet::fromText(*quiz) : QuizSheet();
     layOutQuestions();
 }

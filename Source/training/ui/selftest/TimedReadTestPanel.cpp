@@ -37,10 +37,10 @@ std::uint32_t now()
     return platform::clock().tickCount();
 }
 
-// Stories written by the editor are UTF-8; older ones are Mac Roman.
-QString storyText(const std::string& bytes)
+// Story files hold Mac Roman, whoever wrote them.
+QString storyText(const platform::MacRomanText& story)
 {
-    return QString::fromStdString(platform::isValidUtf8(bytes) ? bytes : platform::macRomanToUtf8(bytes));
+    return QString::fromStdString(platform::macRomanToUtf8(story));
 }
 
 } // namespace
@@ -89,7 +89,7 @@ TimedReadTestPanel::TimedReadTestPanel(QWidget* parent)
 TimedReadTestPanel::~TimedReadTestPanel() = default;
 
 void TimedReadTestPanel::initializeBuf(
-    const std::string& story, const std::string& setName, const std::string& storyName)
+    const platform::MacRomanText& story, const std::string& setName, const std::string& storyName)
 {
     MiscRec misc;
     GlobalOptions::instance().getMiscValues(misc);
@@ -104,13 +104,15 @@ void TimedReadTestPanel::initializeBuf(
     mBackToQuizButton->setDefault(false);
     mTitleText->setText(tr("Timed Test in Normal Read Mode\nStory Set: %1, Story: %2")
                             .arg(QString::fromStdString(setName), QString::fromStdString(storyName)));
-    mTextView->setFont(ObjUtilsQt::fontWithName(misc.fontName, misc.fontSize > 0 ? misc.fontSize : 12));
+    mTextView->setFont(
+        ObjUtilsQt::fontWithName(platform::macRomanToUtf8(platform::MacRomanText::fromField(misc.fontName)),
+            misc.fontSize > 0 ? misc.fontSize : 12));
     mTextView->setPlainText(storyText(story));
     mProgressLabel->clear();
 
     placeOnScreen();
     mTextView->verticalScrollBar()->setValue(0);
-    mTest.begin(LumFile::getWordCount(story), now());
+    mTest.begin(LumFile::getWordCount(story.bytes()), now());
     handleTimer();
     show();
     snapToWholeLines();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/text/MacRomanText.h"
 #include "training/selftest/TimedReadTest.h"
 
 #include <QDialog>
@@ -26,7 +27,7 @@ public:
 
     /// Prepares and shows the panel with the story (bytes as the story file holds them) and
     /// starts the clock.
-    void initializeBuf(const std::string& story, const std::string& setName, const std::string& storyName);
+    void initializeBuf(const platform::MacRomanText& story, const std::string& setName, const std::string& storyName);
     /// Runs the test modally until the quiz is scored or either is cancelled. The panel
     /// hides itself for every look at the quiz without ending the run.
     void runModal();

@@ -88,7 +88,7 @@ TEST_F(BuiltInCourses, TheCourseTabShowsAFastTrackCourseAndItsTips)
         = CourseFolders::readReadingTips("Earth & Space Science", "2Triple", "Tips 6 - The Inner Voice.txt");
     ASSERT_EQ(tips.status, CourseFolders::ReadStatus::Read);
     ReadingTipsPanel panel;
-    panel.initializeWithBuffer(tips.bytes);
+    panel.initializeWithBuffer(platform::MacRomanText(tips.bytes));
     panel.show();
     EXPECT_TRUE(panel.textView()->toPlainText().startsWith(QStringLiteral("The Inner Voice")));
     panel.grab().save(QStringLiteral("/tmp/builtin-reading-tips.png"));

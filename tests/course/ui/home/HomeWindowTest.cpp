@@ -231,7 +231,8 @@ TEST_F(HomeWindow, TheCourseChooserRefillsTheSetsForEachTheme)
 TEST_F(HomeWindow, ReadingTipsShowTheActivitysText)
 {
     ReadingTipsPanel panel;
-    panel.initializeWithBuffer(std::string("Sit up straight.\rKeep your eyes moving.\0ignored", 47));
+    panel.initializeWithBuffer(
+        platform::MacRomanText(std::string("Sit up straight.\rKeep your eyes moving.\0ignored", 47)));
     panel.show();
     EXPECT_EQ(panel.textView()->toPlainText(), QStringLiteral("Sit up straight.\nKeep your eyes moving."));
     photograph(&panel, "reading-tips");

@@ -66,7 +66,8 @@ protected:
         CurrentOptions::instance().loadOptionsFile();
         ASSERT_TRUE(lumtest::addCurrentOptionsToSet("One Word", "Own"));
         ASSERT_TRUE(DrillFiles::createDrillSet("Texts"));
-        ASSERT_TRUE(DrillFiles::saveDrillTextFile("Texts", "Short", "one two three four five six"));
+        ASSERT_TRUE(
+            DrillFiles::saveDrillTextFile("Texts", "Short", platform::MacRomanText("one two three four five six")));
         DrillEntry drill;
         lumtest::putText(drill.header.name, "Warm B");
         DrillSessionRec session;
@@ -211,13 +212,14 @@ TEST_F(CourseModeWindowTest, EachFailedBaseSpeedTestOnASetOfOneStoryALevelRunsAS
     // Course files are Mac Roman.
     useCourse(platform::utf8ToMacRoman(
         "DETERMINE_BRS\n\"Base Reading Speed\"\n\"Read a level 03 story.\"\n\"Américas\"\n\"Level 03\"\n")
-                  .value_or(""));
+                  .value_or(platform::MacRomanText())
+                  .bytes());
     const std::vector<std::string> stories {
         "Level 02 - Revere Rides", "Level 03 - Tea in the Harbour", "Level 04 - Across the Continent"};
     ASSERT_TRUE(TestFiles::createTestSet("Américas"));
     for (const std::string& story : stories) {
-        ASSERT_EQ(TestFiles::saveStoryFile(lumtest::wordsOf(300), story, "Américas"), 0);
-        ASSERT_EQ(TestFiles::saveQuizFile(lumtest::fiveQuestionQuiz(), story, "Américas"), 0);
+        ASSERT_EQ(TestFiles::saveStoryFile(platform::MacRomanText(lumtest::wordsOf(300)), story, "Américas"), 0);
+        ASSERT_EQ(TestFiles::saveQuizFile(platform::MacRomanText(lumtest::fiveQuestionQuiz()), story, "Américas"), 0);
     }
     ASSERT_TRUE(ScoresList("Ann").removeAllScores()); // no base reading speed yet
 

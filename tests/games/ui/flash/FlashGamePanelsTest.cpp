@@ -340,7 +340,7 @@ TEST_F(FlashGamePanelsTest, ACourseRunEndsWhenWonAndAnswersReachNoGameAfterIt)
             }
         }
     });
-    EXPECT_TRUE(panel.playFromCourse("# 01 - US State Capitals 1", 1, 1));
+    EXPECT_TRUE(panel.playFromCourse(platform::MacRomanText("# 01 - US State Capitals 1"), 1, 1));
     EXPECT_EQ(turns, 10);
     EXPECT_FALSE(panel.ticking());
     EXPECT_EQ(panel.machine()->options().gamelevel, 2);

@@ -302,7 +302,7 @@ TEST_F(GamePanelsTest, ACourseRunShowsCancelAndLeavesTheUsersStoredRecordAsItWas
         cancelStaysWhileRunning = panel.doneButton()->isEnabled() && !panel.resetCurrentGameButton()->isEnabled();
         QTest::keyClick(&panel, Qt::Key_Escape); // Cancel
     });
-    EXPECT_FALSE(panel.playFromCourse("Animals", 9, 2));
+    EXPECT_FALSE(panel.playFromCourse(platform::MacRomanText("Animals"), 9, 2));
     EXPECT_TRUE(courseLook);
     EXPECT_TRUE(otherLook);
     EXPECT_TRUE(cancelStaysWhileRunning);

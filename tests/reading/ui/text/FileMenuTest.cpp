@@ -193,7 +193,7 @@ TEST_F(FileMenu, TheHandOverAnswersWhetherTheDocumentLoaded)
     EXPECT_EQ(text(), "Plain words here.");
     // A story is read as a story, whatever the letter case of its extension.
     mData.root().mkdir("Lumivarro/Tests/Set");
-    ASSERT_EQ(TestFiles::saveStoryFile("A short\nstory.", "Tale", "Set"), 0);
+    ASSERT_EQ(TestFiles::saveStoryFile(platform::MacRomanText("A short\nstory."), "Tale", "Set"), 0);
     const std::string story = mData.dataFolder() + "Tests/Set/Tale.sty";
     const std::string upper = doc("Tale.STY", lumtest::readAll(story));
     EXPECT_TRUE(mControl.applicationOpenFile(upper));
@@ -273,8 +273,8 @@ TEST_F(FileMenu, TheDrillTextChooserLoadsTheChosenText)
 TEST_F(FileMenu, TheStoryChooserRunsOnlyWhileTheSiteLetsStoriesIn)
 {
     mData.root().mkdir("Lumivarro/Tests/Nature");
-    ASSERT_EQ(TestFiles::saveStoryFile("Bees @dance to\nshow the way.", "Bees", "Nature"), 0);
-    ASSERT_EQ(TestFiles::saveQuizFile("quiz", "Bees", "Nature"), 0);
+    ASSERT_EQ(TestFiles::saveStoryFile(platform::MacRomanText("Bees @dance to\nshow the way."), "Bees", "Nature"), 0);
+    ASSERT_EQ(TestFiles::saveQuizFile(platform::MacRomanText("quiz"), "Bees", "Nature"), 0);
     // Locked out unless the administrator lets them in.
     fileItem(107)->trigger();
     EXPECT_EQ(alertTexts(), (std::vector<std::string> {LumAlert::errorText(ErrorKeys::kMiscFeature)}));

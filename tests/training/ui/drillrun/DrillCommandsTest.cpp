@@ -111,7 +111,8 @@ protected:
         CurrentOptions::instance().setOptions(rec);
         ASSERT_TRUE(lumtest::addCurrentOptionsToSet("One Word", "Own"));
         ASSERT_TRUE(DrillFiles::createDrillSet("Texts"));
-        ASSERT_TRUE(DrillFiles::saveDrillTextFile("Texts", "Short", "one two three four five six"));
+        ASSERT_TRUE(
+            DrillFiles::saveDrillTextFile("Texts", "Short", platform::MacRomanText("one two three four five six")));
         makeSet("# Warm-up",
             {{"Warm A", {textSession(0, 1.2, 0), textSession(0, 2.0, 0)}}, {"Warm B", {textSession(0, 1.0, 0)}}});
         makeSet("# Push To Double Speed", {{"Push A", {textSession(0, 1.5, 0), textSession(2, 1.0, 1.2)}}});

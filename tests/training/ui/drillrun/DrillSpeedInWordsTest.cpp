@@ -45,8 +45,8 @@ constexpr const char* kAccented = "Les \x8Et\x8Es sont tr\x8Fs chauds.";
 DrillSessionRec forcedSession(const char* textSet, const char* textName)
 {
     DrillSessionRec s;
-    lumtest::putText(s.textSet, platform::utf8ToMacRoman(textSet).value_or(""));
-    lumtest::putText(s.textName, platform::utf8ToMacRoman(textName).value_or(""));
+    lumtest::putText(s.textSet, platform::utf8ToMacRoman(textSet).value_or(platform::MacRomanText()).bytes());
+    lumtest::putText(s.textName, platform::utf8ToMacRoman(textName).value_or(platform::MacRomanText()).bytes());
     lumtest::putText(s.optSet, "Own");
     lumtest::putText(s.optName, "One Word");
     s.speedType = 0; // 1.5 times the base reading speed, in characters
@@ -99,9 +99,9 @@ protected:
         CurrentOptions::instance().setOptions(rec);
         ASSERT_TRUE(lumtest::addCurrentOptionsToSet("One Word", "Own"));
         ASSERT_TRUE(DrillFiles::createDrillSet("Texts"));
-        ASSERT_TRUE(DrillFiles::saveDrillTextFile("Texts", "Short", kShort));
+        ASSERT_TRUE(DrillFiles::saveDrillTextFile("Texts", "Short", platform::MacRomanText(kShort)));
         ASSERT_TRUE(DrillFiles::createDrillSet(kAccentedSet));
-        ASSERT_TRUE(DrillFiles::saveDrillTextFile(kAccentedSet, kAccentedText, kAccented));
+        ASSERT_TRUE(DrillFiles::saveDrillTextFile(kAccentedSet, kAccentedText, platform::MacRomanText(kAccented)));
         ASSERT_TRUE(LumAdmin::instance().logSelfScorePercent(90, 250, "Fruit", "Earlier"));
         ASSERT_EQ(LumAdmin::instance().getCurrentBRS(), 250);
     }

@@ -168,7 +168,8 @@ protected:
         CurrentOptions::instance().setOptions(rec);
         ASSERT_TRUE(lumtest::addCurrentOptionsToSet("One Word", kOptionSet));
         ASSERT_TRUE(DrillFiles::createDrillSet(kTextSet));
-        ASSERT_TRUE(DrillFiles::saveDrillTextFile(kTextSet, kText, "one two three four five six"));
+        ASSERT_TRUE(
+            DrillFiles::saveDrillTextFile(kTextSet, kText, platform::MacRomanText("one two three four five six")));
         ASSERT_TRUE(LumAdmin::instance().logSelfScorePercent(90, 250, "Fruit", "Earlier"));
         makeSet("# Warm-up", {{"Warm A", {goodSession()}}});
         makeSet("# 2x Min Subvocalization", {{"Hidden", {goodSession()}}});
@@ -380,7 +381,7 @@ TEST_F(GeneralDrillCommandTest, ASessionThatCannotRunSaysWhyOnceAndEndsTheDrill)
         {"Clipboard emptied", goodSession(), true,
             [](const std::string&) { return LumAlert::errorText(ErrorKeys::kClipboardEmpty); }},
     };
-    ASSERT_TRUE(DrillFiles::saveDrillTextFile(kTextSet, "Blank", "\r\n\t\r"));
+    ASSERT_TRUE(DrillFiles::saveDrillTextFile(kTextSet, "Blank", platform::MacRomanText("\r\n\t\r")));
     std::vector<DrillOf> drills;
     for (const Refusal& r : refusals)
         drills.push_back({r.drill, {goodSession(), r.failing, goodSession()}});

@@ -78,10 +78,10 @@ protected:
         mData.seams().useSourceStringTables();
         clock().setAbsoluteTime(700000000.0); // scores are dated: a base speed needs a date
         platform::fs::createFolders(mData.dataFolder() + "Tests/Fruit");
-        ASSERT_EQ(TestFiles::saveStoryFile(wordsOf(40), "Apple", "Fruit"), 0);
-        ASSERT_EQ(TestFiles::saveQuizFile(fiveQuestionQuiz(), "Apple", "Fruit"), 0);
-        ASSERT_EQ(TestFiles::saveStoryFile("   ", "Blank", "Fruit"), 0);
-        ASSERT_EQ(TestFiles::saveQuizFile(fiveQuestionQuiz(), "Blank", "Fruit"), 0);
+        ASSERT_EQ(TestFiles::saveStoryFile(platform::MacRomanText(wordsOf(40)), "Apple", "Fruit"), 0);
+        ASSERT_EQ(TestFiles::saveQuizFile(platform::MacRomanText(fiveQuestionQuiz()), "Apple", "Fruit"), 0);
+        ASSERT_EQ(TestFiles::saveStoryFile(platform::MacRomanText("   "), "Blank", "Fruit"), 0);
+        ASSERT_EQ(TestFiles::saveQuizFile(platform::MacRomanText(fiveQuestionQuiz()), "Blank", "Fruit"), 0);
         platform::fs::createFolders(mData.dataFolder() + "Users/Ann");
         platform::fs::createFolders(mData.dataFolder() + "CustomOptions3");
         LumAdmin::instance().setCurrentUserName("Ann");
@@ -282,8 +282,8 @@ TEST_F(ForcedSpeedTestTest, ASpeedInCharactersIsToldInTheChosenStorysWordsWhichT
 {
     giveBaseSpeed(392);
     // 25 letters in 4 words; Apple's are four-letter words.
-    ASSERT_EQ(TestFiles::saveStoryFile("Elderberries ripen, plums too.", "Elder", "Fruit"), 0);
-    ASSERT_EQ(TestFiles::saveQuizFile(fiveQuestionQuiz(), "Elder", "Fruit"), 0);
+    ASSERT_EQ(TestFiles::saveStoryFile(platform::MacRomanText("Elderberries ripen, plums too."), "Elder", "Fruit"), 0);
+    ASSERT_EQ(TestFiles::saveQuizFile(platform::MacRomanText(fiveQuestionQuiz()), "Elder", "Fruit"), 0);
     platform::fs::createFolders(mData.dataFolder() + "Tests/Empty");
     CurrentPrefs::instance().setIntValue(1, PrefKeys::kForcedSpeedRelativeType);
     ForcedSpeedTestCommand command(nullptr);

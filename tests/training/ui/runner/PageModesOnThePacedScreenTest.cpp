@@ -74,9 +74,11 @@ protected:
                     const std::int32_t mode = option.options.displayMode.mode;
                     if (mode != kUnformattedPage && mode != kFormattedPage)
                         continue;
-                    out.push_back({set + " / " + platform::macRomanToUtf8(drill.header.name) + " / session "
-                            + std::to_string(i + 1) + " (" + platform::macRomanToUtf8(session.optName) + ")",
-                        session.textSet, session.textName, option.options});
+                    out.push_back(
+                        {set + " / " + platform::macRomanToUtf8(platform::MacRomanText::fromField(drill.header.name))
+                                + " / session " + std::to_string(i + 1) + " ("
+                                + platform::macRomanToUtf8(platform::MacRomanText::fromField(session.optName)) + ")",
+                            session.textSet, session.textName, option.options});
                 }
             }
         }

@@ -58,10 +58,11 @@ protected:
     {
         mData.seams().useSourceStringTables();
         platform::fs::createFolders(mData.dataFolder() + "Tests/Fruit");
-        ASSERT_EQ(TestFiles::saveStoryFile(wordsOf(300), "Apple", "Fruit"), 0);
-        ASSERT_EQ(TestFiles::saveQuizFile(fiveQuestionQuiz(), "Apple", "Fruit"), 0);
-        ASSERT_EQ(TestFiles::saveStoryFile(wordsOf(250), "Banana", "Fruit"), 0);
-        ASSERT_EQ(TestFiles::saveQuizFile("1. Unmarked?\r A. One\r B. Two\r", "Banana", "Fruit"), 0);
+        ASSERT_EQ(TestFiles::saveStoryFile(platform::MacRomanText(wordsOf(300)), "Apple", "Fruit"), 0);
+        ASSERT_EQ(TestFiles::saveQuizFile(platform::MacRomanText(fiveQuestionQuiz()), "Apple", "Fruit"), 0);
+        ASSERT_EQ(TestFiles::saveStoryFile(platform::MacRomanText(wordsOf(250)), "Banana", "Fruit"), 0);
+        ASSERT_EQ(
+            TestFiles::saveQuizFile(platform::MacRomanText("1. Unmarked?\r A. One\r B. Two\r"), "Banana", "Fruit"), 0);
         platform::fs::createFolders(mData.dataFolder() + "Tests/Empty");
         platform::fs::createFolders(mData.dataFolder() + "Users/Ann");
         LumAdmin::instance().setCurrentUserName("Ann");
@@ -155,8 +156,8 @@ TEST_F(SelfPacedTestTest, AQuizWhoseNameDiffersFromTheStorysOnlyInCaseIsTheStory
     const std::string fruit = "Fr\xC3\xBC"
                               "chte";
     ASSERT_TRUE(TestFiles::createTestSet(fruit));
-    ASSERT_EQ(TestFiles::saveStoryFile(wordsOf(300), "Apple", fruit), 0);
-    ASSERT_EQ(TestFiles::saveQuizFile(fiveQuestionQuiz(), "apple", fruit), 0);
+    ASSERT_EQ(TestFiles::saveStoryFile(platform::MacRomanText(wordsOf(300)), "Apple", fruit), 0);
+    ASSERT_EQ(TestFiles::saveQuizFile(platform::MacRomanText(fiveQuestionQuiz()), "apple", fruit), 0);
     ASSERT_FALSE(platform::fs::existsNoFollow(TestFiles::filePath(fruit, "Apple", ".tst")));
     LumControl control;
     ASSERT_TRUE(control.awakeFromNib());
@@ -309,7 +310,7 @@ TEST_F(SelfPacedTestTest, ASecondLookAtTheStoryAddsItsTimeAndKeepsTheAnswers)
         QTest::mouseClick(reading.doneButton(), Qt::LeftButton);
     });
     whenShown(quiz, onQuiz);
-    reading.initializeBuf(wordsOf(300), "Fruit", "Apple");
+    reading.initializeBuf(platform::MacRomanText(wordsOf(300)), "Fruit", "Apple");
     reading.runModal();
     EXPECT_EQ(quizRuns, 2);
     const std::vector<ScoreRec> logged = scores();
@@ -325,7 +326,7 @@ TEST_F(SelfPacedTestTest, CancelBeforeDoneAndCancelInTheQuizLogCancelledResults)
         advance(600);
         QTest::keyClick(&reading, Qt::Key_Escape);
     });
-    reading.initializeBuf(wordsOf(300), "Fruit", "Apple");
+    reading.initializeBuf(platform::MacRomanText(wordsOf(300)), "Fruit", "Apple");
     reading.runModal();
     EXPECT_TRUE(reading.canceled());
 
@@ -338,7 +339,7 @@ TEST_F(SelfPacedTestTest, CancelBeforeDoneAndCancelInTheQuizLogCancelledResults)
         answer(quiz, {1, 1});
         QTest::mouseClick(quiz->cancelButton(), Qt::LeftButton);
     });
-    reading.initializeBuf(wordsOf(300), "Fruit", "Apple");
+    reading.initializeBuf(platform::MacRomanText(wordsOf(300)), "Fruit", "Apple");
     reading.runModal();
     EXPECT_TRUE(reading.canceled());
     EXPECT_TRUE(quiz->canceled());
@@ -392,7 +393,7 @@ TEST_F(SelfPacedTestTest, TheStoryShowsInTheTestFontAndTheArrowKeysMoveItByWhole
     GlobalOptions::instance().saveMiscValues(misc);
 
     TimedReadTestPanel reading;
-    reading.initializeBuf(wordsOf(2000), "Fruit", "Apple");
+    reading.initializeBuf(platform::MacRomanText(wordsOf(2000)), "Fruit", "Apple");
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&reading));
     EXPECT_EQ(reading.textView()->font().pointSizeF(), 18.0);
     const int line = reading.lineHeight();
@@ -421,9 +422,9 @@ TEST_F(SelfPacedTestTest, TheStoryShowsInTheTestFontAndTheArrowKeysMoveItByWhole
 
 TEST_F(SelfPacedTestTest, OnlyScoredQuestionsGetAnArrowWhateverTheirNumberOfChoices)
 {
-    ASSERT_EQ(TestFiles::saveQuizFile("1. Two choices?\r*A. Yes\r B. No\r"
-                                      "2. Unmarked?\r A. One\r B. Two\r C. Three\r"
-                                      "3. Four choices?\r A. a\r B. b\r C. c\r*D. d\r",
+    ASSERT_EQ(TestFiles::saveQuizFile(platform::MacRomanText("1. Two choices?\r*A. Yes\r B. No\r"
+                                                             "2. Unmarked?\r A. One\r B. Two\r C. Three\r"
+                                                             "3. Four choices?\r A. a\r B. b\r C. c\r*D. d\r"),
                   "Cherry", "Fruit"),
         0);
     TimedQuizPanel quiz;
