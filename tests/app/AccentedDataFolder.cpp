@@ -30,7 +30,7 @@ std::string macRoman(const std::string& utf8)
 {
     const auto bytes = platform::utf8ToMacRoman(utf8);
     EXPECT_TRUE(bytes.has_value()) << utf8;
-    return bytes.value_or(std::string());
+    return bytes.value_or(platform::MacRomanText()).bytes();
 }
 
 template<std::size_t N> void putName(char (&field)[N], const std::string& utf8)
@@ -98,7 +98,8 @@ void makeContent(const TempDataFolder& data)
 
     // A drill text, an option made of the administrator's options, and a drill of both.
     ASSERT_TRUE(DrillFiles::createDrillSet(kDrillTextSet));
-    ASSERT_TRUE(DrillFiles::saveDrillTextFile(kDrillTextSet, kDrillText, macRoman(kDrillTextWords)));
+    ASSERT_TRUE(
+        DrillFiles::saveDrillTextFile(kDrillTextSet, kDrillText, platform::MacRomanText(macRoman(kDrillTextWords))));
     ASSERT_TRUE(CustomOptionsFiles::instance().createOptionsSet(kOptionSet));
     ASSERT_TRUE(CustomOptionsFiles::instance().addOption(kOption, kOptionSet));
     ASSERT_TRUE(DrillSessionFiles::createDrillSessionSet(kDrillSet));

@@ -334,7 +334,9 @@ TEST(BuiltInGameTexts, EveryTextPassesItsGamesCheckAndGivesItsGameItems)
                 std::set<std::string> choices;
                 const std::size_t first = game == 4 ? 2 : 0;
                 for (std::size_t i = first; i < item.size(); ++i)
-                    choices.insert(game == 4 ? TypedAnswer::comparable(platform::macRomanToUtf8(item[i])) : item[i]);
+                    choices.insert(game == 4
+                            ? TypedAnswer::comparable(platform::macRomanToUtf8(platform::MacRomanText(item[i])))
+                            : item[i]);
                 EXPECT_EQ(choices.size(), item.size() - first) << item[0];
             }
         }
@@ -436,7 +438,9 @@ TEST(BuiltInGameTexts, TheEditorsHelpSaysEachGamesRuleWithAnExampleLineOfItsOwnT
         bool shipped = false;
         for (const auto& e : sourcesOf(game))
             shipped = shipped
-                || ("\r\n" + platform::macRomanToUtf8(e.content)).find("\r\n" + example + "\r\n") != std::string::npos;
+                || ("\r\n" + platform::macRomanToUtf8(platform::MacRomanText(e.content)))
+                        .find("\r\n" + example + "\r\n")
+                    != std::string::npos;
         EXPECT_TRUE(shipped) << example;
     }
     // Eye-Span Comprehension's words have parts of their own: the help names them.

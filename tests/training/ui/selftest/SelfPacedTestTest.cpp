@@ -19,6 +19,7 @@
 #include "core/users/ScoresList.h"
 #include "platform/events/NotificationCenter.h"
 #include "platform/files/FileSystem.h"
+#include "platform/text/MacRoman.h"
 #include "reading/ui/frame/LumWindow.h"
 #include "support/GuiSteps.h"
 #include "support/TempDir.h"
@@ -200,6 +201,79 @@ TEST_F(SelfPacedTestTest, AQuizWhoseNameDiffersFromTheStorysOnlyInCaseIsTheStory
     ASSERT_EQ(logged.size(), 1u);
     EXPECT_EQ(ScoreRec::fieldText(logged[0].name), "Apple");
     EXPECT_EQ(logged[0].percentComp, 80);
+}
+
+// A set, story and quiz with accents and curly quotes, as the test editor stores them (Mac
+// Roman): the story, the quiz's questions and choices and the titles show as typed. The story's
+// only accented characters, a dash and a capital, have Mac Roman bytes that would also read as
+// UTF-8.
+TEST_F(SelfPacedTestTest, AnAccentedStoryAndQuizShowAsTyped)
+{
+    const std::string set = "Cr\u00E8me de la cr\u00E8me";
+    const std::string story = "Caf\u00E9 \u201CNoir\u201D";
+    const std::string storyText = "\u2014\u00C9coute, dit-il.\r" + wordsOf(200);
+    const std::string quizText = "1. Which is the Cr\u00E8me?\r*A. The \u201Cbr\u00FBl\u00E9e\u201D\r B. Na\u00EFve "
+                                 "caf\u00E9\r";
+    ASSERT_TRUE(TestFiles::createTestSet(set));
+    ASSERT_EQ(TestFiles::saveStoryFile(*platform::utf8ToMacRoman(storyText), story, set), 0);
+    ASSERT_EQ(TestFiles::saveQuizFile(*platform::utf8ToMacRoman(quizText), story, set), 0);
+    LumControl control;
+    ASSERT_TRUE(control.awakeFromNib());
+    SelfPacedTestCommand* command = control.selfPacedTestCommand();
+    PreTestSelfTestPanel* chooser = command->preTestSelfTestPanel();
+    TimedReadTestPanel* reading = command->timedReadTestPanel();
+    TimedQuizPanel* quiz = reading->quizPanel();
+    QString shownStory;
+    QString readingTitle;
+    QStringList quizLabels;
+    QStringList choices;
+    whenShown(chooser, [&] {
+        const int index = chooser->setMenu()->findText(QString::fromStdString(set));
+        ASSERT_GE(index, 0);
+        chooser->setMenu()->setCurrentIndex(index);
+        chooser->CompTestStoryMenu(index);
+        ASSERT_EQ(chooser->storyList()->rowCount(), 1);
+        EXPECT_EQ(chooser->storyList()->item(0, 0)->text(), QString::fromStdString(story));
+        chooser->storyList()->selectRow(0);
+        QTest::mouseClick(chooser->beginButton(), Qt::LeftButton);
+    });
+    whenShown(reading, [&] {
+        shownStory = reading->textView()->toPlainText();
+        for (const QLabel* label : reading->findChildren<QLabel*>())
+            readingTitle += label->text();
+        advance(4500);
+        QTest::mouseClick(reading->doneButton(), Qt::LeftButton);
+    });
+    whenShown(quiz, [&] {
+        for (const QLabel* label : quiz->findChildren<QLabel*>())
+            quizLabels << label->text();
+        if (quiz->questionCount() == 1)
+            for (int c = 0; c < 2; ++c)
+                choices << quiz->choiceButton(0, c)->text();
+        picture(quiz, "quiz-accented");
+        QTest::mouseClick(quiz->cancelButton(), Qt::LeftButton);
+    });
+    platform::NotificationCenter::instance().post(
+        NotificationNames::kPerformMenuTaskNotification, platform::NotificationObject::integer(100));
+
+    EXPECT_TRUE(shownStory.startsWith(QString::fromStdString("\u2014\u00C9coute, dit-il.")))
+        << shownStory.left(40).toStdString();
+    EXPECT_TRUE(readingTitle.contains(QString::fromStdString(set))) << readingTitle.toStdString();
+    EXPECT_TRUE(readingTitle.contains(QString::fromStdString(story))) << readingTitle.toStdString();
+    const QString all = quizLabels.join(QLatin1Char('|'));
+    EXPECT_TRUE(all.contains(QString::fromStdString("Which is the Cr\u00E8me?"))) << all.toStdString();
+    EXPECT_TRUE(all.contains(QString::fromStdString(set))) << all.toStdString();
+    EXPECT_TRUE(all.contains(QString::fromStdString(story))) << all.toStdString();
+    ASSERT_EQ(choices.size(), 2);
+    EXPECT_TRUE(choices[0].contains(QString::fromStdString("The \u201Cbr\u00FBl\u00E9e\u201D")))
+        << choices[0].toStdString();
+    EXPECT_TRUE(choices[1].contains(QString::fromStdString("Na\u00EFve caf\u00E9"))) << choices[1].toStdString();
+    for (const QString& text : quizLabels + choices + QStringList {shownStory})
+        EXPECT_FALSE(text.contains(QChar::ReplacementCharacter)) << text.toStdString();
+    const std::vector<ScoreRec> logged = scores();
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_EQ(ScoreRec::fieldText(logged[0].name), story);
+    EXPECT_EQ(ScoreRec::fieldText(logged[0].setName), set);
 }
 
 TEST_F(SelfPacedTestTest, ChooserMarksTakenStoriesAndOffersTheNextOne)
