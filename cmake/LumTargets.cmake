@@ -19,6 +19,13 @@ if(LUM_SANITIZE)
     target_compile_definitions(lum_common_cfg INTERFACE _GLIBCXX_ASSERTIONS)
     target_link_options(lum_common_cfg INTERFACE ${lum_sanitize_flags})
 endif()
+# The fuzzer steers by the coverage of every library the targets link.
+if(LUM_FUZZ)
+    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        message(FATAL_ERROR "LUM_FUZZ needs clang (libFuzzer)")
+    endif()
+    target_compile_options(lum_common_cfg INTERFACE -fsanitize=fuzzer-no-link)
+endif()
 
 # Qt's own headers use old-style casts: keep them out of our warnings.
 function(lum_use_qt target)

@@ -66,7 +66,8 @@ template<std::size_t N> void copyValue(char (&field)[N], std::string_view value)
 {
     const std::size_t length = std::min(value.size(), N - 1);
     std::memset(field, 0, N);
-    std::memcpy(field, value.data(), length);
+    // A line without its two quotes has an empty value whose data pointer is null.
+    std::copy_n(value.data(), length, field);
 }
 
 std::uint32_t speedModeOf(std::string_view value)

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/packages/PackageWriter.h"
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+class PackageUnpacker;
+
+namespace lumfuzz {
+
+/// Every file under a folder by its path inside it (UTF-8), with its bytes.
+using Files = std::map<std::string, std::string>;
+Files filesUnder(const std::string& folder);
+
+/// Runs a started unpacker to its end without a window.
+void unpackAll(PackageUnpacker& unpacker);
+
+/// The files as package entries (Mac Roman names); the file without a final line end, if any,
+/// goes last, where a package may hold one.
+std::vector<PackageEntry> entriesOf(const Files& files);
+
+/// Puts a package into the resource folder under the given name.
+void placePackage(const std::string& name, const std::string& bytes);
+
+} // namespace lumfuzz
