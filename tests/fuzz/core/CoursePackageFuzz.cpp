@@ -26,7 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     lumfuzz::check(lumfuzz::filesUnder(lumfuzz::dataFolder().dataFolder() + "Tests").empty(),
         "a course package writes nowhere else");
     for (const auto& [name, bytes] : first)
-        lumfuzz::check(CoursePackageUnpacker::isCourseEntryName(name), "only course entries are unpacked");
+        lumfuzz::check(
+            name.back() == '/' || CoursePackageUnpacker::isCourseEntryName(name), "only course entries are unpacked");
     if (first.empty())
         return 0;
     std::string problem;

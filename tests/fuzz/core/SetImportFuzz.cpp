@@ -108,7 +108,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const lumfuzz::Files first = setFiles();
     if (!imported)
         return 0;
-    lumfuzz::check(!first.empty(), "an import writes its set");
+    lumfuzz::check(!first.empty(), "an import makes its set");
     const std::string again = exchange + "Encore.exp";
     lumfuzz::check(exportAs(kind, again), "an imported set exports");
     emptySetFolders();

@@ -24,13 +24,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     lumfuzz::check(platform::fs::writeFileAtomically(exchange + "Reçu.exp", lumfuzz::bytesOf(data + 1, size - 1)) == 0,
         "the exchange file is written");
     const bool imported = GameTextFileUtils::importGameTextFile(exchange + "Reçu.exp", game, "Forêt", check);
-    const lumfuzz::Files library = lumfuzz::filesUnder(lumfuzz::dataFolder().dataFolder() + "Library");
-    lumfuzz::check(library.size() == (imported ? 1u : 0u), "an import writes one text or nothing");
+    std::vector<std::string> written;
+    for (const auto& [name, bytes] : lumfuzz::filesUnder(lumfuzz::dataFolder().dataFolder() + "Library"))
+        if (name.back() != '/')
+            written.push_back(name);
+    lumfuzz::check(written.size() == (imported ? 1u : 0u), "an import writes one text or nothing");
     if (!imported)
         return 0;
     const std::string path = GameTextFileUtils::gameTextPath("Forêt", game);
     const std::string text = lumfuzz::fileBytes(path);
-    lumfuzz::check(!text.empty() || library.begin()->second.empty(), "the imported text is where the game finds it");
+    lumfuzz::check(platform::fs::isRegularFile(path), "the imported text is where the game finds it");
     lumfuzz::check(GameTextFileUtils::exportGameTextFile("Forêt", game, exchange + "Encore.exp"), "it exports");
     lumfuzz::check(
         GameTextFileUtils::importGameTextFile(exchange + "Encore.exp", game, "Forêt 2", check), "its export imports");

@@ -14,9 +14,10 @@ void collect(const std::string& folder, const std::string& prefix, Files& files)
 {
     for (const auto& entry : platform::fs::list(folder).value_or(std::vector<platform::fs::Entry> {})) {
         const std::string path = folder + "/" + entry.name;
-        if (entry.isDirectory)
+        if (entry.isDirectory) {
+            files[prefix + entry.name + "/"] = std::string();
             collect(path, prefix + entry.name + "/", files);
-        else
+        } else
             files[prefix + entry.name] = fileBytes(path);
     }
 }
@@ -41,6 +42,8 @@ std::vector<PackageEntry> entriesOf(const Files& files)
     std::vector<PackageEntry> entries;
     std::optional<PackageEntry> unfinished;
     for (const auto& [name, bytes] : files) {
+        if (name.back() == '/')
+            continue; // a folder comes with the files inside it
         PackageEntry entry {platform::utf8ToMacRoman(name).value_or(name), bytes};
         if (!bytes.empty() && bytes.back() != '\n' && bytes.back() != '\r' && !unfinished)
             unfinished = std::move(entry);

@@ -11,7 +11,8 @@ class PackageUnpacker;
 
 namespace lumfuzz {
 
-/// Every file under a folder by its path inside it (UTF-8), with its bytes.
+/// Every file under a folder by its path inside it (UTF-8), with its bytes, and every folder
+/// by its path and a "/", with no bytes.
 using Files = std::map<std::string, std::string>;
 Files filesUnder(const std::string& folder);
 
