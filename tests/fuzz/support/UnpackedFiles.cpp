@@ -44,7 +44,8 @@ std::vector<PackageEntry> entriesOf(const Files& files)
     for (const auto& [name, bytes] : files) {
         if (name.back() == '/')
             continue; // a folder comes with the files inside it
-        PackageEntry entry {platform::utf8ToMacRoman(name).value_or(name), bytes};
+        const auto macRoman = platform::utf8ToMacRoman(name);
+        PackageEntry entry {macRoman ? macRoman->bytes() : name, bytes};
         if (!bytes.empty() && bytes.back() != '\n' && bytes.back() != '\r' && !unfinished)
             unfinished = std::move(entry);
         else

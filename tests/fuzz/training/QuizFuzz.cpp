@@ -77,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     const auto macRoman = platform::utf8ToMacRoman(*written);
     lumfuzz::check(macRoman.has_value(), "a written quiz is Mac Roman");
-    const QuizText::ReadResult again = QuizText::read(*macRoman);
+    const QuizText::ReadResult again = QuizText::read(macRoman->bytes());
     lumfuzz::check(again.fault == QuizText::Fault::None, "a written quiz reads without fault");
     lumfuzz::check(sameQuestions(first.questions, again.questions), "a written quiz reads back the same questions");
     return 0;

@@ -4,6 +4,7 @@
 
 #include "core/files/StoryScramble.h"
 #include "platform/files/FileSystem.h"
+#include "platform/text/MacRomanText.h"
 
 #include "support/FuzzCheck.h"
 #include "support/FuzzDataFolder.h"
@@ -23,7 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     lumfuzz::check(forEditor.has_value(), "a story file reads");
     const auto forTest = TestFiles::getStoryFileFromURL(path, false, false);
     const auto kept = TestFiles::getStoryFileFromURL(path, false, true);
-    lumfuzz::check(TestFiles::saveStoryFile(*forEditor, name, set) == 0, "the editor saves the story");
+    lumfuzz::check(
+        TestFiles::saveStoryFile(platform::MacRomanText(*forEditor), name, set) == 0, "the editor saves the story");
     const auto again = TestFiles::getStoryFileFromURL(path, true, false);
     lumfuzz::check(again.has_value(), "a saved story reads");
     lumfuzz::checkSameBytes(*again, *forEditor, "the editor's story reads back as saved");
