@@ -7,6 +7,7 @@
 #include "core/optionsets/CustomOptionsFilesList.h"
 #include "core/optionsets/CustomOptionsSets.h"
 #include "core/records/OptionFileRec.h"
+#include "core/users/NameCheck.h"
 #include "platform/text/MacRoman.h"
 
 #include <optional>
@@ -79,7 +80,10 @@ SetPanelOutcome AddOrReplaceCustomOptionsPresenter::OKButton(const std::string& 
     if (typedName.empty())
         return SetPanelOutcome::message(ErrorKeys::kCustomOptionNameEmpty);
     const std::optional<platform::MacRomanText> macRoman = platform::utf8ToMacRoman(typedName);
-    if (!macRoman || macRoman->bytes().find('\0') != std::string::npos)
+    if (!macRoman)
+        return SetPanelOutcome::refusal(
+            ErrorKeys::kNameCharacterErr, refusalValuesOf(ErrorKeys::kNameCharacterErr, typedName));
+    if (macRoman->bytes().find('\0') != std::string::npos)
         return SetPanelOutcome::message(ErrorKeys::kCustomOptionNameNotMacRoman);
     // A longer name would be cut when stored and could not be chosen again as typed.
     if (macRoman->size() > kMaxNewOptionNameBytes)

@@ -5,6 +5,7 @@
 #include "core/messages/ErrorKeys.h"
 #include "core/messages/LumAlert.h"
 #include "core/users/LumAdmin.h"
+#include "core/users/NameCheck.h"
 #include "core/users/UsersUtils.h"
 
 #include <algorithm>
@@ -19,9 +20,9 @@ bool isListed(const std::vector<std::string>& users, const std::string& name)
 }
 
 // Every message of the dialog: a warning with OK.
-void tell(const std::string& key)
+void tell(const std::string& key, const std::vector<std::string>& values = {})
 {
-    LumAlert::errorMessage(key, 0, 0);
+    LumAlert::errorMessage(key, 0, 0, values);
 }
 
 } // namespace
@@ -66,7 +67,7 @@ AddUserPresenter::Focus AddUserPresenter::AddUserButton()
     else if (refusal.empty() && LumAdmin::doesUserExist(name))
         refusal = ErrorKeys::kUserNameExists;
     if (!refusal.empty()) {
-        tell(refusal);
+        tell(refusal, refusalValuesOf(refusal, name));
         return Focus::Name;
     }
     std::optional<std::string> password;

@@ -1,6 +1,8 @@
 #include "admin/users/CreateClassPresenter.h"
 
 #include "core/messages/ErrorKeys.h"
+#include "core/users/NameCheck.h"
+#include "platform/text/MacRoman.h"
 
 CreateClassPresenter::CreateClassPresenter(ClassExists classExists)
     : mClassExists(std::move(classExists))
@@ -11,12 +13,14 @@ void CreateClassPresenter::initialize()
 {
     mClassName.clear();
     mErrorKey.clear();
+    mErrorValues.clear();
 }
 
 void CreateClassPresenter::typeClassName(const std::string& name)
 {
     mClassName = name;
     mErrorKey.clear();
+    mErrorValues.clear();
 }
 
 bool CreateClassPresenter::CreateButton()
@@ -25,10 +29,13 @@ bool CreateClassPresenter::CreateButton()
         mErrorKey = ErrorKeys::kEmptyName;
     else if (mClassName.front() == ' ')
         mErrorKey = ErrorKeys::kStartWithBlank2;
+    else if (!platform::utf8ToMacRoman(mClassName))
+        mErrorKey = ErrorKeys::kNameCharacterErr;
     else if (mClassExists && mClassExists(mClassName))
         mErrorKey = ErrorKeys::kDuplicateName;
     else
         mErrorKey.clear();
+    mErrorValues = refusalValuesOf(mErrorKey, mClassName);
     return mErrorKey.empty();
 }
 
@@ -36,4 +43,5 @@ void CreateClassPresenter::CancelButton()
 {
     mClassName.clear();
     mErrorKey.clear();
+    mErrorValues.clear();
 }

@@ -2,9 +2,11 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
-/// The rules of the sheet that asks for a new class's name: an empty name, a leading blank and
-/// a name already in use (ignoring case) are told inside the sheet, which stays; typing hides
+/// The rules of the sheet that asks for a new class's name: an empty name, a leading blank, a
+/// character Mac Roman lacks (refused, and named, in every name typed into the program) and a
+/// name already in use (ignoring case) are told inside the sheet, which stays; typing hides
 /// the text again.
 class CreateClassPresenter final {
 public:
@@ -21,6 +23,8 @@ public:
     const std::string& className() const { return mClassName; }
     /// The "Error" table's key of the error shown in the sheet; empty while none is shown.
     const std::string& errorKey() const { return mErrorKey; }
+    /// The texts of the error's "%@" marks, in order.
+    const std::vector<std::string>& errorValues() const { return mErrorValues; }
 
     /// True when the sheet ends with the name; false when it stays with an error shown.
     bool CreateButton();
@@ -31,4 +35,5 @@ private:
     ClassExists mClassExists;
     std::string mClassName;
     std::string mErrorKey;
+    std::vector<std::string> mErrorValues;
 };

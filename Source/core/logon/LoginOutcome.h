@@ -2,6 +2,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 /// What the logon dialog does after an action of the user: besides showing the presenter's
 /// fields, stay as it is, show a message, ask a question, or end.
@@ -25,6 +26,8 @@ struct LoginOutcome {
     /// Question: the answer Return gives, 1 Yes or 2 No.
     int defaultAnswer = 1;
     Focus focus = Focus::Unchanged;
+    /// Message: the texts of the key's "%@" marks, in order.
+    std::vector<std::string> values;
 
     static LoginOutcome stay(Focus focus = Focus::Unchanged) { return {Kind::Stay, {}, {}, 1, 1, focus}; }
     static LoginOutcome message(std::string key, int severity, Focus focus = Focus::Unchanged)

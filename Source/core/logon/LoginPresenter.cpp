@@ -110,7 +110,7 @@ LoginOutcome LoginPresenter::userNameEdit()
     const std::string refusal = refusalOf(name);
     if (!refusal.empty()) {
         m_bDisplayedBlank = true;
-        return refuseName(refusal);
+        return refuseName(refusal, name);
     }
     if (mUsers.doesUserExist(name)) {
         showConfirmation(!mUsers.hasPassword(name));
@@ -132,7 +132,7 @@ LoginOutcome LoginPresenter::startButton()
     if (!refusal.empty()) {
         const bool reported = m_bDisplayedBlank;
         m_bDisplayedBlank = false;
-        return reported ? LoginOutcome::stay() : refuseName(refusal);
+        return reported ? LoginOutcome::stay() : refuseName(refusal, name);
     }
     m_bDisplayedBlank = false;
 
@@ -240,9 +240,11 @@ std::string LoginPresenter::refusalOf(const std::string& name)
     return {};
 }
 
-LoginOutcome LoginPresenter::refuseName(const std::string& refusal)
+LoginOutcome LoginPresenter::refuseName(const std::string& refusal, const std::string& name)
 {
-    return LoginOutcome::message(refusal, refusal == ErrorKeys::kUserNameSpace ? 0 : 1, Focus::Name);
+    LoginOutcome outcome = LoginOutcome::message(refusal, refusal == ErrorKeys::kUserNameSpace ? 0 : 1, Focus::Name);
+    outcome.values = refusalValuesOf(refusal, name);
+    return outcome;
 }
 
 bool LoginPresenter::isAdministrator(const std::string& name)

@@ -52,7 +52,7 @@ private:
 
     /// Why a name is refused, as the key of its message; empty when it is not.
     static std::string refusalOf(const std::string& name);
-    static LoginOutcome refuseName(const std::string& refusal);
+    static LoginOutcome refuseName(const std::string& refusal, const std::string& name);
     static bool isAdministrator(const std::string& name);
     /// True when the edition has no room for another user besides the existing ones.
     bool userLimitReached() const;

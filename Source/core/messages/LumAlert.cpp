@@ -178,3 +178,8 @@ int LumAlert::errorMessage(const std::string& key, int type, int severity)
 {
     return message(errorText(key), type, severity);
 }
+
+int LumAlert::errorMessage(const std::string& key, int type, int severity, const std::vector<std::string>& values)
+{
+    return message(values.empty() ? errorText(key) : formatWithStrings(errorText(key), values), type, severity);
+}

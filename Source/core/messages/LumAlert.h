@@ -35,6 +35,8 @@ public:
     static std::string errorText(const std::string& key);
     /// Shows the "Error" table's text of a key.
     static int errorMessage(const std::string& key, int type, int severity);
+    /// The same with the texts that fill the key's "%@" marks, in order.
+    static int errorMessage(const std::string& key, int type, int severity, const std::vector<std::string>& values);
 
 private:
     static int present(const std::string& text, int type, int severity, int defaultAnswer);

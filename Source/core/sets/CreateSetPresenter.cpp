@@ -1,5 +1,6 @@
 #include "core/sets/CreateSetPresenter.h"
 #include "core/messages/ErrorKeys.h"
+#include "core/users/NameCheck.h"
 
 #include "core/sets/SetNameCheck.h"
 
@@ -15,7 +16,7 @@ SetPanelOutcome CreateSetPresenter::okButton()
     const std::string refusal
         = SetNameCheck::refusalOf(mName, {ErrorKeys::kSetCreate, ErrorKeys::kStartWithBlank2}, nullptr);
     if (!refusal.empty())
-        return SetPanelOutcome::message(refusal);
+        return SetPanelOutcome::refusal(refusal, refusalValuesOf(refusal, mName));
     m_bCanceled = false;
     return SetPanelOutcome::done();
 }

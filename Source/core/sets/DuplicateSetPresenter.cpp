@@ -1,5 +1,6 @@
 #include "core/sets/DuplicateSetPresenter.h"
 #include "core/messages/ErrorKeys.h"
+#include "core/users/NameCheck.h"
 
 #include "core/sets/SetNameCheck.h"
 
@@ -22,7 +23,7 @@ SetPanelOutcome DuplicateSetPresenter::okButton()
     const std::string refusal
         = SetNameCheck::refusalOf(mNewName, {ErrorKeys::kSetCreate, ErrorKeys::kStartWithBlank2}, &mChoice.names());
     if (!refusal.empty())
-        return SetPanelOutcome::message(refusal);
+        return SetPanelOutcome::refusal(refusal, refusalValuesOf(refusal, mNewName));
     m_bCanceled = false;
     return SetPanelOutcome::done();
 }

@@ -1,5 +1,6 @@
 #include "core/sets/ImportSetPresenter.h"
 #include "core/messages/ErrorKeys.h"
+#include "core/users/NameCheck.h"
 
 #include "core/sets/SetNameCheck.h"
 
@@ -20,7 +21,7 @@ SetPanelOutcome ImportSetPresenter::okButton()
         m_bSet ? ErrorKeys::kSetImport : ErrorKeys::kGameImport, ErrorKeys::kStartWithBlank1};
     const std::string refusal = SetNameCheck::refusalOf(mName, keys, nullptr);
     if (!refusal.empty())
-        return SetPanelOutcome::message(refusal);
+        return SetPanelOutcome::refusal(refusal, refusalValuesOf(refusal, mName));
     m_bCanceled = false;
     return SetPanelOutcome::done();
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 /// What a set dialog does after OK, Cancel or an answer: stay as it is, show a message, ask
 /// a Yes/No question, ask for an export file, or end.
@@ -20,16 +21,22 @@ struct SetPanelOutcome {
     std::string text;
     std::string folder;
     std::string proposedName;
+    std::vector<std::string> values; // Message: the texts of the key's "%@" marks, in order
 
     static SetPanelOutcome stay() { return {}; }
     static SetPanelOutcome message(std::string key, int severity = 1)
     {
-        return {Kind::Message, std::move(key), severity, {}, {}, {}};
+        return {Kind::Message, std::move(key), severity, {}, {}, {}, {}};
     }
-    static SetPanelOutcome question(std::string text) { return {Kind::Question, {}, 1, std::move(text), {}, {}}; }
+    /// The message that refuses a typed name (see refusalKeyOf), with the texts it names.
+    static SetPanelOutcome refusal(std::string key, std::vector<std::string> values)
+    {
+        return {Kind::Message, std::move(key), 1, {}, {}, {}, std::move(values)};
+    }
+    static SetPanelOutcome question(std::string text) { return {Kind::Question, {}, 1, std::move(text), {}, {}, {}}; }
     static SetPanelOutcome chooseExportFile(std::string folder, std::string proposedName)
     {
-        return {Kind::ChooseExportFile, {}, 1, {}, std::move(folder), std::move(proposedName)};
+        return {Kind::ChooseExportFile, {}, 1, {}, std::move(folder), std::move(proposedName), {}};
     }
-    static SetPanelOutcome done() { return {Kind::Done, {}, 1, {}, {}, {}}; }
+    static SetPanelOutcome done() { return {Kind::Done, {}, 1, {}, {}, {}, {}}; }
 };

@@ -30,5 +30,14 @@ NameProblem checkPathName(std::string_view name, std::size_t maxMacRomanBytes)
 
 const char* refusalKeyOf(NameProblem problem, const char* notAllowedKey)
 {
-    return problem == NameProblem::HiddenName ? ErrorKeys::kHiddenName : notAllowedKey;
+    if (problem == NameProblem::HiddenName)
+        return ErrorKeys::kHiddenName;
+    return problem == NameProblem::NotMacRoman ? ErrorKeys::kNameCharacterErr : notAllowedKey;
+}
+
+std::vector<std::string> refusalValuesOf(std::string_view key, std::string_view utf8Name)
+{
+    if (key != ErrorKeys::kNameCharacterErr)
+        return {};
+    return {platform::firstCharacterWithoutMacRoman(utf8Name)};
 }

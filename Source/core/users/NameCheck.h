@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
+#include <vector>
 
 /// Longest user name, in Mac Roman bytes (the user's folder name).
 inline constexpr std::size_t kMaxUserNameBytes = 63;
@@ -26,8 +28,13 @@ enum class NameProblem {
 NameProblem checkPathName(std::string_view utf8Name, std::size_t maxMacRomanBytes);
 
 /// The "Error" key that refuses a name with this problem: a hidden name has a message of its
-/// own, which names the rule; every other problem takes the caller's notAllowedKey.
+/// own, which names the rule, and so has a character Mac Roman lacks ("NameCharacterErr",
+/// which names the character); every other problem takes the caller's notAllowedKey.
 const char* refusalKeyOf(NameProblem problem, const char* notAllowedKey);
+
+/// The texts that fill the "%@" marks of a refusal's message: the first character Mac Roman
+/// lacks for "NameCharacterErr", none for any other key.
+std::vector<std::string> refusalValuesOf(std::string_view key, std::string_view utf8Name);
 
 inline bool isValidPathName(std::string_view utf8Name, std::size_t maxMacRomanBytes)
 {

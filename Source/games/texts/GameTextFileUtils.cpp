@@ -31,7 +31,7 @@ constexpr char kNotCompatibleFormat[]
     = "Error - Specified file is not %@ %@ import file or is not compatible with this version of software.";
 constexpr char kOtherGameFormat[] = "Game Text file appears to be %@ %@ file.";
 
-void tell(const char* key, std::initializer_list<std::string> arguments)
+void tell(const char* key, const std::vector<std::string>& arguments)
 {
     LumAlert::message(formatWithStrings(LumAlert::errorText(key), arguments), 0, 2);
 }
@@ -207,7 +207,8 @@ bool GameTextFileUtils::importGameTextFile(
         return false;
     }
     if (const NameProblem problem = checkPathName(name, kMaxGameTextNameBytes); problem != NameProblem::None) {
-        tell(refusalKeyOf(problem, ErrorKeys::kGameTextNameNotAllowed), {});
+        const std::string key = refusalKeyOf(problem, ErrorKeys::kGameTextNameNotAllowed);
+        tell(key.c_str(), refusalValuesOf(key, name));
         return false;
     }
     if (name.front() == '#') {

@@ -46,7 +46,7 @@ std::string SaveGameTextPresenter::refusalOf(const std::string& name)
 SetPanelOutcome SaveGameTextPresenter::okButton()
 {
     if (std::string key = refusalOf(mName); !key.empty())
-        return SetPanelOutcome::message(std::move(key));
+        return SetPanelOutcome::refusal(key, refusalValuesOf(key, mName));
     m_bResult = true;
     return SetPanelOutcome::done();
 }

@@ -1,6 +1,8 @@
 #include "reading/stores/BookMarkNamePresenter.h"
 
 #include "core/messages/ErrorKeys.h"
+#include "core/users/NameCheck.h"
+#include "platform/text/MacRoman.h"
 
 #include <utility>
 
@@ -17,6 +19,10 @@ void BookMarkNamePresenter::initializeWithFilePath(const std::string& path, std:
 
 BookMarkNamePresenter::Answer BookMarkNamePresenter::ok(const std::string& name)
 {
+    // Names are typed like every other name of the program: a character Mac Roman lacks is
+    // refused, and named.
+    if (!name.empty() && !platform::utf8ToMacRoman(name))
+        return {false, ErrorKeys::kNameCharacterErr, refusalValuesOf(ErrorKeys::kNameCharacterErr, name)};
     BookMarks marks = mOpen(); // afresh: another dialog may have changed the file
     switch (marks.add(name, mPath, mPosition)) {
     case BookMarks::AddResult::Added:

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 /// The rules of naming a new bookmark at the reading position.
 class BookMarkNamePresenter final {
@@ -12,6 +13,7 @@ public:
     struct Answer {
         bool close = false; // the dialog ends its run
         const char* alertKey = nullptr; // an "Error" text to show first; nullptr for none
+        std::vector<std::string> values = {}; // the texts of its "%@" marks, in order
     };
 
     /// open answers the user's bookmarks as the file holds them now.

@@ -1,6 +1,7 @@
 #include "training/editors/NewDrillNamePresenter.h"
 
 #include "core/messages/ErrorKeys.h"
+#include "core/users/NameCheck.h"
 #include "platform/text/MacRoman.h"
 #include "training/drills/DrillRec.h"
 #include "training/drills/DrillSessionFilesList.h"
@@ -17,7 +18,10 @@ SetPanelOutcome NewDrillNamePresenter::okButton()
     if (mName.empty())
         return SetPanelOutcome::message(ErrorKeys::kBlankName);
     const std::optional<platform::MacRomanText> stored = platform::utf8ToMacRoman(mName);
-    if (!stored || stored->bytes().find('\0') != std::string::npos)
+    if (!stored)
+        return SetPanelOutcome::refusal(
+            ErrorKeys::kNameCharacterErr, refusalValuesOf(ErrorKeys::kNameCharacterErr, mName));
+    if (stored->bytes().find('\0') != std::string::npos)
         return SetPanelOutcome::message(ErrorKeys::kDrillNameNotMacRoman);
     if (stored->size() > kMaxDrillNameBytes)
         return SetPanelOutcome::message(ErrorKeys::kDrillNameTooLong);

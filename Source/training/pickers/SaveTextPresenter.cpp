@@ -54,8 +54,10 @@ SetPanelOutcome SaveTextPresenter::okButton()
         break;
     case NameProblem::Empty:
         return SetPanelOutcome::message(ErrorKeys::kBlankName);
-    default:
-        return SetPanelOutcome::message(refusalKeyOf(problem, ErrorKeys::kSetNameNotAllowed));
+    default: {
+        const std::string key = refusalKeyOf(problem, ErrorKeys::kSetNameNotAllowed);
+        return SetPanelOutcome::refusal(key, refusalValuesOf(key, mName));
+    }
     }
     const auto& items = mChoice.items();
     if (std::any_of(items.begin(), items.end(), [&](const TextItem& item) { return item.name == mName; }))

@@ -91,7 +91,7 @@ TEST_F(CustomOptionsPresentersTest, NamesAndSetsThatCannotTakeTheOptionAreRefuse
         {"#Built in", "new", ErrorKeys::kReadOnlySet},
         {"Mine", "", ErrorKeys::kCustomOptionNameEmpty},
         {"Mine", std::string(63, 'n'), ErrorKeys::kCustomOptionNameTooLong},
-        {"Mine", "\xe4\xb8\xad", ErrorKeys::kCustomOptionNameNotMacRoman},
+        {"Mine", "\xe4\xb8\xad", ErrorKeys::kNameCharacterErr},
     };
     for (const auto& c : cases) {
         AddOrReplaceCustomOptionsPresenter add(mFiles);

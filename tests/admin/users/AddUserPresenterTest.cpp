@@ -96,7 +96,11 @@ TEST_P(AddUserRefusal, IsToldAndCreatesNothing)
     mPresenter.AdminCreateButton();
     type(GetParam().name, "pw", "pw");
     EXPECT_EQ(mPresenter.AddUserButton(), Focus::Name);
-    EXPECT_EQ(shownTexts(), Names {errorText(GetParam().key)});
+    // The one name of a character Mac Roman lacks is that character, which the message names.
+    const std::string told = GetParam().key == std::string(ErrorKeys::kNameCharacterErr)
+        ? errorText(GetParam().key, {GetParam().name})
+        : errorText(GetParam().key);
+    EXPECT_EQ(shownTexts(), Names {told});
     EXPECT_EQ(mAlerts.shown().front().style, platform::AlertStyle::Warning);
     EXPECT_EQ(userFolders(), before);
     EXPECT_EQ(passwordFile("Admin"), adminPassword);
@@ -111,7 +115,7 @@ const Refusal kRefusals[] = {
     {"LumUser", ErrorKeys::kUserNameReserved}, {"lumuser", ErrorKeys::kUserNameReserved},
     {"../x", ErrorKeys::kUserNameNotAllowed}, {"..", ErrorKeys::kUserNameNotAllowed},
     {"a/b", ErrorKeys::kUserNameNotAllowed}, {kLongName.c_str(), ErrorKeys::kUserNameNotAllowed},
-    {"\xE5\xAF\x86", ErrorKeys::kUserNameNotAllowed}, // no Mac Roman form
+    {"\xE5\xAF\x86", ErrorKeys::kNameCharacterErr}, // no Mac Roman form
 };
 
 INSTANTIATE_TEST_SUITE_P(

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 TEST(NameCheck, RefusesNamesThatCouldChangeAPath)
 {
@@ -48,4 +49,23 @@ TEST(NameCheck, AHiddenNameHasAMessageOfItsOwn)
     EXPECT_STREQ(refusalKeyOf(NameProblem::HiddenName, ErrorKeys::kSetNameNotAllowed), ErrorKeys::kHiddenName);
     for (NameProblem problem : {NameProblem::DotName, NameProblem::Separator, NameProblem::TooLong})
         EXPECT_STREQ(refusalKeyOf(problem, ErrorKeys::kUserNameNotAllowed), ErrorKeys::kUserNameNotAllowed);
+}
+
+TEST(NameCheck, ACharacterMacRomanLacksIsNamedInTheRefusal)
+{
+    EXPECT_STREQ(refusalKeyOf(NameProblem::NotMacRoman, ErrorKeys::kUserNameNotAllowed), ErrorKeys::kNameCharacterErr);
+    const struct {
+        std::string name;
+        std::vector<std::string> values;
+    } cases[] = {
+        {"Do\u011Ean", {"\u011E"}},
+        {"Caf\u00E9 \u20AC \u8AAD\u00BD", {"\u8AAD"}}, // "€" has a Mac Roman form
+        {"\u00BD", {"\u00BD"}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(checkPathName(c.name, kMaxSetNameBytes), NameProblem::NotMacRoman) << c.name;
+        EXPECT_EQ(refusalValuesOf(ErrorKeys::kNameCharacterErr, c.name), c.values) << c.name;
+    }
+    // Other refusals name nothing.
+    EXPECT_TRUE(refusalValuesOf(ErrorKeys::kUserNameNotAllowed, "Do\u011Ean").empty());
 }

@@ -259,7 +259,7 @@ TEST(SaveGameTextPresenter, NoNameChoosesNoRowAndOkRefusesWhatCannotBeAGameTextN
         {" lead", ErrorKeys::kStartWithBlank2},
         {"a/b", ErrorKeys::kGameTextNameNotAllowed},
         {"..", ErrorKeys::kGameTextNameNotAllowed},
-        {"\xE4\xB8\xAD", ErrorKeys::kGameTextNameNotAllowed},
+        {"\xE4\xB8\xAD", ErrorKeys::kNameCharacterErr},
         {"Capitals", ""},
     };
     for (const Refusal& r : refusals)

@@ -48,14 +48,12 @@ TEST_F(DrillSetNamingTest, ADrillNameMustBeNewFitAndHaveAMacRomanForm)
         const char* refusal; // nullptr: accepted
     };
     const Case cases[] = {
-        {"", ErrorKeys::kBlankName},
-        {"Alpha", ErrorKeys::kUniqueName},
+        {"", ErrorKeys::kBlankName}, {"Alpha", ErrorKeys::kUniqueName},
         {"alpha", nullptr}, // letter case makes names different
-        {std::string(79, 'x'), nullptr},
-        {std::string(80, 'x'), ErrorKeys::kDrillNameTooLong},
+        {std::string(79, 'x'), nullptr}, {std::string(80, 'x'), ErrorKeys::kDrillNameTooLong},
         {std::string(79, 'x') + "\u00E9", ErrorKeys::kDrillNameTooLong}, // 80 Mac Roman bytes
         {std::string(78, 'x') + "\u00E9", nullptr},
-        {"Snow \u2603", ErrorKeys::kDrillNameNotMacRoman},
+        {"Snow \u2603", ErrorKeys::kNameCharacterErr}, // the message names the snowman
     };
     for (const auto& c : cases) {
         NewDrillNamePresenter dialog;
@@ -66,6 +64,9 @@ TEST_F(DrillSetNamingTest, ADrillNameMustBeNewFitAndHaveAMacRomanForm)
         if (c.refusal) {
             EXPECT_EQ(outcome.kind, SetPanelOutcome::Kind::Message) << c.name;
             EXPECT_EQ(outcome.key, c.refusal) << c.name;
+            if (outcome.key == ErrorKeys::kNameCharacterErr) {
+                EXPECT_EQ(outcome.values, std::vector<std::string> {"\u2603"});
+            }
             EXPECT_TRUE(dialog.canceled()) << c.name;
             EXPECT_FALSE(dialog.setName()) << c.name;
         } else {

@@ -46,7 +46,7 @@ bool askYes(const std::string& text)
 
 void tell(const SetPanelOutcome& outcome)
 {
-    LumAlert::errorMessage(outcome.key, 0, outcome.severity);
+    LumAlert::errorMessage(outcome.key, 0, outcome.severity, outcome.values);
 }
 
 } // namespace

@@ -67,7 +67,9 @@ QString CreateClassPanel::className() const
 void CreateClassPanel::showError()
 {
     const std::string& key = mPresenter.errorKey();
-    mErrorMessageText->setText(key.empty() ? QString() : QString::fromStdString(LumAlert::errorText(key)));
+    mErrorMessageText->setText(key.empty()
+            ? QString()
+            : QString::fromStdString(formatWithStrings(LumAlert::errorText(key), mPresenter.errorValues())));
     mErrorMessageText->setVisible(!key.empty());
     // The sheet grows to the wrapped text's height and shrinks back when it goes.
     layout()->activate();

@@ -195,7 +195,7 @@ void LoginPanel::perform(LoginOutcome outcome)
             return;
         case Kind::Message: {
             mAlertUp = true;
-            LumAlert::errorMessage(outcome.key, 0, outcome.severity);
+            LumAlert::errorMessage(outcome.key, 0, outcome.severity, outcome.values);
             mAlertUp = false;
             moveFocus(outcome.focus);
             return;

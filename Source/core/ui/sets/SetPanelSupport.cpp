@@ -92,7 +92,7 @@ void frameDialog(QWidget* dialog, QLabel* description, QFormLayout* form, QPushB
 
 void showMessage(const SetPanelOutcome& outcome)
 {
-    LumAlert::errorMessage(outcome.key, 0, outcome.severity);
+    LumAlert::errorMessage(outcome.key, 0, outcome.severity, outcome.values);
 }
 
 bool ask(const SetPanelOutcome& outcome)

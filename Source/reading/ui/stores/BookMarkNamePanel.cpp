@@ -53,7 +53,7 @@ void BookMarkNamePanel::OKButton()
 {
     const BookMarkNamePresenter::Answer answer = mPresenter->ok(mSetNameEdit->text().toStdString());
     if (answer.alertKey != nullptr)
-        LumAlert::message(LumAlert::errorText(answer.alertKey), 0, 1);
+        LumAlert::errorMessage(answer.alertKey, 0, 1, answer.values);
     if (answer.close)
         accept();
 }
