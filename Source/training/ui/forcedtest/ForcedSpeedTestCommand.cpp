@@ -84,7 +84,7 @@ void ForcedSpeedTestCommand::runTest()
 
     TimedScreenTestPanel* screen = mTimedScreenTestPanel;
     screen->initialize();
-    screen->setText(*story);
+    screen->setText(platform::MacRomanText(*story));
     screen->setStory(choice->storyName, false);
     screen->setTestOptions(rec);
     screen->setBanner(true);

@@ -129,9 +129,9 @@ void TimedScreenTestPanel::initialize()
     setWindowTitle(QString::fromStdString(title));
 }
 
-void TimedScreenTestPanel::setText(const std::string& bytes)
+void TimedScreenTestPanel::setText(const platform::MacRomanText& story)
 {
-    mMainView->initData(bytes, platform::isValidUtf8(bytes) ? TextEncoding::Utf8 : TextEncoding::MacRoman);
+    mMainView->initData(story.bytes(), TextEncoding::MacRoman);
 }
 
 void TimedScreenTestPanel::setText(const std::string& bytes, TextEncoding encoding)

@@ -3,6 +3,7 @@
 #include "core/files/TextEncoding.h"
 
 #include "platform/events/Clock.h"
+#include "platform/text/MacRomanText.h"
 
 #include <QDialog>
 #include <QMargins>
@@ -46,8 +47,8 @@ public:
 
     /// Before each run: "0 percent", a text run, not cancelled, no speed; the title.
     void initialize();
-    /// The text to run (its bytes, UTF-8 or Mac Roman); the view keeps it until the next one.
-    void setText(const std::string& bytes);
+    /// A story file's text to run; the view keeps it until the next one.
+    void setText(const platform::MacRomanText& story);
     /// The text to run in a known encoding: drill texts are Mac Roman, the clipboard UTF-8.
     void setText(const std::string& bytes, TextEncoding encoding);
     /// "Story: name" for a story, else the name alone.

@@ -207,6 +207,80 @@ TEST_F(CourseModeWindowTest, BeginMarksTheTipsAndAWarmupDrillDoneAndAnUnreadyGam
     EXPECT_FALSE(log.getActivityAtIndex(2));
 }
 
+// A course's drill named with accents, in a drill set, of a drill text and with an option
+// named with accents: Begin runs the text with that option (not its set's first) and shows
+// every name as typed, and the activity is marked done (a second one keeps the course open).
+TEST_F(CourseModeWindowTest, AnAccentedDrillOfACourseRunsItsTextWithItsAccentedOption)
+{
+    const std::string drillSet = "Zo\u00EB's Drills";
+    const std::string drillName = "Caf\u00E9 cr\u00E8me \u2014 \u201Crapide\u201D";
+    const std::string textSet = "Le\u00E7ons";
+    const std::string text = "Cr\u00E8me br\u00FBl\u00E9e";
+    const std::string optionSet = "\u00C9t\u00E9";
+    const std::string option = "\u00C9lan r\u00E1pido";
+    const auto macRoman = [](const std::string& utf8) { return platform::utf8ToMacRoman(utf8).value().bytes(); };
+    ASSERT_TRUE(DrillFiles::createDrillSet(textSet));
+    ASSERT_TRUE(
+        DrillFiles::saveDrillTextFile(textSet, text, *platform::utf8ToMacRoman("Un caf\u00E9 tr\u00E8s cr\u00E8me")));
+    OptRec rec;
+    CurrentOptions::instance().getOptions(rec);
+    rec.font.size = 11;
+    CurrentOptions::instance().setOptions(rec);
+    ASSERT_TRUE(lumtest::addCurrentOptionsToSet("Aaa Plain", optionSet)); // sorts before the accented one
+    rec.font.size = 19;
+    CurrentOptions::instance().setOptions(rec);
+    ASSERT_TRUE(lumtest::addCurrentOptionsToSet(option, optionSet));
+    DrillEntry drill;
+    lumtest::putText(drill.header.name, macRoman(drillName));
+    DrillSessionRec session;
+    lumtest::putText(session.textSet, macRoman(textSet));
+    lumtest::putText(session.textName, macRoman(text));
+    lumtest::putText(session.optSet, macRoman(optionSet));
+    lumtest::putText(session.optName, macRoman(option));
+    session.brsFactor = 1.0;
+    drill.sessions.push_back(session);
+    drill.header.sessionCount = 1;
+    ASSERT_EQ(platform::fs::writeFileAtomically(
+                  DrillSessionFiles::getFilePath(drillSet), DrillSessionFilesList::encodeDrills({drill})),
+        0);
+    useCourse(macRoman("NORMAL_DRILL\n\"" + drillName + "\"\n\"M\u00E1s r\u00E1pido.\"\n\"" + drillSet + "\"\n\""
+        + drillName + "\"\nREADING_TIPS\n\"Welcome\"\n\"How the course works.\"\n\"tips1.txt\"\n"));
+
+    LumControl control;
+    QString title;
+    QString story;
+    std::int32_t fontSize = 0;
+    bool marked = false;
+    lumtest::ModalScript script;
+    script.then<WizardPanel>([&](WizardPanel* panel) {
+        ASSERT_EQ(panel->courseTable()->rowCount(), 2);
+        title = panel->courseTable()->item(0, 1)->text();
+        beginRow(panel, 0);
+    });
+    script.then<DrillSessionInfoPanel>([&](DrillSessionInfoPanel* info) {
+        QTimer::singleShot(0, [info] {
+            QTest::mouseClick(info->findChild<QPushButton*>(QStringLiteral("mBeginDrillButton")), Qt::LeftButton);
+        });
+    });
+    script.then<TimedScreenTestPanel>([&](TimedScreenTestPanel* screen) {
+        story = screen->storyText()->text();
+        fontSize = screen->runner().options().font.size;
+        QTimer::singleShot(0, [&, screen] { driveScreen(screen); });
+    });
+    script.then<WizardPanel>([&](WizardPanel* panel) {
+        marked = panel->presenter().courseRowDone(0);
+        leave(panel);
+    });
+    runHome(control, script);
+
+    EXPECT_TRUE(script.finished());
+    EXPECT_EQ(title, QString::fromStdString(drillName));
+    EXPECT_EQ(story, QString::fromStdString("Drill Text Set: " + textSet + ", Drill Text: " + text));
+    EXPECT_EQ(fontSize, 19) << "the session's own option, not the set's first";
+    EXPECT_TRUE(marked);
+    EXPECT_TRUE(alertTexts().empty()) << alertTexts().front();
+}
+
 TEST_F(CourseModeWindowTest, EachFailedBaseSpeedTestOnASetOfOneStoryALevelRunsAStoryAndSaysWhich)
 {
     // Course files are Mac Roman.

@@ -4,6 +4,7 @@
 // Escape as Abort whatever button was used before; a session that cannot run says why once
 // and ends the drill.
 
+#include "training/runner/TimedScreenTest.h"
 #include "training/ui/drillrun/DrillCommands.h"
 #include "training/ui/drillrun/DrillSessionInfoDetailPanel.h"
 #include "training/ui/drillrun/DrillSessionInfoPanel.h"
@@ -20,6 +21,7 @@
 #include "core/settings/PrefKeys.h"
 #include "core/users/LumAdmin.h"
 #include "platform/files/FileSystem.h"
+#include "platform/text/MacRoman.h"
 #include "reading/ui/frame/LumWindow.h"
 #include "support/DrillSetFixtures.h"
 #include "support/GuiSteps.h"
@@ -246,6 +248,62 @@ TEST_F(GeneralDrillCommandTest, TrainingMenuRunsTheDrillChosenInTheGeneralChoose
     EXPECT_EQ(stories, (std::vector<QString> {story, story}));
     EXPECT_EQ(CurrentPrefs::instance().stringValue(PrefKeys::kLastDrillSet), kDrillSet);
     EXPECT_EQ(CurrentPrefs::instance().stringValue(PrefKeys::kLastDrill), "Second");
+    EXPECT_TRUE(alerts().empty()) << alerts().front().text;
+}
+
+// A drill named with accents whose session's option has an accented name: the session runs
+// that option, not the set's first, and the name line and the session details show every
+// name as typed.
+TEST_F(GeneralDrillCommandTest, AnAccentedDrillRunsItsAccentedOption)
+{
+    const std::string drill = "Caf\u00E9 cr\u00E8me \u2014 \u201Crapide\u201D";
+    const std::string option = "\u00C9lan r\u00E1pido";
+    OptRec rec;
+    CurrentOptions::instance().getOptions(rec);
+    rec.font.size = 11;
+    CurrentOptions::instance().setOptions(rec);
+    ASSERT_TRUE(lumtest::addCurrentOptionsToSet("Aaa Plain", kOptionSet)); // sorts before the accented one
+    rec.font.size = 19;
+    CurrentOptions::instance().setOptions(rec);
+    ASSERT_TRUE(lumtest::addCurrentOptionsToSet(option, kOptionSet));
+    DrillSessionRec session = goodSession();
+    lumtest::putText(session.optName, platform::utf8ToMacRoman(option)->bytes());
+    makeSet(kDrillSet, {{platform::utf8ToMacRoman(drill)->bytes(), {session}}});
+
+    QString detailDrill;
+    QString detailOption;
+    QString story;
+    std::int32_t fontSize = 0;
+    lumtest::ModalScript script;
+    script.then<SelectDrillPanel>([&](SelectDrillPanel* chooser) { beginDrill(chooser, kDrillSet, drill); });
+    script.then<DrillSessionInfoPanel>([&](DrillSessionInfoPanel* info) {
+        QTimer::singleShot(0, info, [info] { click(info, "mSessionDetailButton"); });
+    });
+    script.then<DrillSessionInfoDetailPanel>([&](DrillSessionInfoDetailPanel* detail) {
+        QStringList texts;
+        for (const QLabel* label : detail->findChildren<QLabel*>())
+            texts << label->text();
+        detailDrill = texts.filter(QString::fromStdString(drill)).value(0);
+        detailOption = texts.filter(QString::fromStdString(option)).value(0);
+        clickBoxButton(detail, QDialogButtonBox::Ok);
+    });
+    script.then<DrillSessionInfoPanel>([](DrillSessionInfoPanel* info) { click(info, "mBeginDrillButton"); });
+    script.then<TimedScreenTestPanel>([&](TimedScreenTestPanel* screen) {
+        story = screen->storyText()->text();
+        fontSize = screen->runner().options().font.size;
+        QTimer::singleShot(0, screen, [screen] { screen->CancelButton(); });
+    });
+    script.then<SelectDrillPanel>([](SelectDrillPanel* c) { click(c, "DoneButton"); });
+    script.start();
+    const Watchdog watchdog;
+    drillsItem()->trigger();
+
+    EXPECT_TRUE(script.finished());
+    EXPECT_EQ(fontSize, 19) << "the session's own option, not the set's first";
+    EXPECT_EQ(detailDrill, QString::fromStdString(drill));
+    EXPECT_EQ(detailOption, QString::fromStdString(option));
+    EXPECT_EQ(story, QString::fromStdString("Drill Text Set: " + kTextSet + ", Drill Text: " + kText));
+    EXPECT_EQ(CurrentPrefs::instance().stringValue(PrefKeys::kLastDrill), drill);
     EXPECT_TRUE(alerts().empty()) << alerts().front().text;
 }
 

@@ -556,7 +556,7 @@ TEST_F(ForcedSpeedTestTest, TheScreenCancelsAtAnyMomentAndKeepsItsFrameAndMarks)
     screen.initialize();
     EXPECT_EQ(screen.windowTitle().toStdString(),
         TimedScreenTest::title(LumVersion::lumVersion(), LumVersion::lumVersionString(), "Ann"));
-    screen.setText(wordsOf(30));
+    screen.setText(platform::MacRomanText(wordsOf(30)));
     screen.setStory("Apple", true);
     screen.setTestOptions(rec);
     screen.setBanner(false);
@@ -577,7 +577,7 @@ TEST_F(ForcedSpeedTestTest, TheScreenCancelsAtAnyMomentAndKeepsItsFrameAndMarks)
 
     // Cancel in the middle of the text, with the percent shown so far.
     screen.initialize();
-    screen.setText(wordsOf(30));
+    screen.setText(platform::MacRomanText(wordsOf(30)));
     screen.setTestOptions(rec);
     screen.run();
     QString percentSeen;
@@ -799,7 +799,7 @@ TEST_F(ForcedSpeedTestTest, OnTheEventLoopTheCountDownAndTheEndPauseAreTimedWith
     QObject::connect(&heartbeat, &QTimer::timeout, [&ticksSeen] { ++ticksSeen; });
     heartbeat.start(50);
     screen.initialize();
-    screen.setText(wordsOf(5));
+    screen.setText(platform::MacRomanText(wordsOf(5)));
     screen.setTestOptions(rec);
     screen.run();
     QTimer watch;
@@ -819,7 +819,7 @@ TEST_F(ForcedSpeedTestTest, OnTheEventLoopTheCountDownAndTheEndPauseAreTimedWith
 
     // A whole run: four seconds of count-down, the words, half a second with the last one.
     screen.initialize();
-    screen.setText(wordsOf(5));
+    screen.setText(platform::MacRomanText(wordsOf(5)));
     screen.setTestOptions(rec);
     screen.run();
     elapsed.restart();
