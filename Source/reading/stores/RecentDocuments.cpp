@@ -4,7 +4,6 @@
 #include "core/messages/ErrorKeys.h"
 #include "core/settings/AlertStoreReporter.h"
 #include "core/users/LumAdmin.h"
-#include "platform/files/FileSystem.h"
 #include "platform/text/PropertyList.h"
 
 #include <algorithm>
@@ -126,12 +125,4 @@ bool RecentDocuments::clearRecentDocuments()
 {
     (void)held();
     return save({});
-}
-
-std::optional<std::string> RecentDocuments::newestExistingDocument()
-{
-    for (const std::string& p : recentDocuments())
-        if (platform::fs::isRegularFile(p))
-            return p;
-    return std::nullopt;
 }

@@ -4,7 +4,6 @@
 #include "core/settings/StoredFile.h"
 
 #include <cstddef>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,8 +28,6 @@ public:
     /// could not be saved (reported by the store).
     [[nodiscard]] bool noteNewRecentDocument(const std::string& path);
     [[nodiscard]] bool clearRecentDocuments();
-    /// The newest file of the list that is still there as a regular file.
-    std::optional<std::string> newestExistingDocument();
 
     /// The list's file; empty while nobody is logged on.
     std::string path() const;
