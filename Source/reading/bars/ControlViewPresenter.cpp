@@ -358,9 +358,12 @@ std::string ControlViewPresenter::formatTime(std::int64_t seconds)
 {
     if (seconds < 0 || seconds >= 6000)
         return "99:+";
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d:%02d", static_cast<int>(seconds / 60), static_cast<int>(seconds % 60));
-    return text;
+    // "%02d:%02d" of the minutes and seconds, put together by hand: the estimate is formatted
+    // with every chunk shown.
+    const auto minutes = static_cast<int>(seconds / 60);
+    const auto rest = static_cast<int>(seconds % 60);
+    const auto digit = [](int d) { return static_cast<char>('0' + d); };
+    return {digit(minutes / 10), digit(minutes % 10), ':', digit(rest / 10), digit(rest % 10)};
 }
 
 std::string ControlViewPresenter::formatTraditional(std::int64_t wpm)

@@ -47,8 +47,8 @@ TEST(ControlViewFormatting, TimesShowMinutesAndSecondsBelowOneHundredMinutes)
     const struct {
         std::int64_t seconds;
         const char* shown;
-    } cases[] = {{0, "00:00"}, {59, "00:59"}, {61, "01:01"}, {3599, "59:59"}, {5999, "99:59"}, {6000, "99:+"},
-        {100000, "99:+"}, {-1, "99:+"}};
+    } cases[] = {{0, "00:00"}, {59, "00:59"}, {61, "01:01"}, {600, "10:00"}, {3599, "59:59"}, {5940, "99:00"},
+        {5999, "99:59"}, {6000, "99:+"}, {100000, "99:+"}, {-1, "99:+"}};
     for (const auto& c : cases)
         EXPECT_EQ(ControlViewPresenter::formatTime(c.seconds), c.shown) << c.seconds;
 }
