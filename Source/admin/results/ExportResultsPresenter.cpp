@@ -3,11 +3,13 @@
 #include "admin/results/ResultsExportText.h"
 #include "core/files/DataFolder.h"
 #include "core/files/FileExtension.h"
+#include "core/messages/DisplayKeys.h"
 #include "core/messages/ErrorKeys.h"
 #include "core/messages/LumAlert.h"
 #include "core/users/LumAdmin.h"
 #include "core/users/ScoresList.h"
 #include "platform/files/FileSystem.h"
+#include "platform/text/StringTables.h"
 
 ExportResultsPresenter::ExportResultsPresenter(bool singleUser)
     : mSingleUser(singleUser)
@@ -103,6 +105,11 @@ ExportResultsPresenter::Outcome ExportResultsPresenter::fileChosen(const std::op
     const std::string file = mSingleUser ? *path : withTxtExtension(*path);
     if (const std::int32_t err = platform::fs::writeFileAtomically(file, text); err != 0)
         LumAlert::displayNSErrorCode(err);
+    else // the administrator learns where the file went
+        LumAlert::message(
+            formatWithStrings(
+                platform::StringTables::instance().text(DisplayKeys::kTable, DisplayKeys::kResultsExported), {file}),
+            0, 1);
     outcome.kind = Outcome::Kind::Close;
     return outcome;
 }

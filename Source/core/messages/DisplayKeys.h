@@ -20,8 +20,10 @@
     X(RemoveGameTextProceed, 1)                                                                    \
     /* Editors of texts: the question before unsaved changes are lost */                           \
     X(SaveChanges, 0)                                                                              \
+    /* A results export that was written (%@: the file's full path) */                             \
+    X(ResultsExported, 1)                                                                          \
     /* A game won */                                                                               \
-    X(GameCongratulations, 0) X(GameFinishedFromCourse, 0)                                         \
+    X(GameCongratulations, 2) X(GameFinishedFromCourse, 0)                                         \
     /* Administration: questions before users, passwords and logons are removed */                 \
     X(RemoveUser, 1) X(RemoveUsersInClass, 1) X(RemoveAllUsers, 0) X(RemoveUserPassword, 1)        \
     X(LogoffUser, 1) X(RemoveLoggedOnUser, 1) X(RemoveLoggedOnUsers, 1) X(AddCustomOption, 0)      \

@@ -30,6 +30,12 @@ std::string displayText(const char* key)
     return platform::StringTables::instance().text(DisplayKeys::kTable, key);
 }
 
+// "level 3", or "the Challenge level" for the custom level.
+std::string levelPhrase(std::int16_t level)
+{
+    return level == kChallengeLevel ? std::string("the Challenge level") : "level " + std::to_string(level);
+}
+
 } // namespace
 
 GameMachine::GameMachine(std::int32_t game, GameMachineServices services)
@@ -291,8 +297,12 @@ bool GameMachine::checkForWin()
 void GameMachine::wonGame()
 {
     m_bCompleted = 1;
-    LumAlert::message(
-        displayText(fromCourse() ? DisplayKeys::kGameFinishedFromCourse : DisplayKeys::kGameCongratulations), 0, 1);
+    const std::int16_t wonAt = clampGameLevel(m_GameVals.options.gamelevel);
+    const std::int16_t next = wonAt < kLastPresetLevel ? static_cast<std::int16_t>(wonAt + 1) : kChallengeLevel;
+    LumAlert::message(fromCourse() ? displayText(DisplayKeys::kGameFinishedFromCourse)
+                                   : formatWithStrings(displayText(DisplayKeys::kGameCongratulations),
+                                       {levelPhrase(wonAt), levelPhrase(next)}),
+        0, 1);
     ++winsAtLevel(m_GameVals);
     m_GameVals.numCorrect = 0;
     m_GameVals.numIncorrect = 0;

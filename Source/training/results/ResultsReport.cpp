@@ -90,23 +90,3 @@ ResultsReportContents ResultsReport::forUser(const std::string& userName)
     const FilteredScoresList list(FilteredScoresList::kViewFilter, userName);
     return build(list, LumAdmin::getGoalSpeedFromUser(userName));
 }
-
-std::optional<double> ResultsReport::widenedWidth(double widestLine, double contentWidth)
-{
-    if (widestLine > contentWidth)
-        return widestLine + 10;
-    return std::nullopt;
-}
-
-double ResultsReport::widestLine(
-    const std::vector<std::string>& lines, const std::function<double(std::string_view)>& measure)
-{
-    double widest = 0;
-    for (const std::string& line : lines) {
-        std::string_view shown(line);
-        if (!shown.empty() && shown.back() == kCarriageReturn)
-            shown.remove_suffix(1); // a line end takes no room on the screen
-        widest = std::max(widest, measure(shown));
-    }
-    return widest;
-}

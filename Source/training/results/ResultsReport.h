@@ -3,8 +3,6 @@
 #include "core/records/ScoreRec.h"
 
 #include <cstdint>
-#include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,11 +47,4 @@ public:
     static ResultsReportContents build(const FilteredScoresList& list, std::int32_t goalSpeed);
     /// The report of a user's results under the logged-on user's view filter.
     static ResultsReportContents forUser(const std::string& userName);
-
-    /// The width the text view needs, given the widest line and the width the view shows:
-    /// the widest line plus 10 when it does not fit, nothing when every line fits.
-    static std::optional<double> widenedWidth(double widestLine, double contentWidth);
-    /// The widest of the lines, each measured without its carriage return.
-    static double widestLine(
-        const std::vector<std::string>& lines, const std::function<double(std::string_view)>& measure);
 };

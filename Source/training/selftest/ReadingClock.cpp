@@ -41,6 +41,11 @@ std::string ReadingClock::progressLabel(int words, std::uint32_t ticks)
     const unsigned minutes = ticks / (60 * kTicksPerSecond);
     const unsigned seconds = ticks / kTicksPerSecond - 60 * minutes;
     char text[64];
-    std::snprintf(text, sizeof text, "%02u:%02u (%d WPM)", minutes, seconds, wordsPerMinute(words, ticks));
+    // In the first seconds the speed of the whole text over so short a time is no speed
+    // anyone reads at: the clock shows the time alone until it means something.
+    if (ticks < kTicksBeforeSpeed)
+        std::snprintf(text, sizeof text, "%02u:%02u", minutes, seconds);
+    else
+        std::snprintf(text, sizeof text, "%02u:%02u (%d WPM)", minutes, seconds, wordsPerMinute(words, ticks));
     return text;
 }

@@ -22,7 +22,9 @@ public:
 
     /// Words per minute over a reading time; 0 while no tick has passed, as no speed is known.
     static int wordsPerMinute(int words, std::uint32_t ticks);
-    /// "mm:ss (w WPM)" for a reading time.
+    /// The reading time from which the label shows a speed: ten seconds.
+    static constexpr std::uint32_t kTicksBeforeSpeed = 10 * kTicksPerSecond;
+    /// "mm:ss (w WPM)" for a reading time, "mm:ss" alone in its first ten seconds.
     static std::string progressLabel(int words, std::uint32_t ticks);
 
 private:

@@ -141,7 +141,8 @@ TEST_F(ResultsAdministrationTest, ThreeScoresOneCancelledExportAsTheHeaderAndThr
           "Ann;300;100;"
         + stamp() + ";Self-Paced (Non-Flashing);Set;Cats\r";
     EXPECT_EQ(readAll(exportFile()), expected); // ".txt" added; no line feed anywhere
-    EXPECT_TRUE(mAlerts.shown().empty());
+    // The administrator is told where the file was written, with the extension it got.
+    EXPECT_EQ(shownTexts(), (Names {"The test results were written to the file \"" + exportFile() + "\"."}));
 }
 
 TEST_F(ResultsAdministrationTest, AFilterThatDropsEveryScoreWritesTheHeaderAlone)
@@ -225,7 +226,7 @@ TEST_F(ResultsAdministrationTest, TheSingleUserExportHasNoUserColumnAndNeedsNoSc
     EXPECT_FALSE(ask.requireTxt);
     EXPECT_EQ(presenter.fileChosen(exportFile()).kind, ExportResultsPresenter::Outcome::Kind::Close);
     EXPECT_EQ(readAll(exportFile()), "Words/Min\tComprehension Score\tDate\tTime\tRead Mode\tStory Set\tStory Name\r");
-    EXPECT_TRUE(mAlerts.shown().empty());
+    EXPECT_EQ(shownTexts(), (Names {"The test results were written to the file \"" + exportFile() + "\"."}));
 
     addScores("Admin", {selfPacedScore(250, 80, "Bees", "Set", kStamp)});
     presenter.initialize();

@@ -300,7 +300,13 @@ TEST_P(GameMachineWinTest, AWinCountsAtItsLevelAndClimbsWithThePresetsUpToTheCha
 
     EXPECT_TRUE(game.completed());
     EXPECT_EQ(game.state(), GameMachine::kStateIdle);
-    EXPECT_EQ(alertTexts(), (std::vector<std::string> {displayText(DisplayKeys::kGameCongratulations)}));
+    // The message names the level the win counted for and the level played next.
+    const auto levelName = [](std::int16_t level) {
+        return level == kChallengeLevel ? std::string("the Challenge level") : "level " + std::to_string(level);
+    };
+    EXPECT_EQ(alertTexts(),
+        (std::vector<std::string> {"Congratulations, you have won the game! It counts towards your games won at "
+            + levelName(c.level) + "; the next game is played at " + levelName(c.nextLevel) + "."}));
     EXPECT_EQ(game.gameVals().totalWins[c.level - 1], 5);
     EXPECT_EQ(game.gameVals().numCorrect, 0);
     EXPECT_EQ(game.gameVals().numIncorrect, 0);

@@ -534,8 +534,9 @@ TEST_F(SearchScanGameTest, TenRightAnswersWinTheLevelAndTheTextIsLaidOutAgain)
     EXPECT_EQ(game.gameVals().numCorrect, 0);
     EXPECT_EQ(game.gameVals().totalWins[0], 1);
     EXPECT_GE(mPage.layouts, 2);
-    EXPECT_EQ(
-        lastAlert(), platform::StringTables::instance().text(DisplayKeys::kTable, DisplayKeys::kGameCongratulations));
+    EXPECT_EQ(lastAlert(),
+        "Congratulations, you have won the game! It counts towards your games won at level 1; the next game is "
+        "played at level 2.");
 }
 
 } // namespace

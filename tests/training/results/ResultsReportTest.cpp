@@ -93,18 +93,6 @@ TEST_F(ResultsReportTest, SpeedLabels)
     EXPECT_EQ(ResultsReport::speedText(245), "245 Words/Minute");
 }
 
-TEST_F(ResultsReportTest, TheViewWidensOnlyForALineThatDoesNotFit)
-{
-    EXPECT_EQ(ResultsReport::widenedWidth(600.5, 500), 610.5);
-    EXPECT_EQ(ResultsReport::widenedWidth(500, 500), std::nullopt);
-    EXPECT_EQ(ResultsReport::widenedWidth(0, 500), std::nullopt);
-    // Lines are measured without their carriage return, and the widest counts.
-    const std::vector<std::string> lines = {"abc\r", "abcdefg\r", "ab\r"};
-    EXPECT_EQ(
-        ResultsReport::widestLine(lines, [](std::string_view s) { return 7.0 * static_cast<double>(s.size()); }), 49.0);
-    EXPECT_EQ(ResultsReport::widestLine({}, [](std::string_view) { return 1.0; }), 0.0);
-}
-
 class ResultsReportOfUserTest : public ResultsReportTest {
 protected:
     void SetUp() override

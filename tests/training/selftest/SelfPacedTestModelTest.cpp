@@ -30,13 +30,17 @@ TEST(ReadingClockTest, LabelShowsMinutesSecondsAndSpeed)
 {
     EXPECT_EQ(ReadingClock::progressLabel(300, 4500), "01:15 (240 WPM)");
     EXPECT_EQ(ReadingClock::progressLabel(250, 3600), "01:00 (250 WPM)");
-    EXPECT_EQ(ReadingClock::progressLabel(100, 59), "00:00 (6101 WPM)");
+    // The speed shows from ten seconds on; before that only the time.
+    EXPECT_EQ(ReadingClock::progressLabel(100, 59), "00:00");
+    EXPECT_EQ(ReadingClock::progressLabel(3300, 120), "00:02");
+    EXPECT_EQ(ReadingClock::progressLabel(100, 599), "00:09");
+    EXPECT_EQ(ReadingClock::progressLabel(100, 600), "00:10 (600 WPM)");
 }
 
 TEST(ReadingClockTest, NoTickMeansNoSpeedRatherThanADivisionByZero)
 {
     EXPECT_EQ(ReadingClock::wordsPerMinute(300, 0), 0);
-    EXPECT_EQ(ReadingClock::progressLabel(300, 0), "00:00 (0 WPM)");
+    EXPECT_EQ(ReadingClock::progressLabel(300, 0), "00:00");
     ReadingClock clock;
     clock.start(1000);
     clock.stop(1000);
@@ -217,7 +221,7 @@ TEST_F(TimedReadTestTest, CancelInTheQuizLogsACancelledResultWithTheSpeed)
 TEST_F(TimedReadTestTest, DoneBeforeTheFirstTickGivesNoSpeed)
 {
     mTest.begin(300, 700);
-    EXPECT_EQ(mTest.progressLabel(700), "00:00 (0 WPM)");
+    EXPECT_EQ(mTest.progressLabel(700), "00:00");
     EXPECT_EQ(mTest.stopReading(700), 0);
 }
 

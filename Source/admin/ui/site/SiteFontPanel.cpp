@@ -53,9 +53,11 @@ QString storedNameOf(const QFont& font)
 
 QString describe(const MiscellaneousOptionsPresenter& presenter)
 {
-    return QObject::tr("%1, %2 pt")
-        .arg(QString::fromStdString(platform::macRomanToUtf8(presenter.fontName())))
-        .arg(presenter.fontSize());
+    // The stored name is a PostScript name ("ArialMT"): the administrator reads the family and
+    // style of the face the texts are drawn in.
+    const QFont drawn
+        = ObjUtilsQt::chooserFont(platform::macRomanToUtf8(presenter.fontName()), double(presenter.fontSize()));
+    return QObject::tr("%1, %2 pt").arg(storedNameOf(drawn)).arg(presenter.fontSize());
 }
 
 void close(QFontDialog* panel)

@@ -223,7 +223,7 @@ QWidget* WizardPanel::buildCoursePage()
     progress->addWidget(new QLabel(tr("Course progress:"), page), 0, 0);
     progress->addWidget(mtab1CourseProgress, 0, 1);
     progress->addWidget(tab1CoursePercentTxt, 0, 2);
-    progress->addWidget(new QLabel(tr("Today's progress:"), page), 1, 0);
+    progress->addWidget(new QLabel(tr("Daily recommended activities:"), page), 1, 0);
     progress->addWidget(mtab1DailyProgress, 1, 1);
     progress->addWidget(tab1DailyPercentTxt, 1, 2);
     progress->addWidget(new QLabel(tr("Base reading speed:"), page), 2, 0);

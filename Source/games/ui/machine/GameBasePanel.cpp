@@ -123,6 +123,8 @@ GameBasePanel::GameBasePanel(std::int32_t game, QWidget* parent)
 
     auto* counts = new QHBoxLayout;
     auto addCount = [this, counts](const QString& caption, QLabel* value) {
+        if (counts->count() > 0)
+            counts->addSpacing(24); // each count reads apart from the next
         counts->addWidget(new QLabel(caption, this));
         counts->addWidget(value);
     };

@@ -12,10 +12,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QTextBlockFormat>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QVBoxLayout>
-
-#include <cmath>
 
 namespace {
 
@@ -27,6 +27,33 @@ QString shownText(const std::string& macRoman)
     if (text.endsWith(QLatin1Char('\n')))
         text.chop(1); // no empty line after the last result
     return text;
+}
+
+// A result as it is laid out: it wraps between its fields or inside a long value, never
+// between a label and its value, so that each "Label = value" starts whole.
+QString keptTogether(const QString& line)
+{
+    QString out = line;
+    bool inLabel = true;
+    for (qsizetype i = 0; i < out.size(); ++i) {
+        const QChar c = out[i];
+        if (c == QLatin1Char(';')) {
+            inLabel = true;
+            ++i; // the blank after a field's semicolon is where a result may wrap
+            continue;
+        }
+        if (c == QLatin1Char('=') && inLabel) {
+            inLabel = false;
+            for (qsizetype j = i + 1; j < out.size() && out[j] == QLatin1Char(' '); ++j)
+                out[j] = QChar::Nbsp; // the padding of a percent stays with the value
+            if (i > 0 && out[i - 1] == QLatin1Char(' '))
+                out[i - 1] = QChar::Nbsp;
+            continue;
+        }
+        if (inLabel && c == QLatin1Char(' '))
+            out[i] = QChar::Nbsp;
+    }
+    return out;
 }
 
 } // namespace
@@ -56,7 +83,9 @@ ViewTestResultsPanel::ViewTestResultsPanel(QWidget* parent)
     mTextView->setAcceptRichText(false);
     mTextView->setFont(reportFont());
     mTextView->document()->setDefaultFont(reportFont());
-    mTextView->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // A result too long for the box wraps: it is read without scrolling sideways.
+    mTextView->setLineWrapMode(QTextEdit::WidgetWidth);
+    mTextView->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
 
     auto* speeds = new QGridLayout;
     speeds->addWidget(new QLabel(tr("Base reading speed:"), this), 0, 0);
@@ -115,34 +144,23 @@ void ViewTestResultsPanel::refresh()
     mViewGraphButton->setEnabled(mReport.graphsEnabled);
     mWordsPerMinuteTxt->setText(QString::fromStdString(mReport.brsText));
     mGoalWordsPerMinuteTxt->setText(QString::fromStdString(mReport.goalText));
-    const QFontMetricsF metrics(reportFont());
-    mWidestLine = ResultsReport::widestLine(mReport.lines, [&metrics](std::string_view line) {
-        return metrics.horizontalAdvance(
-            QString::fromStdString(platform::macRomanToUtf8(platform::MacRomanText(line))));
-    });
-    mTextView->setFont(reportFont());
-    mTextView->setPlainText(shownText(mReport.text()));
-    if (layout())
-        layout()->activate();
-    fitWidestLine();
-}
-
-void ViewTestResultsPanel::fitWidestLine()
-{
-    // The text's own margins lie inside the width, as the view's do.
-    const double content = mTextView->viewport()->width() - 2 * mTextView->document()->documentMargin();
-    if (const auto widened = ResultsReport::widenedWidth(mWidestLine, content)) {
-        mTextView->setLineWrapMode(QTextEdit::FixedPixelWidth);
-        mTextView->setLineWrapColumnOrWidth(static_cast<int>(std::ceil(*widened)));
-    } else {
-        mTextView->setLineWrapMode(QTextEdit::WidgetWidth);
-    }
-}
-
-void ViewTestResultsPanel::resizeEvent(QResizeEvent* event)
-{
-    QDialog::resizeEvent(event);
-    fitWidestLine();
+    const QFont font = reportFont();
+    mTextView->setFont(font);
+    QStringList lines = shownText(mReport.text()).split(QLatin1Char('\n'));
+    for (QString& line : lines)
+        line = keptTogether(line);
+    mTextView->setPlainText(lines.join(QLatin1Char('\n')));
+    // The lines a wrapped result goes on to start under its first value, so that each result
+    // stands apart as a block with its fields in one column.
+    const double indent = QFontMetricsF(font).horizontalAdvance(QStringLiteral("Words/Min = "));
+    QTextBlockFormat hanging;
+    hanging.setLeftMargin(indent);
+    hanging.setTextIndent(-indent);
+    hanging.setBottomMargin(QFontMetricsF(font).height() / 3);
+    QTextCursor cursor(mTextView->document());
+    cursor.select(QTextCursor::Document);
+    cursor.mergeBlockFormat(hanging);
+    mTextView->moveCursor(QTextCursor::Start);
 }
 
 void ViewTestResultsPanel::runModal()

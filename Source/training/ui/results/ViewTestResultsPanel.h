@@ -45,8 +45,6 @@ public:
     /// The report as built: Mac Roman lines, each ending in a carriage return.
     std::string reportText() const { return mReport.text(); }
     const std::string& userName() const { return mUsername; }
-    /// The width of the widest line in the report's font; 0 for an empty report.
-    double widestLine() const { return mWidestLine; }
 
     TestResultsGraphPanel* testResultsGraphPanel() const { return mTestResultsGraphPanel; }
     ViewFilterOptionsPanel* viewFilterOptionsPanel() const { return mViewFilterOptionsPanel; }
@@ -60,12 +58,8 @@ public:
 
 protected:
     void reject() override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    /// Widens the text to the widest line when the view is narrower, else lets it fill the view.
-    void fitWidestLine();
-
     QLabel* mTitleTxt;
     QTextEdit* mTextView;
     QLabel* mWordsPerMinuteTxt;
@@ -77,6 +71,5 @@ private:
     QPushButton* mDoneButton;
     std::string mUsername;
     ResultsReportContents mReport;
-    double mWidestLine = 0;
     PanelModalRun mRun;
 };

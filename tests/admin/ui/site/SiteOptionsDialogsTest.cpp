@@ -8,6 +8,7 @@
 #include "admin/tasks/AdminCheck.h"
 #include "admin/ui/site/MiscellaneousOptionsPanel.h"
 #include "admin/ui/site/MiscellaneousOptionsVeskPanel.h"
+#include "admin/ui/site/SiteFontPanel.h"
 #include "admin/ui/site/SiteOptionsCommand.h"
 
 #include "app/LumControl.h"
@@ -16,9 +17,11 @@
 #include "core/messages/LumAlert.h"
 #include "core/messages/NotificationNames.h"
 #include "core/settings/GlobalOptions.h"
+#include "core/ui/files/ObjUtilsQt.h"
 #include "core/users/LumAdmin.h"
 #include "platform/events/NotificationCenter.h"
 #include "platform/files/FileSystem.h"
+#include "platform/text/MacRoman.h"
 #include "support/GuiSteps.h"
 #include "support/TempDir.h"
 
@@ -117,6 +120,11 @@ TEST_F(SiteOptionsDialogsTest, TheFullDialogStoresItsSwitchesTheClampedDailyNumb
         EXPECT_TRUE(force->isChecked());
         EXPECT_TRUE(adding->isChecked() && adding->isEnabled());
         EXPECT_EQ(panel->dailyRecommendedEdit()->text(), QStringLiteral("6"));
+        // The stored name is a PostScript name; the box names the family and style it is
+        // drawn in.
+        const QFont drawn = ObjUtilsQt::chooserFont(platform::macRomanToUtf8(panel->presenter().fontName()), 18);
+        EXPECT_EQ(panel->fontText()->text(), SiteFontPanel::storedNameOf(drawn) + QStringLiteral(", 18 pt"));
+        EXPECT_FALSE(panel->fontText()->text().contains(QStringLiteral("MT")));
         EXPECT_TRUE(lumtest::savePicture(panel, "admin3-site-options"));
 
         click(force);
@@ -126,6 +134,8 @@ TEST_F(SiteOptionsDialogsTest, TheFullDialogStoresItsSwitchesTheClampedDailyNumb
         click(panel->checkBox(&MiscRec::hideBackToQuizButton));
 
         QLineEdit* daily = panel->dailyRecommendedEdit();
+        // Tab moves the focus only in the active window, which a busy machine makes late.
+        ASSERT_TRUE(QTest::qWaitForWindowActive(panel));
         daily->setFocus();
         daily->selectAll();
         QTest::keyClicks(daily, QStringLiteral("35"));

@@ -27,13 +27,17 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QTextLayout>
 
 #include <gtest/gtest.h>
 
@@ -184,25 +188,53 @@ TEST_F(ResultsViewsTest, AUserWithoutResultsShowsAnEmptyReportWithTheGraphsDisab
     EXPECT_EQ(report.goalWordsPerMinuteText()->text(), QStringLiteral("Undetermined"));
 }
 
-TEST_F(ResultsViewsTest, TheTextWidensToTheLongestLineOnlyWhenItDoesNotFit)
+TEST_F(ResultsViewsTest, AResultIsReadWithoutScrollingSideways)
 {
     lumtest::viewAllResults();
     ViewTestResultsPanel report;
     report.initializeWithUser("Bob");
+    report.resize(640, 460); // the smallest window the program keeps
     report.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&report));
-    ASSERT_GT(report.widestLine(), report.textView()->viewport()->width());
-    EXPECT_EQ(report.textView()->lineWrapMode(), QTextEdit::FixedPixelWidth);
-    EXPECT_EQ(report.textView()->lineWrapColumnOrWidth(), static_cast<int>(std::ceil(report.widestLine() + 10)));
-    EXPECT_GT(report.textView()->horizontalScrollBar()->maximum(), 0);
-    // No line is wrapped: each result is one line of the laid-out text.
-    EXPECT_EQ(report.textView()->document()->lineCount(), 4);
+    QTest::qWait(20);
+    QTextEdit& view = *report.textView();
+    EXPECT_EQ(view.horizontalScrollBar()->maximum(), 0);
+    const QTextDocument& document = *view.document();
+    ASSERT_EQ(document.blockCount(), 4);
+    const QFontMetricsF metrics(view.font());
+    const double indent = metrics.horizontalAdvance(QStringLiteral("Words/Min = "));
+    int lines = 0;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QTextLayout& layout = *block.layout();
+        lines += layout.lineCount();
+        const QString text = block.text();
+        SCOPED_TRACE(text.toStdString());
+        for (int i = 0; i < layout.lineCount(); ++i) {
+            const QTextLine line = layout.lineAt(i);
+            // Every line fits the box; a line a result goes on to starts under its first
+            // value, with a label and its value whole ("Date = 1/2/2026").
+            EXPECT_LE(line.naturalTextWidth(), view.viewport()->width());
+            const QString start = text.mid(line.textStart());
+            if (i == 0) {
+                EXPECT_TRUE(start.startsWith(QStringLiteral("Words/Min")));
+                continue;
+            }
+            EXPECT_NEAR(line.x(), indent, 1.0);
+            // A line starts at a field's label or inside its value, never inside the label or
+            // between the label and the value's first word.
+            const qsizetype field = text.lastIndexOf(QStringLiteral("; "), line.textStart() - 1);
+            const qsizetype labelStart = field < 0 ? 0 : field + 2;
+            const qsizetype valueStart = text.indexOf(QLatin1Char('='), labelStart) + 1;
+            const qsizetype firstWordEnd
+                = text.indexOf(QLatin1Char(' '), valueStart + 1 + (text[valueStart + 1] == QLatin1Char(' ')));
+            EXPECT_TRUE(line.textStart() == labelStart || line.textStart() > firstWordEnd)
+                << "a line starts inside a label: " << start.toStdString();
+        }
+    }
+    EXPECT_GT(lines, 4) << "the long results wrap";
+    // What is copied or read is the report's own text, with plain blanks.
+    EXPECT_EQ(view.toPlainText().split(QLatin1Char('\n')).first(), QLatin1String(kBobApple));
     picture(&report, "report");
-
-    report.resize(static_cast<int>(report.widestLine()) + 200, report.height());
-    QTest::qWait(50);
-    EXPECT_EQ(report.textView()->lineWrapMode(), QTextEdit::WidgetWidth);
-    EXPECT_EQ(report.textView()->horizontalScrollBar()->maximum(), 0);
     report.hide();
 }
 
