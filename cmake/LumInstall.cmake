@@ -31,6 +31,9 @@ install(FILES
         DESTINATION "${LUM_CONTENTS_DIR}/Resources")
 install(DIRECTORY "${CMAKE_SOURCE_DIR}/Resources/images/"
         DESTINATION "${LUM_CONTENTS_DIR}/Resources" FILES_MATCHING PATTERN "smiley*.png")
+# The Menu Mode pictures of the home window (made by scripts/make-home-media.py).
+install(DIRECTORY "${CMAKE_SOURCE_DIR}/Resources/images/"
+        DESTINATION "${LUM_CONTENTS_DIR}/Resources" FILES_MATCHING PATTERN "wz-tab2-*.png")
 # The page buttons of the Search/Scan game (made by the same script).
 install(DIRECTORY "${CMAKE_SOURCE_DIR}/Resources/images/"
         DESTINATION "${LUM_CONTENTS_DIR}/Resources" FILES_MATCHING PATTERN "g5*.png")

@@ -2,6 +2,7 @@
 // resources staging installs, decodes as the PNG or WAV it claims to be, and is no placeholder
 // (a picture of one flat colour, a sound that is silent or over in a click).
 #include "core/control/LumVersion.h"
+#include "course/home/WizardHotSpots.h"
 #include "games/machine/GameMachine.h"
 #include "games/machine/GameSounds.h"
 #include "games/scan/SearchScanGame.h"
@@ -209,6 +210,9 @@ TEST(BuiltInMedia, EveryPictureTheProgramLoadsIsThereAndDrawn)
         SearchScanGame::kDownActive, SearchScanGame::kDownInactive};
     for (int game = 1; game <= 5; ++game)
         names.emplace_back(GameMachine::smileyImage(game));
+    for (int item = 0; item < WizardHotSpots::kMenuCount; ++item)
+        for (bool on : {false, true})
+            names.push_back(WizardHotSpots::menuImageName(item, on));
     for (const auto& name : names)
         EXPECT_EQ(fileProblem(kResources + "/images/" + name, true), "") << name;
     // The folder holds nothing the program does not name.

@@ -1,5 +1,6 @@
 #include "course/ui/home/WizardArt.h"
 
+#include "core/files/ObjUtils.h"
 #include "course/home/WizardHotSpots.h"
 
 #include <QCoreApplication>
@@ -34,11 +35,10 @@ void caption(QPainter& p, const QRect& r, const QString& text, int pixelSize, co
     p.drawText(r, Qt::AlignCenter, text);
 }
 
-const char* const kMenuCaptions[WizardHotSpots::kMenuCount]
-    = {"SP", "FS", "WU", "SV", "RR", "EZ", "FT", "RF", "DR", "GM"};
+// The colours of the start-up screen's buttons, those of the Menu Mode pictures.
 const QColor kMenuColours[WizardHotSpots::kMenuCount]
     = {QColor(46, 125, 196), QColor(52, 152, 120), QColor(230, 140, 40), QColor(150, 90, 180), QColor(200, 70, 70),
-        QColor(40, 160, 170), QColor(120, 140, 40), QColor(210, 100, 150), QColor(90, 110, 140), QColor(240, 180, 30)};
+        QColor(40, 160, 170), QColor(120, 140, 40), QColor(210, 100, 150), QColor(90, 110, 140), QColor(225, 160, 20)};
 
 } // namespace
 
@@ -61,19 +61,8 @@ QPixmap WizardArt::image(const std::string& name)
 
 QPixmap WizardArt::menuImage(int item, bool on)
 {
-    QPixmap pm(kMenuImageSize, kMenuImageSize);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QColor base = kMenuColours[item];
-    QLinearGradient g(0, 0, 0, kMenuImageSize);
-    g.setColorAt(0, on ? base.lighter(150) : base.lighter(115));
-    g.setColorAt(1, on ? base : base.darker(140));
-    p.setBrush(g);
-    p.setPen(QPen(on ? QColor(255, 215, 0) : base.darker(160), on ? 3 : 1));
-    p.drawEllipse(QRectF(2, 2, kMenuImageSize - 4, kMenuImageSize - 4));
-    caption(p, pm.rect(), QString::fromLatin1(kMenuCaptions[item]), 15, Qt::white);
-    return pm;
+    // Made by scripts/make-home-media.py and staged into the resource folder.
+    return QPixmap(QString::fromStdString(ObjUtils::internalPath() + WizardHotSpots::menuImageName(item, on)));
 }
 
 QPixmap WizardArt::check(bool done)

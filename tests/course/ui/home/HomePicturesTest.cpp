@@ -1,8 +1,10 @@
-// The pictures of the home window and the start-up screen are drawn by the program: every
-// picture the home rules name is drawn, at its size, and is a drawing, not a blank.
+// The pictures of the home window and the start-up screen: every picture the home rules name
+// is there (the Menu Mode pictures from the resource folder, the others drawn by the program),
+// at its size, and is a drawing, not a blank.
 #include "course/home/StartupPresenter.h"
 #include "course/home/WizardHotSpots.h"
 #include "course/ui/home/WizardArt.h"
+#include "support/TempDir.h"
 
 #include <QImage>
 #include <QPixmap>
@@ -28,6 +30,13 @@ int coloursOf(const QPixmap& picture)
 
 TEST(HomePictures, EveryPictureTheHomeRulesNameIsDrawn)
 {
+    lumtest::TempDataFolder data;
+    for (int item = 0; item < WizardHotSpots::kMenuCount; ++item)
+        for (bool on : {false, true}) {
+            const std::string name = WizardHotSpots::menuImageName(item, on);
+            data.root().write("Lumivarro/Lumivarro.app/Contents/Resources/" + name,
+                lumtest::readAll(LUM_SOURCE_RESOURCES_DIR "/images/" + name));
+        }
     struct Named {
         std::string name;
         QSize size;
@@ -56,6 +65,25 @@ TEST(HomePictures, EveryPictureTheHomeRulesNameIsDrawn)
     EXPECT_NE(WizardArt::image(WizardHotSpots::menuImageName(0, true)).toImage(),
         WizardArt::image(WizardHotSpots::menuImageName(0, false)).toImage());
     EXPECT_TRUE(WizardArt::image("wz-tab2-opt11-on.png").isNull());
+    // Each activity has a picture of its own.
+    std::set<qint64> distinct;
+    for (int item = 0; item < WizardHotSpots::kMenuCount; ++item) {
+        const QImage picture = WizardArt::image(WizardHotSpots::menuImageName(item, false)).toImage();
+        qint64 sum = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                sum = sum * 31 + static_cast<qint64>(picture.pixel(x, y));
+        distinct.insert(sum);
+    }
+    EXPECT_EQ(distinct.size(), static_cast<std::size_t>(WizardHotSpots::kMenuCount));
+}
+
+TEST(HomePictures, AMissingMenuPictureShowsNothingRatherThanFailing)
+{
+    lumtest::TempDataFolder data;
+    EXPECT_TRUE(WizardArt::image(WizardHotSpots::menuImageName(0, true)).isNull());
+    data.root().write("Lumivarro/Lumivarro.app/Contents/Resources/" + WizardHotSpots::menuImageName(0, true), "no");
+    EXPECT_TRUE(WizardArt::image(WizardHotSpots::menuImageName(0, true)).isNull());
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "core/users/LumAdmin.h"
 #include "course/home/HomeTabGate.h"
 #include "course/home/StartupPresenter.h"
+#include "course/home/WizardHotSpots.h"
 #include "course/ui/home/SelectCoursePanel.h"
 #include "course/ui/home/SetGoalPanel.h"
 #include "course/ui/home/SpeedGraphPanel.h"
@@ -31,6 +32,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -52,6 +54,13 @@ protected:
     void SetUp() override
     {
         mData.seams().useSourceStringTables();
+        // The Menu Mode pictures, as staging puts them into the resource folder.
+        for (int item = 0; item < WizardHotSpots::kMenuCount; ++item)
+            for (bool on : {false, true}) {
+                const std::string name = WizardHotSpots::menuImageName(item, on);
+                mData.root().write("Lumivarro/Lumivarro.app/Contents/Resources/" + name,
+                    lumtest::readAll(LUM_SOURCE_RESOURCES_DIR "/images/" + name));
+            }
         const std::string user = mData.dataFolder() + "Users/Ann/";
         platform::fs::createFolders(user);
         LumAdmin::instance().setCurrentUserName("Ann");
@@ -136,8 +145,15 @@ TEST_F(HomeWindow, MenuModeLightsTheItemUnderTheMouseAndItsButtonsPostTaskCodes)
     ASSERT_EQ(panel.tabView()->selectedLabel(), QStringLiteral("Menu Mode"));
     QLabel* image = panel.tabView()->menuImage(4);
     const QPoint centre = image->mapTo(panel.tabView()->page(1), image->rect().center());
+    const QColor unlitEdge = image->pixmap().toImage().pixelColor(22, 1);
     panel.tabView()->menuMouseMoved(centre);
     EXPECT_EQ(panel.tabView()->lastMenuItem(), 4);
+    // The item under the pointer shows its lit picture, ringed in gold.
+    const QColor litEdge = image->pixmap().toImage().pixelColor(22, 1);
+    EXPECT_NE(litEdge, unlitEdge);
+    EXPECT_GT(litEdge.red(), 240);
+    EXPECT_GT(litEdge.green(), 180);
+    EXPECT_LT(litEdge.blue(), 100);
     EXPECT_EQ(panel.tabView()->menuExplainText()->text().toStdString(), text("Display", "EliminateRereading"));
     EXPECT_EQ(panel.tabView()->soundRequests(), 1);
     panel.tabView()->menuMouseMoved(centre + QPoint(1, 0));
