@@ -120,9 +120,9 @@ void makeContent(const TempDataFolder& data)
 
     // A game text of each game, stored as the game text editor stores it.
     for (int game = 1; game <= 5; ++game) {
+        platform::fs::createFolders(data.dataFolder() + "Library/Game" + std::to_string(game));
         const std::string path = GameTextFileUtils::gameTextPath(kGameText, game);
         ASSERT_FALSE(path.empty()) << game;
-        platform::fs::createFolders(GameTextFileUtils::gameFolderPath(game));
         ASSERT_EQ(platform::fs::writeFileAtomically(path, GameTextForm::fileBytes(macRoman(gameText(game)))),
             platform::kNoErr)
             << game;
@@ -142,13 +142,13 @@ void makeContent(const TempDataFolder& data)
 
     // An e-book in the catalogue, and a bookmark and a recent document in an accented file.
     const std::string books = data.dataFolder() + "eBooks/";
-    ASSERT_EQ(platform::fs::writeFileAtomically(books + kBook + ".txt", kStoryText), platform::kNoErr);
+    ASSERT_EQ(platform::fs::writeFileAtomically(books + kBook + ".txt", kUtf8Text), platform::kNoErr);
     std::string catalogue = platform::fs::readFile(books + "ebooks.txt").value_or(std::string());
     catalogue += std::string(kBook) + "|" + kBookTopic + "\n";
     ASSERT_EQ(platform::fs::writeFileAtomically(books + "ebooks.txt", catalogue), platform::kNoErr);
     const std::string document = data.dataFolder() + "ImportExport/" + kDocument;
     platform::fs::createFolders(data.dataFolder() + "ImportExport/");
-    ASSERT_EQ(platform::fs::writeFileAtomically(document, kDrillTextWords), platform::kNoErr);
+    ASSERT_EQ(platform::fs::writeFileAtomically(document, kUtf8Text), platform::kNoErr);
     {
         BookMarks marks = BookMarks::forCurrentUser();
         ASSERT_EQ(marks.add(kBookMark, document, 5), BookMarks::AddResult::Added);

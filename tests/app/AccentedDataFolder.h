@@ -1,7 +1,9 @@
 #pragma once
 
 // For GUI tests only: a data folder in which every name and text a user makes holds letters
-// beyond ASCII ("é", "ü", "ñ", "—", curly quotes, "°"), made through the program's own stores.
+// beyond ASCII ("é", "ü", "ñ", "—", curly quotes, "€"), made through the program's own stores.
+// "½" has no Mac Roman form, so no typed name holds it: it stands in the name of a document
+// file and in the texts of the UTF-8 files (a document, an e-book); names take "°" instead.
 
 #include "support/TempDir.h"
 
@@ -12,7 +14,7 @@ namespace lumtest::accented {
 
 inline constexpr char kUser[] = "Zoë Núñez";
 inline constexpr char kUserPassword[] = "contraseña";
-inline constexpr char kClass[] = "Clase “Año” ½";
+inline constexpr char kClass[] = "Clase “Año” °";
 inline constexpr char kTestSet[] = "Café — Lecturas";
 inline constexpr char kStory[] = "Crème brûlée °";
 inline constexpr char kStoryText[] = "La “crème” de la tarde — un café, ° pan y müsli.\n"
@@ -24,18 +26,20 @@ inline constexpr char kDrillTextSet[] = "Ejercicios “ñ”";
 inline constexpr char kDrillText[] = "Café";
 inline constexpr char kDrillTextWords[] = "Él leyó “Café” — ° página de Müller, señor.\n";
 inline constexpr char kOptionSet[] = "Opciones — Año";
-inline constexpr char kOption[] = "Rápido “ü” °";
+inline constexpr char kOption[] = "Rápido “ü” €";
 inline constexpr char kDrillSet[] = "Übungen ñ";
 inline constexpr char kDrill[] = "Mañana — °";
-inline constexpr char kGameText[] = "Palabras “ñ” °";
+inline constexpr char kGameText[] = "Palabras “ñ” € °";
 inline constexpr char kCourseTheme[] = "Temas ñ";
 inline constexpr char kCourseSet[] = "Nivel °";
 inline constexpr char kCourse[] = "Curso “é”";
 inline constexpr char kTipsFile[] = "Consejos é.txt";
 inline constexpr char kTipsTitle[] = "Bienvenida — “señal”";
-inline constexpr char kBookMark[] = "Señal “uno” ½";
+inline constexpr char kBookMark[] = "Señal “uno” €";
 inline constexpr char kDocument[] = "Notas de Zoë — ½.txt";
 inline constexpr char kBook[] = "Cuentos de Müller — °";
+/// The text of the UTF-8 files: a document the user opened and an e-book.
+inline constexpr char kUtf8Text[] = "Zoë leyó ½ página — “¡olé!” 読\n";
 inline constexpr char kBookTopic[] = "Fábulas “é”";
 
 /// The names above that some window lists or shows before anything in it is chosen.
