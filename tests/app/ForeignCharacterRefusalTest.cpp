@@ -258,6 +258,11 @@ TEST_F(ForeignCharacterRefusalTest, EveryNameDialogNamesTheFirstCharacterMacRoma
                 // The class sheet tells inside itself.
                 EXPECT_TRUE(mAlerts.shown().empty()) << what;
                 EXPECT_EQ(newClass.errorMessageText()->text().toStdString(), message) << what;
+                // The sheet grows to show the whole message.
+                const QLabel* label = newClass.errorMessageText();
+                EXPECT_TRUE(newClass.rect().contains(label->geometry())) << what;
+                EXPECT_GE(label->height(), label->heightForWidth(label->width())) << what;
+                EXPECT_TRUE(newClass.grab().save(QStringLiteral("/tmp/refusal-new-class.png")));
             } else {
                 ASSERT_EQ(mAlerts.shown().size(), 1u) << what;
                 EXPECT_EQ(mAlerts.shown().front().text, message) << what;
