@@ -134,7 +134,8 @@ protected:
         const LumCat& list = textList();
         if (list.count() == 0)
             return false;
-        const std::int32_t found = GameTextFileList::findFileNameIn(list, m_GameVals.options.textFile);
+        const std::int32_t found
+            = GameTextFileList::findFileNameIn(list, platform::MacRomanText::fromField(m_GameVals.options.textFile));
         const std::optional<std::string> text
             = GameTextFileUtils::readGameText(list.getFSRefAtIndex(found < 0 ? 0 : found));
         if (!text)

@@ -364,7 +364,8 @@ TEST_F(CourseContentCheck, EveryActivityNamesWhatItRuns)
             case GAME5: {
                 const GameActivity& g = *a.gameActivity();
                 GameTextFileList texts(static_cast<std::uint32_t>(a.gameNumber()));
-                EXPECT_GE(texts.findFileName(g.textFile), 0) << "game " << a.gameNumber() << ": " << g.textFile;
+                EXPECT_GE(texts.findFileName(activityField(g.textFile)), 0)
+                    << "game " << a.gameNumber() << ": " << g.textFile;
                 EXPECT_GE(g.level, 1);
                 EXPECT_LE(g.level, 11);
                 EXPECT_TRUE(g.color == kBlackOnWhite || g.color == kWhiteOnBlack);

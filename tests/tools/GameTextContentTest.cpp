@@ -80,21 +80,22 @@ std::vector<Item> itemsOfRecords(const std::vector<GameWordRec>& records, int fi
 std::optional<std::vector<Item>> loadedItems(int game, const std::string& name)
 {
     GameTextFileList texts(static_cast<std::uint32_t>(game));
-    const int index = texts.findFileName(name.c_str());
+    const platform::MacRomanText stored = platform::utf8ToMacRoman(name).value_or(platform::MacRomanText());
+    const int index = texts.findFileName(stored);
     if (index < 0)
         return std::nullopt;
     if (game <= 2) {
         std::vector<GameWordRec> records;
         const int words = kWordsPerLine[game - 1];
-        if (!EyeSpanText::loadWords(texts.list(), name.c_str(), words, records) || records.empty())
+        if (!EyeSpanText::loadWords(texts.list(), stored, words, records) || records.empty())
             return std::nullopt;
         return itemsOfRecords(records, words);
     }
     if (game <= 4) {
         const int sets = kSetsPerLine[game - 3];
-        if (FlashGameText::chosenName(texts.list(), name.c_str()) != name)
+        if (FlashGameText::chosenName(texts.list(), stored) != name)
             return std::nullopt;
-        const auto records = FlashGameText::load(texts.list(), name.c_str(), sets);
+        const auto records = FlashGameText::load(texts.list(), stored, sets);
         if (!records)
             return std::nullopt;
         return itemsOfRecords(*records, sets);
@@ -479,7 +480,7 @@ TEST(BuiltInGameTexts, PackagesInstallTheTextsAndNeverAUsersOwn)
         // A new player's record names a text the game finds in its folder.
         GameOptionsRec rec {};
         GameOptions::getDefaultsForGame(game, 1, rec, list.list());
-        EXPECT_GE(list.findFileName(rec.textFile), 0) << rec.textFile;
+        EXPECT_GE(list.findFileName(platform::MacRomanText::fromField(rec.textFile)), 0) << rec.textFile;
         if (game == 5) {
             // The search time of a page or two of prose: some seconds, not minutes.
             EXPECT_GT(rec.flashTime, GameOptions::kMinSearchTime);

@@ -22,7 +22,7 @@ bool EyeSpanMachine::loadWords()
     char name[sizeof m_GameVals.options.textFile];
     std::copy(std::begin(m_GameVals.options.textFile), std::end(m_GameVals.options.textFile), name);
     name[sizeof name - 1] = '\0';
-    return EyeSpanText::loadWords(textList(), name, wordsPerLine(), m_pWordList);
+    return EyeSpanText::loadWords(textList(), platform::MacRomanText(name), wordsPerLine(), m_pWordList);
 }
 
 const GameWordRec& EyeSpanMachine::nextItem()

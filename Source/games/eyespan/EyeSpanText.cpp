@@ -35,7 +35,7 @@ GameWordRec EyeSpanText::itemOf(std::string_view line, int wordsPerLine)
 }
 
 bool EyeSpanText::loadWords(
-    const LumCat& texts, const char* textFile, int wordsPerLine, std::vector<GameWordRec>& items)
+    const LumCat& texts, const platform::MacRomanText& textFile, int wordsPerLine, std::vector<GameWordRec>& items)
 {
     items.clear();
     if (texts.count() == 0)

@@ -2,6 +2,7 @@
 
 #include "games/machine/GameWordRec.h"
 #include "games/texts/GameTextLines.h"
+#include "platform/text/MacRomanText.h"
 
 #include <string_view>
 #include <vector>
@@ -30,5 +31,6 @@ public:
     /// Loads the game's chosen text (the entry named textFile, else the first) into items,
     /// telling the player what went wrong. False when the game has no text, the text cannot
     /// be read, has a line too long or a CR without its LF at its end, or holds no item.
-    static bool loadWords(const LumCat& texts, const char* textFile, int wordsPerLine, std::vector<GameWordRec>& items);
+    static bool loadWords(
+        const LumCat& texts, const platform::MacRomanText& textFile, int wordsPerLine, std::vector<GameWordRec>& items);
 };

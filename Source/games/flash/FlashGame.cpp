@@ -83,7 +83,7 @@ bool FlashGame::loadWords()
 {
     GameMachine::loadWords();
     std::optional<std::vector<GameWordRec>> items
-        = FlashGameText::load(textList(), m_GameVals.options.textFile, mSetCount);
+        = FlashGameText::load(textList(), platform::MacRomanText::fromField(m_GameVals.options.textFile), mSetCount);
     if (!items)
         return false;
     m_pWordList = std::move(*items);
@@ -96,7 +96,8 @@ void FlashGame::changeConfiguration()
     if (loadWords())
         return;
     m_pWordList = std::move(kept);
-    const std::string name = FlashGameText::chosenName(textList(), m_GameVals.options.textFile);
+    const std::string name
+        = FlashGameText::chosenName(textList(), platform::MacRomanText::fromField(m_GameVals.options.textFile));
     LumAlert::message(formatWithStrings(LumAlert::errorText(ErrorKeys::kGameTextReloadErr), {name}), 0, 2);
 }
 

@@ -9,7 +9,7 @@
 
 namespace {
 
-std::int32_t chosenIndex(const LumCat& list, const char* textFile)
+std::int32_t chosenIndex(const LumCat& list, const platform::MacRomanText& textFile)
 {
     const std::int32_t found = GameTextFileList::findFileNameIn(list, textFile);
     return found < 0 ? 0 : found;
@@ -55,7 +55,8 @@ std::optional<std::vector<GameWordRec>> FlashGameText::parseText(std::string_vie
     return items;
 }
 
-std::optional<std::vector<GameWordRec>> FlashGameText::load(const LumCat& list, const char* textFile, int setCount)
+std::optional<std::vector<GameWordRec>> FlashGameText::load(
+    const LumCat& list, const platform::MacRomanText& textFile, int setCount)
 {
     if (list.count() == 0)
         return std::nullopt;
@@ -69,7 +70,7 @@ std::optional<std::vector<GameWordRec>> FlashGameText::load(const LumCat& list, 
     return parseText(*bytes, setCount);
 }
 
-std::string FlashGameText::chosenName(const LumCat& list, const char* textFile)
+std::string FlashGameText::chosenName(const LumCat& list, const platform::MacRomanText& textFile)
 {
     return list.count() == 0 ? std::string() : list.getStringAtIndex(chosenIndex(list, textFile));
 }

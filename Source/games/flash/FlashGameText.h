@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/machine/GameWordRec.h"
+#include "platform/text/MacRomanText.h"
 
 #include <optional>
 #include <string>
@@ -28,8 +29,9 @@ public:
     /// Reads the text of the list named textFile (the list's first text when the name is
     /// not in it). Nothing when the list is empty, the file cannot be read (told) or its
     /// text cannot be used (see parseText).
-    static std::optional<std::vector<GameWordRec>> load(const LumCat& list, const char* textFile, int setCount);
+    static std::optional<std::vector<GameWordRec>> load(
+        const LumCat& list, const platform::MacRomanText& textFile, int setCount);
     /// The name of the text load reads for textFile: textFile when the list holds it, else
     /// the list's first name; empty for an empty list.
-    static std::string chosenName(const LumCat& list, const char* textFile);
+    static std::string chosenName(const LumCat& list, const platform::MacRomanText& textFile);
 };

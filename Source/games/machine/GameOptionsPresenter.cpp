@@ -90,7 +90,7 @@ void GameOptionsPresenter::setGameOptions(const GameOptionsRec& options)
     char name[sizeof options.textFile];
     std::memcpy(name, options.textFile, sizeof name);
     name[sizeof name - 1] = '\0';
-    mControls.textItem = std::max(GameTextFileList::findFileNameIn(m_pTextFileList, name), 0);
+    mControls.textItem = std::max(GameTextFileList::findFileNameIn(m_pTextFileList, platform::MacRomanText(name)), 0);
     mControls.textPositionItem = options.textPosition == 1 ? 0 : 1;
     mControls.repeatWrongAnswers = options.repeatWrongAnswers != 0;
     mControls.questionTypeItem = options.questionType == 1 ? 0 : 1;

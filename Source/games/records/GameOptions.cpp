@@ -195,7 +195,7 @@ bool GameOptions::getNumWords(
     char name[sizeof rec.textFile];
     std::memcpy(name, rec.textFile, sizeof name);
     name[sizeof name - 1] = '\0';
-    const std::int32_t found = GameTextFileList::findFileNameIn(list, name);
+    const std::int32_t found = GameTextFileList::findFileNameIn(list, platform::MacRomanText(name));
     const int index = found < 0 ? 0 : found;
 
     words = 0;

@@ -18,7 +18,7 @@
 namespace {
 
 // The text the game reads for the name in the options: that text, or the list's first one.
-std::int32_t chosenIndex(const LumCat& list, const char* textFile)
+std::int32_t chosenIndex(const LumCat& list, const platform::MacRomanText& textFile)
 {
     const std::int32_t found = GameTextFileList::findFileNameIn(list, textFile);
     return found < 0 ? 0 : found;
@@ -145,7 +145,7 @@ bool SearchScanGame::loadWords()
     const LumCat& list = textList();
     if (list.count() == 0)
         return false;
-    const std::int32_t index = chosenIndex(list, m_GameVals.options.textFile);
+    const std::int32_t index = chosenIndex(list, platform::MacRomanText::fromField(m_GameVals.options.textFile));
     const std::optional<std::string> bytes = GameTextFileUtils::readGameText(list.getFSRefAtIndex(index));
     if (!bytes) {
         LumAlert::message(
@@ -165,8 +165,9 @@ void SearchScanGame::changeConfiguration()
     if (!loadWords()) {
         m_pWordList = std::move(kept);
         const LumCat& list = textList();
-        const std::string name
-            = list.count() == 0 ? std::string() : list.getStringAtIndex(chosenIndex(list, m_GameVals.options.textFile));
+        const std::string name = list.count() == 0
+            ? std::string()
+            : list.getStringAtIndex(chosenIndex(list, platform::MacRomanText::fromField(m_GameVals.options.textFile)));
         LumAlert::message(formatWithStrings(LumAlert::errorText(ErrorKeys::kGameTextReloadErr), {name}), 0, 2);
     }
     layOut();

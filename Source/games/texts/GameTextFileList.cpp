@@ -21,20 +21,18 @@ bool GameTextFileList::generateGameTextFileList()
     return m_pFileList.generateFileList(folder, std::nullopt, false) && m_pFileList.count() > 0;
 }
 
-std::int32_t GameTextFileList::findFileNameIn(const LumCat& list, const char* cString)
+std::int32_t GameTextFileList::findFileNameIn(const LumCat& list, const platform::MacRomanText& name)
 {
-    if (cString == nullptr)
-        return -1;
-    char name[kMaxGameTextNameBytes + 1];
+    char listed[kMaxGameTextNameBytes + 1];
     for (int i = 0; i < list.count(); ++i)
-        if (list.getCString(name, sizeof name, i) && std::strcmp(name, cString) == 0)
+        if (list.getCString(listed, sizeof listed, i) && platform::MacRomanText(listed) == name)
             return i;
     return -1;
 }
 
-std::int32_t GameTextFileList::findFileName(const char* cString) const
+std::int32_t GameTextFileList::findFileName(const platform::MacRomanText& name) const
 {
-    return findFileNameIn(m_pFileList, cString);
+    return findFileNameIn(m_pFileList, name);
 }
 
 std::int32_t GameTextFileList::findNSFileName(const std::string& name) const

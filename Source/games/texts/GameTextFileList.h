@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/lists/LumCat.h"
+#include "platform/text/MacRomanText.h"
 
 #include <cstdint>
 #include <string>
@@ -18,7 +19,7 @@ public:
 
     /// The index of the first text whose name, as a Mac Roman C string of at most 255 bytes,
     /// equals the C string byte for byte; -1 when none.
-    std::int32_t findFileName(const char* cString) const;
+    std::int32_t findFileName(const platform::MacRomanText& name) const;
     /// The index of the first text whose name equals the text; -1 when none.
     std::int32_t findNSFileName(const std::string& name) const;
     const std::string& fileNameAtIndex(std::int32_t index) const;
@@ -30,7 +31,7 @@ public:
     std::uint32_t getGameNumber() const { return m_nNumber; }
 
     /// findFileName over any list of texts.
-    static std::int32_t findFileNameIn(const LumCat& list, const char* cString);
+    static std::int32_t findFileNameIn(const LumCat& list, const platform::MacRomanText& name);
 
 private:
     LumCat m_pFileList;

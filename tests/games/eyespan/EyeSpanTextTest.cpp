@@ -82,7 +82,7 @@ protected:
     bool load(const char* textFile, int wordsPerLine = 4)
     {
         mItems.clear();
-        return EyeSpanText::loadWords(textsOf(1), textFile, wordsPerLine, mItems);
+        return EyeSpanText::loadWords(textsOf(1), platform::MacRomanText(textFile), wordsPerLine, mItems);
     }
     std::vector<GameWordRec> mItems;
 };

@@ -116,8 +116,8 @@ TEST_F(GameTextFileTest, TheListHoldsEveryEntryButDotNamesWithExactAndCaseFreeLo
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string> {"# 01 - US State Capitals 1", "Capitals", "capitals.txt"}));
 
-    EXPECT_EQ(list.fileNameAtIndex(list.findFileName("Capitals")), "Capitals");
-    EXPECT_EQ(list.findFileName("capitals"), -1); // byte for byte
+    EXPECT_EQ(list.fileNameAtIndex(list.findFileName(platform::MacRomanText("Capitals"))), "Capitals");
+    EXPECT_EQ(list.findFileName(platform::MacRomanText("capitals")), -1); // byte for byte
     EXPECT_EQ(list.findNSFileName("capitals"), -1);
     EXPECT_EQ(list.fileNameAtIndex(list.findNSFileName("capitals.txt")), "capitals.txt");
     EXPECT_TRUE(list.list().isDuplicate("CAPITALS")); // the import's check ignores case
