@@ -10,7 +10,8 @@ FlashGamePanel::FlashGamePanel(std::int32_t game, QWidget* parent)
     , mGame3View(new Game3View(services().random))
 {
     setGameView(mGame3View);
-    setHintText(tr("Press the space bar to flash the next text."));
+    setHintText(tr("Press the space bar to flash the next text. Pick an answer with a click, the keys 1 to 4, or "
+                   "Tab and Return; a typed answer ends with Return."));
 }
 
 void FlashGamePanel::setFlashGame(std::unique_ptr<FlashGame> game)
