@@ -27,6 +27,7 @@
 #include "core/users/ScoresList.h"
 #include "platform/events/NotificationCenter.h"
 #include "platform/files/FileSystem.h"
+#include "platform/text/MacRoman.h"
 #include "reading/engine/MainViewModel.h"
 #include "reading/ui/engine/MainViewTest.h"
 #include "reading/ui/frame/LumWindow.h"
@@ -544,6 +545,18 @@ TEST_F(ForcedSpeedTestTest, AStoryWithoutWordsIsToldAndNotRun)
     EXPECT_EQ(
         alerts()[0].text, formatWithStrings(LumAlert::errorText(ErrorKeys::kStoryNotReadable), {std::string("Blank")}));
     EXPECT_TRUE(scores().empty());
+}
+
+// A story file holds Mac Roman: a dash and a capital with an accent, whose two bytes would also
+// read as one UTF-8 letter, run as the two characters typed.
+TEST_F(ForcedSpeedTestTest, AStoryRunsAsTheMacRomanItsFileHoldsWhateverItsBytes)
+{
+    const platform::MacRomanText story = *platform::utf8ToMacRoman("\u2014\u00C9coute, dit-il.");
+    ASSERT_TRUE(platform::isValidUtf8(story.bytes()));
+    TimedScreenTestPanel screen;
+    screen.initialize();
+    screen.setText(story);
+    EXPECT_EQ(screen.mainView()->model().textEncoding(), TextEncoding::MacRoman);
 }
 
 TEST_F(ForcedSpeedTestTest, TheScreenCancelsAtAnyMomentAndKeepsItsFrameAndMarks)
