@@ -66,29 +66,39 @@ std::optional<BookMark> storedBookMark(const PlistValue& entry)
     return BookMark {name->toString(), path->toString(), *offset};
 }
 
-StoredFile<std::vector<BookMark>>::Format bookMarksFormat()
+PlistValue storedEntry(const BookMark& m)
+{
+    return PlistValue(PlistValue::Dict {{"Name", PlistValue(m.name)}, {"Path", PlistValue(m.path)},
+        {"Position", PlistValue(std::to_string(m.position))}});
+}
+
+StoredFile<BookMarks::Contents>::Format bookMarksFormat()
 {
     return {
-        [](const std::string& bytes) -> std::optional<std::vector<BookMark>> {
-            const platform::PlistReadResult read = platform::parsePropertyList(bytes);
-            const PlistValue* entries = read.ok() ? read.value.find(kRootKey) : nullptr;
+        [](const std::string& bytes) -> std::optional<BookMarks::Contents> {
+            platform::PlistReadResult read = platform::parsePropertyList(bytes);
+            if (!read.ok() || !read.value.isDict())
+                return std::nullopt;
+            const PlistValue* entries = read.value.find(kRootKey);
             if (entries == nullptr || !entries->isArray())
                 return std::nullopt;
-            std::vector<BookMark> list;
-            for (const PlistValue& entry : entries->array()) {
-                if (std::optional<BookMark> mark = storedBookMark(entry))
-                    list.push_back(std::move(*mark));
-            }
-            return list;
+            BookMarks::Contents contents;
+            for (const PlistValue& entry : entries->array())
+                contents.entries.push_back({entry, storedBookMark(entry)});
+            contents.root = std::move(read.value.dict());
+            contents.root.erase(kRootKey);
+            return contents;
         },
-        [](const std::vector<BookMark>& list) {
+        [](const BookMarks::Contents& contents) {
             PlistValue::Array entries;
-            for (const BookMark& m : list)
-                entries.push_back(PlistValue(PlistValue::Dict {{"Name", PlistValue(m.name)},
-                    {"Path", PlistValue(m.path)}, {"Position", PlistValue(std::to_string(m.position))}}));
-            return platform::serializePropertyList(PlistValue(PlistValue::Dict {{kRootKey, PlistValue(entries)}}));
+            entries.reserve(contents.entries.size());
+            for (const BookMarks::Entry& entry : contents.entries)
+                entries.push_back(entry.stored);
+            PlistValue::Dict root = contents.root;
+            root[kRootKey] = PlistValue(std::move(entries));
+            return platform::serializePropertyList(PlistValue(std::move(root)));
         },
-        [] { return std::vector<BookMark>(); },
+        [] { return BookMarks::Contents(); },
     };
 }
 
@@ -105,7 +115,25 @@ BookMarks::BookMarks(FolderSource userFolder, StoreReporter& reporter)
     , mFile(bookMarksFormat(), kBookMarksFileRules, reporter)
 {
     if (const std::string file = path(); !file.empty())
-        mBookMarks = mFile.load(file).value;
+        mContents = mFile.load(file).value;
+    refresh();
+}
+
+void BookMarks::refresh()
+{
+    mBookMarks.clear();
+    for (const Entry& entry : mContents.entries)
+        if (entry.mark)
+            mBookMarks.push_back(*entry.mark);
+}
+
+std::size_t BookMarks::entryOf(int markIndex) const
+{
+    int seen = -1;
+    for (std::size_t i = 0; i < mContents.entries.size(); ++i)
+        if (mContents.entries[i].mark && ++seen == markIndex)
+            return i;
+    return mContents.entries.size();
 }
 
 std::string BookMarks::path() const
@@ -128,18 +156,20 @@ BookMarks::AddResult BookMarks::add(const std::string& name, const std::string& 
         return AddResult::DuplicateName;
     if (filePath.empty() || !platform::fs::isRegularFile(filePath))
         return AddResult::NotAFile;
-    mBookMarks.push_back({name, filePath, std::max<std::int32_t>(position, 0)});
+    const BookMark mark {name, filePath, std::max<std::int32_t>(position, 0)};
+    mContents.entries.push_back({storedEntry(mark), mark});
     if (!saveChanges()) {
-        mBookMarks.pop_back(); // held only as long as the file holds it
+        mContents.entries.pop_back(); // held only as long as the file holds it
         return AddResult::NotSaved;
     }
+    refresh();
     return AddResult::Added;
 }
 
 bool BookMarks::saveChanges()
 {
     const std::string file = path();
-    return !file.empty() && mFile.save(file, mBookMarks) == StoredFileSave::Saved;
+    return !file.empty() && mFile.save(file, mContents) == StoredFileSave::Saved;
 }
 
 void BookMarks::initPathList()
@@ -190,13 +220,16 @@ std::int32_t BookMarks::positionForCurrentPathAtIndex(int index) const
 
 void BookMarks::removeBookmarksForCurrentPath()
 {
-    std::erase_if(mBookMarks, [&](const BookMark& m) { return m.path == mCurrentPath; });
+    std::erase_if(mContents.entries, [&](const Entry& e) { return e.mark && e.mark->path == mCurrentPath; });
+    refresh();
 }
 
 void BookMarks::removeBookmarkForCurrentPathAtIndex(int index)
 {
-    if (const int found = indexInCurrentPath(index); found >= 0)
-        mBookMarks.erase(mBookMarks.begin() + found);
+    if (const int found = indexInCurrentPath(index); found >= 0) {
+        mContents.entries.erase(mContents.entries.begin() + static_cast<std::ptrdiff_t>(entryOf(found)));
+        refresh();
+    }
 }
 
 std::int32_t BookMarks::clampedToText(std::int32_t position, std::int64_t textLength)

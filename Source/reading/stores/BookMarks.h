@@ -2,8 +2,10 @@
 
 #include "core/settings/FolderSource.h"
 #include "core/settings/StoredFile.h"
+#include "platform/text/PropertyList.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,9 +23,10 @@ struct BookMark {
 /// The current user's bookmarks, kept in the property list "bookmarks" of the user's folder in
 /// the order they were added, and offered grouped by file. The file is read when the object is
 /// made; only add() and saveChanges() write it. It is outside input: entries that are not
-/// bookmarks are left out (and gone at the next save), a damaged file is kept aside and
-/// reported. Paths are compared exactly, since two paths that differ in letter case name two
-/// files; names are unique per file without regard to case.
+/// bookmarks (a position stored as a number, an empty one) are not offered but kept, and
+/// every save writes them back as they were read, in their places, with whatever else the
+/// file holds; a file that is no list of bookmarks at all is kept aside and reported. Paths are compared exactly, since
+/// two paths that differ in letter case name two files; names are unique per file without regard to case.
 class BookMarks final {
 public:
     enum class AddResult { Added, BlankName, DuplicateName, NotAFile, NotSaved };
@@ -63,15 +66,32 @@ public:
     /// A stored position within a text of the length given: one past the end reads as the end.
     static std::int32_t clampedToText(std::int32_t position, std::int64_t textLength);
 
+    /// The file as read: its root dictionary, and each entry of its list as stored with the
+    /// bookmark it makes (none for an entry that is not one).
+    struct Entry {
+        platform::PlistValue stored;
+        std::optional<BookMark> mark;
+    };
+    struct Contents {
+        platform::PlistValue::Dict root;
+        std::vector<Entry> entries;
+    };
+
 private:
     std::string path() const;
     // The list index of the current file's first bookmark with the nameIndex-th name (compared
     // without regard to case); -1 when there is none.
     int indexInCurrentPath(int nameIndex) const;
 
+    // The bookmarks again, from the entries, after each change of them.
+    void refresh();
+    // The entry of the list's index-th bookmark.
+    std::size_t entryOf(int markIndex) const;
+
     FolderSource mUserFolder;
-    StoredFile<std::vector<BookMark>> mFile;
-    std::vector<BookMark> mBookMarks;
+    StoredFile<Contents> mFile;
+    Contents mContents;
+    std::vector<BookMark> mBookMarks; // the entries that are bookmarks, in file order
     std::vector<std::string> mPaths;
     std::vector<std::string> mNames;
     std::string mCurrentPath;

@@ -139,17 +139,48 @@ TEST_F(BookMarksTest, RemovingOneBookmarkByItsName)
     EXPECT_EQ(marks.all(), (std::vector<BookMark> {{"start", mStoryUpper, 2}}));
 }
 
-TEST_F(BookMarksTest, EntriesThatAreNotBookmarksAreLeftOut)
+TEST_F(BookMarksTest, EntriesThatAreNotBookmarksAreLeftOutYetEverySaveKeepsThemAsTheyWere)
 {
-    PlistValue::Array entries = {entry("Good", mStory, "10"), entry("Words", mStory, "ten"), entry("Empty", mStory, ""),
-        entry("", mStory, "3"), entry("NoPath", "", "3"), entry("Negative", mStory, "-5"),
-        entry("Huge", mStory, "99999999999"), PlistValue("not a dictionary"),
-        PlistValue(PlistValue::Dict {
-            {"Name", PlistValue("Number")}, {"Path", PlistValue(mStory)}, {"Position", PlistValue(4)}})};
-    writeFile(entries);
+    const PlistValue number(
+        PlistValue::Dict {{"Name", PlistValue("Number")}, {"Path", PlistValue(mStory)}, {"Position", PlistValue(4)}});
+    const PlistValue::Array entries = {entry("Good", mStory, "10"), entry("Words", mStory, "ten"),
+        entry("Empty", mStory, ""), entry("", mStory, "3"), entry("NoPath", "", "3"), entry("Negative", mStory, "-5"),
+        entry("Huge", mStory, "99999999999"), PlistValue("not a dictionary"), number, entry("Other", mOther, "7")};
+    // Another program's key beside the list goes on too.
+    const PlistValue::Dict root {{"BookMarks", PlistValue(entries)}, {"Version", PlistValue(3)}};
+    mDir.write("Users/ann/bookmarks", platform::serializePropertyList(PlistValue(root)));
+    auto stored = [this] { return platform::readPropertyList(file()).value; };
+
     BookMarks marks = fresh();
-    EXPECT_EQ(marks.all(), (std::vector<BookMark> {{"Good", mStory, 10}, {"Negative", mStory, 0}}));
+    const std::vector<BookMark> offered {{"Good", mStory, 10}, {"Negative", mStory, 0}, {"Other", mOther, 7}};
+    EXPECT_EQ(marks.all(), offered);
     EXPECT_TRUE(mReporter.reports.empty());
+
+    // A save without a change writes what was read, the stored "-5" included.
+    ASSERT_TRUE(marks.saveChanges());
+    EXPECT_EQ(stored(), PlistValue(root));
+
+    // A bookmark added goes at the end; removing the story's bookmarks takes only bookmarks.
+    ASSERT_EQ(marks.add("Chapter 2", mStory, 12), BookMarks::AddResult::Added);
+    marks.initFileListFromPath(mStory);
+    marks.removeBookmarksForCurrentPath();
+    ASSERT_TRUE(marks.saveChanges());
+    PlistValue::Array kept(entries.begin() + 1, entries.end());
+    kept.erase(kept.begin() + 4); // "Negative", a bookmark of the story
+    PlistValue::Dict expected = root;
+    expected["BookMarks"] = PlistValue(kept);
+    EXPECT_EQ(stored(), PlistValue(expected));
+    EXPECT_EQ(fresh().all(), (std::vector<BookMark> {{"Other", mOther, 7}}));
+
+    // Removing one by its name, beside entries that are not bookmarks, removes that one.
+    BookMarks again = fresh();
+    again.initFileListFromPath(mOther);
+    again.removeBookmarkForCurrentPathAtIndex(0);
+    ASSERT_TRUE(again.saveChanges());
+    kept.pop_back();
+    expected["BookMarks"] = PlistValue(kept);
+    EXPECT_EQ(stored(), PlistValue(expected));
+    EXPECT_TRUE(fresh().all().empty());
 }
 
 TEST_F(BookMarksTest, ADamagedFileIsKeptAsideAndReported)
