@@ -31,27 +31,22 @@ void defaultFilter(FilterRec& rec)
     std::strcpy(rec.partialNameFS, "Level 03");
 }
 
-using Rules = StoredFileRules;
-
-// Whether both filters list one of the three views. Every filter the program writes does (its
-// dialogs store 1 to 3), and garbage of the file's size all but never does.
-bool listsAView(const RecordBytes& in)
+// A filter lists one of the three views. The dialogs store nothing else; a file that holds
+// another value (another program's, an older one's) keeps the rest of what it holds and lists
+// the self-paced tests, the view the filter dialogs open on for such a value.
+FilterRec withAView(FilterRec rec)
 {
-    for (std::size_t filter : {kViewFilter, kExportFilter}) {
-        const std::int32_t view = readFilterRec(in, filter).viewOption;
-        if (view < kAllTests || view > kForcedSpeedTests)
-            return false;
-    }
-    return true;
+    if (rec.viewOption < kAllTests || rec.viewOption > kForcedSpeedTests)
+        rec.viewOption = kSelfPacedTests;
+    return rec;
 }
 
 using Rules = StoredFileRules;
 
 // A new user's file is made with the defaults at the first load. A file shorter than its four
 // records (an empty one too) is damaged, since what it holds cannot be told apart from the
-// start of something else; so is a longer one, one whose filters list no view (not a filter
-// file of ours) and one that cannot be read. They are kept aside; one that cannot be moved
-// stays until the next save.
+// start of something else; so is a longer one and one that cannot be read. They are kept
+// aside; one that cannot be moved stays until the next save.
 constexpr StoredFileRules kFilterFileRules {
     .whenAbsent = Rules::WhenAbsent::WriteDefaults,
     .whenEmpty = Rules::WhenEmpty::Damaged,
@@ -88,10 +83,8 @@ StoredFile<FilterOptions::Records>::Format FilterOptions::fileFormat()
     return {
         [](const std::string& bytes) -> std::optional<Records> {
             const RecordBytes in(bytes, kFileSize);
-            if (!listsAView(in))
-                return std::nullopt;
-            return Records {readBrsRec(in, kViewRule), readFilterRec(in, kViewFilter), readBrsRec(in, kExportRule),
-                readFilterRec(in, kExportFilter)};
+            return Records {readBrsRec(in, kViewRule), withAView(readFilterRec(in, kViewFilter)),
+                readBrsRec(in, kExportRule), withAView(readFilterRec(in, kExportFilter))};
         },
         [](const Records& records) {
             RecordBytes out(kFileSize);
@@ -188,7 +181,7 @@ void FilterOptions::getViewFilterValues(FilterRec& rec)
 
 void FilterOptions::saveViewFilterValues(const FilterRec& rec)
 {
-    m_viewFilterRec = rec;
+    m_viewFilterRec = withAView(rec);
     saveOptionsFile();
 }
 
@@ -214,6 +207,6 @@ void FilterOptions::getExportFilterValues(FilterRec& rec)
 
 void FilterOptions::saveExportFilterValues(const FilterRec& rec)
 {
-    m_exportFilterRec = rec;
+    m_exportFilterRec = withAView(rec);
     saveOptionsFile();
 }

@@ -272,32 +272,45 @@ TEST_F(FilterOptionsTest, WithoutAUserTheDefaultsAreHeldAndNothingIsWritten)
     EXPECT_TRUE(mAlerts.shown().empty());
 }
 
-TEST_F(FilterOptionsTest, AFileWhoseFiltersListNoViewIsKeptAside)
+TEST_F(FilterOptionsTest, AViewOutsideOneToThreeListsTheSelfPacedTestsAndTheRestOfTheFileIsKept)
 {
     const struct {
         std::size_t at; // the viewOption of one filter
-        std::int32_t view;
-        bool damaged;
+        std::int32_t stored;
+        std::int32_t read;
     } cases[] = {
-        {68, 1, false},
-        {668, 3, false},
-        {68, 0, true},
-        {68, 4, true},
-        {668, -1, true},
+        {68, 1, 1},
+        {668, 3, 3},
+        {68, 0, 2},
+        {68, 4, 2},
+        {668, -1, 2},
+        {668, 2147483647, 2},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.at) + ": " + std::to_string(c.view));
-        platform::fs::removeFile(filterFile() + ".corrupt");
+        SCOPED_TRACE(std::to_string(c.at) + ": " + std::to_string(c.stored));
         mAlerts.clear();
         RecordBytes image(customExportImage(), FilterOptions::kFileSize);
-        image.putInt32(c.at, c.view);
+        image.putInt32(c.at, c.stored);
         mData.root().write("Lumivarro/Users/Ada/filter", image.bytes());
         FilterOptions filters(lumtest::loggedOnUserFolder, lumtest::alerts());
         filters.loadOptionsFile();
+        FilterRec view;
         FilterRec exported;
+        filters.getViewFilterValues(view);
         filters.getExportFilterValues(exported);
-        EXPECT_EQ(exported.viewOption, c.damaged ? 2 : (c.at == 668 ? c.view : 3));
-        EXPECT_EQ(mAlerts.shown().size(), c.damaged ? 1u : 0u);
-        EXPECT_EQ(readAll(filterFile() + ".corrupt"), c.damaged ? image.bytes() : "");
+        EXPECT_EQ((c.at == 68 ? view : exported).viewOption, c.read);
+        EXPECT_EQ((c.at == 68 ? exported : view).viewOption, c.at == 68 ? 3 : 2) << "the other filter as stored";
+        EXPECT_STREQ(exported.partialNameSP, "Science");
+        EXPECT_STREQ(exported.partialNameFS, "Hist");
+        EXPECT_EQ(exported.bUsePartialNameFS, 1);
+        EXPECT_TRUE(mAlerts.shown().empty());
+        EXPECT_FALSE(platform::fs::exists(filterFile() + ".corrupt"));
+        EXPECT_EQ(readAll(filterFile()), image.bytes()) << "read, not written";
+
+        // A save writes the views as read, and every other byte as stored.
+        filters.saveViewFilterValues(view);
+        image.putInt32(68, view.viewOption);
+        image.putInt32(668, exported.viewOption);
+        EXPECT_EQ(toHex(readAll(filterFile())), toHex(image.bytes()));
     }
 }

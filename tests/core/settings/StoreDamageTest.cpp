@@ -324,7 +324,9 @@ StoreAdapter filterStore()
                 filters.getViewFilterValues(view);
                 return view.viewOption == 1;
             },
-        .exempt = {},
+        .exempt = {{Damage::Garbage,
+            "a file of the right size is four records whatever its bytes: a view outside 1 to 3 reads as the "
+            "self-paced view and the rest is kept"}},
     };
 }
 
