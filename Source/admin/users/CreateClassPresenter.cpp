@@ -29,6 +29,8 @@ bool CreateClassPresenter::CreateButton()
         mErrorKey = ErrorKeys::kEmptyName;
     else if (mClassName.front() == ' ')
         mErrorKey = ErrorKeys::kStartWithBlank2;
+    else if (holdsControlByte(mClassName))
+        mErrorKey = ErrorKeys::kClassNameNotAllowed;
     else if (!platform::utf8ToMacRoman(mClassName))
         mErrorKey = ErrorKeys::kNameCharacterErr;
     else if (mClassExists && mClassExists(mClassName))

@@ -6,6 +6,7 @@
 #include "core/messages/LumAlert.h"
 #include "core/users/Classes.h"
 #include "core/users/LumAdmin.h"
+#include "core/users/NameCheck.h"
 #include "core/users/UsersUtils.h"
 #include "platform/files/FileSystem.h"
 
@@ -129,6 +130,10 @@ bool ImportUserListPresenter::checkRecords(const UserListFile::Parse& parse) con
         }
         if (!meansNone(record.password) && !AdminUsers::isStorablePassword(record.password)) {
             faultOfLine(ErrorKeys::kImportPasswordNotAllowed, record.line);
+            return false;
+        }
+        if (holdsControlByte(record.className)) {
+            faultOfLine(ErrorKeys::kImportClassNameNotAllowed, record.line);
             return false;
         }
     }

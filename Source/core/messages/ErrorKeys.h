@@ -26,6 +26,7 @@
     X(UserNameExists, 0) X(UserNameReserved, 0) X(FiveUsersImport, 0) X(PasswordNotAllowed, 0)     \
     X(ImportLineLengthErr, 1) X(MissingSemiColonErr, 1) X(MissingTabErr, 1)                        \
     X(ImportUserNameReserved, 2) X(ImportUserNameNotAllowed, 2) X(ImportPasswordNotAllowed, 1)     \
+    X(ImportClassNameNotAllowed, 1) X(ClassNameNotAllowed, 0)                                      \
     X(UserListNotAFile, 0) X(UserListTooLarge, 0) X(UserListEmpty, 0) X(NoUsersToRemoveErr, 0)     \
     X(NoClassesErr, 0) X(UserNotSelectedErr, 0) X(EmptyName, 0) X(DuplicateName, 0)                \
     X(AdminHeadingError, 0)                                                                        \

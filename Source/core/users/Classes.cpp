@@ -5,6 +5,7 @@
 #include "core/lists/LumStringList.h"
 #include "core/settings/AlertStoreReporter.h"
 #include "core/users/LumAdmin.h"
+#include "core/users/NameCheck.h"
 #include "core/users/UsersUtils.h"
 #include "platform/text/PropertyList.h"
 
@@ -155,6 +156,8 @@ bool Classes::isDuplicateClass(const std::string& name) const
 
 bool Classes::addClass(const std::string& name)
 {
+    if (holdsControlByte(name))
+        return false; // the file could not give it back as it was
     m_pClassList.push_back({name, {}});
     return true;
 }

@@ -38,7 +38,8 @@ public:
     std::string getUserAtIndex(int userIndex, int classIndex) const;
     bool isDuplicateClass(const std::string& name) const;
 
-    /// Appends an empty class (callers check isDuplicateClass first).
+    /// Appends an empty class (callers check isDuplicateClass first); false, and nothing
+    /// added, for a name that holds a control byte.
     bool addClass(const std::string& name);
     /// Removes the class; its members stay users. False for an index outside the list.
     bool deleteClassAtIndex(int index);

@@ -3,18 +3,24 @@
 #include "core/messages/ErrorKeys.h"
 #include "platform/text/MacRoman.h"
 
+bool holdsControlByte(std::string_view text)
+{
+    for (unsigned char c : text)
+        if (c < 0x20 || c == 0x7F)
+            return true;
+    return false;
+}
+
 NameProblem checkPathName(std::string_view name, std::size_t maxMacRomanBytes)
 {
     if (name.empty())
         return NameProblem::Empty;
     if (name.front() == ' ')
         return NameProblem::LeadingBlank;
-    for (unsigned char c : name) {
-        if (c == '/' || c == '\\')
-            return NameProblem::Separator;
-        if (c < 0x20 || c == 0x7F)
-            return NameProblem::ControlByte;
-    }
+    if (name.find_first_of("/\\") != std::string_view::npos)
+        return NameProblem::Separator;
+    if (holdsControlByte(name))
+        return NameProblem::ControlByte;
     if (name == "." || name == "..")
         return NameProblem::DotName;
     // The catalogues skip such names, so a set or user made with one could never be chosen.

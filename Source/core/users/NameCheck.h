@@ -23,6 +23,10 @@ enum class NameProblem {
     TooLong,
 };
 
+/// True when the text holds a control byte (NUL, another byte below 0x20, or DEL): no name of
+/// the program may, since the files that keep names cannot all hold them.
+bool holdsControlByte(std::string_view text);
+
 /// The one check for every name that becomes a path component (user names, set names,
 /// story and book names): answers what is wrong, or NameProblem::None.
 NameProblem checkPathName(std::string_view utf8Name, std::size_t maxMacRomanBytes);

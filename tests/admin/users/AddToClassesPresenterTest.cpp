@@ -157,6 +157,8 @@ TEST_F(AddToClassesPresenterTest, TheCreateSheetRefusesEmptyBlankAndDuplicateNam
     const Step steps[] = {
         {"", false, ErrorKeys::kEmptyName},
         {" Art", false, ErrorKeys::kStartWithBlank2},
+        {"A\trt", false, ErrorKeys::kClassNameNotAllowed},
+        {"Art\x01", false, ErrorKeys::kClassNameNotAllowed},
         {"mATH", false, ErrorKeys::kDuplicateName},
         {"Art", true, ""},
     };

@@ -112,6 +112,11 @@ const BadList kBadLists[] = {
     {"name64Bytes", std::string(64, 'n') + ";p;Math", ErrorKeys::kImportUserNameNotAllowed,
         {"3", std::string(64, 'n')}},
     {"password128Bytes", "dan;" + std::string(128, 'p') + ";Math", ErrorKeys::kImportPasswordNotAllowed, {"3"}},
+    // The class file could not give such a class back: the next read would set it aside.
+    {"nulInTheClass", std::string("dan;p;Ma\0th", 12), ErrorKeys::kImportClassNameNotAllowed, {"3"}},
+    {"tabInTheClass", "dan;p;Ma\tth", ErrorKeys::kImportClassNameNotAllowed, {"3"}},
+    {"escapeInTheClass", "dan;p;\x1b[31mMath", ErrorKeys::kImportClassNameNotAllowed, {"3"}},
+    {"deleteInTheClass", "dan;p;Math\x7f", ErrorKeys::kImportClassNameNotAllowed, {"3"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Lines, ImportOfABadList, ::testing::ValuesIn(kBadLists),

@@ -157,6 +157,22 @@ TEST_F(ClassesTest, DeletingAClassKeepsItsMembersAsUsers)
     EXPECT_EQ(Classes().count(), 0);
 }
 
+TEST_F(ClassesTest, AClassNameWithAControlByteIsRefusedSoTheFileStaysReadable)
+{
+    makeUser("Ann");
+    {
+        Classes classes;
+        for (const std::string name : {std::string("Ma\0th", 5), std::string("Ma\tth"), std::string("\x7f")})
+            EXPECT_FALSE(classes.addClass(name));
+        EXPECT_EQ(classes.count(), 0);
+        ASSERT_TRUE(classes.addClass("Géographie"));
+        classes.addUser("Ann", "Géographie");
+        ASSERT_TRUE(classes.updateClasses());
+    }
+    EXPECT_EQ(fileContents(), (std::vector<Names> {{"Géographie", "Ann"}}));
+    EXPECT_TRUE(mData.seams().alerts().shown().empty());
+}
+
 TEST_F(ClassesTest, RemovingAClassFromDiskNeverDeletesAdmin)
 {
     for (const char* user : {"Admin", "Ann", "Bob", "Cy"})
