@@ -82,7 +82,9 @@ void CurrentOptions::getOptions(OptRec& rec)
 
 void CurrentOptions::setOptions(const OptRec& rec)
 {
+    // Held as the next load will read it: the file only ever holds what the options allow.
     m_optRec = rec;
+    clampOptRec(m_optRec);
     saveOptionsFile();
 }
 

@@ -165,7 +165,8 @@ bool decodeReferences(std::string_view in, std::string& out, std::string& proble
             const std::string_view digits = name.substr(hex ? 2 : 1);
             std::uint32_t cp = 0;
             auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), cp, hex ? 16 : 10);
-            if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size() || cp == 0 || cp > 0x10FFFF
+            // "&#0;" is how the writer keeps a NUL byte of a string, so it reads back as one.
+            if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size() || cp > 0x10FFFF
                 || (cp >= 0xD800 && cp <= 0xDFFF)) {
                 problem = "a bad character reference \"&" + std::string(name) + ";\"";
                 return false;
