@@ -10,9 +10,9 @@ class QWidget;
 
 namespace lumtest {
 
-/// Runs step once the widget is on the screen, checking every few milliseconds, so that a
-/// GUI test can act inside a modal run that has not started yet; nothing runs when the
-/// widget goes first.
+/// Runs step once the widget is on the screen (a window: once it is the active window too),
+/// checking every few milliseconds, so that a GUI test can act inside a modal run that has not
+/// started yet; nothing runs when the widget goes first.
 void whenShown(QWidget* widget, std::function<void()> step);
 
 /// The object the running test's timers hang on. It goes at the end of every test (the GUI
@@ -29,6 +29,11 @@ void parkMouse();
 /// Closes whatever modal dialog is still up after a while, so that a test that went wrong
 /// fails instead of waiting for ever; the timer ends with the test that set it.
 void closeLeftoverDialogsLater(int milliseconds);
+
+/// Delivers what is already waiting (window system events, then posted events such as layout
+/// requests and repaints), so that what a test reads or photographs next shows its last
+/// change. It waits for nothing that is not there yet.
+void deliverPendingEvents();
 
 /// Saves what the widget shows into /tmp/<name>.png; false when it could not be written.
 bool savePicture(QWidget* widget, const std::string& name);

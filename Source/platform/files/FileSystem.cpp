@@ -44,9 +44,23 @@ bool writeAll(int fd, std::string_view bytes)
     return true;
 }
 
+// The bytes of the machine's memory: a file larger than that can never be read whole.
+std::size_t memoryBytes()
+{
+    const long pages = ::sysconf(_SC_PHYS_PAGES);
+    const long pageSize = ::sysconf(_SC_PAGESIZE);
+    if (pages <= 0 || pageSize <= 0)
+        return static_cast<std::size_t>(-1);
+    return static_cast<std::size_t>(pages) * static_cast<std::size_t>(pageSize);
+}
+
 // Reads the rest of an open file; false on a read error.
 bool readRest(int fd, std::string& data, std::size_t expected)
 {
+    // Refused before asking for the memory: an allocation that large may be granted on paper
+    // and only fail once the bytes arrive.
+    if (expected > memoryBytes())
+        return false;
     try {
         data.resize(expected);
     } catch (const std::bad_alloc&) {

@@ -59,7 +59,9 @@ std::int64_t SpeechOutput::playedSamples()
 {
     if (!mSink)
         return 0;
-    return mSink->processedUSecs() * mSampleRate / 1000000;
+    // The output counts whole microseconds, rounded down from its samples: rounded down again,
+    // the count would stay a sample short of the end and the speech would never be done.
+    return (mSink->processedUSecs() * mSampleRate + 500000) / 1000000;
 }
 
 void SpeechOutput::stop()

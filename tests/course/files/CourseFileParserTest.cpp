@@ -271,3 +271,29 @@ TEST(CourseFileParser, EachTypeHasItsNumberOfValueLines)
     EXPECT_EQ(CourseFileParser::valueLineCount(11), 0);
     EXPECT_EQ(activityKeyword(11), nullptr);
 }
+
+TEST(CourseFileParser, AValueLineWithoutItsTwoQuotesIsAnEmptyValueOfEveryType)
+{
+    for (const char* line : {"no quotes here", "\"only the opening one", "", "only the closing one\""}) {
+        for (int type = 0; type < kActivityTypeCount; ++type) {
+            SCOPED_TRACE(std::string(activityKeyword(type)) + " / " + line);
+            // Every value line but the description's lacks its quotes; the description still
+            // takes its own line.
+            std::string file = std::string(activityKeyword(type)) + "\n" + line + "\n\"About it\"\n";
+            for (int value = 2; value < CourseFileParser::valueLineCount(type); ++value)
+                file += std::string(line) + "\n";
+            const auto def = std::make_unique<CourseDef>();
+            CourseFileParser::parse(file, *def);
+            ASSERT_EQ(def->numActivities, 1);
+            EXPECT_EQ(def->activities[0].type, type);
+            EXPECT_EQ(text(def->activities[0].title()), "");
+            EXPECT_EQ(text(def->activities[0].description()), "About it");
+            if (type == FORCE_SPEED_TEST) {
+                const FORCE_SPEED_TEST_Activity& f = def->activities[0].forceSpeedTest;
+                EXPECT_EQ(text(activityField(f.text4)), "");
+                EXPECT_EQ(f.factor, 0.0f);
+                EXPECT_EQ(f.number2, 0);
+            }
+        }
+    }
+}

@@ -226,6 +226,11 @@ LumWindow::LumWindow(QWidget* parent)
     showBars(true, true);
 }
 
+bool LumWindow::frameStorePending() const
+{
+    return mFrameStoreTimer->isActive();
+}
+
 LumWindow::~LumWindow()
 {
     platform::NotificationCenter::instance().removeObserver(this);

@@ -95,6 +95,8 @@ public:
     void setControlBar(QWidget* bar);
     QWidget* sliderBar() const { return mSliderControlView; }
     QWidget* controlBar() const { return mControlView; }
+    /// True while a move or resize waits to be stored.
+    bool frameStorePending() const;
     /// The bars the window was made with; nullptr once another widget took a bar's place.
     SliderControlView* sliderControlView() const;
     ControlView* controlView() const;

@@ -73,7 +73,9 @@ TEST(ReadingEndToEnd, OpenPlayForThreeSecondsAndStop)
     ASSERT_TRUE(window.pacing().playing());
     QElapsedTimer clock;
     clock.start();
-    QTest::qWait(3000);
+    // Read until the run's own timer has counted three seconds.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bar.readTimerRo()->text() == QStringLiteral("00:03"); }, 30000))
+        << bar.readTimerRo()->text().toStdString();
     const qint64 ran = clock.elapsed();
     QTest::mouseClick(slider.button(static_cast<int>(SliderControlPresenter::Button::Stop)), Qt::LeftButton);
 
@@ -85,7 +87,7 @@ TEST(ReadingEndToEnd, OpenPlayForThreeSecondsAndStop)
     EXPECT_NEAR(seconds, static_cast<int>(ran / 1000), 1) << bar.readTimerRo()->text().toStdString();
 
     // The stop completes when the chunk on screen has had its time; then the speed is posted.
-    QTRY_VERIFY_WITH_TIMEOUT(!window.pacing().timerOn(), 2000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.pacing().timerOn(); }, 10000));
     ASSERT_FALSE(measured.empty());
     EXPECT_EQ(measured.front(), -1); // cleared at the start
     EXPECT_GT(measured.back(), 150);

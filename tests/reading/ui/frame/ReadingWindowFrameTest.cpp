@@ -85,7 +85,11 @@ protected:
             texts.push_back(a.text);
         return texts;
     }
-    static void waitForTheFrameStore() { QTest::qWait(LumWindow::kFrameStoreDelayMs + 150); }
+    // Until the window has stored the frame its last move or resize left waiting, if any.
+    void waitForTheFrameStore()
+    {
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !mWindow.frameStorePending(); }, 10000));
+    }
 
     static constexpr const char* kText
         = "The river ran past the mill. The miller slept late. A heron waited by the weir for fish. "
@@ -287,6 +291,7 @@ TEST_F(ReadingWindowFrame, TheFrameIsStoredOnceTheMoveHasEnded)
     QWidget other;
     other.show();
     other.move(10, 10);
+    QApplication::processEvents();
     waitForTheFrameStore();
     EXPECT_EQ(options(), after);
 

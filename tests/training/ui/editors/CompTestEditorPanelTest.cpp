@@ -11,6 +11,7 @@
 #include "core/ui/editors/SpellCheckedTextView.h"
 #include "platform/files/FileSystem.h"
 #include "support/ExampleQuiz.h"
+#include "support/GuiSteps.h"
 #include "support/ModalScript.h"
 #include "support/TempDir.h"
 #include "training/ui/pickers/LoadCompTestStory.h"
@@ -64,7 +65,7 @@ protected:
     }
     void picture(QWidget& widget, const char* name)
     {
-        QTest::qWait(20); // a layout the last action changed is laid out anew first
+        lumtest::deliverPendingEvents(); // a layout the last action changed is laid out anew first
         EXPECT_TRUE(widget.grab().save(QStringLiteral("/tmp/editors-%1.png").arg(QLatin1String(name))));
     }
     std::string stored(const std::string& name) const

@@ -97,7 +97,7 @@ protected:
     }
     void picture(QWidget& widget, const char* name)
     {
-        QTest::qWait(20); // a layout the last action changed is laid out anew first
+        lumtest::deliverPendingEvents(); // a layout the last action changed is laid out anew first
         EXPECT_TRUE(widget.grab().save(QStringLiteral("/tmp/editors-%1.png").arg(QLatin1String(name))));
     }
     PrefStrings prefs()

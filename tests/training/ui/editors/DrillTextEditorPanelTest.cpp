@@ -11,6 +11,7 @@
 #include "core/ui/editors/SpellingHighlighter.h"
 #include "platform/files/FileSystem.h"
 #include "platform/text/SpellChecker.h"
+#include "support/GuiSteps.h"
 #include "support/ModalScript.h"
 #include "support/TempDir.h"
 #include "training/ui/pickers/LoadDrillTextPanel.h"
@@ -49,7 +50,7 @@ protected:
     void click(const char* button) { QTest::mouseClick(mEditor.button(QString::fromLatin1(button)), Qt::LeftButton); }
     void picture(QWidget& widget, const char* name)
     {
-        QTest::qWait(20); // a layout the last action changed is laid out anew first
+        lumtest::deliverPendingEvents(); // a layout the last action changed is laid out anew first
         EXPECT_TRUE(widget.grab().save(QStringLiteral("/tmp/editors-%1.png").arg(QLatin1String(name))));
     }
     // The text of the block's ranges that carry the spelling underline.
@@ -143,7 +144,7 @@ TEST_F(DrillTextEditorPanelTest, MisspelledWordsAreUnderlinedAndTheirSuggestions
     EXPECT_EQ(first->text(), QStringLiteral("receive"));
     EXPECT_TRUE(menu->actions().size() > 3); // the suggestions, a separator, then the usual commands
     menu->popup(view->mapToGlobal(point));
-    QTest::qWait(50);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu.get()));
     EXPECT_TRUE(menu->grab().save(QStringLiteral("/tmp/editors-spelling-menu.png")));
     menu->hide();
     first->trigger();

@@ -349,7 +349,7 @@ TEST_F(ResultsViewsTest, OneResultDrawsOneTickAtHalfTheWidthAndNoResultsAnEmptyF
     EXPECT_TRUE(yellowRows(one, w / 2 - 4).empty());
 
     graphs.initializeUser("Cy");
-    QTest::qWait(20);
+    lumtest::deliverPendingEvents();
     const QImage none = graphs.testSpeedView()->grab().toImage();
     for (int y = 0; y < none.height(); y += 7)
         for (int x = 0; x < none.width(); x += 7)

@@ -119,7 +119,9 @@ TEST_F(SelfPacedTestTest, TaskCodeOneHundredRunsTheWholeTestAndLogsTheScore)
         readingSeen = true;
         windowHiddenDuringTest = !control.window()->isVisible();
         advance(4500);
-        QTest::qWait(600); // one tick of the panel's clock
+        // The panel's clock shows the time at its next tick.
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return reading->progressLabel()->text() == QStringLiteral("01:15 (240 WPM)"); }, 10000));
         label = reading->progressLabel()->text().toStdString();
         picture(reading, "reading");
         QTest::mouseClick(reading->doneButton(), Qt::LeftButton);
