@@ -27,14 +27,30 @@ if(LUM_FUZZ)
     target_compile_options(lum_common_cfg INTERFACE -fsanitize=fuzzer-no-link)
 endif()
 
+# The Qt and GoogleTest headers nearly every file of a target includes, compiled once a target
+# instead of once a file. Headers of our own never go in, so a missing include of ours still
+# fails to compile.
+set(LUM_QT_PRECOMPILED_HEADERS
+    <QAction> <QApplication> <QBoxLayout> <QCheckBox> <QComboBox> <QDialog> <QFont> <QFormLayout>
+    <QGridLayout> <QGroupBox> <QImage> <QLabel> <QLineEdit> <QListWidget> <QMenu> <QObject>
+    <QPainter> <QPushButton> <QRadioButton> <QSignalBlocker> <QString> <QTableWidget> <QTimer>
+    <QWidget>
+    <algorithm> <functional> <memory> <optional> <string> <string_view> <vector>)
+set(LUM_TEST_PRECOMPILED_HEADERS <gtest/gtest.h> <string> <vector>)
+
 # Qt's own headers use old-style casts: keep them out of our warnings.
 function(lum_use_qt target)
     set_target_properties(${target} PROPERTIES AUTOMOC ON AUTOUIC ON AUTORCC ON)
     target_compile_options(${target} PRIVATE -Wno-old-style-cast)
+    if(LUM_PRECOMPILED_HEADERS)
+        target_precompile_headers(${target} PRIVATE ${LUM_QT_PRECOMPILED_HEADERS})
+    endif()
 endfunction()
 
 # lum_add_test(NAME name SOURCES ... LIBRARIES ... [GUI])
 # Model tests link model libraries only; GUI tests run under the offscreen platform.
+# A configuration can leave out the model tests (LUM_MODEL_TESTS) or the GUI tests
+# (LUM_GUI_TESTS): the program is then still there, with its settings, but not built or run.
 function(lum_add_test)
     cmake_parse_arguments(T "GUI" "NAME" "SOURCES;LIBRARIES" ${ARGN})
     add_executable(${T_NAME} ${T_SOURCES})
@@ -42,16 +58,40 @@ function(lum_add_test)
     if(T_GUI)
         lum_use_qt(${T_NAME})
         target_link_libraries(${T_NAME} PRIVATE lum_gui_test_main)
+        set(wanted ${LUM_GUI_TESTS})
     else()
         target_link_libraries(${T_NAME} PRIVATE GTest::gtest_main)
+        set(wanted ${LUM_MODEL_TESTS})
+    endif()
+    if(LUM_PRECOMPILED_HEADERS)
+        target_precompile_headers(${T_NAME} PRIVATE ${LUM_TEST_PRECOMPILED_HEADERS})
+        if(T_GUI)
+            target_precompile_headers(${T_NAME} PRIVATE <QTest>)
+        endif()
+    endif()
+    # Under the sanitizers every test program stops at its first fault, leaks included, however
+    # it is started.
+    if(LUM_SANITIZE)
+        target_sources(${T_NAME} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support/SanitizerDefaults.cpp)
+    endif()
+    if(NOT wanted)
+        set_target_properties(${T_NAME} PROPERTIES EXCLUDE_FROM_ALL TRUE)
+        return()
     endif()
     # A parameterised case is named by its suite's name generator, never by a printout of
     # its parameter (which for a plain struct is its raw bytes, different in every build).
+    # The label lets a run pick the GUI tests or the model tests (ctest -L gui, -L model).
+    if(T_GUI)
+        set(label gui)
+    else()
+        set(label model)
+    endif()
     gtest_discover_tests(${T_NAME}
         NO_PRETTY_VALUES
         DISCOVERY_TIMEOUT 60
         PROPERTIES
             TIMEOUT 300
+            LABELS ${label}
             ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;LANG=C.UTF-8")
 endfunction()
 
@@ -100,4 +140,55 @@ function(lum_model_sources var)
         endif()
     endforeach()
     set(${var} ${result} PARENT_SCOPE)
+endfunction()
+
+# lum_targets_under(var folder [SKIP subfolder...]): every target built by default that the
+# folder and the folders below it define, less those below the SKIPped subfolders.
+function(lum_targets_under var folder)
+    cmake_parse_arguments(U "" "" "SKIP" ${ARGN})
+    set(result "")
+    set(queue "${folder}")
+    while(queue)
+        list(POP_FRONT queue dir)
+        get_directory_property(targets DIRECTORY "${dir}" BUILDSYSTEM_TARGETS)
+        foreach(target ${targets})
+            get_target_property(type ${target} TYPE)
+            get_target_property(excluded ${target} EXCLUDE_FROM_ALL)
+            if(NOT type STREQUAL "INTERFACE_LIBRARY" AND NOT excluded)
+                list(APPEND result ${target})
+            endif()
+        endforeach()
+        get_directory_property(subfolders DIRECTORY "${dir}" SUBDIRECTORIES)
+        foreach(sub ${subfolders})
+            cmake_path(RELATIVE_PATH sub BASE_DIRECTORY "${folder}" OUTPUT_VARIABLE relative)
+            if(NOT relative IN_LIST U_SKIP)
+                list(APPEND queue "${sub}")
+            endif()
+        endforeach()
+    endwhile()
+    set(${var} ${result} PARENT_SCOPE)
+endfunction()
+
+# Two targets for ./test, made once every folder is read:
+# - lum_shipping: what the program's build makes (the link check included), none of the tests
+#   or benchmarks, so that building it first shows that nothing of theirs stands in for a
+#   missing dependency of the program;
+# - lum_tests: every test program this configuration builds (tests/ and whatever folders it
+#   gains) with what they need, and nothing else of the tree.
+function(lum_add_group_targets)
+    lum_targets_under(shipping "${CMAKE_SOURCE_DIR}" SKIP tests bench)
+    add_custom_target(lum_shipping)
+    if(shipping)
+        add_dependencies(lum_shipping ${shipping})
+    endif()
+    if(LUM_BUILD_TESTS)
+        lum_targets_under(tests "${CMAKE_SOURCE_DIR}/tests")
+        add_custom_target(lum_tests)
+        foreach(target ${tests})
+            get_target_property(type ${target} TYPE)
+            if(type STREQUAL "EXECUTABLE")
+                add_dependencies(lum_tests ${target})
+            endif()
+        endforeach()
+    endif()
 endfunction()

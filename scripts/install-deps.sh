@@ -17,6 +17,7 @@ packages=(
     clang-format
     python3-markdown weasyprint  # the help document: Markdown source to PDF
     xdg-utils  # xdg-open: Help hands the guide and the help pages to the desktop's viewer and browser
+    pulseaudio  # ./test plays speech through a sound server of its own with a null sink
 )
 if [ "${1:-}" = "--help-pictures" ]; then
     packages+=(openbox xdotool imagemagick poppler-utils)
