@@ -4,6 +4,7 @@
 #
 # lum_check_model_libraries(), called once every Source/ folder has been added:
 # - always: fails the configure when a model library's link closure reaches Qt;
+# - with LUM_PRECOMPILED_HEADERS: precompiles the standard headers most of its files include;
 # - with LUM_LINK_CHECK: links each model library on its own, whole, into a shared library
 #   <library>_alone with no undefined symbols allowed, and fails the build when that shared
 #   library needs a Qt library. A model library that uses another without linking it, or that
@@ -104,6 +105,7 @@ function(lum_check_model_libraries)
     endif()
     foreach(library ${libraries})
         lum_refuse_qt_link(${library})
+        lum_precompile(${library} ${LUM_MODEL_PRECOMPILED_HEADERS})
         if(LUM_LINK_CHECK)
             lum_add_link_check(${library})
         endif()

@@ -37,14 +37,25 @@ set(LUM_QT_PRECOMPILED_HEADERS
     <QWidget>
     <algorithm> <functional> <memory> <optional> <string> <string_view> <vector>)
 set(LUM_TEST_PRECOMPILED_HEADERS <gtest/gtest.h> <string> <vector>)
+# The standard headers most model files include; a model library precompiles these only.
+set(LUM_MODEL_PRECOMPILED_HEADERS
+    <algorithm> <cstdint> <cstring> <functional> <map> <memory> <optional> <string> <string_view> <vector>)
+
+# lum_precompile(target header...): with LUM_PRECOMPILED_HEADERS, precompiles the headers for
+# the target, unless it has so few sources that compiling them costs more than it saves.
+function(lum_precompile target)
+    get_target_property(sources ${target} SOURCES)
+    list(LENGTH sources count)
+    if(LUM_PRECOMPILED_HEADERS AND count GREATER 3)
+        target_precompile_headers(${target} PRIVATE ${ARGN})
+    endif()
+endfunction()
 
 # Qt's own headers use old-style casts: keep them out of our warnings.
 function(lum_use_qt target)
     set_target_properties(${target} PROPERTIES AUTOMOC ON AUTOUIC ON AUTORCC ON)
     target_compile_options(${target} PRIVATE -Wno-old-style-cast)
-    if(LUM_PRECOMPILED_HEADERS)
-        target_precompile_headers(${target} PRIVATE ${LUM_QT_PRECOMPILED_HEADERS})
-    endif()
+    lum_precompile(${target} ${LUM_QT_PRECOMPILED_HEADERS})
 endfunction()
 
 # lum_add_test(NAME name SOURCES ... LIBRARIES ... [GUI])
@@ -64,11 +75,9 @@ function(lum_add_test)
         target_link_libraries(${T_NAME} PRIVATE GTest::gtest_main)
         set(wanted ${LUM_MODEL_TESTS})
     endif()
-    if(LUM_PRECOMPILED_HEADERS)
-        target_precompile_headers(${T_NAME} PRIVATE ${LUM_TEST_PRECOMPILED_HEADERS})
-        if(T_GUI)
-            target_precompile_headers(${T_NAME} PRIVATE <QTest>)
-        endif()
+    lum_precompile(${T_NAME} ${LUM_TEST_PRECOMPILED_HEADERS})
+    if(T_GUI)
+        lum_precompile(${T_NAME} <QTest>)
     endif()
     # Under the sanitizers every test program stops at its first fault, leaks included, however
     # it is started.

@@ -56,20 +56,19 @@ void closeLeftoverDialogsLater(int milliseconds)
     });
 }
 
+bool readyForKeys(const QWidget* window, int& polls)
+{
+    // The activation is queued when the window shows, so it has come by the second poll.
+    return window->isVisible() && (window->isActiveWindow() || ++polls >= 3);
+}
+
 void whenShown(QWidget* widget, std::function<void()> step)
 {
     // The poll goes with the widget, so a step whose widget never showed does not outlive it.
     auto* poll = new QTimer(widget);
     auto inactivePolls = std::make_shared<int>(0);
     QObject::connect(poll, &QTimer::timeout, widget, [poll, widget, step, inactivePolls] {
-        if (!widget->isVisible())
-            return;
-        // A window is shown once it is also the active window: before the platform's
-        // activation arrives it has no keyboard focus, so a step that types, tabs or sets the
-        // focus would see no focus change and no editing end. The activation is queued when
-        // the window shows, so it has come by the second poll; a window that gets none by then
-        // (a tool window, a window shown without activation) is taken as it is.
-        if (widget->isWindow() && !widget->isActiveWindow() && ++*inactivePolls < 3)
+        if (!widget->isVisible() || (widget->isWindow() && !readyForKeys(widget, *inactivePolls)))
             return;
         poll->stop();
         poll->deleteLater();

@@ -15,6 +15,13 @@ namespace lumtest {
 /// started yet; nothing runs when the widget goes first.
 void whenShown(QWidget* widget, std::function<void()> step);
 
+/// True once a shown window can take the keyboard, checked at each poll of a test that waits
+/// for it: it is the active window, or it has stayed inactive for two more polls (a window
+/// shown without activation). Before the platform's activation arrives a window has no focus,
+/// so a step that types, tabs or sets the focus would see no focus change and no editing end.
+/// polls counts the checks made; start it at 0.
+bool readyForKeys(const QWidget* window, int& polls);
+
 /// The object the running test's timers hang on. It goes at the end of every test (the GUI
 /// tests' main() sees to it), so that nothing a test set going fires inside the next one.
 QObject* testScope();

@@ -2,6 +2,8 @@
 
 // For GUI tests only (Qt Widgets): driving nested modal runs from outside.
 
+#include "support/GuiSteps.h"
+
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
@@ -12,7 +14,8 @@
 
 namespace lumtest {
 
-/// Runs each step once the modal dialog of its class is up, in order, so that nested modal
+/// Runs each step once the modal dialog of its class is up and can take the keyboard
+/// (readyForKeys), in order, so that nested modal
 /// runs can be driven from outside. A step that never finds its dialog leaves the script
 /// unfinished, which the test checks; the polling ends with the script, so an unfinished one
 /// never acts on a later test's dialogs.
@@ -39,8 +42,14 @@ private:
         if (finished())
             return;
         QWidget* modal = QApplication::activeModalWidget();
-        if (modal && modal->isVisible() && mSteps[mNext](modal))
+        if (modal != mWaitedFor) {
+            mWaitedFor = modal;
+            mInactivePolls = 0;
+        }
+        if (modal && readyForKeys(modal, mInactivePolls) && mSteps[mNext](modal)) {
             ++mNext;
+            mWaitedFor = nullptr;
+        }
         if (!finished() && ++mPolls < 500)
             QTimer::singleShot(10, &mScope, [this] { poll(); });
     }
@@ -48,6 +57,8 @@ private:
     std::vector<std::function<bool(QWidget*)>> mSteps;
     std::size_t mNext = 0;
     int mPolls = 0;
+    QWidget* mWaitedFor = nullptr;
+    int mInactivePolls = 0;
     QObject mScope; // the pending poll goes with it
 };
 

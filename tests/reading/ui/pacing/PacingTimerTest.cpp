@@ -10,11 +10,13 @@
 #include "reading/settings/OptionsSource.h"
 #include "reading/speech/SpeechPreferences.h"
 
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -89,20 +91,26 @@ TEST(PacingTimer, PlaysATextOnTheEventLoopAtItsSpeedWakingOncePerChunk)
     guard.setSingleShot(true);
     QObject::connect(&guard, &QTimer::timeout, &loop, &QEventLoop::quit);
     QTimer watch;
+    // The longest the loop went unserved between two of the watch's ticks: how long a loaded
+    // machine held the whole process back.
+    QElapsedTimer sinceWatch;
+    qint64 longestHold = 0;
     QObject::connect(&watch, &QTimer::timeout, &loop, [&] {
+        longestHold = std::max(longestHold, sinceWatch.restart());
         if (!engine.timerOn())
             loop.quit();
     });
     guard.start(5000);
     watch.start(10);
+    sinceWatch.start();
     engine.receiveStartPlaying();
     loop.exec();
 
     ASSERT_FALSE(engine.timerOn());
     EXPECT_EQ(sums.words, 20);
-    // Never early, and a loaded machine may make it a little late, never by chunks.
+    // Never early, and late by no more than the machine held the process back, never by chunks.
     EXPECT_GE(sums.milliseconds, 400);
-    EXPECT_LT(sums.milliseconds, 480);
+    EXPECT_LT(sums.milliseconds, 480 + longestHold) << "held back for " << longestHold << " ms at most";
     // A 0.5 ms poll would wake 800 times in that time.
     EXPECT_LT(timer.wakeUps(), 60);
 }
