@@ -4,6 +4,8 @@
 # (default 60), at most four at once, starting from its seeds in tests/fuzz/corpus/<name>/.
 # New inputs go to build/fuzz/corpus/<name>/, findings to build/fuzz/findings/. Prints the
 # executions of each target; fails when any target found a crash or a broken property.
+# The property list targets (property_list and the stores) take the dictionary in
+# tests/fuzz/dictionaries/plist.dict, so that mutations keep to the elements and keys they read.
 # Usage: scripts/fuzz.sh [seconds] [name...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -60,8 +62,12 @@ run_one() {
         return 1
     fi
     mkdir -p "$build/corpus/$name"
+    local options=()
+    case "$name" in
+        property_list | *_store) options+=(-dict=tests/fuzz/dictionaries/plist.dict) ;;
+    esac
     local rc=0
-    "$program" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
+    "$program" "${options[@]+"${options[@]}"}" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
         -artifact_prefix="$build/findings/$name-" "$build/corpus/$name" "tests/fuzz/corpus/$name" >"$log" 2>&1 || rc=$?
     echo "$rc" >"$build/logs/$name.status"
 }
