@@ -196,8 +196,9 @@ TEST_F(ResultsViewsTest, AResultIsReadWithoutScrollingSideways)
     report.resize(640, 460); // the smallest window the program keeps
     report.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&report));
-    QTest::qWait(20);
     QTextEdit& view = *report.textView();
+    // The box lays its text out for the width it is shown at.
+    QTRY_COMPARE(qRound(view.document()->pageSize().width()), view.viewport()->width());
     EXPECT_EQ(view.horizontalScrollBar()->maximum(), 0);
     const QTextDocument& document = *view.document();
     ASSERT_EQ(document.blockCount(), 4);
