@@ -28,12 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const auto& [name, bytes] : first)
         lumfuzz::check(
             name.back() == '/' || CoursePackageUnpacker::isCourseEntryName(name), "only course entries are unpacked");
-    if (first.empty())
-        return 0;
-    std::string problem;
-    const auto again = buildCoursePackage(lumfuzz::entriesOf(first), &problem);
-    if (!again)
-        return 0;
-    lumfuzz::check(unpacked(*again) == first, "unpacked course files packed again unpack the same");
+    lumfuzz::checkPackedAgainUnpacksTheSame(
+        first, buildCoursePackage, unpacked, "unpacked course files packed again unpack the same");
     return 0;
 }

@@ -25,12 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const lumfuzz::Files first = unpacked(lumfuzz::bytesOf(data, size));
     lumfuzz::check(lumfuzz::filesUnder(lumfuzz::dataFolder().dataFolder() + "Tests").empty(),
         "an e-book package writes nowhere else");
-    if (first.empty())
-        return 0;
-    std::string problem;
-    const auto again = buildEBookPackage(lumfuzz::entriesOf(first), &problem);
-    if (!again)
-        return 0;
-    lumfuzz::check(unpacked(*again) == first, "unpacked books packed again unpack the same");
+    lumfuzz::checkPackedAgainUnpacksTheSame(
+        first, buildEBookPackage, unpacked, "unpacked books packed again unpack the same");
     return 0;
 }

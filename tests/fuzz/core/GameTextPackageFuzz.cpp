@@ -26,12 +26,7 @@ lumfuzz::Files unpacked(const std::string& package)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const lumfuzz::Files first = unpacked(lumfuzz::bytesOf(data, size));
-    if (first.empty())
-        return 0;
-    std::string problem;
-    const auto again = buildGameTextPackage(lumfuzz::entriesOf(first), &problem);
-    if (!again)
-        return 0;
-    lumfuzz::check(unpacked(*again) == first, "unpacked texts packed again unpack the same");
+    lumfuzz::checkPackedAgainUnpacksTheSame(
+        first, buildGameTextPackage, unpacked, "unpacked texts packed again unpack the same");
     return 0;
 }

@@ -26,12 +26,7 @@ lumfuzz::Files unpacked(const std::string& package)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const lumfuzz::Files first = unpacked(lumfuzz::bytesOf(data, size));
-    if (first.empty())
-        return 0;
-    std::string problem;
-    const auto again = buildTestSetPackage(lumfuzz::entriesOf(first), &problem);
-    if (!again)
-        return 0; // names or lines the writer refuses; nothing to compare
-    lumfuzz::check(unpacked(*again) == first, "unpacked files packed again unpack the same");
+    lumfuzz::checkPackedAgainUnpacksTheSame(
+        first, buildTestSetPackage, unpacked, "unpacked files packed again unpack the same");
     return 0;
 }

@@ -61,4 +61,16 @@ void placePackage(const std::string& name, const std::string& bytes)
     check(platform::fs::writeFileAtomically(dataFolder().resources() + name, bytes) == 0, "the package is placed");
 }
 
+void checkPackedAgainUnpacksTheSame(const Files& first, PackageWriterFunction write,
+    const std::function<Files(const std::string&)>& unpack, const char* property)
+{
+    if (first.empty())
+        return;
+    std::string problem;
+    const std::optional<std::string> again = write(entriesOf(first), &problem);
+    if (!again)
+        return;
+    check(unpack(*again) == first, property);
+}
+
 } // namespace lumfuzz

@@ -2,6 +2,7 @@
 
 #include "core/packages/PackageWriter.h"
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -25,5 +26,12 @@ std::vector<PackageEntry> entriesOf(const Files& files);
 
 /// Puts a package into the resource folder under the given name.
 void placePackage(const std::string& name, const std::string& bytes);
+
+/// The property every package target ends with: the files an unpack gave, packed again by the
+/// package's writer, unpack to the same files. Nothing is compared when the unpack gave nothing
+/// or the writer refuses the files (names or lines it does not take).
+using PackageWriterFunction = std::optional<std::string> (*)(const std::vector<PackageEntry>&, std::string*);
+void checkPackedAgainUnpacksTheSame(const Files& first, PackageWriterFunction write,
+    const std::function<Files(const std::string&)>& unpack, const char* property);
 
 } // namespace lumfuzz
