@@ -40,8 +40,8 @@ template<std::size_t N> void putName(char (&field)[N], const std::string& utf8)
     std::memcpy(field, bytes.data(), std::min(bytes.size(), N - 1));
 }
 
-// A text of each game in its own form: words in lines of four and of five, sets of four and
-// of six in double quotes, and words to find.
+} // namespace
+
 std::string gameText(int game)
 {
     switch (game) {
@@ -58,8 +58,6 @@ std::string gameText(int game)
         return "café müsli año señor niño crème brûlée Zoë Núñez\n";
     }
 }
-
-} // namespace
 
 std::vector<std::string> shownNames()
 {
@@ -80,8 +78,9 @@ void makeContent(const TempDataFolder& data)
     ASSERT_TRUE(admin.setTheUser(adminName));
     {
         Classes classes;
-        if (!classes.isDuplicateClass(kClass))
+        if (!classes.isDuplicateClass(kClass)) {
             ASSERT_TRUE(classes.addClass(kClass));
+        }
         ASSERT_TRUE(classes.addUser(kUser, kClass));
         ASSERT_TRUE(classes.writeClassDB());
     }

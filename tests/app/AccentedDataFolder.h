@@ -42,6 +42,10 @@ inline constexpr char kBook[] = "Cuentos de Müller — °";
 inline constexpr char kUtf8Text[] = "Zoë leyó ½ página — “¡olé!” 読\n";
 inline constexpr char kBookTopic[] = "Fábulas “é”";
 
+/// The game text kGameText of each game (1 to 5) as typed: words in lines of four and of
+/// five, sets of four and of six in double quotes, and words to find.
+std::string gameText(int game);
+
 /// The names above that some window lists or shows before anything in it is chosen.
 std::vector<std::string> shownNames();
 
