@@ -122,7 +122,8 @@ TEST_F(AccentedStoresTest, EveryKindOfSetKeepsItsAccentedNamesThroughExchangeDup
                 std::string name;
                 const auto story = list.getFileCount(0, name, false, true, true);
                 const auto quiz = list.getFileCount(0, name, true, true, true);
-                return shown(story.value_or("")) + shown(quiz.value_or(""));
+                return shown(story.value_or(platform::MacRomanText()).bytes())
+                    + shown(quiz.value_or(platform::MacRomanText()).bytes());
             },
             accented::kQuestion, TestFiles::exportTestSet, TestFiles::importTestSet, TestFiles::duplicateTestSet,
             TestFiles::removeTestSet},

@@ -265,10 +265,10 @@ TEST_F(KillDuringSaves, AStartAfterKillsInEverySaveLeavesNoTemporaryAndNoHalfFil
         EXPECT_GE(text->size(), 400u * 5 - 1);
         EXPECT_EQ(text->find_first_not_of("word "), std::string::npos);
     }
-    const std::optional<std::string> story
+    const std::optional<platform::MacRomanText> story
         = TestFiles::getStoryFileFromURL(DataFolder::externalPath() + "Tests/Kill Tests/Story.sty", false, false);
     ASSERT_TRUE(story.has_value());
-    EXPECT_TRUE(story->starts_with("A story told "));
+    EXPECT_TRUE(story->bytes().starts_with("A story told "));
     EXPECT_EQ(fs::list(DataFolder::externalPath() + "DrillText/Imported")->size(), 3u);
     EXPECT_TRUE(LumAdmin::doesPasswordExistForUser(kUser));
     EXPECT_TRUE(mData.seams().alerts().shown().empty())

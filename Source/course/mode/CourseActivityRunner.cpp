@@ -239,8 +239,7 @@ ActivityResult CourseActivityRunner::doDetermineBRS(const DETERMINE_BRS_Activity
     if (pick.kind != StoryPick::Kind::Picked)
         return ActivityResult::NotRun;
     // A story that cannot be read counts as a cancelled test.
-    const bool canceled
-        = !pick.text || mPanels.runSelfPacedTest(platform::MacRomanText(*pick.text), *setName, pick.storyName);
+    const bool canceled = !pick.text || mPanels.runSelfPacedTest(*pick.text, *setName, pick.storyName);
     if (!canceled && admin.lastScoreValid())
         return ActivityResult::Done;
     if (admin.getCurrentBRS() != 0)
@@ -259,9 +258,8 @@ ActivityResult CourseActivityRunner::doSelfPaced(const SELF_PACED_TEST_Activity&
         return ActivityResult::OutOfTests;
     if (!pick.text)
         return ActivityResult::Canceled;
-    return mPanels.runSelfPacedTest(platform::MacRomanText(*pick.text), *setName, pick.storyName)
-        ? ActivityResult::Canceled
-        : ActivityResult::Done;
+    return mPanels.runSelfPacedTest(*pick.text, *setName, pick.storyName) ? ActivityResult::Canceled
+                                                                          : ActivityResult::Done;
 }
 
 ActivityOutcome CourseActivityRunner::doWarmupDrill(const WARM_UP_DRILL_Activity& activity)

@@ -2,6 +2,7 @@
 
 #include "course/files/Activity.h"
 #include "course/mode/CourseActivities.h"
+#include "platform/text/MacRomanText.h"
 
 #include <optional>
 #include <string>
@@ -60,7 +61,7 @@ private:
     struct StoryPick {
         enum class Kind { NoStories, Picked } kind = Kind::NoStories;
         std::string storyName;
-        std::optional<std::string> text; // nothing when the story could not be read
+        std::optional<platform::MacRomanText> text; // nothing when the story could not be read
     };
     /// The listed name of the test set, matched ignoring case; nothing when there is none.
     static std::optional<std::string> findTestSet(const std::string& testSet);

@@ -126,13 +126,14 @@ bool FileMenuPresenter::loadMaterialFromFileName(const std::string& path, TextOf
     std::optional<std::string> text;
     TextEncoding encoding = TextEncoding::MacRoman;
     if (isStory) {
-        text = mReadStory ? mReadStory(path) : std::nullopt;
-        if (!text) {
+        std::optional<platform::MacRomanText> story = mReadStory ? mReadStory(path) : std::nullopt;
+        if (!story) {
             LumAlert::message(
                 formatWithStrings(LumAlert::errorText(ErrorKeys::kStoryNotReadable), {storyName(path)}), 0, 1);
             return false;
         }
-        encoding = platform::isValidUtf8(*text) ? TextEncoding::Utf8 : TextEncoding::MacRoman;
+        // A story is Mac Roman even where its bytes would also read as UTF-8.
+        text = story->bytes();
     } else {
         // The reader tells the user why a text file could not be read.
         text = LumFile::readBufferFromFileCF(path, isPDF, &encoding);

@@ -2,6 +2,7 @@
 
 #include "core/files/TextEncoding.h"
 #include "core/files/TextFileKind.h"
+#include "platform/text/MacRomanText.h"
 #include "reading/text/TextData.h"
 
 #include <cstdint>
@@ -21,9 +22,9 @@ class TextLoadProgress;
 /// Files chosen by the user are noted among the recent documents once they have loaded.
 class FileMenuPresenter final {
 public:
-    /// Reads a comprehension test story (marker removed, unscrambled, cleaned as a story);
-    /// nothing when it cannot be read.
-    using StoryReader = std::function<std::optional<std::string>(const std::string& path)>;
+    /// Reads a comprehension test story (marker removed, unscrambled, cleaned as a story) as
+    /// the Mac Roman its file holds; nothing when it cannot be read.
+    using StoryReader = std::function<std::optional<platform::MacRomanText>(const std::string& path)>;
 
     /// The fallback text when nothing else can be loaded at start-up.
     static constexpr const char* kFallbackText = "This is a test and only a test";

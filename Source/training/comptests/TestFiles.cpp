@@ -74,7 +74,8 @@ std::optional<std::string> TestFiles::getURLRefFromSet(
     return path;
 }
 
-std::optional<std::string> TestFiles::getStoryFileFromURL(const std::string& path, bool fromEditor, bool keepFormat)
+std::optional<platform::MacRomanText> TestFiles::getStoryFileFromURL(
+    const std::string& path, bool fromEditor, bool keepFormat)
 {
     if (!readableTextFile(path))
         return std::nullopt;
@@ -83,15 +84,12 @@ std::optional<std::string> TestFiles::getStoryFileFromURL(const std::string& pat
         return std::nullopt;
     stripMarkerAndUnscramble(*text);
     LumFile::cleanTest(*text, fromEditor, keepFormat);
-    return text;
+    return platform::MacRomanText(std::move(*text));
 }
 
 std::optional<platform::MacRomanText> TestFiles::getQuizFileFromURL(const std::string& path)
 {
-    std::optional<std::string> quiz = getStoryFileFromURL(path, false, true);
-    if (!quiz)
-        return std::nullopt;
-    return platform::MacRomanText(std::move(*quiz));
+    return getStoryFileFromURL(path, false, true);
 }
 
 std::int32_t TestFiles::saveFile(const std::string& text, const std::string& path)

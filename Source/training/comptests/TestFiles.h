@@ -35,8 +35,10 @@ public:
         const std::string& setName, const std::string& testName, const std::string& ext);
 
     /// Reads a story or quiz file: drops the marker and unscrambles (when the file has one),
-    /// cleans with the two switches, and answers the text; nothing when the file cannot be read.
-    static std::optional<std::string> getStoryFileFromURL(const std::string& path, bool fromEditor, bool keepFormat);
+    /// cleans with the two switches, and answers the text, Mac Roman as every story and quiz is
+    /// stored; nothing when the file cannot be read.
+    static std::optional<platform::MacRomanText> getStoryFileFromURL(
+        const std::string& path, bool fromEditor, bool keepFormat);
     /// A quiz as the quiz and the self-paced test read it: lines kept, at-sign marks removed.
     static std::optional<platform::MacRomanText> getQuizFileFromURL(const std::string& path);
 

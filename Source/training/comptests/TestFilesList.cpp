@@ -31,7 +31,7 @@ void TestFilesList::generateList()
             deleteItemAtIndex(i);
 }
 
-std::optional<std::string> TestFilesList::getFileCount(
+std::optional<platform::MacRomanText> TestFilesList::getFileCount(
     int index, std::string& testName, bool isTest, bool fromEditor, bool keepFormat) const
 {
     testName.clear();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/lists/LumCat.h"
+#include "platform/text/MacRomanText.h"
 
 #include <optional>
 #include <string>
@@ -18,7 +19,7 @@ public:
     /// Reads the quiz (isTest) or the story of the entry at index with the cleaning switches
     /// of TestFiles::getStoryFileFromURL, and names the test in testName; nothing (and an
     /// empty name) for an index outside the list or a file that cannot be read.
-    std::optional<std::string> getFileCount(
+    std::optional<platform::MacRomanText> getFileCount(
         int index, std::string& testName, bool isTest, bool fromEditor, bool keepFormat) const;
 
 private:

@@ -185,16 +185,16 @@ void CompTestEditorPresenter::OpenButton()
 bool CompTestEditorPresenter::openTest(const CompTestChoice& choice)
 {
     const std::string testName = EditorText::nameOfFile(choice.storyPath, TestFiles::kStoryExtension);
-    const std::optional<std::string> story = TestFiles::getStoryFileFromURL(choice.storyPath, true, true);
+    const std::optional<platform::MacRomanText> story = TestFiles::getStoryFileFromURL(choice.storyPath, true, true);
     if (!story) {
         EditorDocument::tell(ErrorKeys::kStoryNotReadable, {testName});
         return false;
     }
     // The quiz is read as the editor wrote it: at-sign marks stay, so a save gives it back.
-    std::optional<std::string> quiz;
+    std::optional<platform::MacRomanText> quiz;
     if (const auto quizPath = TestFiles::getURLRefFromSet(choice.setName, testName, TestFiles::kQuizExtension))
         quiz = TestFiles::getStoryFileFromURL(*quizPath, true, true);
-    QuizText::ReadResult read = QuizText::read(quiz.value_or(std::string()));
+    QuizText::ReadResult read = QuizText::read(quiz.value_or(platform::MacRomanText()).bytes());
     switch (read.fault) {
     case QuizText::Fault::TooManyChoices:
         EditorDocument::tell(ErrorKeys::kQuizTooManyChoices, {std::to_string(read.question + 1), testName});
@@ -209,7 +209,7 @@ bool CompTestEditorPresenter::openTest(const CompTestChoice& choice)
     case QuizText::Fault::None:
         break;
     }
-    initializeBuf(EditorText::viewText(platform::MacRomanText(*story)), choice.setName, testName);
+    initializeBuf(EditorText::viewText(*story), choice.setName, testName);
     m_aQuestions = std::move(read.questions);
     goTo(0, 0);
     return true;

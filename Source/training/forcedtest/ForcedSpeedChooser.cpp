@@ -91,12 +91,12 @@ void ForcedSpeedChooser::chooseStory(int storyRow)
 {
     const int set = mStories.selectedSet();
     const std::string name = mStories.storyName(storyRow);
-    std::optional<std::string> story;
+    std::optional<platform::MacRomanText> story;
     if (set >= 0 && !name.empty())
         story = TestFiles::getStoryFileFromURL(
             TestFiles::filePath(mStories.setNames()[static_cast<std::size_t>(set)], name, TestFiles::kStoryExtension),
             false, false); // read as the run reads it
-    mRows.setPace(story ? TextPace::of(*story) : TextPace());
+    mRows.setPace(story ? TextPace::of(story->bytes()) : TextPace());
 }
 
 bool ForcedSpeedChooser::loadOptionsByIndex(int index)

@@ -24,14 +24,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     lumfuzz::check(forEditor.has_value(), "a story file reads");
     const auto forTest = TestFiles::getStoryFileFromURL(path, false, false);
     const auto kept = TestFiles::getStoryFileFromURL(path, false, true);
-    lumfuzz::check(
-        TestFiles::saveStoryFile(platform::MacRomanText(*forEditor), name, set) == 0, "the editor saves the story");
+    lumfuzz::check(TestFiles::saveStoryFile(*forEditor, name, set) == 0, "the editor saves the story");
     const auto again = TestFiles::getStoryFileFromURL(path, true, false);
     lumfuzz::check(again.has_value(), "a saved story reads");
-    lumfuzz::checkSameBytes(*again, *forEditor, "the editor's story reads back as saved");
-    lumfuzz::checkSameBytes(
-        *TestFiles::getStoryFileFromURL(path, false, false), *forTest, "the saved story reads for a test as before");
-    lumfuzz::checkSameBytes(
-        *TestFiles::getStoryFileFromURL(path, false, true), *kept, "the saved story reads for a quiz as before");
+    lumfuzz::checkSameBytes(again->bytes(), forEditor->bytes(), "the editor's story reads back as saved");
+    lumfuzz::checkSameBytes(TestFiles::getStoryFileFromURL(path, false, false)->bytes(), forTest->bytes(),
+        "the saved story reads for a test as before");
+    lumfuzz::checkSameBytes(TestFiles::getStoryFileFromURL(path, false, true)->bytes(), kept->bytes(),
+        "the saved story reads for a quiz as before");
     return 0;
 }

@@ -128,7 +128,7 @@ protected:
     lumtest::RecordingStoreReporter mReporter;
     RecentDocuments mRecent {[this] { return mDir.path() + "/Users/ann/"; }, mReporter};
     FakeWindow mWindow;
-    std::optional<std::string> mStoryText = std::string("A story @told in one paragraph.");
+    std::optional<platform::MacRomanText> mStoryText = platform::MacRomanText("A story @told in one paragraph.");
     std::vector<std::string> mStoriesRead;
     FileMenuPresenter mMenu {mWindow, mRecent, [this](const std::string& p) {
                                  mStoriesRead.push_back(p);
@@ -155,17 +155,22 @@ TEST_F(FileMenuLoading, ATextFileIsCleanedCountedAndHandedOnInItsEncoding)
     EXPECT_TRUE(mSeams.alerts().shown().empty());
 }
 
-TEST_F(FileMenuLoading, AStoryIsReadByTheStoryReaderAndPassesItsEncodingOn)
+TEST_F(FileMenuLoading, AStoryIsReadByTheStoryReaderAsTheMacRomanItsFileHolds)
 {
     const std::string story = write("Tale.STY", "scrambled bytes");
     ASSERT_TRUE(mMenu.loadDocument(story, 0, false));
     EXPECT_EQ(mStoriesRead, (std::vector<std::string> {story}));
     EXPECT_EQ(mWindow.bytes, "A story told in one paragraph.");
-    EXPECT_EQ(mWindow.encoding, TextEncoding::Utf8);
-    mStoryText = std::string("R\x8Esum\x8E");
-    ASSERT_TRUE(mMenu.loadStory(story));
     EXPECT_EQ(mWindow.encoding, TextEncoding::MacRoman);
-    EXPECT_EQ(mWindow.label, "File: Tale.STY (1 Words)");
+    // "R\u00E9sum\u00E9", and "\u2014\u00C9tais": a dash and a capital whose Mac Roman bytes
+    // also read as UTF-8 (a Cyrillic letter), so that only the story's own encoding shows them.
+    for (const char* bytes : {"R\x8Esum\x8E", "\xD1\x83tais"}) {
+        mStoryText = platform::MacRomanText(bytes);
+        ASSERT_TRUE(mMenu.loadStory(story)) << bytes;
+        EXPECT_EQ(mWindow.bytes, bytes);
+        EXPECT_EQ(mWindow.encoding, TextEncoding::MacRoman) << bytes;
+        EXPECT_EQ(mWindow.label, "File: Tale.STY (1 Words)");
+    }
 }
 
 TEST_F(FileMenuLoading, AFailedLoadChangesNothingAndSaysSoOnce)

@@ -67,7 +67,7 @@ TEST_F(TestStoreTest, ReadsStoredStoriesThroughTheCleaner)
         const std::string path = put("Set/story.sty", c.stored);
         auto text = TestFiles::getStoryFileFromURL(path, c.editor, c.keep);
         ASSERT_TRUE(text);
-        EXPECT_EQ(*text, c.expected);
+        EXPECT_EQ(text->bytes(), c.expected);
         EXPECT_EQ(text->c_str()[text->size()], '\0');
     }
     EXPECT_FALSE(TestFiles::getStoryFileFromURL(mData.dataFolder() + "Tests/Set/none.sty", false, false));
@@ -100,7 +100,7 @@ TEST_F(TestStoreTest, AStorysQuizIsFoundWhateverItsCaseAndWrittenAndRemovedUnder
     TestFilesList list("Caf\xC3\xA9");
     ASSERT_EQ(list.count(), 1);
     std::string name;
-    EXPECT_EQ(list.getFileCount(0, name, true, false, true), std::optional<std::string>("1. Q?\r A. One"));
+    EXPECT_EQ(list.getFileCount(0, name, true, false, true), platform::MacRomanText("1. Q?\r A. One"));
     EXPECT_EQ(name, "Apple");
 
     ASSERT_EQ(TestFiles::saveQuizFile(platform::MacRomanText("1. New?\r"), "Apple", "Caf\xC3\xA9"), 0);
@@ -128,7 +128,8 @@ TEST_F(TestStoreTest, StoriesKeepEveryByteValue)
     // Through the reader the text comes back as its cleaning leaves it.
     std::string cleaned = every;
     LumFile::cleanTest(cleaned, true, true);
-    EXPECT_EQ(TestFiles::getStoryFileFromURL(mData.dataFolder() + "Tests/Set/All.sty", true, true), cleaned);
+    EXPECT_EQ(TestFiles::getStoryFileFromURL(mData.dataFolder() + "Tests/Set/All.sty", true, true),
+        platform::MacRomanText(cleaned));
 }
 
 TEST_F(TestStoreTest, AMarkerOnlyFileIsEmptyAndShortOrUnmarkedFilesArePlain)
@@ -142,7 +143,9 @@ TEST_F(TestStoreTest, AMarkerOnlyFileIsEmptyAndShortOrUnmarkedFilesArePlain)
         {"11223344556677889901 plain", "11223344556677889901 plain"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(TestFiles::getStoryFileFromURL(put("Set/s.sty", c.stored), true, true), c.expected) << c.stored;
+        EXPECT_EQ(
+            TestFiles::getStoryFileFromURL(put("Set/s.sty", c.stored), true, true), platform::MacRomanText(c.expected))
+            << c.stored;
 }
 
 TEST_F(TestStoreTest, SavingReplacesTheWholeFileAndReadsBackThroughTheList)
@@ -155,9 +158,9 @@ TEST_F(TestStoreTest, SavingReplacesTheWholeFileAndReadsBackThroughTheList)
     const TestFilesList list("Set");
     ASSERT_EQ(list.count(), 1);
     std::string name;
-    EXPECT_EQ(list.getFileCount(0, name, false, true, true), "Short.");
+    EXPECT_EQ(list.getFileCount(0, name, false, true, true), platform::MacRomanText("Short."));
     EXPECT_EQ(name, "T");
-    EXPECT_EQ(list.getFileCount(0, name, true, false, true), "1. Q");
+    EXPECT_EQ(list.getFileCount(0, name, true, false, true), platform::MacRomanText("1. Q"));
     EXPECT_FALSE(list.getFileCount(1, name, true, false, true));
     EXPECT_EQ(name, "");
     EXPECT_EQ(TestFiles::getQuizFileFromURL(*TestFiles::getURLRefFromSet("Set", "T", ".tst")),

@@ -146,11 +146,11 @@ TEST(TextPaceTest, ABuiltInStoryRunAtTheAnnouncedSpeedMeasuresTheWordsPerMinuteA
         stdfs::path(data.dataFolder()) / "CustomOptions3", stdfs::copy_options::recursive);
 
     // Read as the forced-speed test reads it for its run.
-    const std::optional<std::string> story = TestFiles::getStoryFileFromURL(
+    const std::optional<platform::MacRomanText> story = TestFiles::getStoryFileFromURL(
         TestFiles::filePath("# 1 - General", "Level 01 - A Red Fox in the Snow", TestFiles::kStoryExtension), false,
         false);
     ASSERT_TRUE(story);
-    const TextPace pace = TextPace::of(*story);
+    const TextPace pace = TextPace::of(story->bytes());
     ASSERT_TRUE(pace.known());
 
     // 1.5 times a base reading speed of 392 in characters per minute.
@@ -178,7 +178,7 @@ TEST(TextPaceTest, ABuiltInStoryRunAtTheAnnouncedSpeedMeasuresTheWordsPerMinuteA
             {0, 0, static_cast<float>(rec.windowWidth - 40), static_cast<float>(rec.windowHeight - 120)});
         MainViewModel model(measurer, nullptr);
         model.setOptions(rec);
-        model.initData(*story, TextEncoding::MacRoman);
+        model.initData(story->bytes(), TextEncoding::MacRoman);
         EngineRunView view(model);
         platform::FakeClock clock;
         TimedScreenTest runner(view, clock);

@@ -68,8 +68,8 @@ void ForcedSpeedTestCommand::runTest()
     if (!choice)
         return;
     // Normalised for the paced display: no editor format kept.
-    const std::optional<std::string> story = TestFiles::getStoryFileFromURL(choice->storyPath, false, false);
-    if (!story || LumFile::getWordCount(*story) == 0) {
+    const std::optional<platform::MacRomanText> story = TestFiles::getStoryFileFromURL(choice->storyPath, false, false);
+    if (!story || LumFile::getWordCount(story->bytes()) == 0) {
         // Say so rather than end without a word: the user chose this story.
         LumAlert::message(
             formatWithStrings(LumAlert::errorText(ErrorKeys::kStoryNotReadable), {choice->storyName}), 0, 0);
@@ -84,7 +84,7 @@ void ForcedSpeedTestCommand::runTest()
 
     TimedScreenTestPanel* screen = mTimedScreenTestPanel;
     screen->initialize();
-    screen->setText(platform::MacRomanText(*story));
+    screen->setText(*story);
     screen->setStory(choice->storyName, false);
     screen->setTestOptions(rec);
     screen->setBanner(true);

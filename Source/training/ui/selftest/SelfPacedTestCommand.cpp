@@ -46,9 +46,10 @@ void SelfPacedTestCommand::selfPacedTest()
     mPreTestSelfTestPanel->hide();
     if (mPreTestSelfTestPanel->result() && mPreTestSelfTestPanel->choice()) {
         const SelfTestChoice choice = *mPreTestSelfTestPanel->choice();
-        const std::optional<std::string> story = TestFiles::getStoryFileFromURL(choice.storyPath, false, true);
+        const std::optional<platform::MacRomanText> story
+            = TestFiles::getStoryFileFromURL(choice.storyPath, false, true);
         if (story && !story->empty()) {
-            mTimedReadTestPanel->initializeBuf(platform::MacRomanText(*story), choice.setName, choice.storyName);
+            mTimedReadTestPanel->initializeBuf(*story, choice.setName, choice.storyName);
             mTimedReadTestPanel->runModal();
         } else {
             // Say so rather than end without a word: the user chose this story.
