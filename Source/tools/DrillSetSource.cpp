@@ -160,7 +160,8 @@ DrillSetSource DrillSetSource::parse(const std::string& utf8Source)
         out.problems.push_back("the set has no drill");
     for (const DrillEntry& drill : out.drills)
         if (drill.sessions.empty())
-            out.problems.push_back(std::string(drill.header.name) + ": the drill has no session");
+            out.problems.push_back(platform::macRomanToUtf8(platform::MacRomanText::fromField(drill.header.name))
+                + ": the drill has no session");
     return out;
 }
 

@@ -193,7 +193,8 @@ OptionSetSource OptionSetSource::parse(const std::string& utf8Source)
     for (const OptionFileRec& option : out.options) {
         const OptRec& o = option.options;
         if (o.lowSpeed >= o.highSpeed || o.speed < o.lowSpeed || o.speed > o.highSpeed)
-            out.problems.push_back(std::string(option.name) + ": the speed must lie within lowSpeed and highSpeed");
+            out.problems.push_back(platform::macRomanToUtf8(platform::MacRomanText::fromField(option.name))
+                + ": the speed must lie within lowSpeed and highSpeed");
     }
     if (out.options.empty())
         out.problems.push_back("the set has no option");

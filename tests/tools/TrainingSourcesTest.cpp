@@ -83,6 +83,8 @@ TEST(OptionSetSource, ReportsEveryLineItCannotUse)
                 "line 1: \"This name is far too long to be kept in the sixty-three bytes of a set file\" cannot be an "
                 "option name (1 to 63 Mac Roman characters)"},
             {"[A]\nspeed = 5000\n", "A: the speed must lie within lowSpeed and highSpeed"},
+            {"[R\u00E1pido \u2014 \u00FC]\nspeed = 5000\n",
+                "R\u00E1pido \u2014 \u00FC: the speed must lie within lowSpeed and highSpeed"},
             {"# only a comment\n", "the set has no option"},
         },
         OptionSetSource::parse);
@@ -171,6 +173,7 @@ TEST(DrillSetSource, ReportsEveryLineItCannotUse)
             {"textSet = # T\n", "line 1: \"textSet\" is not optionSet or session"},
             {"[D]\n[D]\nsession = x\n", "line 2: \"D\" is named twice"},
             {"[D]\n", "D: the drill has no session"},
+            {"[Ma\u00F1ana \u201Cuno\u201D]\n", "Ma\u00F1ana \u201Cuno\u201D: the drill has no session"},
             {"", "the set has no drill"},
         },
         DrillSetSource::parse);
