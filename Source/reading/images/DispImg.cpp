@@ -62,10 +62,9 @@ void DispImg::loadImgFromBytes(std::string_view bytes, const std::string& pictur
     std::int32_t width = 0;
     std::int32_t height = 0;
     for (const ImageLine& line : list.pictures) {
-        // A list written by the drill text editor is Mac Roman; paths on this host are UTF-8.
-        const std::string linePath = platform::isValidUtf8(line.path)
-            ? line.path
-            : platform::macRomanToUtf8(platform::MacRomanText(line.path));
+        // The list is a drill text, Mac Roman even where its bytes would also read as UTF-8;
+        // paths on this host are UTF-8.
+        const std::string linePath = platform::macRomanToUtf8(platform::MacRomanText(line.path));
         const auto path = picturePath(pictureFolder, linePath);
         if (!path)
             continue;

@@ -159,6 +159,26 @@ TEST_F(DispImgTest, ADrillTextOfASetLoadsItsPicturesFromTheSharedSupportFolder)
     EXPECT_EQ(dog.reserved2, 9);
 }
 
+// The list is a drill text, stored in Mac Roman: its accented picture names are read so, also
+// where their bytes would read as UTF-8 as well ("\u2014\u00C9" is "\u0443" in UTF-8).
+TEST_F(DispImgTest, AccentedPictureNamesAreReadAsTheListsMacRoman)
+{
+    for (const char* name : {"Caf\u00E9.png", "\u2014\u00C9clair.png"}) {
+        mData.root().write(std::string("Lumivarro/Lumivarro.app/Contents/SharedSupport/pics/") + name, "picture");
+        loader.sizes[name] = {30, 40};
+    }
+    writeList("Postres",
+        "0, 0, 0\n/LUMIVARRO IMAGE FILE\npics/Caf\x8E.png,0,5,5,100,0\npics/\xD1\x83"
+        "clair.png,0,5,5,100,0\n");
+    DispImg list;
+    list.loadImgFromSet("Warm-up", "Postres", loader);
+    ASSERT_EQ(list.count(), 2);
+    EXPECT_EQ(list.images()[0].path, *platform::fs::canonical(support + "pics/Caf\u00E9.png"));
+    EXPECT_EQ(list.images()[1].path, *platform::fs::canonical(support + "pics/\u2014\u00C9clair.png"));
+    for (const ImageDef& picture : list.images())
+        EXPECT_TRUE(picture.image) << picture.path;
+}
+
 TEST_F(DispImgTest, HostilePathsAreSkippedAndNeverLoaded)
 {
     const std::string outside = mData.root().write("outside.png", "picture");
