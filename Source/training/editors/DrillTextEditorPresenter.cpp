@@ -84,13 +84,13 @@ void DrillTextEditorPresenter::OpenButton()
     const std::string& path = chosen->path;
     if (!platform::fs::isRegularFile(path))
         return;
-    TextEncoding encoding = TextEncoding::MacRoman;
-    const std::optional<std::string> bytes = LumFile::readBufferFromFileCF(path, false, &encoding);
+    const std::optional<std::string> bytes = LumFile::readBufferFromFileCF(path, false, nullptr);
     if (!bytes)
         return; // the reader has told why
-    initializeBuf(encoding == TextEncoding::Utf8 ? EditorText::viewTextOfUtf8(*bytes)
-                                                 : EditorText::viewText(platform::MacRomanText(*bytes)),
-        chosen->setName, EditorText::nameOfFile(path, DrillFiles::kTextExtension));
+    // A drill text is Mac Roman, as the editor writes it and a drill runs it, even where its
+    // bytes would also read as UTF-8.
+    initializeBuf(EditorText::viewText(platform::MacRomanText(*bytes)), chosen->setName,
+        EditorText::nameOfFile(path, DrillFiles::kTextExtension));
 }
 
 void DrillTextEditorPresenter::SaveButton()

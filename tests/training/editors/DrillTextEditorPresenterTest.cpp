@@ -169,17 +169,27 @@ TEST_F(DrillTextEditorPresenterTest, EmptyTextsAreNotSavedOrMeasured)
     EXPECT_EQ(mView.readability, std::string("Some text."));
 }
 
-TEST_F(DrillTextEditorPresenterTest, OpensUtf8AndMacRomanTextsAndAMissingFileLeavesTheEditorEmpty)
+TEST_F(DrillTextEditorPresenterTest, OpensTheMacRomanOfTheFileAndAMissingFileLeavesTheEditorEmpty)
 {
-    mData.root().write("Lumivarro/DrillText/Mine/Utf.txt", "Caf\xC3\xA9\r\nDone");
-    mData.root().write("Lumivarro/DrillText/Mine/Roman.txt", "Caf\x8E\rDone");
-    mView.load = DrillTextChoice {"Mine", file("Mine", "Utf")};
-    mEditor.OpenButton();
-    EXPECT_EQ(mView.shown, "Caf\u00E9\nDone");
-    mView.load = DrillTextChoice {"Mine", file("Mine", "Roman")};
-    mEditor.OpenButton();
-    EXPECT_EQ(mView.shown, "Caf\u00E9\nDone");
-    EXPECT_EQ(mView.title, "Drill Text Set: Mine, Drill Text: Roman");
+    // A dash and a capital whose two Mac Roman bytes also read as one UTF-8 letter open as
+    // typed, and save as the Mac Roman they were read from.
+    struct Case {
+        const char* name;
+        std::string stored, shown;
+    };
+    const Case cases[] = {
+        {"Roman", "Caf\x8E\rDone", "Caf\u00E9\nDone"},
+        {"Dash", "\xD1\x83tais\r\ndit-il", "\u2014\u00C9tais\ndit-il"},
+    };
+    for (const Case& c : cases) {
+        mData.root().write(std::string("Lumivarro/DrillText/Mine/") + c.name + ".txt", c.stored);
+        mView.load = DrillTextChoice {"Mine", file("Mine", c.name)};
+        mEditor.OpenButton();
+        EXPECT_EQ(mView.shown, c.shown) << c.name;
+        EXPECT_EQ(mView.title, std::string("Drill Text Set: Mine, Drill Text: ") + c.name);
+    }
+    mEditor.SaveButton();
+    EXPECT_EQ(lumtest::readAll(file("Mine", "Dash")), "\xD1\x83tais\ndit-il");
     mView.load = DrillTextChoice {"Mine", file("Mine", "Gone")};
     mEditor.OpenButton();
     EXPECT_EQ(mView.shown, "");
