@@ -21,6 +21,8 @@
 #include "course/ui/mode/ReadingTipsPanel.h"
 #include "platform/files/FileSystem.h"
 #include "platform/text/MacRoman.h"
+#include "reading/engine/MainViewModel.h"
+#include "reading/ui/engine/MainViewTest.h"
 #include "support/DrillSetFixtures.h"
 #include "support/GuiSteps.h"
 #include "support/ModalScript.h"
@@ -208,8 +210,9 @@ TEST_F(CourseModeWindowTest, BeginMarksTheTipsAndAWarmupDrillDoneAndAnUnreadyGam
 }
 
 // A course's drill named with accents, in a drill set, of a drill text and with an option
-// named with accents: Begin runs the text with that option (not its set's first) and shows
-// every name as typed, and the activity is marked done (a second one keeps the course open).
+// named with accents: Begin runs the text, as the Mac Roman it is stored in, with that option (not
+// its set's first) and shows every name as typed, and the activity is marked done (a second one
+// keeps the course open).
 TEST_F(CourseModeWindowTest, AnAccentedDrillOfACourseRunsItsTextWithItsAccentedOption)
 {
     const std::string drillSet = "Zo\u00EB's Drills";
@@ -249,6 +252,8 @@ TEST_F(CourseModeWindowTest, AnAccentedDrillOfACourseRunsItsTextWithItsAccentedO
     LumControl control;
     QString title;
     QString story;
+    std::string ran;
+    TextEncoding ranEncoding = TextEncoding::Utf8;
     std::int32_t fontSize = 0;
     bool marked = false;
     lumtest::ModalScript script;
@@ -265,6 +270,10 @@ TEST_F(CourseModeWindowTest, AnAccentedDrillOfACourseRunsItsTextWithItsAccentedO
     script.then<TimedScreenTestPanel>([&](TimedScreenTestPanel* screen) {
         story = screen->storyText()->text();
         fontSize = screen->runner().options().font.size;
+        TextOffset size = 0;
+        const char* bytes = screen->mainView()->model().bufferAndSize(size);
+        ran = platform::macRomanToUtf8(platform::MacRomanText(std::string_view(bytes, static_cast<std::size_t>(size))));
+        ranEncoding = screen->mainView()->model().textEncoding();
         QTimer::singleShot(0, [&, screen] { driveScreen(screen); });
     });
     script.then<WizardPanel>([&](WizardPanel* panel) {
@@ -277,6 +286,8 @@ TEST_F(CourseModeWindowTest, AnAccentedDrillOfACourseRunsItsTextWithItsAccentedO
     EXPECT_EQ(title, QString::fromStdString(drillName));
     EXPECT_EQ(story, QString::fromStdString("Drill Text Set: " + textSet + ", Drill Text: " + text));
     EXPECT_EQ(fontSize, 19) << "the session's own option, not the set's first";
+    EXPECT_EQ(ranEncoding, TextEncoding::MacRoman);
+    EXPECT_EQ(ran, "Un caf\u00E9 tr\u00E8s cr\u00E8me");
     EXPECT_TRUE(marked);
     EXPECT_TRUE(alertTexts().empty()) << alertTexts().front();
 }
