@@ -100,11 +100,20 @@ QStringList textsOf(const QWidget& panel)
     return texts;
 }
 
-// What one round showed: the pieces of the text it drew or offered, and the right answers.
+// What one round showed: the pieces of the text it drew or offered, and every label and button.
 struct Round {
     QStringList shown;
-    QStringList everything; // every label and button mid-round
+    QStringList everything;
+    int pictures = 0;
 };
+
+// Takes in what the panel shows now, and a picture of it.
+void lookAt(GameBasePanel& panel, Round& round)
+{
+    round.everything << textsOf(panel);
+    EXPECT_TRUE(
+        panel.grab().save(QStringLiteral("/tmp/accented-game%1-%2.png").arg(panel.gameNumber()).arg(++round.pictures)));
+}
 
 struct GameCase {
     int game;
@@ -123,7 +132,7 @@ void eyeSpanRound(GameBasePanel& panel, Game1View& view, const EyeSpanMachine& g
     ASSERT_GE(n, 2);
     for (int i = 0; i < n; ++i)
         round.shown << utf8(view.words()[static_cast<std::size_t>(i)]);
-    round.everything = textsOf(panel);
+    lookAt(panel, round);
     QTest::keyClick(&panel, game.expectedAnswer() == GameMachine::kAnswerRight ? Qt::Key_Right : Qt::Key_Left);
     ASSERT_TRUE(waitFor([&] { return panel.correctText()->text() == QStringLiteral("1"); }));
 }
@@ -160,7 +169,7 @@ const GameCase kGames[] = {
                 if (view.answerButton(i)->text() == flashed)
                     flashedButton = i;
             }
-            round.everything = textsOf(panel);
+            lookAt(panel, round);
             ASSERT_NE(flashedButton, 0) << flashed.toStdString();
             QTest::mouseClick(view.answerButton(flashedButton), Qt::LeftButton);
             ASSERT_TRUE(waitFor([&] { return panel.correctText()->text() == QStringLiteral("1"); }));
@@ -186,7 +195,7 @@ const GameCase kGames[] = {
                 flashTimeOver(panel, data);
                 ASSERT_TRUE(waitFor([&] { return view.answerEdit()->isVisible(); }));
                 EXPECT_EQ(view.descriptionText()->text(), card->question);
-                round.everything << textsOf(panel);
+                lookAt(panel, round);
                 view.answerEdit()->insert(card->typed);
                 QTest::keyClick(view.answerEdit(), Qt::Key_Return);
                 ASSERT_TRUE(waitFor([&] { return panel.correctText()->text() == QString::number(turn); }))
@@ -203,9 +212,10 @@ const GameCase kGames[] = {
             round.shown << word;
             EXPECT_EQ(view.descriptionText()->text(),
                 QStringLiteral("You will be searching for \"%1\".\nPress Space Bar when ready.").arg(word));
-            round.everything = textsOf(panel);
+            lookAt(panel, round);
             QTest::keyClick(&panel, Qt::Key_Space);
             ASSERT_TRUE(waitFor([&] { return view.state() == Game5View::kStateShowing; }));
+            lookAt(panel, round);
             int index = -1;
             const std::vector<GameWordRec>& words = game.wordList();
             for (std::size_t i = 0; i < words.size() && index < 0; ++i)
@@ -227,8 +237,8 @@ protected:
                  "ImportExport", "Users"})
             platform::fs::createFolders(mData.dataFolder() + folder);
         mData.root().write("Lumivarro/eBooks/ebooks.txt", "");
-        for (const char* image :
-            {"smiley1.png", "smiley2.png", "smiley3.png", "smiley4.png", "smiley5.png", "g5uu.png", "g5di.png"})
+        for (const char* image : {"smiley1.png", "smiley2.png", "smiley3.png", "smiley4.png", "smiley5.png", "g5uu.png",
+                 "g5ui.png", "g5du.png", "g5di.png"})
             mData.root().write("Lumivarro/Lumivarro.app/Contents/Resources/" + std::string(image),
                 lumtest::readAll(LUM_SOURCE_RESOURCES_DIR "/images/" + std::string(image)));
         ASSERT_TRUE(LumAdmin::instance().setTheUser("Admin"));
