@@ -19,6 +19,9 @@
 #include "course/ui/home/TipOfTheDayPanel.h"
 #include "course/ui/home/WizardPanel.h"
 #include "course/ui/mode/ReadingTipsPanel.h"
+#include "games/ui/eyespan/EyeSpanGamePanel.h"
+#include "games/ui/eyespan/Game1View.h"
+#include "games/ui/machine/GameBasePanel.h"
 #include "platform/files/FileSystem.h"
 #include "platform/text/MacRoman.h"
 #include "reading/engine/MainViewModel.h"
@@ -290,6 +293,56 @@ TEST_F(CourseModeWindowTest, AnAccentedDrillOfACourseRunsItsTextWithItsAccentedO
     EXPECT_EQ(ran, "Un caf\u00E9 tr\u00E8s cr\u00E8me");
     EXPECT_TRUE(marked);
     EXPECT_TRUE(alertTexts().empty()) << alertTexts().front();
+}
+
+// A course's game named by an accented game text, beside another text of the game listed
+// before it: Begin plays that text (not the game's first) and shows its name and words as typed.
+TEST_F(CourseModeWindowTest, AnAccentedGameTextOfACourseIsTheOneItPlays)
+{
+    const std::string text = "Palabras \u201C\u00F1\u201D \u2014 \u00E9";
+    const auto macRoman = [](const std::string& utf8) { return platform::utf8ToMacRoman(utf8).value().bytes(); };
+    mData.root().write("Lumivarro/Library/Game1/# Game Text 1", "red apple green pear\r\nsun moon star sky\r\n");
+    mData.root().write("Lumivarro/Library/Game1/" + text,
+        macRoman("caf\u00E9 m\u00FCsli a\u00F1o se\u00F1or\r\nni\u00F1o cr\u00E8me br\u00FBl\u00E9e "
+                 "\u201Ct\u00E9\u201D\r\n"));
+    useCourse(
+        macRoman("GAME1\n\"Ojo \u201Cancho\u201D\"\n\"Se\u00F1al.\"\n\"" + text + "\"\n\"BLACK_ON_WHITE\"\n\"3\"\n"));
+
+    LumControl control;
+    QString rowTitle;
+    QString gameTitle;
+    QStringList words;
+    lumtest::ModalScript script;
+    script.then<WizardPanel>([&](WizardPanel* panel) {
+        ASSERT_EQ(panel->courseTable()->rowCount(), 1);
+        rowTitle = panel->courseTable()->item(0, 1)->text();
+        beginRow(panel, 0);
+    });
+    script.then<GameBasePanel>([&](GameBasePanel* base) {
+        auto* panel = dynamic_cast<EyeSpanGamePanel*>(base);
+        ASSERT_NE(panel, nullptr);
+        gameTitle = panel->windowTitle();
+        QTimer::singleShot(0, panel, [&, panel] {
+            QTest::keyClick(panel, Qt::Key_Space);
+            if (QTest::qWaitFor([panel] { return panel->gameView()->state() == Game1View::kStateWords; }, 4000))
+                for (int i = 0; i < panel->gameView()->options().numWordsToFlash; ++i)
+                    words << QString::fromStdString(panel->gameView()->words()[static_cast<std::size_t>(i)]);
+            QTest::keyClick(panel, Qt::Key_Space);
+            QTest::mouseClick(panel->doneButton(), Qt::LeftButton); // Cancel, in a course
+        });
+    });
+    script.then<WizardPanel>([&](WizardPanel* panel) { leave(panel); });
+    runHome(control, script); // No to counting the cancelled game as done
+
+    EXPECT_TRUE(script.finished());
+    EXPECT_EQ(rowTitle, QString::fromStdString("Ojo \u201Cancho\u201D"));
+    EXPECT_EQ(gameTitle, QString::fromStdString("Eye-Span Game - Text: " + text));
+    const QStringList accented = QString::fromStdString(
+        "caf\u00E9 m\u00FCsli a\u00F1o se\u00F1or ni\u00F1o cr\u00E8me br\u00FBl\u00E9e \u201Ct\u00E9\u201D")
+                                     .split(QLatin1Char(' '));
+    ASSERT_FALSE(words.isEmpty());
+    for (const QString& word : words)
+        EXPECT_TRUE(accented.contains(word)) << word.toStdString();
 }
 
 TEST_F(CourseModeWindowTest, EachFailedBaseSpeedTestOnASetOfOneStoryALevelRunsAStoryAndSaysWhich)
