@@ -1,8 +1,15 @@
 // Every store the program writes, fed seeded random values of everything its writer takes:
 // whatever a writer accepts, a fresh reader of the same store gives back unchanged, without a
-// message and without setting the file aside. One table of stores (a small adapter each).
+// message and without setting the file aside. One table of stores (a small adapter each): the
+// settings and records, the course log, stories and quizzes and drill texts through their
+// editors, user lists through their import, and sets through an export and an import.
+#include "admin/users/AdminUsers.h"
+#include "admin/users/ImportUserListPresenter.h"
+#include "admin/users/UserListFile.h"
 #include "core/SettingsTestSupport.h"
+#include "core/control/LumVersion.h"
 #include "core/lists/LumCat.h"
+#include "core/lists/LumStringList.h"
 #include "core/optionsets/CustomOptionsFiles.h"
 #include "core/optionsets/CustomOptionsFilesList.h"
 #include "core/optionsets/PCRecConversion.h"
@@ -21,7 +28,10 @@
 #include "core/users/Classes.h"
 #include "core/users/LumAdmin.h"
 #include "core/users/LumEncryption.h"
+#include "core/users/NameCheck.h"
 #include "core/users/ScoresList.h"
+#include "core/users/UsersUtils.h"
+#include "course/log/CourseLog.h"
 #include "games/records/GameRecordFile.h"
 #include "games/records/GameVals.h"
 #include "platform/files/FileSystem.h"
@@ -29,13 +39,23 @@
 #include "reading/stores/BookMarks.h"
 #include "reading/stores/KeyMapping.h"
 #include "reading/stores/RecentDocuments.h"
+#include "training/comptests/TestFiles.h"
 #include "training/drills/DrillSessionFiles.h"
 #include "training/drills/DrillSessionFilesList.h"
+#include "training/drilltexts/DrillFiles.h"
+#include "training/editors/CompTestEditorPresenter.h"
+#include "training/editors/CompTestEditorView.h"
+#include "training/editors/CompTestValidation.h"
+#include "training/editors/DrillTextEditorPresenter.h"
+#include "training/editors/DrillTextEditorView.h"
+#include "training/editors/EditorText.h"
+#include "training/quiz/QuizText.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstring>
+#include <deque>
 #include <functional>
 #include <map>
 #include <optional>
@@ -78,6 +98,21 @@ std::string randomText(Rng& rng)
     return text;
 }
 
+/// A text an editor's window may hold and a store's writer may take: every character Mac
+/// Roman has (a NUL excepted), in lines ended by LF, blanks and tabs at either end of them,
+/// now and then a long one. Without line ends for a one-line field.
+std::string storableText(Rng& rng, bool lines = true)
+{
+    static const std::vector<std::string> pieces {"a", "Z", "7", " ", " ", "é", "Å", "ü", "ß", "€", "Œ", "“", "”", "—",
+        "¬", "©", "ﬁ", "&", "<", "\"", "'", "@", "\t", "\x01", "\x1b", "\x7f", "/", "#", ".", "1.", "*", "%@", "\n"};
+    std::string text;
+    const int count = pick(rng, 10) == 0 ? 100 + pick(rng, 300) : pick(rng, 12);
+    const int kinds = static_cast<int>(pieces.size()) - (lines ? 0 : 1);
+    for (int i = 0; i < count; ++i)
+        text += pieces[static_cast<std::size_t>(pick(rng, kinds))];
+    return text;
+}
+
 template<typename Field> void fillName(Field& field, Rng& rng)
 {
     const std::string text = randomText(rng);
@@ -89,7 +124,7 @@ struct RoundTrip {
     const char* label;
     /// One round: writes random values through the store, then reads them back through a
     /// fresh store and compares.
-    std::function<void(Rng&, lumtest::SettingsTest&)> round;
+    std::function<void(Rng&, platform::RecordingAlertPresenter&)> round;
 };
 
 std::string userFile(const std::string& name)
@@ -99,7 +134,7 @@ std::string userFile(const std::string& name)
 
 // The records: random bytes make every value each field can hold.
 
-void optionsRound(Rng& rng, lumtest::SettingsTest&)
+void optionsRound(Rng& rng, platform::RecordingAlertPresenter&)
 {
     OptRec written = decodeOptRec(randomBytes(rng, kOptRecSize));
     CurrentOptions store(lumtest::loggedOnUserFolder, lumtest::alerts());
@@ -114,7 +149,7 @@ void optionsRound(Rng& rng, lumtest::SettingsTest&)
     EXPECT_EQ(lumtest::optRecText(read), lumtest::optRecText(held));
 }
 
-void filterRound(Rng& rng, lumtest::SettingsTest&)
+void filterRound(Rng& rng, platform::RecordingAlertPresenter&)
 {
     const RecordBytes image(randomBytes(rng, FilterOptions::kFileSize), FilterOptions::kFileSize);
     FilterOptions store(lumtest::loggedOnUserFolder, lumtest::alerts());
@@ -143,7 +178,7 @@ void filterRound(Rng& rng, lumtest::SettingsTest&)
     EXPECT_TRUE(readView == heldView && readExport == heldExport);
 }
 
-void globalConfigRound(Rng& rng, lumtest::SettingsTest&)
+void globalConfigRound(Rng& rng, platform::RecordingAlertPresenter&)
 {
     GlobalOptions store(lumtest::dataFolder, lumtest::alerts());
     const RecordBytes rule(randomBytes(rng, kBrsRecSize), kBrsRecSize);
@@ -161,7 +196,7 @@ void globalConfigRound(Rng& rng, lumtest::SettingsTest&)
     EXPECT_TRUE(readMisc == heldMisc);
 }
 
-void gameRecordRound(Rng& rng, lumtest::SettingsTest&)
+void gameRecordRound(Rng& rng, platform::RecordingAlertPresenter&)
 {
     // The options are mended for play at every load (to the game's texts); the counts and the
     // reserve travel as they are.
@@ -184,7 +219,7 @@ void gameRecordRound(Rng& rng, lumtest::SettingsTest&)
 
 // The property lists: texts of every kind.
 
-void prefsRound(Rng& rng, lumtest::SettingsTest&)
+void prefsRound(Rng& rng, platform::RecordingAlertPresenter&)
 {
     CurrentPrefs store(ObjUtils::userFolderPath, lumtest::alerts());
     ASSERT_TRUE(store.loadPrefsFileForUser("Ada"));
@@ -226,7 +261,7 @@ void prefsRound(Rng& rng, lumtest::SettingsTest&)
     }
 }
 
-void windowFramesRound(Rng& rng, lumtest::SettingsTest&)
+void windowFramesRound(Rng& rng, platform::RecordingAlertPresenter&)
 {
     WindowFrames store(lumtest::dataFolder, lumtest::alerts());
     std::vector<std::string> names;
@@ -248,7 +283,7 @@ void windowFramesRound(Rng& rng, lumtest::SettingsTest&)
     }
 }
 
-void classesRound(Rng& rng, lumtest::SettingsTest& test)
+void classesRound(Rng& rng, platform::RecordingAlertPresenter&)
 {
     static const std::vector<std::string> users {"Ann", "Zoë", "Émile"};
     for (const std::string& u : users)
@@ -270,10 +305,9 @@ void classesRound(Rng& rng, lumtest::SettingsTest& test)
         EXPECT_EQ(fresh.classList()[i].name, held[i].name);
         EXPECT_EQ(fresh.classList()[i].users, held[i].users);
     }
-    (void)test;
 }
 
-void scoresRound(Rng& rng, lumtest::SettingsTest&)
+void scoresRound(Rng& rng, platform::RecordingAlertPresenter&)
 {
     ScoresList store("Ada", lumtest::loggedOnUserFolder(), lumtest::alerts());
     ScoreRec rec;
@@ -292,7 +326,7 @@ void scoresRound(Rng& rng, lumtest::SettingsTest&)
     EXPECT_EQ(fresh.scores(), held);
 }
 
-void keyPrefsRound(Rng& rng, lumtest::SettingsTest&)
+void keyPrefsRound(Rng& rng, platform::RecordingAlertPresenter&)
 {
     KeyMapping store(ObjUtils::userFolderPath, lumtest::alerts());
     (void)store.loadPrefsFileForUser("Ada");
@@ -304,7 +338,7 @@ void keyPrefsRound(Rng& rng, lumtest::SettingsTest&)
         EXPECT_EQ(fresh.strokeAtIndex(i), store.strokeAtIndex(i)) << i;
 }
 
-void bookmarksRound(Rng& rng, lumtest::SettingsTest&)
+void bookmarksRound(Rng& rng, platform::RecordingAlertPresenter&)
 {
     // A path may hold anything a file name may: every byte but "/" and NUL.
     std::string fileName = randomText(rng);
@@ -320,7 +354,7 @@ void bookmarksRound(Rng& rng, lumtest::SettingsTest&)
     EXPECT_EQ(fresh.all(), store.all());
 }
 
-void recentDocumentsRound(Rng& rng, lumtest::SettingsTest&)
+void recentDocumentsRound(Rng& rng, platform::RecordingAlertPresenter&)
 {
     RecentDocuments store(lumtest::loggedOnUserFolder, lumtest::alerts());
     (void)store.noteNewRecentDocument("/" + randomText(rng));
@@ -328,7 +362,7 @@ void recentDocumentsRound(Rng& rng, lumtest::SettingsTest&)
     EXPECT_EQ(fresh.recentDocuments(), store.recentDocuments());
 }
 
-void passwordRound(Rng& rng, lumtest::SettingsTest&)
+void passwordRound(Rng& rng, platform::RecordingAlertPresenter&)
 {
     const std::string password = randomText(rng);
     const std::optional<std::string> stored = LumEncryption::encryptPassword(password);
@@ -339,7 +373,7 @@ void passwordRound(Rng& rng, lumtest::SettingsTest&)
 
 // The sets.
 
-void drillSetRound(Rng& rng, lumtest::SettingsTest&)
+void drillSetRound(Rng& rng, platform::RecordingAlertPresenter&)
 {
     platform::fs::createFolders(lumtest::dataFolder() + "Drills3");
     (void)DrillSessionFiles::createDrillSessionSet("Round");
@@ -375,7 +409,7 @@ void drillSetRound(Rng& rng, lumtest::SettingsTest&)
     }
 }
 
-void customOptionSetRound(Rng& rng, lumtest::SettingsTest&)
+void customOptionSetRound(Rng& rng, platform::RecordingAlertPresenter&)
 {
     OptRec current = decodeOptRec(randomBytes(rng, kOptRecSize));
     CustomOptionsFiles files(
@@ -399,6 +433,278 @@ void customOptionSetRound(Rng& rng, lumtest::SettingsTest&)
     (void)files.removeOption(platform::macRomanToUtf8(platform::MacRomanText::fromField(expected.name)), "Round");
 }
 
+// The course log: the records with progress, as the home window's course tab leaves them.
+
+void courseLogRound(Rng& rng, platform::RecordingAlertPresenter&)
+{
+    const auto daily = [] { return 3u; };
+    std::vector<CourseActivitiesInfo> held;
+    {
+        CourseLog log(lumtest::loggedOnUserFolder(), "Ada", lumtest::alerts(), daily);
+        for (int i = 0; i < 3; ++i) {
+            const std::int32_t size = pick(rng, 4) == 0 ? static_cast<std::int32_t>(rng()) : pick(rng, 101);
+            if (!log.addActivityCourse(randomText(rng), randomText(rng), randomText(rng), size))
+                continue; // a name no record can keep exactly is never saved
+            for (int marks = pick(rng, 6); marks > 0; --marks)
+                log.setActivityAtIndex(pick(rng, 100));
+        }
+        ASSERT_TRUE(log.saveChanges());
+        std::copy_if(log.records().begin(), log.records().end(), std::back_inserter(held),
+            [](const CourseActivitiesInfo& rec) { return !CourseLog::isEmpty(rec); });
+    }
+    const CourseLog fresh(lumtest::loggedOnUserFolder(), "Ada", lumtest::alerts(), daily);
+    EXPECT_TRUE(fresh.records() == held) << fresh.records().size() << " records read of " << held.size();
+}
+
+// The comprehension test editor's story and quiz, and the drill text editor's text: what the
+// editor saves, the editor opens again as it was typed.
+
+class ScriptedTestEditorView final : public CompTestEditorView {
+public:
+    std::string storyText() const override { return story; }
+    void showStory(const std::string& utf8) override { story = utf8; }
+    void showTitle(const std::string&) override { }
+    void showQuestion(const CompTestQuestionDisplay&) override { }
+    void focusField(Field) override { }
+    void selectStoryCharacters(std::size_t, std::size_t) override { }
+    std::optional<CompTestChoice> runLoadDialog() override { return load; }
+    std::optional<CompTestName> runSaveDialog(
+        const std::optional<std::string>&, const std::optional<std::string>&) override
+    {
+        return std::nullopt;
+    }
+    void runReadability(const platform::MacRomanText&) override { }
+    void endEditing() override { }
+
+    std::string story;
+    std::optional<CompTestChoice> load;
+};
+
+void compTestRound(Rng& rng, platform::RecordingAlertPresenter&)
+{
+    platform::fs::createFolders(lumtest::dataFolder() + "Tests");
+    (void)TestFiles::createTestSet("Round é");
+    const std::string story = storableText(rng);
+    std::vector<CompQuestionRec> questions(QuizText::kMaxQuestions);
+    const int choices = 2 + pick(rng, CompQuestionRec::kMaxChoices - 1); // as many for each question
+    for (int q = 0, count = 1 + pick(rng, 4); q < count; ++q) {
+        CompQuestionRec& question = questions[static_cast<std::size_t>(q)];
+        question.sQuestion = storableText(rng, false);
+        for (int c = 0; c < choices; ++c)
+            question.sAnswer[static_cast<std::size_t>(c)] = storableText(rng, false);
+        question.nCorrectAnswer = pick(rng, choices);
+    }
+    if (CompTestValidation::check(story, questions))
+        return; // the editor saves nothing its checks turn down
+    // What the editor's save writes (CompTestEditorPresenter::saveTheStoryAndQuiz).
+    const std::optional<std::string> quiz = QuizText::write(questions);
+    const std::optional<platform::MacRomanText> quizBytes = quiz ? EditorText::macRomanBytes(*quiz) : std::nullopt;
+    const std::optional<platform::MacRomanText> storyBytes = EditorText::storyBytes(story);
+    ASSERT_TRUE(quizBytes && storyBytes);
+    ASSERT_EQ(TestFiles::saveQuizFile(*quizBytes, "Störy", "Round é"), 0);
+    ASSERT_EQ(TestFiles::saveStoryFile(*storyBytes, "Störy", "Round é"), 0);
+
+    ScriptedTestEditorView view;
+    CompTestEditorPresenter editor(view);
+    editor.initialize();
+    view.load = CompTestChoice {"Round é", TestFiles::filePath("Round é", "Störy", TestFiles::kStoryExtension)};
+    editor.OpenButton();
+    // A story is read without the control bytes at its end (its last line ends among them).
+    std::string expected = story;
+    while (!expected.empty() && static_cast<unsigned char>(expected.back()) < 0x20)
+        expected.pop_back();
+    EXPECT_EQ(view.story, expected);
+    ASSERT_EQ(editor.questions().size(), questions.size());
+    for (std::size_t q = 0; q < questions.size(); ++q) {
+        const CompQuestionRec &read = editor.questions()[q], &held = questions[q];
+        EXPECT_EQ(read.sQuestion, held.sQuestion) << "question " << q + 1;
+        for (int c = 0; c < CompQuestionRec::kMaxChoices; ++c)
+            EXPECT_EQ(read.sAnswer[c], held.sAnswer[c]) << "question " << q + 1 << ", choice " << choiceLetter(c);
+        EXPECT_EQ(read.nCorrectAnswer, held.nCorrectAnswer) << "question " << q + 1;
+    }
+}
+
+class ScriptedDrillTextView final : public DrillTextEditorView {
+public:
+    std::string text() const override { return shown; }
+    void showText(const std::string& utf8) override { shown = utf8; }
+    void showTitle(const std::string&) override { }
+    void selectCharacters(std::size_t, std::size_t) override { }
+    std::optional<DrillTextChoice> runLoadDialog() override { return load; }
+    std::optional<DrillTextName> runSaveDialog(
+        const std::optional<std::string>&, const std::optional<std::string>&) override
+    {
+        return saveAs;
+    }
+    void runReadability(const platform::MacRomanText&) override { }
+    void endEditing() override { }
+
+    std::string shown;
+    std::optional<DrillTextChoice> load;
+    std::optional<DrillTextName> saveAs;
+};
+
+void drillTextRound(Rng& rng, platform::RecordingAlertPresenter& alerts)
+{
+    platform::fs::createFolders(lumtest::dataFolder() + "DrillText/Round é");
+    ScriptedDrillTextView view;
+    DrillTextEditorPresenter editor(view);
+    editor.initialize();
+    view.shown = storableText(rng);
+    if (view.shown.empty())
+        return; // the editor saves no empty text
+    editor.textChanged();
+    view.saveAs = DrillTextName {"Round é", "Tëxt"};
+    editor.SaveAsButton();
+    const platform::MacRomanText bytes = *EditorText::macRomanBytes(view.shown);
+    if (platform::isValidUtf8(bytes.bytes())
+        && std::any_of(bytes.bytes().begin(), bytes.bytes().end(), [](char c) { return (c & 0x80) != 0; })) {
+        // Letters whose bytes would open again as UTF-8 are refused, saying which.
+        ASSERT_EQ(alerts.shown().size(), 1u);
+        EXPECT_NE(alerts.shown().front().text.find("would give back as"), std::string::npos);
+        EXPECT_TRUE(editor.document().changed());
+        alerts.clear();
+        return;
+    }
+    ASSERT_FALSE(editor.document().changed());
+
+    ScriptedDrillTextView again;
+    DrillTextEditorPresenter reopened(again);
+    reopened.initialize();
+    again.load = DrillTextChoice {"Round é", DrillFiles::textPath("Round é", "Tëxt")};
+    reopened.OpenButton();
+    EXPECT_EQ(again.shown, view.shown);
+}
+
+// A user list: every line the import takes makes a user who logs on with the line's password
+// and belongs to the line's class.
+
+void userListRound(Rng& rng, platform::RecordingAlertPresenter&)
+{
+    ImportUserListPresenter importer(LumVersion::lumVersion());
+    importer.chooseDelimiterRow(pick(rng, 2));
+    const char delimiter = importer.delimiter();
+    const std::vector<std::string> existing = AdminUsers::listOfKind(UsersUtils::kAllUsers);
+    const Classes before(lumtest::dataFolder(), lumtest::alerts());
+    const auto known = [](const std::vector<std::string>& names, const std::string& name) {
+        return std::any_of(names.begin(), names.end(),
+            [&name](const std::string& other) { return LumStringList::equalIgnoringCase(other, name); });
+    };
+    struct Line {
+        std::string name, password, className;
+    };
+    std::vector<Line> lines;
+    std::vector<std::string> names;
+    std::string list;
+    for (int i = 0; i < 3; ++i) {
+        std::string name = storableText(rng, false), password = storableText(rng, false);
+        std::erase(name, delimiter);
+        std::erase(password, delimiter);
+        if (pick(rng, 8) == 0)
+            password = "none";
+        const std::string className = pick(rng, 6) == 0 ? std::string("none") : storableText(rng, false);
+        const std::string line = name + delimiter + password + delimiter + className;
+        const Line cleaned {UserListFile::cleanName(name, delimiter), UserListFile::cleanName(password, delimiter),
+            UserListFile::cleanName(className, delimiter)};
+        // Only lines the import takes: any other refuses the whole list with a message.
+        if (cleaned.name.empty() || EditorText::characterCount(line) > UserListFile::kMaxLineCharacters
+            || AdminUsers::isReservedName(cleaned.name) || !AdminUsers::nameRefusal(cleaned.name).empty()
+            || (cleaned.password != "none" && !AdminUsers::isStorablePassword(cleaned.password))
+            || holdsControlByte(cleaned.className) || known(existing, cleaned.name) || known(names, cleaned.name))
+            continue;
+        names.push_back(cleaned.name);
+        lines.push_back(cleaned);
+        list += line + (pick(rng, 2) ? "\r" : "\r\n");
+    }
+    if (lines.empty())
+        return;
+    ASSERT_EQ(importer.importText(list), static_cast<int>(lines.size())) << testing::PrintToString(list);
+    const std::vector<std::string> users = AdminUsers::listOfKind(UsersUtils::kAllUsers);
+    const Classes classes(lumtest::dataFolder(), lumtest::alerts());
+    for (const Line& line : lines) {
+        SCOPED_TRACE(testing::PrintToString(line.name));
+        EXPECT_TRUE(known(users, line.name));
+        if (line.password != "none") {
+            EXPECT_TRUE(LumAdmin::isPasswordCorrect(line.password, line.name));
+        }
+        if (line.className.empty() || line.className == "none")
+            continue;
+        const std::string member = LumAdmin::storedUserName(line.name);
+        const auto entry = std::find_if(classes.classList().begin(), classes.classList().end(),
+            [&line](const Classes::ClassEntry& c) { return LumStringList::equalIgnoringCase(c.name, line.className); });
+        ASSERT_NE(entry, classes.classList().end()) << testing::PrintToString(line.className);
+        if (!before.isDuplicateClass(line.className)) {
+            EXPECT_EQ(entry->name, line.className); // a new class is named as the line has it
+        }
+        EXPECT_TRUE(known(entry->users, member));
+    }
+}
+
+// The set exchange: a set exported and imported under another name holds the same files,
+// byte for byte.
+
+std::map<std::string, std::string> filesIn(const std::string& folder)
+{
+    std::map<std::string, std::string> files;
+    if (auto entries = platform::fs::list(folder))
+        for (const auto& e : *entries)
+            files[e.name] = platform::fs::readFile(folder + e.name).value_or("(unreadable)");
+    return files;
+}
+
+void compTestSetExchangeRound(Rng& rng, platform::RecordingAlertPresenter&)
+{
+    platform::fs::createFolders(lumtest::dataFolder() + "Tests");
+    platform::fs::createFolders(lumtest::dataFolder() + "ImportExport");
+    const std::string set = "Öut", back = "Bäck", exported = lumtest::dataFolder() + "ImportExport/Set é.exp";
+    ASSERT_TRUE(TestFiles::createTestSet(set));
+    for (int i = 0, count = 1 + pick(rng, 3); i < count; ++i) {
+        std::string name = randomText(rng);
+        std::erase(name, '#'); // the export refuses such a name, saying why (its sections are marked by "#")
+        if (TestFiles::filePath(set, name, TestFiles::kStoryExtension).empty())
+            continue; // a name the set's files cannot have
+        const platform::MacRomanText story(randomBytes(rng, static_cast<std::size_t>(pick(rng, 600))));
+        const platform::MacRomanText quiz(randomBytes(rng, static_cast<std::size_t>(pick(rng, 300))));
+        if (TestFiles::saveStoryFile(story, name, set) != 0)
+            continue; // a name too long for the file system
+        ASSERT_EQ(TestFiles::saveQuizFile(quiz, name, set), 0);
+    }
+    if (filesIn(TestFiles::testSetFolderPath(set)).empty()) {
+        (void)TestFiles::removeTestSet(set);
+        return; // an empty set is not exported
+    }
+    ASSERT_TRUE(TestFiles::exportTestSet(set, exported));
+    ASSERT_TRUE(TestFiles::importTestSet(back, exported));
+    EXPECT_EQ(filesIn(TestFiles::testSetFolderPath(back)), filesIn(TestFiles::testSetFolderPath(set)));
+    (void)TestFiles::removeTestSet(set);
+    (void)TestFiles::removeTestSet(back);
+    (void)platform::fs::removeFile(exported);
+}
+
+void drillTextSetExchangeRound(Rng& rng, platform::RecordingAlertPresenter&)
+{
+    platform::fs::createFolders(lumtest::dataFolder() + "DrillText");
+    platform::fs::createFolders(lumtest::dataFolder() + "ImportExport");
+    const std::string set = "Öut", back = "Bäck", exported = lumtest::dataFolder() + "ImportExport/Texts é.exp";
+    ASSERT_TRUE(DrillFiles::createDrillSet(set));
+    for (int i = 0, count = 1 + pick(rng, 3); i < count; ++i) {
+        const platform::MacRomanText text(randomBytes(rng, static_cast<std::size_t>(pick(rng, 600))));
+        std::string name = randomText(rng);
+        std::erase(name, '#'); // the export refuses such a name, saying why (its sections are marked by "#")
+        (void)DrillFiles::saveDrillTextFile(set, name, text); // refused for a name no file can have
+    }
+    if (filesIn(DrillFiles::getFolderPath(set)).empty()) {
+        (void)DrillFiles::removeDrillSet(set);
+        return;
+    }
+    ASSERT_TRUE(DrillFiles::exportDrillSet(set, exported));
+    ASSERT_TRUE(DrillFiles::importDrillSet(back, exported));
+    EXPECT_EQ(filesIn(DrillFiles::getFolderPath(back)), filesIn(DrillFiles::getFolderPath(set)));
+    (void)DrillFiles::removeDrillSet(set);
+    (void)DrillFiles::removeDrillSet(back);
+    (void)platform::fs::removeFile(exported);
+}
+
 const RoundTrip kStores[] = {
     {"options", optionsRound},
     {"filter", filterRound},
@@ -414,6 +720,12 @@ const RoundTrip kStores[] = {
     {"password", passwordRound},
     {"drillSet", drillSetRound},
     {"customOptionSet", customOptionSetRound},
+    {"courseLog", courseLogRound},
+    {"storyAndQuiz", compTestRound},
+    {"drillText", drillTextRound},
+    {"userList", userListRound},
+    {"testSetExchange", compTestSetExchangeRound},
+    {"drillTextSetExchange", drillTextSetExchangeRound},
 };
 
 class StoreRoundTripTest : public lumtest::SettingsTest, public ::testing::WithParamInterface<RoundTrip> { };
@@ -425,7 +737,7 @@ TEST_P(StoreRoundTripTest, GivesBackWhateverItsWriterTook)
     Rng rng(20261224); // the same values every run, so a failure can be looked at again
     for (int i = 0; i < kIterations && !HasFailure(); ++i) {
         SCOPED_TRACE("round " + std::to_string(i));
-        GetParam().round(rng, *this);
+        GetParam().round(rng, mAlerts);
         ASSERT_TRUE(mAlerts.shown().empty()) << mAlerts.shown().front().text;
         for (const std::string& name : namesIn(lumtest::loggedOnUserFolder()))
             ASSERT_EQ(name.find(".corrupt"), std::string::npos) << name;

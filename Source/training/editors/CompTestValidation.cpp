@@ -4,6 +4,9 @@
 #include "training/editors/EditorText.h"
 #include "training/quiz/QuizText.h"
 
+#include <algorithm>
+#include <string_view>
+
 namespace {
 
 using Fault = CompTestValidation::Fault;
@@ -24,6 +27,18 @@ std::string number(int question)
     return std::to_string(question + 1);
 }
 
+// The length of a UTF-8 text in the UTF-16 units the text view counts.
+std::size_t utf16Length(std::string_view utf8)
+{
+    std::size_t units = 0;
+    for (const char c : utf8) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte & 0xC0) != 0x80)
+            units += byte >= 0xF0 ? 2 : 1;
+    }
+    return units;
+}
+
 // A question or choice text that a quiz file cannot hold as typed.
 std::optional<Fault> checkText(const std::string& text, int question, int slot)
 {
@@ -36,6 +51,21 @@ std::optional<Fault> checkText(const std::string& text, int question, int slot)
             = at(isChoice ? ErrorKeys::kChoiceNotMacRoman : ErrorKeys::kQuestionNotMacRoman, question, page, field);
         fault.values = isChoice ? std::vector<std::string> {letter, number(question), foreign->character}
                                 : std::vector<std::string> {number(question), foreign->character};
+        return fault;
+    }
+    // Every reader of a quiz drops its tabs and the blanks before a question's or choice's
+    // text, so one typed would not come back.
+    if (!text.empty() && text.front() == ' ') {
+        Fault fault
+            = at(isChoice ? ErrorKeys::kChoiceStartsBlank : ErrorKeys::kQuestionStartsBlank, question, page, field);
+        fault.values = isChoice ? std::vector<std::string> {letter, number(question)}
+                                : std::vector<std::string> {number(question)};
+        return fault;
+    }
+    if (text.find('\t') != std::string::npos) {
+        Fault fault = at(isChoice ? ErrorKeys::kChoiceHoldsTab : ErrorKeys::kQuestionHoldsTab, question, page, field);
+        fault.values = isChoice ? std::vector<std::string> {letter, number(question)}
+                                : std::vector<std::string> {number(question)};
         return fault;
     }
     const std::size_t length = EditorText::characterCount(text);
@@ -99,6 +129,15 @@ std::optional<Fault> CompTestValidation::check(
         fault.values = {foreign->character};
         fault.storyStart = foreign->utf16Start;
         fault.storyEnd = foreign->utf16End;
+        return fault;
+    }
+    // Every reader of a story drops its tabs, so one typed would not come back.
+    if (const std::size_t tab = storyUtf8.find('\t'); tab != std::string::npos) {
+        Fault fault = at(ErrorKeys::kStoryHoldsTab, 0, 0, Field::Story);
+        const std::string_view before = std::string_view(storyUtf8).substr(0, tab);
+        fault.values = {std::to_string(1 + std::count(before.begin(), before.end(), '\n'))};
+        fault.storyStart = utf16Length(before);
+        fault.storyEnd = fault.storyStart + 1;
         return fault;
     }
     for (int q = 0; q < count; ++q) {

@@ -104,6 +104,21 @@ TEST(CompTestValidation, EachFaultNamesItsKeyAndThePlaceShown)
                     q[3].sAnswer[0] += "\u00E9"; // two bytes in UTF-8, one in Mac Roman
             },
             ErrorKeys::kChoiceTooLong, 3, 0, Field::Choice1, {"A", "4", "256"}},
+        // What every reader of the files drops: asked for again, it would not come back.
+        {"a tab in the story's third line", "One.\nTwo.\nA\tthree.", [](Questions&) {}, ErrorKeys::kStoryHoldsTab, 0, 0,
+            Field::Story, {"3"}},
+        {"a tab in a question", story, [](Questions& q) { q[1].sQuestion = "Who\tcame?"; },
+            ErrorKeys::kQuestionHoldsTab, 1, 0, Field::Question, {"2"}},
+        {"a tab in choice E", story,
+            [](Questions& q) {
+                q[0].sAnswer[3] = "d";
+                q[0].sAnswer[4] = "\te";
+            },
+            ErrorKeys::kChoiceHoldsTab, 0, 1, Field::Choice2, {"E", "1"}},
+        {"a question beginning with a blank", story, [](Questions& q) { q[3].sQuestion = " Where?"; },
+            ErrorKeys::kQuestionStartsBlank, 3, 0, Field::Question, {"4"}},
+        {"a choice beginning with a blank", story, [](Questions& q) { q[2].sAnswer[2] = " \u00E9t\u00E9"; },
+            ErrorKeys::kChoiceStartsBlank, 2, 0, Field::Choice3, {"C", "3"}},
     };
     for (const auto& c : cases) {
         Questions q = quiz(4);
@@ -160,8 +175,25 @@ TEST(CompTestValidation, AStoryCharacterIsPlacedInTheTextView)
     EXPECT_EQ(fault->storyEnd, 3u);
 }
 
+TEST(CompTestValidation, AStoryTabIsPlacedInTheTextView)
+{
+    const auto fault = CompTestValidation::check("\u00C9t\U0001F600\n\u00E9\t!", quiz(1));
+    ASSERT_TRUE(fault);
+    EXPECT_EQ(fault->key, ErrorKeys::kStoryNotMacRoman); // a character no file holds is told first
+    const auto tab = CompTestValidation::check("\u00C9t\u20AC\n\u00E9\t!", quiz(1));
+    ASSERT_TRUE(tab);
+    EXPECT_EQ(tab->key, ErrorKeys::kStoryHoldsTab);
+    EXPECT_EQ(tab->values, std::vector<std::string> {"2"});
+    EXPECT_EQ(tab->storyStart, 5u);
+    EXPECT_EQ(tab->storyEnd, 6u);
+}
+
 TEST(CompTestValidation, AWholeTestPasses)
 {
+    Questions inner = quiz(1);
+    inner[0].sQuestion = "Why  here ?"; // blanks within and at the end stay as typed
+    inner[0].sAnswer[0] = "one ";
+    EXPECT_FALSE(CompTestValidation::check("  Indented.\n", inner));
     EXPECT_FALSE(CompTestValidation::check("Once upon a time.\nThe end.", quiz(10)));
     Questions nine = quiz(1);
     for (int slot = 0; slot < 9; ++slot)
