@@ -443,7 +443,9 @@ void courseLogRound(Rng& rng, platform::RecordingAlertPresenter&)
         CourseLog log(lumtest::loggedOnUserFolder(), "Ada", lumtest::alerts(), daily);
         for (int i = 0; i < 3; ++i) {
             const std::int32_t size = pick(rng, 4) == 0 ? static_cast<std::int32_t>(rng()) : pick(rng, 101);
-            if (!log.addActivityCourse(randomText(rng), randomText(rng), randomText(rng), size))
+            // Names of the course files now and then, of anything else at other times.
+            const auto name = [&rng] { return pick(rng, 2) ? storableText(rng, false) : randomText(rng); };
+            if (!log.addActivityCourse(name(), name(), name(), size))
                 continue; // a name no record can keep exactly is never saved
             for (int marks = pick(rng, 6); marks > 0; --marks)
                 log.setActivityAtIndex(pick(rng, 100));
@@ -484,14 +486,29 @@ void compTestRound(Rng& rng, platform::RecordingAlertPresenter&)
 {
     platform::fs::createFolders(lumtest::dataFolder() + "Tests");
     (void)TestFiles::createTestSet("Round é");
-    const std::string story = storableText(rng);
+    std::string story = storableText(rng);
     std::vector<CompQuestionRec> questions(QuizText::kMaxQuestions);
     const int choices = 2 + pick(rng, CompQuestionRec::kMaxChoices - 1); // as many for each question
+    // Most rounds type only what the checks let through, so that they reach the files; the
+    // others meet the checks.
+    const bool mended = pick(rng, 4) != 0;
+    if (mended)
+        std::erase(story, '\t');
+    const auto field = [&rng, mended] {
+        std::string text = storableText(rng, false);
+        if (mended) {
+            std::erase_if(text, [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
+            text.erase(0, text.find_first_not_of(' '));
+            if (text.empty())
+                text = "x";
+        }
+        return text;
+    };
     for (int q = 0, count = 1 + pick(rng, 4); q < count; ++q) {
         CompQuestionRec& question = questions[static_cast<std::size_t>(q)];
-        question.sQuestion = storableText(rng, false);
+        question.sQuestion = field();
         for (int c = 0; c < choices; ++c)
-            question.sAnswer[static_cast<std::size_t>(c)] = storableText(rng, false);
+            question.sAnswer[static_cast<std::size_t>(c)] = field();
         question.nCorrectAnswer = pick(rng, choices);
     }
     if (CompTestValidation::check(story, questions))

@@ -111,7 +111,7 @@
     X(EqualQuestionErr, 0) X(StoryNotMacRoman, 1) X(QuestionNotMacRoman, 2) X(ChoiceNotMacRoman, 3) \
     X(QuestionTooLong, 2) X(ChoiceTooLong, 3) X(QuizTooLongErr, 2) X(QuizTooManyChoices, 2)       \
     X(QuizQuestionTooLong, 2) X(QuizChoiceTooLong, 3) X(TestSaveErr, 2)                            \
-    X(StoryHoldsTab, 1) X(QuestionHoldsTab, 1) X(ChoiceHoldsTab, 2) X(QuestionStartsBlank, 1)     \
+    X(StoryHoldsTab, 1) X(QuestionHoldsControlCharacter, 1) X(ChoiceHoldsControlCharacter, 2) X(QuestionStartsBlank, 1)     \
     X(ChoiceStartsBlank, 2)                                                                        \
     /* The drill text editor */                                                                    \
     X(DrillTextNotMacRoman, 2) X(DrillTextSaveErr, 2) X(DrillTextReadsAsUtf8, 3)                  \

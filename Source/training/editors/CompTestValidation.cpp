@@ -1,6 +1,7 @@
 #include "training/editors/CompTestValidation.h"
 
 #include "core/messages/ErrorKeys.h"
+#include "core/users/NameCheck.h"
 #include "training/editors/EditorText.h"
 #include "training/quiz/QuizText.h"
 
@@ -53,8 +54,8 @@ std::optional<Fault> checkText(const std::string& text, int question, int slot)
                                 : std::vector<std::string> {number(question), foreign->character};
         return fault;
     }
-    // Every reader of a quiz drops its tabs and the blanks before a question's or choice's
-    // text, so one typed would not come back.
+    // Every reader of a quiz drops its tabs, the control bytes at its end and the blanks
+    // before a question's or choice's text, so one typed would not come back.
     if (!text.empty() && text.front() == ' ') {
         Fault fault
             = at(isChoice ? ErrorKeys::kChoiceStartsBlank : ErrorKeys::kQuestionStartsBlank, question, page, field);
@@ -62,8 +63,9 @@ std::optional<Fault> checkText(const std::string& text, int question, int slot)
                                 : std::vector<std::string> {number(question)};
         return fault;
     }
-    if (text.find('\t') != std::string::npos) {
-        Fault fault = at(isChoice ? ErrorKeys::kChoiceHoldsTab : ErrorKeys::kQuestionHoldsTab, question, page, field);
+    if (holdsControlByte(text)) {
+        Fault fault = at(isChoice ? ErrorKeys::kChoiceHoldsControlCharacter : ErrorKeys::kQuestionHoldsControlCharacter,
+            question, page, field);
         fault.values = isChoice ? std::vector<std::string> {letter, number(question)}
                                 : std::vector<std::string> {number(question)};
         return fault;

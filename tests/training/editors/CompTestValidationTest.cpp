@@ -108,13 +108,15 @@ TEST(CompTestValidation, EachFaultNamesItsKeyAndThePlaceShown)
         {"a tab in the story's third line", "One.\nTwo.\nA\tthree.", [](Questions&) {}, ErrorKeys::kStoryHoldsTab, 0, 0,
             Field::Story, {"3"}},
         {"a tab in a question", story, [](Questions& q) { q[1].sQuestion = "Who\tcame?"; },
-            ErrorKeys::kQuestionHoldsTab, 1, 0, Field::Question, {"2"}},
+            ErrorKeys::kQuestionHoldsControlCharacter, 1, 0, Field::Question, {"2"}},
+        {"an escape at the end of the last choice", story, [](Questions& q) { q[3].sAnswer[2] = "three\x1b"; },
+            ErrorKeys::kChoiceHoldsControlCharacter, 3, 0, Field::Choice3, {"C", "4"}},
         {"a tab in choice E", story,
             [](Questions& q) {
                 q[0].sAnswer[3] = "d";
                 q[0].sAnswer[4] = "\te";
             },
-            ErrorKeys::kChoiceHoldsTab, 0, 1, Field::Choice2, {"E", "1"}},
+            ErrorKeys::kChoiceHoldsControlCharacter, 0, 1, Field::Choice2, {"E", "1"}},
         {"a question beginning with a blank", story, [](Questions& q) { q[3].sQuestion = " Where?"; },
             ErrorKeys::kQuestionStartsBlank, 3, 0, Field::Question, {"4"}},
         {"a choice beginning with a blank", story, [](Questions& q) { q[2].sAnswer[2] = " \u00E9t\u00E9"; },
