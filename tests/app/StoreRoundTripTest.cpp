@@ -34,6 +34,10 @@
 #include "course/log/CourseLog.h"
 #include "games/records/GameRecordFile.h"
 #include "games/records/GameVals.h"
+#include "games/texts/EditGameTextPresenter.h"
+#include "games/texts/EditGameTextView.h"
+#include "games/texts/GameTextFileUtils.h"
+#include "games/texts/GameTextValidator.h"
 #include "platform/files/FileSystem.h"
 #include "platform/text/MacRoman.h"
 #include "reading/stores/BookMarks.h"
@@ -657,6 +661,93 @@ void userListRound(Rng& rng, platform::RecordingAlertPresenter&)
     }
 }
 
+// A game text saved by its editor and opened again: as typed, less what every reader of game
+// texts leaves out (the blanks at the ends of lines and the line ends at the end).
+
+class ScriptedGameTextView final : public EditGameTextView {
+public:
+    std::string text() const override { return shown; }
+    void showText(const std::string& utf8) override { shown = utf8; }
+    void showTitle(const std::string&) override { }
+    void selectCharacters(std::size_t, std::size_t) override { }
+    std::optional<std::string> runOpenDialog(std::int32_t) override { return name; }
+    std::optional<std::string> runSaveDialog(std::int32_t, const std::optional<std::string>&) override { return name; }
+    void endEditing() override { }
+
+    std::string shown;
+    std::optional<std::string> name;
+};
+
+/// A word of a game text: letters, accented ones and signs, no blank, no quote.
+std::string gameWord(Rng& rng, int most)
+{
+    static const std::vector<std::string> letters {"a", "Z", "7", "é", "Å", "ü", "ß", "€", "Œ", "“", "—", "¬", "©", "ﬁ",
+        "&", "<", "'", "@", "/", "#", ".", "%@", "\t"};
+    std::string word;
+    for (int i = 0, count = 1 + pick(rng, most); i < count; ++i)
+        word += letters[static_cast<std::size_t>(pick(rng, static_cast<int>(letters.size())))];
+    return word;
+}
+
+/// A text of a few lines in the game's line format, with blanks at some line ends, an empty
+/// line or line ends at the end now and then, and a fault of format at times.
+std::string gameText(Rng& rng, std::int32_t game)
+{
+    std::string text;
+    for (int line = 0, lines = 1 + pick(rng, 4); line < lines; ++line) {
+        std::string words;
+        const int count = game == 1 ? 4 : game == 2 ? 5 : game == 3 ? 4 : game == 4 ? 6 : 1 + pick(rng, 6);
+        for (int w = 0; w < count; ++w) {
+            if (w > 0)
+                words += ' ';
+            if (game == 3 || game == 4) {
+                const int most = game == 4 && w < 2 ? 60 : 30;
+                words += '"' + (game == 4 && w == 1 && pick(rng, 3) == 0 ? std::string() : gameWord(rng, most)) + '"';
+            } else
+                words += gameWord(rng, game == 5 ? 40 : 12);
+        }
+        if (pick(rng, 8) == 0)
+            words += pick(rng, 2) ? " " : "  ";
+        text += words + (line + 1 < lines || pick(rng, 4) == 0 ? "\n" : "");
+    }
+    return text;
+}
+
+void gameTextRound(Rng& rng, platform::RecordingAlertPresenter& alerts)
+{
+    const std::int32_t game = 1 + pick(rng, 5);
+    platform::fs::createFolders(GameTextFileUtils::gameFolderPath(game));
+    ScriptedGameTextView view;
+    EditGameTextPresenter editor(view);
+    editor.setGameNameFromNumber(game, "");
+    editor.initialize();
+    view.shown = gameText(rng, game);
+    if (GameTextValidator::validateText(game, view.shown))
+        return; // the editor saves nothing its check turns down
+    view.name = "Wörds " + std::to_string(game);
+    editor.textChanged();
+    editor.SaveAsButton();
+    ASSERT_TRUE(alerts.shown().empty()) << alerts.shown().front().text;
+
+    ScriptedGameTextView again;
+    EditGameTextPresenter reopened(again);
+    reopened.setGameNameFromNumber(game, "");
+    reopened.initialize();
+    again.name = view.name;
+    reopened.OpenButton();
+    std::string expected;
+    std::size_t from = 0;
+    while (from <= view.shown.size()) {
+        const std::size_t end = std::min(view.shown.find('\n', from), view.shown.size());
+        std::string line = view.shown.substr(from, end - from);
+        line.erase(line.find_last_not_of(' ') + 1);
+        expected += line + '\n';
+        from = end + 1;
+    }
+    expected.erase(expected.find_last_not_of('\n') + 1);
+    EXPECT_EQ(again.shown, expected);
+}
+
 // The set exchange: a set exported and imported under another name holds the same files,
 // byte for byte.
 
@@ -741,6 +832,7 @@ const RoundTrip kStores[] = {
     {"storyAndQuiz", compTestRound},
     {"drillText", drillTextRound},
     {"userList", userListRound},
+    {"gameText", gameTextRound},
     {"testSetExchange", compTestSetExchangeRound},
     {"drillTextSetExchange", drillTextSetExchangeRound},
 };
