@@ -577,16 +577,6 @@ void drillTextRound(Rng& rng, platform::RecordingAlertPresenter& alerts)
     editor.textChanged();
     view.saveAs = DrillTextName {"Round é", "Tëxt"};
     editor.SaveAsButton();
-    const platform::MacRomanText bytes = *EditorText::macRomanBytes(view.shown);
-    if (platform::isValidUtf8(bytes.bytes())
-        && std::any_of(bytes.bytes().begin(), bytes.bytes().end(), [](char c) { return (c & 0x80) != 0; })) {
-        // Letters whose bytes would open again as UTF-8 are refused, saying which.
-        ASSERT_EQ(alerts.shown().size(), 1u);
-        EXPECT_NE(alerts.shown().front().text.find("would give back as"), std::string::npos);
-        EXPECT_TRUE(editor.document().changed());
-        alerts.clear();
-        return;
-    }
     ASSERT_FALSE(editor.document().changed());
 
     ScriptedDrillTextView again;

@@ -114,7 +114,7 @@
     X(StoryHoldsTab, 1) X(QuestionHoldsControlCharacter, 1) X(ChoiceHoldsControlCharacter, 2) X(QuestionStartsBlank, 1)     \
     X(ChoiceStartsBlank, 2)                                                                        \
     /* The drill text editor */                                                                    \
-    X(DrillTextNotMacRoman, 2) X(DrillTextSaveErr, 2) X(DrillTextReadsAsUtf8, 3)                  \
+    X(DrillTextNotMacRoman, 2) X(DrillTextSaveErr, 2)                  \
     /* The drill set editor */                                                                     \
     X(DrillSessionErr, 0) X(DrillNameTooLong, 0) X(DrillNameNotMacRoman, 0) X(SessionNameTooLong, 1)\
     /* The speed dialog's limits */                                                                \

@@ -9,8 +9,6 @@
 #include "training/drilltexts/DrillFiles.h"
 #include "training/editors/EditorText.h"
 
-#include <algorithm>
-
 DrillTextEditorPresenter::DrillTextEditorPresenter(DrillTextEditorView& view)
     : mView(view)
 {
@@ -135,35 +133,12 @@ bool DrillTextEditorPresenter::saveBufferWithName(const std::string& textName, c
         return false;
     }
     const std::optional<platform::MacRomanText> bytes = EditorText::macRomanBytes(text);
-    if (bytes && refuseWhatReadsAsUtf8(*bytes))
-        return false;
     if (!bytes || !DrillFiles::saveDrillTextFile(setName, textName, *bytes)) {
         EditorDocument::tell(ErrorKeys::kDrillTextSaveErr, {textName, setName});
         return false;
     }
     setSetName(setName, textName);
     mDocument.clearChanged();
-    return true;
-}
-
-bool DrillTextEditorPresenter::refuseWhatReadsAsUtf8(const platform::MacRomanText& macRoman)
-{
-    // Opening takes a text file whose bytes are valid UTF-8 for UTF-8, so such a text would
-    // come back as other letters. Its first letters outside ASCII show which.
-    const std::string& bytes = macRoman.bytes();
-    const auto first
-        = std::find_if(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
-    if (first == bytes.end() || !platform::isValidUtf8(bytes))
-        return false;
-    const auto lead = static_cast<unsigned char>(*first);
-    const std::size_t start = static_cast<std::size_t>(first - bytes.begin());
-    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
-    const std::string sequence = bytes.substr(start, length);
-    const int line = 1 + static_cast<int>(std::count(bytes.begin(), first, '\n'));
-    EditorDocument::tell(ErrorKeys::kDrillTextReadsAsUtf8,
-        {std::to_string(line), platform::macRomanToUtf8(platform::MacRomanText(sequence)), sequence});
-    // Each Mac Roman byte is one character of the text view.
-    mView.selectCharacters(start, start + length);
     return true;
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/text/MacRomanText.h"
 #include "training/editors/DrillTextEditorView.h"
 #include "training/editors/EditorDocument.h"
 
@@ -10,8 +9,7 @@
 /// The rules of the drill text editor: one plain text under a drill text set and a name, with
 /// New, Open, Save, Save As, Readability and Done and the question before unsaved changes are
 /// lost. A text is written as its Mac Roman bytes, one a character, line ends as they stand;
-/// a character Mac Roman cannot hold is shown and refused, so is a text whose bytes would be
-/// opened again as UTF-8, and nothing is written into a built-in "#" set.
+/// a character Mac Roman cannot hold is shown and refused, and nothing is written into a built-in "#" set.
 class DrillTextEditorPresenter final {
 public:
     explicit DrillTextEditorPresenter(DrillTextEditorView& view);
@@ -43,9 +41,6 @@ public:
 
 private:
     bool saveForQuestion();
-    /// Tells of and selects the first letters of a text whose Mac Roman bytes would also read
-    /// as UTF-8 (and so come back from the file as other letters); true when it did.
-    bool refuseWhatReadsAsUtf8(const platform::MacRomanText& macRoman);
 
     DrillTextEditorView& mView;
     EditorDocument mDocument;

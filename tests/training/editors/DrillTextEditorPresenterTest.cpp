@@ -196,28 +196,18 @@ TEST_F(DrillTextEditorPresenterTest, OpensTheMacRomanOfTheFileAndAMissingFileLea
     EXPECT_EQ(mView.title, "Drill Text Set: Not Specified, Drill Text: Not Specified");
 }
 
-TEST_F(DrillTextEditorPresenterTest, ATextWhoseBytesWouldOpenAsUtf8IsRefusedNamingItsLetters)
+TEST_F(DrillTextEditorPresenterTest, ATextWhoseBytesWouldAlsoReadAsUtf8SavesAndOpensAsTyped)
 {
-    // "\u00AC\u00A9" is stored as C2 A9, the UTF-8 form of "\u00A9": the opened text would differ.
+    // "\u00AC\u00A9" is stored as C2 A9, which would also read as the UTF-8 form of "\u00A9".
     type("Line one\nSee \u00AC\u00A9 here");
-    mView.saveAnswers.push_back(DrillTextName {"Mine", "Signs"});
-    mEditor.SaveAsButton();
-    EXPECT_EQ(alertTexts(),
-        std::vector<std::string> {errorText(ErrorKeys::kDrillTextReadsAsUtf8, {"2", "\u00AC\u00A9", "\u00A9"})});
-    EXPECT_EQ(mView.selection, (std::pair<std::size_t, std::size_t> {13, 15}));
-    EXPECT_FALSE(platform::fs::exists(file("Mine", "Signs")));
-    EXPECT_TRUE(mEditor.isTextChanged());
-
-    // One letter more that UTF-8 cannot read makes the file Mac Roman, and it opens as typed.
-    mData.seams().alerts().clear();
-    type("Line one\nSee \u00AC\u00A9 h\u00E9re");
     mView.saveAnswers.push_back(DrillTextName {"Mine", "Signs"});
     mEditor.SaveAsButton();
     EXPECT_TRUE(alertTexts().empty());
     EXPECT_FALSE(mEditor.isTextChanged());
+    EXPECT_EQ(lumtest::readAll(file("Mine", "Signs")), "Line one\nSee \xC2\xA9 here");
     mView.load = DrillTextChoice {"Mine", file("Mine", "Signs")};
     mEditor.OpenButton();
-    EXPECT_EQ(mView.shown, "Line one\nSee \u00AC\u00A9 h\u00E9re");
+    EXPECT_EQ(mView.shown, "Line one\nSee \u00AC\u00A9 here");
 }
 
 TEST_F(DrillTextEditorPresenterTest, AFailedWriteIsToldAndTheChangesStay)
