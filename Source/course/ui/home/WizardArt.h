@@ -7,9 +7,9 @@
 /// The pictures of the home window and the start-up screen, looked up by their names: the Menu
 /// Mode images "wz-tab2-opt1-on.png" to "wz-tab2-opt10-off.png" (made by
 /// scripts/make-home-media.py, read from the resource folder), and, drawn by the program itself,
-/// the Reading Mode picture "wz-tab3-reading.png" (its parts drawn
-/// from the hot-spot table, so that the two always match), the course table's "check2" and
-/// "checkbox", and the start-up screen's "button1-on.jpg" to "button4-off.jpg" and
+/// the Reading Mode picture "wz-tab3-reading.png" (the reading window in small, with its bars'
+/// own pictures, its parts placed from the hot-spot table so that the two always match), the
+/// course table's "check2" and "checkbox", and the start-up screen's "button1-on.jpg" to "button4-off.jpg" and
 /// "center0.jpg" to "center4.jpg".
 class WizardArt final {
 public:

@@ -1,9 +1,11 @@
 // The pictures of the home window and the start-up screen: every picture the home rules name
 // is there (the Menu Mode pictures from the resource folder, the others drawn by the program),
-// at its size, and is a drawing, not a blank.
+// at its size, and is a drawing, not a blank; the Reading Mode picture has a part of the
+// reading window under each of its hot spots.
 #include "course/home/StartupPresenter.h"
 #include "course/home/WizardHotSpots.h"
 #include "course/ui/home/WizardArt.h"
+#include "reading/ui/bars/BarPictures.h"
 #include "support/TempDir.h"
 
 #include <QImage>
@@ -76,6 +78,33 @@ TEST(HomePictures, EveryPictureTheHomeRulesNameIsDrawn)
         distinct.insert(sum);
     }
     EXPECT_EQ(distinct.size(), static_cast<std::size_t>(WizardHotSpots::kMenuCount));
+}
+
+TEST(HomePictures, EveryHotSpotOfTheReadingPictureLiesOverAPartOfTheWindow)
+{
+    // The explanations are found by the hot spots, so each must lie over something drawn
+    // there, not over the bars' bare ground: more than one colour under every rectangle.
+    const QImage picture = WizardArt::image("wz-tab3-reading.png").toImage();
+    ASSERT_FALSE(picture.isNull());
+    const auto& spots = WizardHotSpots::expertRects();
+    for (std::size_t i = 0; i < spots.size(); ++i) {
+        SCOPED_TRACE(WizardHotSpots::expertKey(static_cast<int>(i)));
+        const auto& r = spots[i];
+        std::set<QRgb> colours;
+        for (int y = 0; y < r.height; ++y)
+            for (int x = 0; x < r.width; ++x)
+                colours.insert(picture.pixel(r.x + x, WizardArt::kReadingHeight - r.y - r.height + y));
+        EXPECT_GE(colours.size(), 2u);
+    }
+    // The text area is the display's black, and the bars have the bars' colour between their
+    // controls (under the slider bar's readout and beside the control bar's readouts).
+    const auto& text = spots[5];
+    EXPECT_EQ(picture.pixel(text.x + 3, WizardArt::kReadingHeight - text.y - 3), qRgb(0, 0, 0));
+    const QRgb bar = BarPictures::barColor().rgb();
+    EXPECT_EQ(picture.pixel(390, 161), bar);
+    EXPECT_EQ(picture.pixel(400, 250), bar);
+    // Outside the window the picture lets the tab show through.
+    EXPECT_EQ(qAlpha(picture.pixel(5, WizardArt::kReadingHeight - 5)), 0);
 }
 
 TEST(HomePictures, AMissingMenuPictureShowsNothingRatherThanFailing)
