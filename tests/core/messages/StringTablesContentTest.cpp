@@ -111,6 +111,41 @@ std::string joined(const std::vector<std::string>& lines)
     return out;
 }
 
+// A text reads as a sentence, not as a title or a button, when it has four words or more and
+// most of its words after the first begin with a small letter: "The file could not be found"
+// against "Eye Trainer: Two Words, Black on White". Words that begin with no letter (a %@, a
+// number) count for neither.
+bool readsAsSentence(const std::string& text)
+{
+    std::istringstream in(text);
+    std::vector<std::string> words;
+    for (std::string w; in >> w;)
+        words.push_back(w);
+    if (words.size() < 4)
+        return false;
+    int lettered = 0;
+    int small = 0;
+    for (size_t i = 1; i < words.size(); ++i) {
+        const size_t first = words[i].find_first_not_of("\"'(");
+        if (first == std::string::npos)
+            continue;
+        const char c = words[i][first];
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) {
+            ++lettered;
+            small += (c >= 'a' && c <= 'z') ? 1 : 0;
+        }
+    }
+    return lettered > 0 && small * 2 > lettered;
+}
+
+// A sentence ends with its stop (or a colon, where a field follows), before any closing quote
+// or bracket.
+bool endsWithAStop(const std::string& text)
+{
+    const size_t last = text.find_last_not_of(" \"')");
+    return last != std::string::npos && std::string_view(".!?:").find(text[last]) != std::string_view::npos;
+}
+
 class StringTablesContent : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -225,6 +260,42 @@ TEST(StringTablesHomeFamilies, TheReadingModeTextsAndTheTipsAreCompleteAndNamed)
             members.insert("msg" + std::to_string(n));
         for (const auto& [key, text] : table)
             EXPECT_TRUE(members.count(key)) << "no member: " << key;
+    }
+}
+
+TEST(StringTablesSentences, TellsASentenceFromATitle)
+{
+    const struct {
+        const char* text;
+        bool sentence;
+    } cases[] = {
+        {"The Custom Option file \"%@\" could not be found", true},
+        {"%@ is logged on at the moment", true},
+        {"Eye Trainer: Three Words, Black on White", false},
+        {"Productivity: Single Words, Centered", false},
+        {"Remove %@ Set", false},
+        {"Double Your Reading Speed", false},
+        {"Don't Replace", false},
+        {"Not found", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(readsAsSentence(c.text), c.sentence) << c.text;
+    EXPECT_TRUE(endsWithAStop("It was written to \"%@\"."));
+    EXPECT_TRUE(endsWithAStop("(Speech is off.)"));
+    EXPECT_TRUE(endsWithAStop("Drill set name:"));
+    EXPECT_FALSE(endsWithAStop("The file \"%@\" could not be found"));
+}
+
+TEST(StringTablesSentences, EveryMessageThatIsASentenceEndsWithItsStop)
+{
+    for (const char* name : {ErrorKeys::kTable, DisplayKeys::kTable, TooltipKeys::kTable, HomeTextKeys::kWizardTable,
+             HomeTextKeys::kTipsTable}) {
+        SCOPED_TRACE(name);
+        Table table;
+        ASSERT_TRUE(platform::StringTables::parse(readTableSource(name), table));
+        for (const auto& [key, text] : table)
+            if (readsAsSentence(text))
+                EXPECT_TRUE(endsWithAStop(text)) << key << " = " << text;
     }
 }
 
