@@ -20,6 +20,8 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QTextFrame>
+#include <QTextFrameFormat>
 #include <QTextLayout>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -31,6 +33,7 @@ namespace {
 constexpr int kInitialWidth = 606;
 constexpr int kInitialHeight = 423;
 constexpr int kClockIntervalMs = 500;
+constexpr int kTextSideMargin = 6;
 
 std::uint32_t now()
 {
@@ -108,6 +111,13 @@ void TimedReadTestPanel::initializeBuf(
         ObjUtilsQt::fontWithName(platform::macRomanToUtf8(platform::MacRomanText::fromField(misc.fontName)),
             misc.fontSize > 0 ? misc.fontSize : 12));
     mTextView->setPlainText(storyText(story));
+    // Whole lines need no margin above or below, but the text keeps a little room beside it so
+    // that no line runs against the frame or the scroll bar. Setting the text renews the
+    // document's frame, so the room is given after it.
+    QTextFrameFormat frame = mTextView->document()->rootFrame()->frameFormat();
+    frame.setLeftMargin(kTextSideMargin);
+    frame.setRightMargin(kTextSideMargin);
+    mTextView->document()->rootFrame()->setFrameFormat(frame);
     mProgressLabel->clear();
 
     placeOnScreen();

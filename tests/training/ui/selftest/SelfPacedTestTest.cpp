@@ -26,6 +26,7 @@
 #include "training/comptests/TestFiles.h"
 #include "training/ui/ComprehensionTestSupport.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -34,7 +35,10 @@
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QTextLayout>
 
 #include <gtest/gtest.h>
 
@@ -494,6 +498,32 @@ TEST_F(SelfPacedTestTest, TheStoryShowsInTheTestFontAndTheArrowKeysMoveItByWhole
     });
     QTest::mouseClick(reading.doneButton(), Qt::LeftButton);
     GlobalOptions::instance().saveMiscValues(saved);
+}
+
+TEST_F(SelfPacedTestTest, TheStoryKeepsRoomBesideItsLinesStoryAfterStory)
+{
+    // No line runs against the frame on the left or the scroll bar on the right, in the first
+    // story the panel shows and in the next one (setting a text renews the document).
+    TimedReadTestPanel reading;
+    for (const char* story : {"Apple", "Pear"}) {
+        SCOPED_TRACE(story);
+        reading.initializeBuf(platform::MacRomanText(wordsOf(2000)), "Fruit", story);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&reading));
+        QTextDocument* document = reading.textView()->document();
+        const QTextBlock block = document->firstBlock();
+        const QRectF place = document->documentLayout()->blockBoundingRect(block);
+        const QTextLayout* layout = block.layout();
+        ASSERT_TRUE(layout);
+        ASSERT_GT(layout->lineCount(), 3);
+        const qreal width = reading.textView()->viewport()->width();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QRectF ink = layout->lineAt(i).naturalTextRect().translated(place.topLeft());
+            EXPECT_GE(ink.left(), 4.0) << "line " << i;
+            EXPECT_LE(ink.right(), width - 4.0) << "line " << i;
+        }
+        EXPECT_EQ(place.top(), 0.0) << "the first line stays at the top, so that whole lines fill the area";
+        QTest::mouseClick(reading.cancelButton(), Qt::LeftButton);
+    }
 }
 
 TEST_F(SelfPacedTestTest, OnlyScoredQuestionsGetAnArrowWhateverTheirNumberOfChoices)
