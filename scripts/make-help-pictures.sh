@@ -184,7 +184,7 @@ menu t 3
 keys Return
 shot warm-up-drill-chooser
 escape
-menu t 10
+menu t 11
 keys Return
 shot game-chooser
 escape
@@ -198,7 +198,7 @@ escape
 
 # Last, a game under way: the Eye-Span game flashing its words. The words show only for a
 # moment, so of a few grabs the fullest one (the largest file) is kept.
-menu t 11
+menu t 12
 keys Return
 keys space
 best=0
