@@ -108,6 +108,15 @@ void barGround(QPainter& p, const QRect& r)
 // of the two bars.
 void strip(QPainter& p)
 {
+    // The menu bar above it.
+    int x = 33;
+    for (const char* menu : {"File", "Edit", "Options", "Presets", "Training", "Admin", "Home", "Help"}) {
+        const QString title = QString::fromLatin1(menu);
+        p.setFont(smallFont(p, 6));
+        const int width = p.fontMetrics().horizontalAdvance(title);
+        text(p, QRect(x, 2, width + 2, 10), title, 6, Qt::black);
+        x += width + 9;
+    }
     const QRect find = spot(0);
     text(p, QRect(find.left(), find.top() - 2, 46, find.height() + 4), QStringLiteral("Find sentence:"), 6, Qt::black);
     const QRect field(find.left() + 47, find.top() - 1, find.width() - 47, find.height() + 2);
@@ -281,7 +290,7 @@ QPixmap WizardArt::readingPicture()
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QRect window(28, 6, 391, 302);
+    const QRect window(28, 1, 391, 307);
 
     // The window's shadow and frame, the strip with the search field and the bars' switches.
     p.setPen(Qt::NoPen);
