@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextBlockFormat>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QTextFrame>
 #include <QTextFrameFormat>
@@ -118,6 +120,14 @@ void TimedReadTestPanel::initializeBuf(
     frame.setLeftMargin(kTextSideMargin);
     frame.setRightMargin(kTextSideMargin);
     mTextView->document()->rootFrame()->setFrameFormat(frame);
+    // Each line, the blank ones between paragraphs too, takes exactly the font's line height
+    // rounded up, the height the panel's size and the arrow keys count in; laid out with the
+    // font's own fractional spacing the lines would drift from it and cut the area's last line.
+    QTextBlockFormat lines;
+    lines.setLineHeight(std::ceil(QFontMetricsF(mTextView->font()).lineSpacing()), QTextBlockFormat::FixedHeight);
+    QTextCursor all(mTextView->document());
+    all.select(QTextCursor::Document);
+    all.mergeBlockFormat(lines);
     mProgressLabel->clear();
 
     placeOnScreen();
@@ -158,11 +168,11 @@ void TimedReadTestPanel::placeOnScreen()
 
 int TimedReadTestPanel::lineHeight() const
 {
-    const QTextBlock block = mTextView->document()->firstBlock();
-    mTextView->document()->documentLayout()->blockBoundingRect(block); // lays the block out
-    const QTextLayout* textLayout = block.layout();
-    if (textLayout && textLayout->lineCount() > 0)
-        return static_cast<int>(std::ceil(textLayout->lineAt(0).height()));
+    // The story's lines are laid out at this height (see initializeBuf); before any story, the
+    // font's line height rounded up.
+    const QTextBlockFormat format = mTextView->document()->firstBlock().blockFormat();
+    if (format.lineHeightType() == QTextBlockFormat::FixedHeight)
+        return static_cast<int>(format.lineHeight());
     return static_cast<int>(std::ceil(QFontMetricsF(mTextView->font()).lineSpacing()));
 }
 

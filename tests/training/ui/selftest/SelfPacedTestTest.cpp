@@ -500,14 +500,29 @@ TEST_F(SelfPacedTestTest, TheStoryShowsInTheTestFontAndTheArrowKeysMoveItByWhole
     GlobalOptions::instance().saveMiscValues(saved);
 }
 
-TEST_F(SelfPacedTestTest, TheStoryKeepsRoomBesideItsLinesStoryAfterStory)
+TEST_F(SelfPacedTestTest, TheStoryKeepsRoomBesideItsLinesAndEveryLineItsHeightStoryAfterStory)
 {
-    // No line runs against the frame on the left or the scroll bar on the right, in the first
-    // story the panel shows and in the next one (setting a text renews the document).
+    // No line runs against the frame on the left or the scroll bar on the right, and the lines
+    // follow one another at the line height, in the first story the panel shows and in the next
+    // one (setting a text renews the document).
+    MiscRec misc;
+    GlobalOptions::instance().getMiscValues(misc);
+    const MiscRec saved = misc;
+    std::string paragraphs;
+    for (int n = 0; n < 6; ++n)
+        paragraphs += wordsOf(70) + "\r\r";
+
     TimedReadTestPanel reading;
-    for (const char* story : {"Apple", "Pear"}) {
+    std::vector<int> heights;
+    const struct {
+        const char* name;
+        std::int32_t fontSize;
+    } stories[] = {{"Apple", 18}, {"Pear", 18}, {"Plum", 12}};
+    for (const auto& [story, fontSize] : stories) {
         SCOPED_TRACE(story);
-        reading.initializeBuf(platform::MacRomanText(wordsOf(2000)), "Fruit", story);
+        misc.fontSize = fontSize;
+        GlobalOptions::instance().saveMiscValues(misc);
+        reading.initializeBuf(platform::MacRomanText(paragraphs), "Fruit", story);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&reading));
         QTextDocument* document = reading.textView()->document();
         const QTextBlock block = document->firstBlock();
@@ -522,8 +537,27 @@ TEST_F(SelfPacedTestTest, TheStoryKeepsRoomBesideItsLinesStoryAfterStory)
             EXPECT_LE(ink.right(), width - 4.0) << "line " << i;
         }
         EXPECT_EQ(place.top(), 0.0) << "the first line stays at the top, so that whole lines fill the area";
+        // Every line, the blank ones between paragraphs too, is one line height below the one
+        // before, so that a scroll by whole lines and an area of whole lines never cut a line.
+        const int line = reading.lineHeight();
+        const qreal first = layout->lineAt(0).y();
+        EXPECT_LT(first, line);
+        heights.push_back(line);
+        int index = 0;
+        for (QTextBlock b = document->firstBlock(); b.isValid() && index < 30; b = b.next()) {
+            const QRectF at = document->documentLayout()->blockBoundingRect(b);
+            for (int i = 0; i < b.layout()->lineCount() && index < 30; ++i, ++index)
+                ASSERT_DOUBLE_EQ(at.top() + b.layout()->lineAt(i).y() - first, static_cast<double>(index * line))
+                    << "line " << index;
+        }
+        EXPECT_EQ(index, 30);
         QTest::mouseClick(reading.cancelButton(), Qt::LeftButton);
     }
+    // The line height is the font's, story by story: the smaller test font has smaller lines.
+    ASSERT_EQ(heights.size(), 3u);
+    EXPECT_EQ(heights[0], heights[1]);
+    EXPECT_LT(heights[2], heights[1]);
+    GlobalOptions::instance().saveMiscValues(saved);
 }
 
 TEST_F(SelfPacedTestTest, OnlyScoredQuestionsGetAnArrowWhateverTheirNumberOfChoices)
