@@ -75,6 +75,7 @@ public:
     QLabel* correctText() const { return mCorrectText; }
     QLabel* incorrectText() const { return mIncorrectText; }
     QLabel* gamesWonText() const { return mGamesWonText; }
+    QLabel* hintText() const { return mHintText; }
     QLabel* smiley(int index) const;
     GameOptionsPanel* gameOptionsPanel() const { return mGameOptionsPanel; }
     const GameSoundPlayer& sounds() const { return *mSounds; }

@@ -1,6 +1,7 @@
 // The two Eye-Span panels driven with QTest under the offscreen platform: a round of each
-// through the real panel, the drawing of the count-down line and the words, and the task
-// codes 111 and 112 that run them. Pictures of each game mid-round.
+// through the real panel, the drawing of the count-down line and the words, the task codes
+// 111 and 112 that run them, and the line under each game's view. Pictures of each game
+// mid-round.
 
 #include "games/ui/eyespan/EyeSpanCompGamePanel.h"
 #include "games/ui/eyespan/EyeSpanGamePanel.h"
@@ -9,6 +10,7 @@
 #include "core/users/LumAdmin.h"
 #include "games/eyespan/EyeSpanCompGame.h"
 #include "games/eyespan/EyeSpanGame.h"
+#include "games/eyespan/EyeSpanMachine.h"
 #include "games/records/GameOptions.h"
 #include "games/records/GameRecordFile.h"
 #include "games/records/GameVals.h"
@@ -182,6 +184,32 @@ TEST_F(EyeSpanPanelsTest, TaskCodesOneHundredElevenAndTwelveRunTheEyeSpanPanels)
         EXPECT_TRUE(TaskDispatch::instance().dispatch(TaskDispatch::Kind::Menu, code)) << code;
         ASSERT_NE(shown, nullptr) << code;
         EXPECT_EQ(shown, commands.gamePanel(code - 110)) << code;
+    }
+}
+
+TEST_F(EyeSpanPanelsTest, EachGamesLineUnderItsViewSaysWhetherUnansweredFlashesStopIt)
+{
+    // Only the Eye-Span games stop by themselves, after so many flashes left unanswered; the
+    // other three wait for their answer, so their line says nothing of the kind.
+    ASSERT_EQ(EyeSpanMachine::kMostUnanswered, 10) << "the line names the count in words";
+    QWidget window;
+    GameCommands commands(&window);
+    const struct {
+        int game;
+        bool stopsUnanswered;
+    } games[] = {{1, true}, {2, true}, {3, false}, {4, false}, {5, false}};
+    for (const auto& g : games) {
+        SCOPED_TRACE(g.game);
+        GameBasePanel* panel = commands.gamePanel(g.game);
+        ASSERT_NE(panel, nullptr);
+        const QString line = panel->hintText()->text();
+        EXPECT_TRUE(line.startsWith(QStringLiteral("Space")) || line.startsWith(QStringLiteral("Press the space bar")))
+            << line.toStdString();
+        EXPECT_TRUE(line.endsWith(QLatin1Char('.'))) << line.toStdString();
+        EXPECT_EQ(line.contains(QStringLiteral("Ten flashes left unanswered stop the game.")), g.stopsUnanswered)
+            << line.toStdString();
+        EXPECT_EQ(line.contains(QStringLiteral("unanswered"), Qt::CaseInsensitive), g.stopsUnanswered)
+            << line.toStdString();
     }
 }
 
