@@ -32,9 +32,11 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -47,6 +49,24 @@ namespace {
 void photograph(QWidget* widget, const char* name)
 {
     widget->grab().save(QStringLiteral("/tmp/home-%1.png").arg(QString::fromLatin1(name)));
+}
+
+// The text of the label in the first column of the grid row that holds the widget.
+QString labelBeside(QWidget* widget)
+{
+    if (!widget->parentWidget())
+        return {};
+    for (const QGridLayout* layout : widget->parentWidget()->findChildren<QGridLayout*>()) {
+        const int index = layout->indexOf(widget);
+        if (index < 0)
+            continue;
+        int row = 0, column = 0, rows = 0, columns = 0;
+        layout->getItemPosition(index, &row, &column, &rows, &columns);
+        const QLayoutItem* first = layout->itemAtPosition(row, 0);
+        const auto* label = first ? qobject_cast<QLabel*>(first->widget()) : nullptr;
+        return label ? label->text() : QString();
+    }
+    return {};
 }
 
 class HomeWindow : public ::testing::Test {
@@ -133,6 +153,23 @@ TEST_F(HomeWindow, EveryTabShowsItsContentAndTheGatesHoldOthersBack)
     panel.QuitButton();
     EXPECT_TRUE(panel.didQuit());
     EXPECT_EQ(prefs().stringValue(PrefKeys::kTabLabel), "Reading Mode");
+}
+
+TEST_F(HomeWindow, TheDailyBarIsNamedForWhatItCountsAsTheHelpNamesIt)
+{
+    // The bar counts the day's activities round by round of the recommended number, so it is
+    // named for that number, not for the day's progress; the help guide says the same.
+    putCourse("General", "1Double", "Text Level 03");
+    WizardPanel panel(3);
+    panel.initializeStartCourse(false);
+    const QString name = labelBeside(panel.dailyProgress());
+    EXPECT_EQ(name.toStdString(), "Daily recommended activities:");
+    EXPECT_EQ(labelBeside(panel.coursePercentText()).toStdString(), "Course progress:");
+    const std::string guide = lumtest::readAll(LUM_SOURCE_RESOURCES_DIR "/../docs/help/guide.md");
+    ASSERT_FALSE(name.isEmpty());
+    EXPECT_NE(guide.find("**" + name.chopped(1).toStdString() + "**"), std::string::npos);
+    for (const char* old : {"Today's progress", "today's progress", "Daily progress:"})
+        EXPECT_EQ(guide.find(old), std::string::npos) << old;
 }
 
 TEST_F(HomeWindow, MenuModeLightsTheItemUnderTheMouseAndItsButtonsPostTaskCodes)
