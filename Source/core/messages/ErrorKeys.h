@@ -42,6 +42,7 @@
     X(DuplicatOptionSetName, 0) X(DuplicateDrillTextSet, 0) X(DrillSetExists, 0)                   \
     X(GameTextFile, 0) X(RemoveReadOnlySet, 0) X(RemoveReadOnlyGameText, 0)                        \
     X(SetNameNotAllowed, 0) X(HiddenName, 0) X(NameCharacterErr, 1) X(CustomOptFileNotFound, 1)    \
+    X(CustomOptSetDamaged, 2) X(CustomOptSetDamagedNotKept, 1)                                     \
     /* Export */                                                                                   \
     X(InvalidExport, 0) X(ExportCreateErr, 0) X(ExportWriteErr, 0) X(OpenCustomOptErr, 0)          \
     X(ReadCustomOptionErr, 0) X(DrillSetOpenErr, 0) X(UnexpectedTypeErr, 0)                        \

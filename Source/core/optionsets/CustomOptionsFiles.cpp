@@ -3,7 +3,6 @@
 #include "core/exchange/ImportExport.h"
 #include "core/files/DataFolder.h"
 #include "core/files/ObjUtils.h"
-#include "core/messages/LumAlert.h"
 #include "core/optionsets/CustomOptionsFilesList.h"
 #include "core/optionsets/PCRecConversion.h"
 #include "core/settings/CurrentOptions.h"
@@ -22,8 +21,6 @@ namespace {
 
 constexpr char kSetsFolderName[] = "CustomOptions3";
 constexpr char kSetFileSuffix[] = ".db";
-// The alternate code the file-system alerts of the set files fall back to.
-constexpr std::int32_t kSetFileAlternateErr = 256;
 
 /// The name as the set file keeps it: Mac Roman, at most 62 bytes; nothing for an empty name
 /// or one without a Mac Roman form.
@@ -101,30 +98,21 @@ bool CustomOptionsFiles::addOption(const std::string& optionName, const std::str
     if (!name)
         return false;
     const CustomOptionsFilesList list(*this, setName);
+    if (!list.canRewrite())
+        return false; // the list has told the user why
     for (int i = 0; i < list.count(); ++i)
         if (*name == list.optionFileRecFromIndex(i)->name)
             return false;
 
-    const std::string path = getFilePath(setName);
-    if (path.empty())
-        return false;
-    const fs::StoredBytes stored = fs::readStoredFile(path, CustomOptionsFilesList::kMaxSetFileBytes);
-    if (stored.status != fs::ReadStatus::Read)
-        return false; // the list has told the user already
-
     OptionFileRec added;
     std::memcpy(added.name, name->data(), name->size());
     mCurrentOptions(added.options);
-    // Whole records are kept as they are; a broken remainder would misplace every record
-    // after it, so it goes.
-    std::string bytes = stored.bytes.substr(0, stored.bytes.size() / kPCRecSize * kPCRecSize);
+    // The new record follows the whole records; a remainder shorter than a record stays
+    // behind it, where it reads as nothing and misplaces no record.
+    std::string bytes(list.storedRecords());
     bytes += encodePCRec(convertToPCRec(added));
-    const std::int32_t err = fs::writeFileAtomically(path, bytes);
-    if (err != platform::kNoErr) {
-        LumAlert::displayOSErr(static_cast<std::int16_t>(err), kSetFileAlternateErr);
-        return false;
-    }
-    return true;
+    bytes += list.storedRemainder();
+    return list.rewriteFile(bytes);
 }
 
 bool CustomOptionsFiles::replaceOption(const std::string& optionName, const std::string& setName) const
@@ -132,24 +120,20 @@ bool CustomOptionsFiles::replaceOption(const std::string& optionName, const std:
     const std::optional<std::string> name = storedOptionName(optionName);
     if (!name)
         return false;
-    const std::string path = getFilePath(setName);
-    if (path.empty())
-        return false;
-    const fs::StoredBytes stored = fs::readStoredFile(path, CustomOptionsFilesList::kMaxSetFileBytes);
-    if (stored.status != fs::ReadStatus::Read) {
-        const CustomOptionsFilesList report(*this, setName); // tells the user why
-        return false;
-    }
+    const CustomOptionsFilesList list(*this, setName);
+    if (!list.canRewrite())
+        return false; // the list has told the user why
 
     OptionFileRec replacement;
     std::memcpy(replacement.name, name->data(), name->size());
     mCurrentOptions(replacement.options);
     // The first record of the name takes the new options in its place; any later one of the
     // same name goes, so that the name stays one option.
+    const std::string_view records = list.storedRecords();
     std::string bytes;
     bool replaced = false;
-    for (std::size_t at = 0; at + kPCRecSize <= stored.bytes.size(); at += kPCRecSize) {
-        const std::string_view record(stored.bytes.data() + at, kPCRecSize);
+    for (std::size_t at = 0; at < records.size(); at += kPCRecSize) {
+        const std::string_view record = records.substr(at, kPCRecSize);
         if (convertFromPCRec(decodePCRec(record)).name != *name) {
             bytes.append(record);
         } else if (!replaced) {
@@ -159,12 +143,8 @@ bool CustomOptionsFiles::replaceOption(const std::string& optionName, const std:
     }
     if (!replaced)
         return false;
-    const std::int32_t err = fs::writeFileAtomically(path, bytes);
-    if (err != platform::kNoErr) {
-        LumAlert::displayOSErr(static_cast<std::int16_t>(err), kSetFileAlternateErr);
-        return false;
-    }
-    return true;
+    bytes += list.storedRemainder();
+    return list.rewriteFile(bytes);
 }
 
 bool CustomOptionsFiles::removeOption(const std::string& optionName, const std::string& setName) const

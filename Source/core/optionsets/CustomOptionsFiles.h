@@ -46,14 +46,16 @@ public:
     bool importOptionsSet(const std::string& setName, const std::string& exportPath) const;
 
     /// Appends the user's current options to the set under the name (in Mac Roman, at most 62
-    /// characters are kept). Nothing when the set already has an option of exactly that name,
-    /// when the name is empty or has no Mac Roman form, or when the set file cannot be read;
-    /// a failed write is reported and the old file kept. True when the option was added.
+    /// characters are kept), after the whole records, each kept byte for byte. Nothing when the
+    /// set already has an option of exactly that name, when the name is empty or has no Mac
+    /// Roman form, or when the set file is missing or damaged and could not be set aside (told
+    /// by the set's list); a failed write is reported and the old file kept. True when the
+    /// option was added.
     bool addOption(const std::string& optionName, const std::string& setName) const;
     /// Puts the user's current options in place of the set's option of exactly that name, in
     /// one rewrite of the set file; the set keeps one option of the name. Nothing when the set
-    /// has no option of the name or its file cannot be read; a failed write is reported and
-    /// the old file kept. True when the option was replaced.
+    /// has no option of the name, or its file is missing or damaged and could not be set aside;
+    /// a failed write is reported and the old file kept. True when the option was replaced.
     bool replaceOption(const std::string& optionName, const std::string& setName) const;
     /// Removes the option of exactly that name and rewrites the set file; false when absent
     /// or when the rewrite failed (the old file is then kept).

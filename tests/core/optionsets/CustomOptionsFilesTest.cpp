@@ -5,6 +5,7 @@
 
 #include "core/RecordHex.h"
 #include "core/SettingsTestSupport.h"
+#include "core/StoreTestSupport.h"
 #include "core/messages/ErrorKeys.h"
 #include "core/optionsets/CustomOptionsFilesList.h"
 #include "core/optionsets/CustomOptionsSets.h"
@@ -61,6 +62,15 @@ protected:
     std::string missingText(const std::string& setName) const
     {
         return formatWithStrings(LumAlert::errorText(ErrorKeys::kCustomOptFileNotFound), {setName});
+    }
+    std::string keptText(const std::string& setName) const
+    {
+        return formatWithStrings(
+            LumAlert::errorText(ErrorKeys::kCustomOptSetDamaged), {setName, setName + ".db.corrupt"});
+    }
+    std::string notKeptText(const std::string& setName) const
+    {
+        return formatWithStrings(LumAlert::errorText(ErrorKeys::kCustomOptSetDamagedNotKept), {setName});
     }
     std::vector<std::string> alertTexts() const
     {
@@ -186,16 +196,39 @@ TEST_F(CustomOptionsFilesTest, ABuiltInSetFillsTheScreenAndAnUnknownNameGivesThe
     EXPECT_EQ(got.options.windowHeight, 700);
 }
 
-TEST_F(CustomOptionsFilesTest, WholeRecordsAreReadAndARemainderIgnored)
+TEST_F(CustomOptionsFilesTest, WholeRecordsAreReadAndARemainderIgnoredButKeptByEveryRewrite)
 {
-    mData.root().write(
-        "Lumivarro/CustomOptions3/Two.db", imageNamed("beta") + imageNamed("Alpha") + std::string(16, 'x'));
+    const std::string tail(16, 'x');
+    const std::string beta = imageNamed("beta");
+    const std::string alpha = imageNamed("Alpha");
+    mData.root().write("Lumivarro/CustomOptions3/Two.db", beta + alpha + tail);
     ASSERT_EQ(readAll(setFile("Two")).size(), 1400u);
     EXPECT_EQ(namesOf("Two"), (std::vector<std::string> {"Alpha", "beta"}));
 
-    // An addition keeps the whole records as they are and drops the remainder it would follow.
-    ASSERT_TRUE(mFiles.addOption("gamma", "Two"));
-    EXPECT_EQ(toHex(readAll(setFile("Two"))), toHex(imageNamed("beta") + imageNamed("Alpha") + imageNamed("gamma")));
+    // Bytes that make no record are nobody's to drop: each rewrite keeps them behind the whole
+    // records, where they still read as nothing.
+    struct Case {
+        const char* label;
+        std::function<bool()> change;
+        std::string expected;
+    };
+    const std::vector<Case> cases {
+        {"add", [this] { return mFiles.addOption("gamma", "Two"); }, beta + alpha + imageNamed("gamma") + tail},
+        {"replace", [this] { return mFiles.replaceOption("beta", "Two"); }, imageNamed("beta") + alpha + tail},
+        {"remove", [this] { return mFiles.removeOption("beta", "Two"); }, alpha + tail},
+    };
+    for (const Case& c : cases) {
+        mData.root().write("Lumivarro/CustomOptions3/Two.db", beta + alpha + tail);
+        ASSERT_TRUE(c.change()) << c.label;
+        EXPECT_EQ(toHex(readAll(setFile("Two"))), toHex(c.expected)) << c.label;
+    }
+    // A file of no whole record at all is an empty set, and its bytes stay too.
+    mData.root().write("Lumivarro/CustomOptions3/Cut.db", alpha.substr(0, 500));
+    EXPECT_TRUE(namesOf("Cut").empty());
+    ASSERT_TRUE(mFiles.addOption("first", "Cut"));
+    EXPECT_EQ(toHex(readAll(setFile("Cut"))), toHex(imageNamed("first") + alpha.substr(0, 500)));
+    EXPECT_EQ(namesOf("Cut"), std::vector<std::string> {"first"});
+    EXPECT_TRUE(mAlerts.shown().empty());
 }
 
 TEST_F(CustomOptionsFilesTest, OptionsReadFromASetAreBroughtWithinTheLimitsOfTheOptionsFile)
@@ -232,46 +265,67 @@ TEST_F(CustomOptionsFilesTest, AMissingSetOrANameThatCannotBeAFileIsReported)
     ASSERT_EQ(fs::list(setsFolder())->size(), 1u); // only "Nope.db"
 }
 
-TEST_F(CustomOptionsFilesTest, SetFilesThatAreLinksPipesOrHugeAreRefusedAndNeverReadThrough)
+TEST_F(CustomOptionsFilesTest, SetFilesThatAreLinksPipesOrHugeAreKeptAsideAndNeverReadThrough)
 {
     lumtest::TempDir outside;
     const std::string secret = outside.write("secret.db", imageNamed("secret"));
     ASSERT_EQ(::symlink(secret.c_str(), setFile("Linked").c_str()), 0);
+    const std::string sibling = mData.root().write("Lumivarro/CustomOptions3/Sibling.db", imageNamed("sib"));
+    ASSERT_EQ(::symlink(sibling.c_str(), setFile("Inner").c_str()), 0);
     ASSERT_EQ(::mkfifo(setFile("Piped").c_str(), 0666), 0);
     const int fd = ::open(setFile("Huge").c_str(), O_WRONLY | O_CREAT, 0666);
     ASSERT_GE(fd, 0);
     ASSERT_EQ(::ftruncate(fd, off_t {1} << 32), 0);
     ::close(fd);
-    mData.root().write("Lumivarro/CustomOptions3/Truncated.db", imageNamed("cut").substr(0, 500));
     fs::createFolders(setFile("Folder"));
 
-    struct Case {
-        std::string set;
-        bool refused; // reported, with an empty list
-    };
-    const Case cases[] = {
-        {"Linked", true}, {"Piped", true}, {"Huge", true}, {"Folder", true},
-        {"Truncated", false}, // no whole record: an empty set
-    };
-    for (const Case& c : cases) {
-        mAlerts.clear();
-        EXPECT_TRUE(namesOf(c.set).empty()) << c.set;
-        EXPECT_EQ(mAlerts.shown().size(), c.refused ? 1u : 0u) << c.set;
-        if (c.refused) {
-            // A link that leads out of the data folder names no set file at all; the others are
-            // there but cannot be read as one.
-            if (c.set == "Linked") {
-                EXPECT_EQ(alertTexts()[0], missingText(c.set));
-            } else {
-                EXPECT_NE(alertTexts()[0], missingText(c.set)) << c.set;
-            }
-            EXPECT_FALSE(mFiles.addOption("new", c.set)) << c.set;
-        }
-    }
-    EXPECT_EQ(readAll(secret), imageNamed("secret")) << "nothing was written through the link";
+    // A link that leads out of the data folder names no set file at all.
+    EXPECT_TRUE(namesOf("Linked").empty());
+    EXPECT_EQ(alertTexts(), std::vector<std::string> {missingText("Linked")});
+    EXPECT_FALSE(mFiles.addOption("new", "Linked"));
     EXPECT_TRUE(fs::isSymbolicLink(setFile("Linked")));
+
+    // The others stand where a set file should be but cannot be read as one: each is kept
+    // aside as it is, said so once, and the set goes on empty in a file of its own, into which
+    // an option is stored without touching what was kept.
+    for (const char* set : {"Inner", "Piped", "Huge", "Folder"}) {
+        mAlerts.clear();
+        EXPECT_TRUE(namesOf(set).empty()) << set;
+        EXPECT_EQ(alertTexts(), std::vector<std::string> {keptText(set)}) << set;
+        EXPECT_TRUE(fs::existsNoFollow(setFile(set) + ".corrupt")) << set;
+        EXPECT_EQ(readAll(setFile(set)), "") << set;
+        ASSERT_TRUE(mFiles.addOption("new", set)) << set;
+        EXPECT_EQ(namesOf(set), std::vector<std::string> {"new"}) << set;
+        EXPECT_EQ(alertTexts().size(), 1u) << set;
+    }
+    EXPECT_TRUE(fs::isSymbolicLink(setFile("Inner") + ".corrupt"));
+    EXPECT_EQ(fs::fileSize(setFile("Huge") + ".corrupt").value_or(0), std::uint64_t {1} << 32);
+    EXPECT_TRUE(fs::isRealDirectory(setFile("Folder") + ".corrupt"));
+    EXPECT_EQ(readAll(secret), imageNamed("secret")) << "nothing was written through a link";
+    EXPECT_EQ(readAll(sibling), imageNamed("sib"));
     EXPECT_FALSE(mFiles.duplicateOptionsSet("Linked", "Copy"));
     EXPECT_EQ(readAll(setFile("Copy")), "");
+}
+
+TEST_F(CustomOptionsFilesTest, ADamagedSetFileThatCannotBeMovedIsNeverWrittenOver)
+{
+    const int fd = ::open(setFile("Stuck").c_str(), O_WRONLY | O_CREAT, 0666);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::ftruncate(fd, static_cast<off_t>(CustomOptionsFilesList::kMaxSetFileBytes + 1)), 0);
+    ::close(fd);
+    lumtest::takeEveryCorruptName(setFile("Stuck"));
+
+    CustomOptionsFilesList list(mFiles, "Stuck");
+    EXPECT_EQ(list.loadStatus(), CustomOptionsFilesList::LoadStatus::Damaged);
+    EXPECT_FALSE(list.canRewrite());
+    EXPECT_EQ(alertTexts(), std::vector<std::string> {notKeptText("Stuck")});
+    EXPECT_FALSE(list.rewriteFile(imageNamed("over")));
+    EXPECT_EQ(alertTexts().back(), notKeptText("Stuck"));
+    EXPECT_FALSE(mFiles.addOption("new", "Stuck"));
+    EXPECT_FALSE(mFiles.replaceOption("new", "Stuck"));
+    EXPECT_FALSE(mFiles.removeOption("new", "Stuck"));
+    EXPECT_EQ(fs::fileSize(setFile("Stuck")).value_or(0), CustomOptionsFilesList::kMaxSetFileBytes + 1);
+    EXPECT_EQ(readAll(setFile("Stuck") + ".corrupt"), "an older copy");
 }
 
 TEST_F(CustomOptionsFilesTest, AFailedRewriteIsReportedAndKeepsTheOldFile)
@@ -336,16 +390,17 @@ TEST_F(CustomOptionsFilesTest, AReplacedOptionTakesTheCurrentOptionsInOneRewrite
     mCurrent.timer = 77;
     const std::string beta = imageNamed("Beta");
     // A file holding the name twice, as an older program may have left it, and a remainder.
-    mData.root().write("Lumivarro/CustomOptions3/Set.db", oldOne + beta + oldOne + std::string(10, 'x'));
+    const std::string tail(10, 'x');
+    mData.root().write("Lumivarro/CustomOptions3/Set.db", oldOne + beta + oldOne + tail);
     mCurrent.timer = 300;
     ASSERT_TRUE(mFiles.replaceOption("Alpha", "Set"));
-    EXPECT_EQ(toHex(readAll(setFile("Set"))), toHex(imageNamed("Alpha") + beta));
+    EXPECT_EQ(toHex(readAll(setFile("Set"))), toHex(imageNamed("Alpha") + beta + tail));
     EXPECT_EQ(namesOf("Set"), (std::vector<std::string> {"Alpha", "Beta"}));
 
     // Case counts: "alpha" is not the option "Alpha"; nothing is written then.
     EXPECT_FALSE(mFiles.replaceOption("alpha", "Set"));
     EXPECT_FALSE(mFiles.replaceOption("", "Set"));
-    EXPECT_EQ(toHex(readAll(setFile("Set"))), toHex(imageNamed("Alpha") + beta));
+    EXPECT_EQ(toHex(readAll(setFile("Set"))), toHex(imageNamed("Alpha") + beta + tail));
     EXPECT_TRUE(mAlerts.shown().empty());
 
     EXPECT_FALSE(mFiles.replaceOption("Alpha", "Missing"));

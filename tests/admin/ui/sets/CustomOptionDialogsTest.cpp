@@ -1,7 +1,9 @@
 // The custom option dialogs driven with QTest: the task codes open them for the administrator
 // only; the add dialog stores the current options under a typed name, asks before replacing
 // one and makes a new set from its button; the remover asks before removing and refuses the
-// built-in sets. Each dialog is photographed into /tmp/admin3-*.png.
+// built-in sets; a damaged set is told and kept aside before the dialogs store into it, and a
+// remainder behind a set's records outlives its rewrites. Each dialog is photographed into
+// /tmp/admin3-*.png.
 
 #include "admin/tasks/AdminCheck.h"
 #include "admin/ui/sets/AddOrReplaceCustomOptionsPanel.h"
@@ -14,9 +16,11 @@
 #include "core/messages/NotificationNames.h"
 #include "core/optionsets/CustomOptionsFiles.h"
 #include "core/optionsets/CustomOptionsFilesList.h"
+#include "core/records/PCRec.h"
 #include "core/ui/sets/CreateSetPanel.h"
 #include "core/users/LumAdmin.h"
 #include "platform/events/NotificationCenter.h"
+#include "platform/files/FileErrors.h"
 #include "platform/files/FileSystem.h"
 #include "support/GuiSteps.h"
 #include "support/TempDir.h"
@@ -30,7 +34,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 using lumtest::whenShown;
@@ -215,6 +221,56 @@ TEST_F(CustomOptionDialogsTest, TheRemoverAsksAndRefusesTheBuiltInSets)
     EXPECT_EQ(shown()[1].text, formatWithStrings(LumAlert::errorText(ErrorKeys::kRemoveCompTest), {"Slow"}));
     EXPECT_EQ(optionsOf("Level 1"), Names {"Fast"});
     EXPECT_EQ(optionsOf("#Shipped"), (Names {"Fast", "Slow"}));
+}
+
+TEST_F(CustomOptionDialogsTest, ADamagedSetIsToldAndKeptAsideBeforeTheDialogsStoreIntoIt)
+{
+    // A set file far over the size any set can reach, under an accented name.
+    const std::string set = "Nível 4";
+    ASSERT_TRUE(CustomOptionsFiles::instance().createOptionsSet(set));
+    const std::string file = CustomOptionsFiles::instance().getFilePath(set);
+    const off_t hugeSize = static_cast<off_t>(CustomOptionsFilesList::kMaxSetFileBytes) * 2;
+    ASSERT_EQ(::truncate(file.c_str(), hugeSize), 0);
+    const std::string told = "The custom option set \"" + set
+        + "\" is damaged and cannot be read, so it opens without options. The damaged file has been kept in the "
+          "folder \"CustomOptions3\" as "
+        + set + ".db.corrupt.";
+
+    CustomOptionCommands commands(nullptr, [] { return AdminCheck::adminCheckOK(); });
+    AddOrReplaceCustomOptionsPanel* panel = commands.addOrReplaceCustomOptionsPanel();
+    whenShown(panel, [&] {
+        ASSERT_EQ(shown().size(), 1u) << "told as the dialog opens the set";
+        EXPECT_EQ(shown()[0].text, told);
+        EXPECT_EQ(panel->optionsSetMenu()->currentText(), QString::fromStdString(set));
+        EXPECT_EQ(panel->optionsComboBox()->count(), 0);
+        typeInto(panel->optionsComboBox()->lineEdit(), QStringLiteral("Quick"));
+        click(panel->okButton());
+    });
+    commands.displayCustomOptionDialog(set);
+    EXPECT_EQ(shown().size(), 1u);
+    EXPECT_EQ(optionsOf(set), Names {"Quick"});
+    EXPECT_EQ(platform::fs::fileSize(file + ".corrupt").value_or(0), static_cast<std::uint64_t>(hugeSize));
+
+    // Bytes behind the last whole record of a set stay through the remover's rewrite.
+    const std::string level1 = CustomOptionsFiles::instance().getFilePath("Level 1");
+    const std::string records = lumtest::readAll(level1);
+    ASSERT_TRUE(platform::fs::writeFileAtomically(level1, records + "tail") == platform::kNoErr);
+    RemoveCustomOptionsPanel* remover = commands.removeCustomOptionsPanel();
+    alerts().clear();
+    alerts().answerNext(kYes);
+    whenShown(remover, [&] {
+        remover->optionsSetMenu()->setCurrentIndex(1);
+        remover->OptionsSetMenu(1);
+        ASSERT_EQ(remover->optionsView()->count(), 2);
+        remover->optionsView()->setCurrentRow(0);
+        click(remover->removeOptionsButton());
+        EXPECT_EQ(remover->optionsView()->count(), 1);
+        click(remover->doneButton());
+    });
+    commands.removeCustomOption();
+    ASSERT_EQ(shown().size(), 1u); // the question only
+    EXPECT_EQ(optionsOf("Level 1"), Names {"Slow"});
+    EXPECT_EQ(lumtest::readAll(level1), records.substr(kPCRecSize) + "tail");
 }
 
 } // namespace
