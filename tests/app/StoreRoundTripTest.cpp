@@ -2,7 +2,8 @@
 // whatever a writer accepts, a fresh reader of the same store gives back unchanged, without a
 // message and without setting the file aside. One table of stores (a small adapter each): the
 // settings and records, the course log, stories and quizzes and drill texts through their
-// editors, user lists through their import, and sets through an export and an import.
+// editors, user lists through their import, and sets and game texts through an export and an
+// import (a drill set with the option set and drill text set it carries).
 #include "admin/users/AdminUsers.h"
 #include "admin/users/ImportUserListPresenter.h"
 #include "admin/users/UserListFile.h"
@@ -38,6 +39,7 @@
 #include "games/texts/EditGameTextView.h"
 #include "games/texts/GameTextFileUtils.h"
 #include "games/texts/GameTextValidator.h"
+#include "platform/files/FileErrors.h"
 #include "platform/files/FileSystem.h"
 #include "platform/text/MacRoman.h"
 #include "reading/stores/BookMarks.h"
@@ -803,6 +805,117 @@ void drillTextSetExchangeRound(Rng& rng, platform::RecordingAlertPresenter&)
     (void)platform::fs::removeFile(exported);
 }
 
+void customOptionSetExchangeRound(Rng& rng, platform::RecordingAlertPresenter&)
+{
+    platform::fs::createFolders(lumtest::dataFolder() + "CustomOptions3");
+    platform::fs::createFolders(lumtest::dataFolder() + "ImportExport");
+    CustomOptionsFiles& files = CustomOptionsFiles::instance();
+    const std::string set = "Öpts", back = "Bäck", exported = lumtest::dataFolder() + "ImportExport/Opts é.exp";
+    // Records of any bytes, as another program may have left them, now and then with bytes
+    // behind the last whole record: an exchange carries the set file as it is.
+    std::string bytes = randomBytes(rng, kPCRecSize * static_cast<std::size_t>(pick(rng, 4)));
+    if (pick(rng, 3) == 0)
+        bytes += randomBytes(rng, 1 + static_cast<std::size_t>(pick(rng, kPCRecSize - 1)));
+    ASSERT_EQ(platform::fs::writeFileAtomically(files.getFilePath(set), bytes), platform::kNoErr);
+    ASSERT_TRUE(files.exportOptionsSet(set, exported));
+    ASSERT_TRUE(files.importOptionsSet(back, exported));
+    EXPECT_EQ(platform::fs::readFile(files.getFilePath(back)), bytes);
+    EXPECT_EQ(CustomOptionsFilesList(files, back).names(), CustomOptionsFilesList(files, set).names());
+    (void)files.removeOptionsSet(set);
+    (void)files.removeOptionsSet(back);
+    (void)platform::fs::removeFile(exported);
+}
+
+void drillSetExchangeRound(Rng& rng, platform::RecordingAlertPresenter&)
+{
+    for (const char* folder : {"Drills3", "CustomOptions3", "DrillText", "ImportExport"})
+        platform::fs::createFolders(lumtest::dataFolder() + folder);
+    const std::string drills = "Drîlls", back = "Bäck", options = "Öpts", texts = "Tëxts";
+    const std::string exported = lumtest::dataFolder() + "ImportExport/Drills é.exp";
+    // The option set and the drill text set the sessions name travel with the drill set.
+    const std::string optionFile = CustomOptionsFiles::instance().getFilePath(options);
+    const std::string optionBytes = randomBytes(rng, kPCRecSize * static_cast<std::size_t>(1 + pick(rng, 3)));
+    ASSERT_EQ(platform::fs::writeFileAtomically(optionFile, optionBytes), platform::kNoErr);
+    ASSERT_TRUE(DrillFiles::createDrillSet(texts));
+    for (int i = 0, count = 1 + pick(rng, 3); i < count; ++i) {
+        std::string name = randomText(rng);
+        std::erase(name, '#'); // the export refuses such a name, saying why (its sections are marked by "#")
+        (void)DrillFiles::saveDrillTextFile(
+            texts, name, platform::MacRomanText(randomBytes(rng, static_cast<std::size_t>(pick(rng, 600)))));
+    }
+    ASSERT_TRUE(DrillSessionFiles::createDrillSessionSet(drills));
+    {
+        DrillSessionFilesList store(drills);
+        auto session = [&rng, &options, &texts] {
+            DrillSessionRec s = decodeDrillSessionRec(randomBytes(rng, kDrillSessionRecSize));
+            for (char* field : {s.textSet, s.textName, s.optSet, s.optName})
+                field[80] = '\0';
+            std::memset(s.textSet, 0, sizeof s.textSet);
+            std::memset(s.optSet, 0, sizeof s.optSet);
+            const std::string textSet = platform::utf8ToMacRoman(texts)->bytes();
+            const std::string optSet = platform::utf8ToMacRoman(options)->bytes();
+            std::memcpy(s.textSet, textSet.data(), textSet.size());
+            std::memcpy(s.optSet, optSet.data(), optSet.size());
+            return s;
+        };
+        for (int i = 0, count = 1 + pick(rng, 2); i < count; ++i)
+            if (!store.addNewDrillFromSession(session(), randomText(rng)))
+                ASSERT_TRUE(
+                    store.addNewDrillFromSession(session(), "Drill " + std::to_string(i))); // a name it can keep
+        ASSERT_TRUE(store.saveToFile());
+    }
+    const std::string drillFile = DrillSessionFiles::getFilePath(drills);
+    const std::optional<std::string> drillBytes = platform::fs::readFile(drillFile);
+    const auto textFiles = filesIn(DrillFiles::getFolderPath(texts));
+    ASSERT_TRUE(DrillSessionFiles::exportDrillSessionSet(drills, exported));
+
+    // The carried sets changed meanwhile: the import puts them back as they were exported.
+    ASSERT_EQ(platform::fs::writeFileAtomically(optionFile, "changed"), platform::kNoErr);
+    (void)DrillFiles::removeDrillSet(texts);
+    ASSERT_TRUE(DrillSessionFiles::importDrillSessionSet(back, exported));
+    EXPECT_EQ(platform::fs::readFile(DrillSessionFiles::getFilePath(back)), drillBytes);
+    EXPECT_EQ(platform::fs::readFile(optionFile), optionBytes);
+    EXPECT_EQ(filesIn(DrillFiles::getFolderPath(texts)), textFiles);
+    const DrillSessionFilesList imported(back);
+    EXPECT_EQ(imported.loadStatus(), DrillSessionFilesList::LoadStatus::Loaded);
+    EXPECT_EQ(imported.count(), DrillSessionFilesList(drills).count());
+    DrillSessionFiles::removeDrillSessionSet(drills);
+    DrillSessionFiles::removeDrillSessionSet(back);
+    (void)CustomOptionsFiles::instance().removeOptionsSet(options);
+    (void)DrillFiles::removeDrillSet(texts);
+    (void)platform::fs::removeFile(exported);
+}
+
+void gameTextExchangeRound(Rng& rng, platform::RecordingAlertPresenter& alerts)
+{
+    const std::int32_t game = 1 + pick(rng, 5);
+    platform::fs::createFolders(GameTextFileUtils::gameFolderPath(game));
+    platform::fs::createFolders(lumtest::dataFolder() + "ImportExport");
+    ScriptedGameTextView view;
+    EditGameTextPresenter editor(view);
+    editor.setGameNameFromNumber(game, "");
+    editor.initialize();
+    view.shown = gameText(rng, game);
+    if (GameTextValidator::validateText(game, view.shown))
+        return; // the editor saves nothing its check turns down
+    view.name = "Öut " + std::to_string(game);
+    editor.textChanged();
+    editor.SaveAsButton();
+    ASSERT_TRUE(alerts.shown().empty()) << alerts.shown().front().text;
+
+    const std::string exported = lumtest::dataFolder() + "ImportExport/Game é.exp";
+    const std::string back = "Bäck " + std::to_string(game);
+    ASSERT_TRUE(GameTextFileUtils::exportGameTextFile(*view.name, game, exported));
+    // The check the game text commands give an import: the stored text's own.
+    ASSERT_TRUE(GameTextFileUtils::importGameTextFile(exported, game, back,
+        [game](std::string_view text) { return !GameTextValidator::validateStored(game, text); }));
+    EXPECT_EQ(GameTextFileUtils::readGameText(GameTextFileUtils::gameTextPath(back, game)),
+        GameTextFileUtils::readGameText(GameTextFileUtils::gameTextPath(*view.name, game)));
+    (void)GameTextFileUtils::deleteGameTextFile(*view.name, game);
+    (void)GameTextFileUtils::deleteGameTextFile(back, game);
+    (void)platform::fs::removeFile(exported);
+}
+
 const RoundTrip kStores[] = {
     {"options", optionsRound},
     {"filter", filterRound},
@@ -825,6 +938,9 @@ const RoundTrip kStores[] = {
     {"gameText", gameTextRound},
     {"testSetExchange", compTestSetExchangeRound},
     {"drillTextSetExchange", drillTextSetExchangeRound},
+    {"customOptionSetExchange", customOptionSetExchangeRound},
+    {"drillSetExchange", drillSetExchangeRound},
+    {"gameTextExchange", gameTextExchangeRound},
 };
 
 class StoreRoundTripTest : public lumtest::SettingsTest, public ::testing::WithParamInterface<RoundTrip> { };
