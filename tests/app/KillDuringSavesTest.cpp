@@ -1,11 +1,16 @@
 // The program killed (SIGKILL) again and again in the middle of its saves, into every store it
-// keeps, then started: the start leaves no temporary file or folder anywhere in the data
-// folder, and every store reads back whole through its own reader, with nothing set aside.
+// keeps and through every import, then started: the start leaves no temporary file or folder
+// anywhere in the data folder, and every store reads back whole through its own reader, with
+// nothing set aside and no half record.
 #include "app/LumControl.h"
+#include "core/exchange/SetInstaller.h"
 #include "core/files/DataFolder.h"
 #include "core/lists/LumCat.h"
+#include "core/messages/ErrorKeys.h"
+#include "core/messages/LumAlert.h"
 #include "core/optionsets/CustomOptionsFiles.h"
 #include "core/optionsets/CustomOptionsFilesList.h"
+#include "core/records/PCRec.h"
 #include "core/settings/AlertStoreReporter.h"
 #include "core/settings/CurrentOptions.h"
 #include "core/settings/CurrentPrefs.h"
@@ -18,6 +23,10 @@
 #include "core/users/ScoresList.h"
 #include "course/log/CourseLog.h"
 #include "games/records/GameRecordFile.h"
+#include "games/texts/EditGameTextPresenter.h"
+#include "games/texts/EditGameTextView.h"
+#include "games/texts/GameTextFileUtils.h"
+#include "games/texts/GameTextValidator.h"
 #include "platform/files/FileSystem.h"
 #include "platform/text/MacRomanText.h"
 #include "reading/stores/BookMarks.h"
@@ -69,6 +78,45 @@ std::string words(int count)
     std::string text;
     for (int w = 0; w < count; ++w)
         text += "word ";
+    return text;
+}
+
+std::string exchangeFile(const std::string& name)
+{
+    return DataFolder::externalPath() + "ImportExport/" + name;
+}
+
+/// One of the two exports of a kind, in turn: an import of the bytes a set already holds
+/// writes nothing, so each import brings the other one.
+std::string nextExchangeFile(const std::string& kind, int& turn)
+{
+    turn = 1 - turn;
+    return exchangeFile(kind + "-" + std::to_string(turn) + ".exp");
+}
+
+/// The game text editor's window, holding what a save writes.
+class HeldGameTextView final : public EditGameTextView {
+public:
+    std::string text() const override { return shown; }
+    void showText(const std::string& utf8) override { shown = utf8; }
+    void showTitle(const std::string&) override { }
+    void selectCharacters(std::size_t, std::size_t) override { }
+    std::optional<std::string> runOpenDialog(std::int32_t) override { return std::nullopt; }
+    std::optional<std::string> runSaveDialog(std::int32_t, const std::optional<std::string>& name) override
+    {
+        return name;
+    }
+    void endEditing() override { }
+
+    std::string shown;
+};
+
+/// An Eye-Span text of lines of four words.
+std::string eyeSpanText(int lines)
+{
+    std::string text;
+    for (int line = 0; line < lines; ++line)
+        text += "one two three four" + std::string(line + 1 < lines ? "\n" : "");
     return text;
 }
 
@@ -132,11 +180,40 @@ std::vector<std::function<void(int)>> everySave(const std::string& document)
             (void)TestFiles::saveStoryFile(
                 platform::MacRomanText("A story told " + std::to_string(i) + " times."), "Story", "Kill Tests");
         },
-        [](int) {
-            (void)DrillFiles::exportDrillSet("Kill Texts", DataFolder::externalPath() + "ImportExport/kill.exp");
-        },
-        [](int) { (void)DrillFiles::importDrillSet("Imported", DataFolder::externalPath() + "ImportExport/kill.exp"); },
+        [](int) { (void)DrillFiles::exportDrillSet("Kill Texts", exchangeFile("kill.exp")); },
+        [](int) { (void)DrillFiles::importDrillSet("Imported", exchangeFile("kill.exp")); },
         [](int i) { (void)LumAdmin::savePassword("tulip-" + std::to_string(i), kUser); },
+        [](int i) {
+            // An option stored and removed again: two rewrites of the set.
+            const std::string name = "Passing " + std::to_string(i % 5);
+            (void)CustomOptionsFiles::instance().addOption(name, "Kill");
+            (void)CustomOptionsFiles::instance().removeOption(name, "Kill");
+        },
+        [](int) {
+            static int turn = 0;
+            (void)CustomOptionsFiles::instance().importOptionsSet("Kill Copy", nextExchangeFile("options", turn));
+        },
+        [](int) {
+            // A drill set, its option set and its drill text set, all written by one import.
+            static int turn = 0;
+            (void)DrillSessionFiles::importDrillSessionSet("Kill Imported", nextExchangeFile("drills", turn));
+        },
+        [](int i) {
+            (void)TestFiles::saveQuizFile(
+                platform::MacRomanText("A question " + std::to_string(i) + "?\rYes\rNo\r"), "Story", "Kill Tests");
+        },
+        [](int) {
+            static int turn = 0;
+            (void)TestFiles::importTestSet("Kill Tests Copy", nextExchangeFile("tests", turn));
+        },
+        [](int i) {
+            HeldGameTextView view;
+            EditGameTextPresenter editor(view);
+            editor.setGameNameFromNumber(1, "");
+            editor.initializeBuf(eyeSpanText(1 + i % 40), "Kill Words");
+            editor.textChanged();
+            editor.SaveButton();
+        },
     };
 }
 
@@ -155,8 +232,8 @@ protected:
     void SetUp() override
     {
         mData.seams().useSourceStringTables();
-        for (const char* folder :
-            {"Tests", "CustomOptions3", "Library", "eBooks", "Users/Admin", "DrillText", "Drills3", "ImportExport"})
+        for (const char* folder : {"Tests", "CustomOptions3", "Library/Game1", "eBooks", "Users/Admin", "DrillText",
+                 "Drills3", "ImportExport"})
             mData.root().mkdir(std::string("Lumivarro/") + folder);
         mData.root().write("Lumivarro/Lumivarro.app/Contents/Resources/example.txt", "An example text.\n");
         mDocument = mData.root().write("docs/reading.txt", "Something to read.");
@@ -170,11 +247,37 @@ protected:
         ASSERT_TRUE(CustomOptionsFiles::instance().addOption("Opt", "Kill"));
         ASSERT_TRUE(DrillFiles::createDrillSet("Kill Texts"));
         mData.root().mkdir("Lumivarro/Tests/Kill Tests");
-        for (int i = 0; i < 3; ++i)
-            for (const auto& save : everySave(mDocument))
-                save(i); // every file there once, so that each later save replaces one
+        const auto saves = everySave(mDocument);
+        auto everySaveThrice = [&saves](int first) {
+            for (int i = first; i < first + 3; ++i)
+                for (const auto& save : saves)
+                    save(i); // every file there, so that each later save replaces one
+        };
+        everySaveThrice(0);
+        // What the imports take in: two exports of each kind, of sets that differ (the sets
+        // change between the two exports of a drill set and of a test set).
+        ASSERT_TRUE(CustomOptionsFiles::instance().createOptionsSet("Kill Other"));
+        for (const char* option : {"Opt", "Other"})
+            ASSERT_TRUE(CustomOptionsFiles::instance().addOption(option, "Kill Other"));
+        ASSERT_TRUE(CustomOptionsFiles::instance().exportOptionsSet("Kill", exchangeFile("options-0.exp")));
+        ASSERT_TRUE(CustomOptionsFiles::instance().exportOptionsSet("Kill Other", exchangeFile("options-1.exp")));
+        for (int moment = 0; moment < 2; ++moment) {
+            const std::string suffix = "-" + std::to_string(moment) + ".exp";
+            ASSERT_TRUE(DrillSessionFiles::exportDrillSessionSet("Kill", exchangeFile("drills" + suffix)));
+            ASSERT_TRUE(TestFiles::exportTestSet("Kill Tests", exchangeFile("tests" + suffix)));
+            everySaveThrice(3 + 3 * moment);
+        }
+        // Until then the imports had nothing, or not both exports, to take in.
+        for (const auto& alert : mData.seams().alerts().shown())
+            ASSERT_EQ(alert.text, LumAlert::errorText(ErrorKeys::kImportFileOpenErr));
+        mData.seams().alerts().clear();
+        everySaveThrice(9);
         ASSERT_TRUE(fs::isRegularFile(DataFolder::externalPath() + "Tests/Kill Tests/Story.sty"));
         ASSERT_TRUE(fs::isRegularFile(DataFolder::externalPath() + "DrillText/Imported/t2.txt"));
+        ASSERT_TRUE(fs::isRegularFile(DataFolder::externalPath() + "Drills3/Kill Imported.db"));
+        ASSERT_TRUE(fs::isRegularFile(DataFolder::externalPath() + "CustomOptions3/Kill Copy.db"));
+        ASSERT_TRUE(fs::isRegularFile(DataFolder::externalPath() + "Tests/Kill Tests Copy/Story.tst"));
+        ASSERT_TRUE(fs::isRegularFile(GameTextFileUtils::gameTextPath("Kill Words", 1)));
         ASSERT_TRUE(mData.seams().alerts().shown().empty()) << mData.seams().alerts().shown().front().text;
     }
 
@@ -225,7 +328,11 @@ TEST_F(KillDuringSaves, AStartAfterKillsInEverySaveLeavesNoTemporaryAndNoHalfFil
     for (const std::string& path : after) {
         const std::string name = fs::lastComponent(path);
         EXPECT_FALSE(fs::isTemporaryFileName(name)) << path;
+        EXPECT_FALSE(fs::isTemporaryFolderName(name, SetInstaller::kWorkingFolderStem)) << path;
         EXPECT_EQ(path.find(".corrupt"), std::string::npos) << path;
+        // An option set holds whole records only: a half one would be a cut write.
+        if (path.starts_with("CustomOptions3/"))
+            EXPECT_EQ(fs::fileSize(mData.dataFolder() + path).value_or(1) % kPCRecSize, 0u) << path;
     }
     // Some kill is bound to have left something for the start to remove.
     EXPECT_GT(leftBefore, 0);
@@ -257,8 +364,17 @@ TEST_F(KillDuringSaves, AStartAfterKillsInEverySaveLeavesNoTemporaryAndNoHalfFil
     const DrillSessionFilesList drills("Kill");
     EXPECT_EQ(drills.loadStatus(), DrillSessionFilesList::LoadStatus::Loaded);
     EXPECT_GT(drills.count(), 0);
-    const CustomOptionsFilesList options(CustomOptionsFiles::instance(), "Kill");
-    EXPECT_EQ(options.count(), 1);
+    for (const char* set : {"Kill", "Kill Imported"}) {
+        const DrillSessionFilesList list(set);
+        EXPECT_EQ(list.loadStatus(), DrillSessionFilesList::LoadStatus::Loaded) << set;
+        EXPECT_GT(list.count(), 0) << set;
+    }
+    for (const char* set : {"Kill", "Kill Copy"}) {
+        // A kill between the storing and the removal of the passing option may leave it.
+        const CustomOptionsFilesList options(CustomOptionsFiles::instance(), set);
+        EXPECT_TRUE(options.isDuplicate("Opt")) << set;
+        EXPECT_LE(options.count(), 2) << set;
+    }
     for (int t = 0; t < 3; ++t) {
         const std::optional<std::string> text = DrillFiles::drillTextIfPresent("Kill Texts", "t" + std::to_string(t));
         ASSERT_TRUE(text.has_value()) << t;
@@ -269,6 +385,16 @@ TEST_F(KillDuringSaves, AStartAfterKillsInEverySaveLeavesNoTemporaryAndNoHalfFil
         = TestFiles::getStoryFileFromURL(DataFolder::externalPath() + "Tests/Kill Tests/Story.sty", false, false);
     ASSERT_TRUE(story.has_value());
     EXPECT_TRUE(story->bytes().starts_with("A story told "));
+    for (const char* set : {"Kill Tests", "Kill Tests Copy"}) {
+        const std::optional<platform::MacRomanText> quiz
+            = TestFiles::getQuizFileFromURL(TestFiles::quizPath(set, "Story"));
+        ASSERT_TRUE(quiz.has_value()) << set;
+        EXPECT_TRUE(quiz->bytes().starts_with("A question ")) << set;
+    }
+    const std::optional<std::string> gameText
+        = GameTextFileUtils::readGameText(GameTextFileUtils::gameTextPath("Kill Words", 1));
+    ASSERT_TRUE(gameText.has_value());
+    EXPECT_FALSE(GameTextValidator::validateStored(1, *gameText).has_value()) << *gameText;
     EXPECT_EQ(fs::list(DataFolder::externalPath() + "DrillText/Imported")->size(), 3u);
     EXPECT_TRUE(LumAdmin::doesPasswordExistForUser(kUser));
     EXPECT_TRUE(mData.seams().alerts().shown().empty())
