@@ -19,6 +19,7 @@
 #include "reading/ui/text/LumWindowText.h"
 #include "reading/ui/text/TextLoadProgressDialog.h"
 #include "training/comptests/TestFiles.h"
+#include "training/drilltexts/DrillFiles.h"
 #include "training/ui/pickers/LoadCompTestStory.h"
 #include "training/ui/pickers/LoadDrillTextPanel.h"
 
@@ -53,8 +54,10 @@ QStringList localFiles(const QMimeData* data)
 void LumControl::connectFileMenu()
 {
     mWindowText = std::make_unique<LumWindowText>(*mWindow);
-    mFileMenu = std::make_unique<FileMenuPresenter>(*mWindowText, RecentDocuments::instance(),
-        [](const std::string& path) { return TestFiles::getStoryFileFromURL(path, false, false); });
+    mFileMenu = std::make_unique<FileMenuPresenter>(
+        *mWindowText, RecentDocuments::instance(),
+        [](const std::string& path) { return TestFiles::getStoryFileFromURL(path, false, false); },
+        &DrillFiles::holdsDrillText);
     mTextLoadProgress = std::make_unique<TextLoadProgressDialog>(mWindow);
     mFileMenu->setProgressView(mTextLoadProgress.get());
     mOpenPathChooser = [this] {

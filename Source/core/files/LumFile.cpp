@@ -197,10 +197,11 @@ std::optional<std::string> LumFile::readBufferFromFileCF(const std::string& path
         LumAlert::displayNSErrorCode(readFailureCode(path));
         return std::nullopt;
     }
-    stripMarkerAndUnscramble(*text);
-    // Decided on the text as it is answered: a story's bytes once unscrambled.
+    // A story is Mac Roman, as the test editor writes it, even where its unscrambled bytes
+    // would also read as UTF-8.
+    const bool story = stripMarkerAndUnscramble(*text);
     if (chosen)
-        *chosen = platform::isValidUtf8(*text) ? TextEncoding::Utf8 : TextEncoding::MacRoman;
+        *chosen = !story && platform::isValidUtf8(*text) ? TextEncoding::Utf8 : TextEncoding::MacRoman;
     return text;
 }
 

@@ -31,10 +31,10 @@ public:
     /// Makes the file's data exactly these bytes (atomically); 0 or a file-system code.
     static std::int16_t saveFileFromBuffer(const std::string& path, const char* bytes, std::int32_t size);
     /// The text of a text file (UTF-8 or Mac Roman bytes as stored; a story file comes back
-    /// without its marker and unscrambled) or of a PDF document (UTF-8, or a message text when
-    /// it has no text, cannot be opened or is locked). Nothing when a text file cannot be
-    /// read, which is reported to the user. With chosen given, it is set to the encoding of
-    /// the bytes answered.
+    /// without its marker, unscrambled, as the Mac Roman it always is) or of a PDF document
+    /// (UTF-8, or a message text when it has no text, cannot be opened or is locked). Nothing
+    /// when a text file cannot be read, which is reported to the user. With chosen given, it
+    /// is set to the encoding of the bytes answered.
     static std::optional<std::string> readBufferFromFileCF(
         const std::string& path, bool isPDF, TextEncoding* chosen = nullptr);
     /// The file's bytes cleaned by cleanData with at-sign removal. A file that cannot be found

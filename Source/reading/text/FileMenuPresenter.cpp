@@ -33,10 +33,12 @@ std::string storyName(const std::string& path)
 
 } // namespace
 
-FileMenuPresenter::FileMenuPresenter(ReadingWindowText& window, RecentDocuments& recent, StoryReader readStory)
+FileMenuPresenter::FileMenuPresenter(
+    ReadingWindowText& window, RecentDocuments& recent, StoryReader readStory, StoredMacRomanCheck isStoredMacRoman)
     : mWindow(window)
     , mRecent(recent)
     , mReadStory(std::move(readStory))
+    , mIsStoredMacRoman(std::move(isStoredMacRoman))
 {
 }
 
@@ -77,7 +79,8 @@ void FileMenuPresenter::show(
         LumAlert::errorMessage(ErrorKeys::kImagePDF, 0, 1);
 }
 
-FileMenuPresenter::LargeLoad FileMenuPresenter::loadLargeText(const std::string& path, TextOffset position)
+FileMenuPresenter::LargeLoad FileMenuPresenter::loadLargeText(
+    const std::string& path, TextOffset position, bool storedMacRoman)
 {
     const std::optional<std::uint64_t> size = platform::fs::fileSize(path);
     if (!size || *size <= kProgressBytes)
@@ -105,7 +108,7 @@ FileMenuPresenter::LargeLoad FileMenuPresenter::loadLargeText(const std::string&
         LumAlert::displayNSErrorCode(platform::kIoErr);
         return LargeLoad::Failed;
     }
-    const TextEncoding encoding = load.encoding();
+    const TextEncoding encoding = storedMacRoman ? TextEncoding::MacRoman : load.encoding();
     const std::int32_t words = load.wordCount();
     show(load.takeText(), encoding, words, path, position);
     return LargeLoad::Loaded;
@@ -117,9 +120,10 @@ bool FileMenuPresenter::loadMaterialFromFileName(const std::string& path, TextOf
         LumAlert::displayNSErrorCode(platform::kFnfErr);
         return false;
     }
+    const bool storedMacRoman = !isStory && !isPDF && mIsStoredMacRoman && mIsStoredMacRoman(path);
     if (!isStory && !isPDF) {
         // Read piece by piece, so that the window answers and Cancel works meanwhile.
-        const LargeLoad large = loadLargeText(path, position);
+        const LargeLoad large = loadLargeText(path, position, storedMacRoman);
         if (large != LargeLoad::NotLarge)
             return large == LargeLoad::Loaded;
     }
@@ -139,6 +143,9 @@ bool FileMenuPresenter::loadMaterialFromFileName(const std::string& path, TextOf
         text = LumFile::readBufferFromFileCF(path, isPDF, &encoding);
         if (!text)
             return false;
+        // A user's own document may be UTF-8; what the program stores is Mac Roman.
+        if (storedMacRoman)
+            encoding = TextEncoding::MacRoman;
     }
     LumFile::cleanData(*text, true);
     const std::int32_t words = LumFile::getWordCount(*text);

@@ -25,6 +25,9 @@ public:
     /// Reads a comprehension test story (marker removed, unscrambled, cleaned as a story) as
     /// the Mac Roman its file holds; nothing when it cannot be read.
     using StoryReader = std::function<std::optional<platform::MacRomanText>(const std::string& path)>;
+    /// True for a text file that the program itself keeps in Mac Roman (a drill text): it is
+    /// read as such even where its bytes would also read as UTF-8, whichever way it is opened.
+    using StoredMacRomanCheck = std::function<bool(const std::string& path)>;
 
     /// The fallback text when nothing else can be loaded at start-up.
     static constexpr const char* kFallbackText = "This is a test and only a test";
@@ -38,7 +41,8 @@ public:
     /// for the user to open.
     static constexpr std::uint64_t kAutoLoadMaxBytes = 16u * 1024u * 1024u;
 
-    FileMenuPresenter(ReadingWindowText& window, RecentDocuments& recent, StoryReader readStory);
+    FileMenuPresenter(ReadingWindowText& window, RecentDocuments& recent, StoryReader readStory,
+        StoredMacRomanCheck isStoredMacRoman = {});
 
     /// The window that shows the progress of large loads; none loads them without progress.
     void setProgressView(TextLoadProgress* view) { mProgress = view; }
@@ -79,7 +83,7 @@ public:
 private:
     enum class LargeLoad { Loaded, Failed, Cancelled, NotLarge };
     /// A large plain text read piece by piece; NotLarge when it is to be read whole.
-    LargeLoad loadLargeText(const std::string& path, TextOffset position);
+    LargeLoad loadLargeText(const std::string& path, TextOffset position, bool storedMacRoman);
     void show(
         std::string text, TextEncoding encoding, std::int32_t words, const std::string& path, TextOffset position);
 
@@ -87,5 +91,6 @@ private:
     TextLoadProgress* mProgress = nullptr;
     RecentDocuments& mRecent;
     StoryReader mReadStory;
+    StoredMacRomanCheck mIsStoredMacRoman;
     std::int32_t m_nWordCount = 0;
 };

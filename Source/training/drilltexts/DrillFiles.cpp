@@ -39,6 +39,17 @@ std::string DrillFiles::textPath(const std::string& setName, const std::string& 
     return folder.empty() ? std::string() : DataFolder::setPathIn(folder, textName, kTextExtension);
 }
 
+bool DrillFiles::holdsDrillText(const std::string& path)
+{
+    std::string parent;
+    if (path.size() <= 4 || path.compare(path.size() - 4, 4, kTextExtension) != 0
+        || getParentRef(parent) != platform::kNoErr)
+        return false;
+    const std::optional<std::string> file = fs::canonical(path);
+    const std::optional<std::string> folder = fs::canonical(parent);
+    return file && folder && fs::parentPath(fs::parentPath(*file)) == *folder;
+}
+
 bool DrillFiles::createDrillSet(const std::string& setName)
 {
     std::string parent;

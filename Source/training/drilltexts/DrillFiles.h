@@ -22,6 +22,9 @@ public:
     static std::int32_t getParentRef(std::string& folder);
     /// The file of a text (name without ".txt"); empty when either name cannot be a path's.
     static std::string textPath(const std::string& setName, const std::string& textName);
+    /// True when the path, however it is spelled, names a ".txt" file of a set folder of the
+    /// "DrillText" folder: a text this store keeps in Mac Roman, whichever way it is opened.
+    static bool holdsDrillText(const std::string& path);
 
     /// Creates the set's folder; true only when it was newly made.
     [[nodiscard]] static bool createDrillSet(const std::string& setName);

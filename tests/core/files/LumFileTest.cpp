@@ -433,10 +433,16 @@ TEST_F(LumFileTest, LoadedTextsReportTheirEncoding)
         TextEncoding encoding;
     };
     const std::string scan = mDir.write("scan \xC3\xA9.pdf", makePdf("0 0 m 100 100 l S"));
+    // A story is stored in Mac Roman, even one whose text, a dash before an accented capital
+    // (D1 83), would also read as UTF-8, and under whatever name its file is opened.
+    std::string accented = kStoryMarker;
+    for (unsigned char c : "\xD1\x83l lee \xD1\x84u."s)
+        accented += static_cast<char>(scrambleStoryByte(c));
     const Case cases[] = {
         {"Mac Roman file", lumtest::fixture("core/text/macroman.txt"), false, TextEncoding::MacRoman},
         {"UTF-8 file", lumtest::fixture("core/text/utf8.txt"), false, TextEncoding::Utf8},
-        {"story", lumtest::fixture("core/text/story.sty"), false, TextEncoding::Utf8},
+        {"story", lumtest::fixture("core/text/story.sty"), false, TextEncoding::MacRoman},
+        {"accented story", mDir.write("accented.txt", accented), false, TextEncoding::MacRoman},
         {"PDF text", mDir.write("words.pdf", makePdf("BT /F1 12 Tf 20 100 Td (Words.) Tj ET")), true,
             TextEncoding::Utf8},
         // The stand-in message names the path in Mac Roman.

@@ -173,6 +173,42 @@ TEST_F(FileMenuLoading, AStoryIsReadByTheStoryReaderAsTheMacRomanItsFileHolds)
     }
 }
 
+TEST_F(FileMenuLoading, AFileTheProgramStoresInMacRomanIsReadSoEvenWhereItsBytesReadAsUtf8)
+{
+    // "\u2014\u00C9l": a dash and a capital whose Mac Roman bytes are also UTF-8 (a Cyrillic
+    // letter); the large text is valid UTF-8 of its own.
+    const std::string small = "\xD1\x83l lee.";
+    const std::string large = largeText(FileMenuPresenter::kProgressBytes + 1000);
+    std::vector<std::string> asked;
+    FileMenuPresenter menu {mWindow, mRecent, nullptr, [&](const std::string& p) {
+                                asked.push_back(p);
+                                return p.find("/stored/") != std::string::npos;
+                            }};
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    for (const Case& c : {Case {"small", small}, Case {"large", large}}) {
+        SCOPED_TRACE(c.what);
+        std::string cleaned = c.bytes;
+        LumFile::cleanData(cleaned, true);
+        const std::string stored = mDir.write(std::string("stored/") + c.what + ".txt", c.bytes);
+        ASSERT_TRUE(menu.loadPlainText(stored));
+        EXPECT_EQ(mWindow.bytes, cleaned);
+        EXPECT_EQ(mWindow.encoding, TextEncoding::MacRoman);
+        EXPECT_EQ(asked.back(), stored);
+        const std::string own = write(std::string(c.what) + ".txt", c.bytes);
+        ASSERT_TRUE(menu.loadDocument(own, 0, false));
+        EXPECT_EQ(mWindow.bytes, cleaned);
+        EXPECT_EQ(mWindow.encoding, TextEncoding::Utf8);
+    }
+    // A story and a PDF are read as what they are, without asking.
+    asked.clear();
+    (void)menu.loadMaterialFromFileName(write("x.pdf", "not a pdf"), 0, false, true);
+    (void)menu.loadMaterialFromFileName(write("x.sty", "not a story"), 0, true, false);
+    EXPECT_TRUE(asked.empty());
+}
+
 TEST_F(FileMenuLoading, AFailedLoadChangesNothingAndSaysSoOnce)
 {
     const std::string story = write("Broken.sty", "x");

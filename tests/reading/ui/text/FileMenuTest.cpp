@@ -11,6 +11,7 @@
 #include "core/users/LumAdmin.h"
 #include "course/ui/home/HomeSteps.h"
 #include "platform/files/FileSystem.h"
+#include "platform/text/MacRoman.h"
 #include "reading/engine/MainViewModel.h"
 #include "reading/pacing/PacingEngine.h"
 #include "reading/stores/BookMarks.h"
@@ -26,6 +27,7 @@
 #include "support/GuiSteps.h"
 #include "support/TempDir.h"
 #include "training/comptests/TestFiles.h"
+#include "training/drilltexts/DrillFiles.h"
 #include "training/ui/pickers/LoadCompTestStory.h"
 #include "training/ui/pickers/LoadDrillTextPanel.h"
 
@@ -46,6 +48,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
 #include <string>
 
 namespace {
@@ -268,6 +272,74 @@ TEST_F(FileMenu, TheDrillTextChooserLoadsTheChosenText)
     fileItem(106)->trigger();
     EXPECT_EQ(text(), "Steady as she goes.");
     EXPECT_EQ(RecentDocuments::instance().recentDocuments(), (std::vector<std::string> {chosen}));
+}
+
+TEST_F(FileMenu, ADrillTextReadsAsItsMacRomanWhicheverWayItIsOpenedAndADocumentAsItsUtf8)
+{
+    // In Mac Roman a dash before an accented capital is D1 83, which would also read as the
+    // UTF-8 of a Cyrillic letter: the whole text is valid UTF-8 of other letters.
+    const std::string typed = "\xE2\x80\x94\xC3\x89l dijo \xE2\x80\x94\xC3\x91u.";
+    const std::optional<platform::MacRomanText> stored = platform::utf8ToMacRoman(typed);
+    ASSERT_TRUE(stored.has_value());
+    ASSERT_TRUE(platform::isValidUtf8(stored->bytes()));
+    mData.root().mkdir("Lumivarro/DrillText/Sets \xC3\xB1");
+    ASSERT_TRUE(DrillFiles::saveDrillTextFile("Sets \xC3\xB1", "Caf\xC3\xA9", *stored));
+    const std::string drillText = mData.dataFolder() + "DrillText/Sets \xC3\xB1/Caf\xC3\xA9.txt";
+    // The same bytes in a document of the user's own are the UTF-8 they are.
+    const std::string document = doc("Mine.txt", stored->bytes());
+    const std::string other = doc("Other.txt", "Something else.");
+    const auto shown = [&] { return FileMenuPresenter::textAsUtf8(text(), window().textEncoding()); };
+
+    LoadDrillTextPanel* panel = mControl.loadDrillTextPanel();
+    lumtest::whenShown(panel, [&] { QTest::mouseClick(panel->okButton(), Qt::LeftButton); });
+    fileItem(106)->trigger();
+    ASSERT_EQ(window().curFileName(), drillText);
+    EXPECT_EQ(window().textEncoding(), TextEncoding::MacRoman);
+    EXPECT_EQ(shown(), typed);
+
+    struct Way {
+        const char* name;
+        std::function<void(const std::string&)> open;
+    };
+    const Way ways[] = {
+        {"Open Recent",
+            [&](const std::string& path) {
+                ASSERT_TRUE(RecentDocuments::instance().noteNewRecentDocument(path));
+                QMenu* recent = fileItem(104)->menu();
+                emit recent->aboutToShow();
+                recent->actions().front()->trigger();
+            }},
+        {"Open",
+            [&](const std::string& path) {
+                mControl.setOpenPathChooser([path] { return QString::fromStdString(path); });
+                fileItem(103)->trigger();
+            }},
+        {"hand-over", [&](const std::string& path) { mControl.applicationOpenFile(path); }},
+        {"default text",
+            [&](const std::string& path) {
+                ASSERT_TRUE(RecentDocuments::instance().noteNewRecentDocument(path));
+                mControl.loadDefaultFile();
+            }},
+    };
+    // The path spelled another way is the same drill text.
+    const std::string roundabout = mData.dataFolder() + "DrillText/../DrillText/Sets \xC3\xB1/Caf\xC3\xA9.txt";
+    for (const Way& way : ways) {
+        for (const std::string& path : {drillText, roundabout}) {
+            SCOPED_TRACE(std::string(way.name) + " " + path);
+            ASSERT_TRUE(mControl.applicationOpenFile(other));
+            way.open(path);
+            EXPECT_EQ(platform::fs::canonical(window().curFileName()), platform::fs::canonical(drillText));
+            EXPECT_EQ(window().textEncoding(), TextEncoding::MacRoman);
+            EXPECT_EQ(shown(), typed);
+        }
+        SCOPED_TRACE(std::string(way.name) + " document");
+        ASSERT_TRUE(mControl.applicationOpenFile(other));
+        way.open(document);
+        EXPECT_EQ(window().curFileName(), document);
+        EXPECT_EQ(window().textEncoding(), TextEncoding::Utf8);
+        EXPECT_EQ(text(), stored->bytes());
+    }
+    EXPECT_TRUE(alertTexts().empty());
 }
 
 TEST_F(FileMenu, TheStoryChooserRunsOnlyWhileTheSiteLetsStoriesIn)
