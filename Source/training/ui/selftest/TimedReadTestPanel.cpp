@@ -63,6 +63,9 @@ TimedReadTestPanel::TimedReadTestPanel(QWidget* parent)
     , mTest([this](std::int32_t percent, std::int32_t speed) { logScorePercent(percent, speed); })
 {
     setWindowTitle(tr("Timed Test"));
+    // Modal from its first showing: initializeBuf shows the story before the run begins, and a
+    // window already up would not become modal.
+    setWindowModality(Qt::ApplicationModal);
     mTitleText->setAlignment(Qt::AlignCenter);
     mTitleText->setTextFormat(Qt::PlainText);
     mTextView->setReadOnly(true);
@@ -180,7 +183,6 @@ void TimedReadTestPanel::runModal()
 {
     QEventLoop loop;
     mModalLoop = &loop;
-    setWindowModality(Qt::ApplicationModal);
     if (!isVisible())
         show();
     loop.exec();

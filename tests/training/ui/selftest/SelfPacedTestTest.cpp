@@ -107,6 +107,7 @@ TEST_F(SelfPacedTestTest, TaskCodeOneHundredRunsTheWholeTestAndLogsTheScore)
     control.window()->show();
     bool readingSeen = false;
     bool windowHiddenDuringTest = false;
+    bool readingModal = false;
     std::string label;
 
     whenShown(chooser, [&] {
@@ -122,6 +123,7 @@ TEST_F(SelfPacedTestTest, TaskCodeOneHundredRunsTheWholeTestAndLogsTheScore)
     whenShown(reading, [&] {
         readingSeen = true;
         windowHiddenDuringTest = !control.window()->isVisible();
+        readingModal = QApplication::activeModalWidget() == reading;
         advance(4500);
         // The panel's clock shows the time at its next tick.
         EXPECT_TRUE(QTest::qWaitFor(
@@ -145,6 +147,7 @@ TEST_F(SelfPacedTestTest, TaskCodeOneHundredRunsTheWholeTestAndLogsTheScore)
 
     EXPECT_TRUE(readingSeen);
     EXPECT_TRUE(windowHiddenDuringTest);
+    EXPECT_TRUE(readingModal) << "the story shuts out every other window while it is read";
     EXPECT_TRUE(control.window()->isVisible()) << "the reading window comes back";
     EXPECT_EQ(label, "01:15 (240 WPM)");
     EXPECT_FALSE(reading->canceled());
