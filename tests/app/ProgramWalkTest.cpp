@@ -10,6 +10,7 @@
 #include "ProgramWalker.h"
 #include "admin/tasks/AdminTaskList.h"
 #include "admin/tasks/AdminTaskTables.h"
+#include "admin/ui/results/ViewUserTestResultsPanel.h"
 #include "app/LumControl.h"
 #include "app/MenuLayout.h"
 #include "core/control/Edition.h"
@@ -27,6 +28,10 @@
 #include "course/ui/home/StartupView.h"
 #include "course/ui/home/WizardPanel.h"
 #include "course/ui/home/WizardView.h"
+#include "games/ui/machine/GameBasePanel.h"
+#include "games/ui/machine/GameOptionsPanel.h"
+#include "games/ui/texts/EditGameTextPanel.h"
+#include "games/ui/texts/OpenGameTextPanel.h"
 #include "platform/events/NotificationCenter.h"
 #include "platform/files/FileSystem.h"
 #include "reading/stores/BookMarks.h"
@@ -34,17 +39,27 @@
 #include "reading/ui/frame/LumWindow.h"
 #include "support/GuiSteps.h"
 #include "support/TempDir.h"
+#include "training/ui/drillrun/DrillSessionInfoPanel.h"
+#include "training/ui/editors/SelectDrillSetPanel.h"
+#include "training/ui/results/ViewTestResultsPanel.h"
+#include "training/ui/selftest/PreTestSelfTestPanel.h"
+#include "training/ui/selftest/TimedReadTestPanel.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -528,6 +543,224 @@ protected:
                   << " s\n";
     }
 
+    // The menu item at the path (" > File > Open..."), found as the walk finds it; none in an
+    // edition without it.
+    QAction* menuAction(const std::string& path)
+    {
+        std::vector<MenuItem> items;
+        for (QAction* top : mControl->menu()->actions())
+            if (top->menu())
+                collectItems(top->menu(), {}, " > " + top->text().remove(QLatin1Char('&')).toStdString(), items);
+        for (const MenuItem& item : items)
+            if (item.path == path)
+                return openItem(item);
+        return nullptr;
+    }
+
+    // An item whose first window is left to the steps, once, which choose in it and press on:
+    // one window further than Cancel. The walker reads and closes what they open, and the
+    // first window is closed after them.
+    lumtest::WalkVisit visitThrough(const std::string& item, const std::string& firstWindow,
+        const std::function<void()>& open, std::function<void(QWidget*)> steps)
+    {
+        auto answered = std::make_shared<bool>(false);
+        mWalker->answer(firstWindow, [this, steps, answered](QWidget* first) {
+            const auto close = [first] {
+                if (auto* dialog = qobject_cast<QDialog*>(first))
+                    dialog->reject();
+                else
+                    first->close();
+            };
+            if (*answered) { // shown again when the steps are done: Cancel, as the walk would
+                close();
+                return;
+            }
+            *answered = true;
+            mWalker->setHost(first);
+            // After the walker's look, so that the windows the steps open come to it.
+            QTimer::singleShot(0, first, [this, first, steps, close] {
+                steps(first);
+                mWalker->setHost(nullptr);
+                if (first->isVisible())
+                    close();
+            });
+        });
+        lumtest::WalkVisit v = mWalker->visit(item, open);
+        mWalker->answer(firstWindow, nullptr);
+        EXPECT_TRUE(*answered) << v.summary();
+        return v;
+    }
+
+    // The windows that only a choice in another window opens, over the accented data folder:
+    // each must come up, and with the names as typed (the walker's reading of every window
+    // finds no replacement character).
+    void walkOneWindowFurther()
+    {
+        namespace accented = lumtest::accented;
+        const auto typed = [](const char* utf8) { return QString::fromUtf8(utf8); };
+        const auto selectRow = [](QListWidget* list, const QString& text) {
+            const auto found = list->findItems(text, Qt::MatchExactly);
+            if (!found.isEmpty())
+                list->setCurrentItem(found.front());
+            return !found.isEmpty();
+        };
+        const auto chooseIn = [](QComboBox* menu, const QString& text) {
+            const int at = menu->findText(text);
+            if (at < 0)
+                return false;
+            menu->setCurrentIndex(at);
+            emit menu->activated(at);
+            return true;
+        };
+        struct Further {
+            std::string item; // the menu item, or a name of its own for a reading window action
+            std::string firstWindow; // left to the steps; empty for an action without one
+            std::function<void(QWidget*)> steps;
+            std::vector<std::string> reached; // window classes that must come up
+        };
+        std::vector<Further> further = {
+            {" > Training > Self-Paced Comprehension Test...", "PreTestSelfTestPanel",
+                [&](QWidget* w) {
+                    auto* panel = static_cast<PreTestSelfTestPanel*>(w);
+                    ASSERT_TRUE(chooseIn(panel->setMenu(), typed(accented::kTestSet)));
+                    const auto stories = panel->storyList()->findItems(typed(accented::kStory), Qt::MatchExactly);
+                    ASSERT_FALSE(stories.isEmpty());
+                    panel->storyList()->selectRow(stories.front()->row());
+                    panel->beginButton()->click();
+                },
+                {"TimedReadTestPanel", "TimedQuizPanel"}},
+            {" > Training > Drills...", "SelectDrillPanel",
+                [&](QWidget* w) {
+                    ASSERT_TRUE(chooseIn(
+                        w->findChild<QComboBox*>(QStringLiteral("mDrillSetMenu")), typed(accented::kDrillSet)));
+                    ASSERT_TRUE(selectRow(
+                        w->findChild<QListWidget*>(QStringLiteral("mDrillTextList")), typed(accented::kDrill)));
+                    w->findChild<QPushButton*>(QStringLiteral("BeginButton"))->click();
+                },
+                {"DrillSessionInfoPanel", "DrillSessionInfoDetailPanel"}},
+            {" > Training > View Test Results...", "ViewTestResultsPanel",
+                [](QWidget* w) { static_cast<ViewTestResultsPanel*>(w)->viewGraphButton()->click(); },
+                {"TestResultsGraphPanel"}},
+            {" > Admin > Users > View User Comprehension Test Results...", "ViewUserTestResultsPanel",
+                [&](QWidget* w) {
+                    // The user's results, then the class's report and its graphs.
+                    auto* panel = static_cast<ViewUserTestResultsPanel*>(w);
+                    ASSERT_TRUE(selectRow(panel->userListTableView(), typed(accented::kUser)));
+                    panel->viewButton()->click();
+                    ASSERT_TRUE(selectRow(panel->classesListTableView(), typed(accented::kClass)));
+                    for (int type : {1, 3}) {
+                        panel->viewTypeRadio(type)->click();
+                        panel->viewButton()->click();
+                    }
+                },
+                {"ViewTestResultsPanel", "ViewTestResultsOnlyPanel", "TestResultsGraphPanel"}},
+            {" > Admin > Site and Content > Drill Editor...", "SelectDrillSetPanel",
+                [&](QWidget* w) {
+                    auto* panel = static_cast<SelectDrillSetPanel*>(w);
+                    ASSERT_TRUE(selectRow(panel->drillSetTableView(), typed(accented::kDrillSet)));
+                    panel->okButton()->click();
+                },
+                {"DrillEditorPanel"}},
+            {"Reading window > Go To Bookmark", "", nullptr, {"GotoBookMarkPanel"}},
+            {"Reading window > Set Bookmark", "", nullptr, {"BookMarkNamePanel"}},
+        };
+        // Each game with the accented game text chosen in its options, and that text opened
+        // in the game's text editor.
+        const std::pair<int, const char*> games[] = {{1, "Eye-Span"}, {2, "Eye-Span Comprehension"},
+            {3, "Tachistoscope Flash and Recall"}, {4, "Flash Card"}, {5, "Search/Scan"}};
+        for (const auto& [game, title] : games) {
+            further.push_back({std::string(" > Training > ") + title, "GameBasePanel",
+                [this, &typed](QWidget* w) {
+                    auto* panel = static_cast<GameBasePanel*>(w);
+                    panel->optionsButton()->click();
+                    mWalker->look(panel);
+                    EXPECT_TRUE(panel->windowTitle().contains(typed(accented::kGameText)))
+                        << panel->windowTitle().toStdString();
+                },
+                {"GameOptionsPanel"}});
+            further.push_back(
+                {std::string(" > Admin > Game Texts > Game Text Editor > ") + title + "...", "EditGameTextPanel",
+                    [this, &typed, game = game](QWidget* w) {
+                        auto* editor = static_cast<EditGameTextPanel*>(w);
+                        editor->button(QStringLiteral("OpenButton"))->click();
+                        mWalker->look(editor);
+                        const std::string shown = editor->textView()->toPlainText().toStdString();
+                        const std::string text = accented::gameText(game);
+                        EXPECT_NE(shown.find(text.substr(0, text.find('\n'))), std::string::npos) << shown;
+                    },
+                    {"OpenGameTextPanel"}});
+        }
+        mWalker->answer("GameOptionsPanel", [&typed](QWidget* w) {
+            auto* options = static_cast<GameOptionsPanel*>(w);
+            const int at = options->textListMenu()->findText(typed(accented::kGameText));
+            EXPECT_GE(at, 0);
+            if (at >= 0) {
+                options->textListMenu()->setCurrentIndex(at);
+                emit options->textListMenu()->activated(at);
+            }
+            QTimer::singleShot(0, options, [options] { options->okButton()->click(); });
+        });
+        mWalker->answer("OpenGameTextPanel", [&typed](QWidget* w) {
+            auto* open = static_cast<OpenGameTextPanel*>(w);
+            const auto found = open->gameTextList()->findItems(typed(accented::kGameText), Qt::MatchExactly);
+            EXPECT_FALSE(found.isEmpty());
+            if (!found.isEmpty())
+                open->gameTextList()->setCurrentItem(found.front());
+            QTimer::singleShot(0, open, [open] { open->okButton()->click(); });
+        });
+
+        // Past the reading of the story to its quiz, and from a drill session's dialog to
+        // its details; each closed the walker's way after.
+        mWalker->answer("TimedReadTestPanel", [](QWidget* w) {
+            QTimer::singleShot(0, w, [w] { static_cast<TimedReadTestPanel*>(w)->doneButton()->click(); });
+        });
+        mWalker->answer("DrillSessionInfoPanel", [this](QWidget* w) {
+            mWalker->setHost(w);
+            QTimer::singleShot(0, w, [this, w] {
+                auto* info = static_cast<DrillSessionInfoPanel*>(w);
+                info->SessionDetailsButton();
+                mWalker->setHost(nullptr);
+                info->AbortDrillButton();
+            });
+        });
+        // The accented document in the reading window with two bookmarks, so that Go To
+        // Bookmark asks which.
+        const std::string document = mData.dataFolder() + "ImportExport/" + accented::kDocument;
+        {
+            BookMarks marks = BookMarks::forCurrentUser();
+            ASSERT_EQ(marks.add("Otra se\xC3\xB1"
+                                "al \xE2\x80\x94 \xC3\xBC",
+                          document, 9),
+                BookMarks::AddResult::Added);
+        }
+        auto& center = platform::NotificationCenter::instance();
+        for (const Further& f : further) {
+            lumtest::WalkVisit v;
+            if (f.firstWindow.empty()) {
+                ASSERT_TRUE(mControl->applicationOpenFile(document));
+                const char* name = f.item == "Reading window > Go To Bookmark"
+                    ? NotificationNames::kGotoBookMarkNotification
+                    : NotificationNames::kSetBookMarkNotification;
+                v = mWalker->visit(f.item, [&center, name] { center.post(name); });
+            } else {
+                QAction* action = menuAction(f.item);
+                if (!action) // not in this edition
+                    continue;
+                v = visitThrough(
+                    "Menu" + f.item, f.firstWindow, [action] { action->trigger(); }, f.steps);
+            }
+            ASSERT_FALSE(HasFatalFailure()) << v.summary();
+            EXPECT_TRUE(v.faults.empty()) << v.summary();
+            for (const std::string& window : f.reached)
+                EXPECT_TRUE(std::any_of(v.windows.begin(), v.windows.end(),
+                    [&window](const std::string& w) { return w.rfind(window, 0) == 0; }))
+                    << window << " in " << v.summary();
+        }
+        for (const char* window :
+            {"TimedReadTestPanel", "DrillSessionInfoPanel", "GameOptionsPanel", "OpenGameTextPanel"})
+            mWalker->answer(window, nullptr);
+    }
+
     lumtest::TempDataFolder mData;
     platform::RecordingAlertPresenter& mAlerts = mData.seams().alerts();
     std::unique_ptr<lumtest::ProgramWalker> mWalker;
@@ -571,9 +804,19 @@ TEST_P(AccentedProgramWalk, EveryWindowShowsTheNamesAsTyped)
     ASSERT_FALSE(HasFatalFailure());
     walkEverything("accented", started);
     ASSERT_FALSE(HasFatalFailure());
+    startProgram(); // Quit ended the walk
+    ASSERT_FALSE(HasFatalFailure());
+    walkOneWindowFurther();
+    ASSERT_FALSE(HasFatalFailure());
 
+    // Besides the names listed at once, those that a choice brings up: the quiz's question
+    // and choices, the drill of the chosen drill set and the option its session runs with.
+    namespace accented = lumtest::accented;
+    std::vector<std::string> names = accented::shownNames();
+    names.insert(names.end(),
+        {accented::kQuestion, accented::kRightChoice, accented::kWrongChoice, accented::kDrill, accented::kOption});
     std::string missing;
-    for (const std::string& name : lumtest::accented::shownNames()) {
+    for (const std::string& name : names) {
         // The single-user edition lists no users and no classes.
         if (!Edition::hasLogon(edition()) && (name == lumtest::accented::kUser || name == lumtest::accented::kClass))
             continue;

@@ -176,7 +176,10 @@ ProgramWalker::~ProgramWalker()
 
 void ProgramWalker::answer(const std::string& className, std::function<void(QWidget*)> step)
 {
-    mAnswers[className] = std::move(step);
+    if (step)
+        mAnswers[className] = std::move(step);
+    else
+        mAnswers.erase(className);
 }
 
 void ProgramWalker::openUrl(const QUrl& url)
@@ -249,6 +252,8 @@ void ProgramWalker::poll()
     if (!modal || !modal->isVisible() || modal == mHost)
         return;
     if (mShown.erase(modal)) {
+        if (std::getenv("LUM_WALK_TRACE"))
+            std::fprintf(stderr, "walk: window %s\n", describe(modal).c_str());
         mLastWindow = modal;
         mLastWindowPolls = 0;
         mWindows.push_back(describe(modal));

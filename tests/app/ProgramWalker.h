@@ -58,11 +58,14 @@ public:
     ProgramWalker(platform::RecordingAlertPresenter& alerts, std::function<std::string()> fingerprint);
     ~ProgramWalker() override;
 
-    /// Answers windows of the class (by its class name) with the step instead of Cancel.
+    /// Answers windows of the class (by its class name) with the step instead of Cancel; an
+    /// empty step puts Cancel back.
     void answer(const std::string& className, std::function<void(QWidget*)> step);
     /// A window the walker leaves alone while it is set (the window the walk runs inside).
     void setHost(QWidget* host) { mHost = host; }
 
+    /// Reads the window again, as when it came up: for a window that a step has changed.
+    void look(QWidget* window) { readWindow(window); }
     /// Runs the item's action and tells what it did; the visit is kept in visits().
     WalkVisit visit(const std::string& item, const std::function<void()>& action);
     /// Records a visit that was not run (a disabled item), kept in visits().
