@@ -2,7 +2,8 @@
 // activity shows its tips, Begin on a warm-up drill runs its session on the paced test
 // screen, and each is marked done in the course table; a game that cannot be readied counts
 // as cancelled; a base-speed test on a set of one story a level runs a story at every Begin;
-// missing reading tips are named; choosing the current course changes nothing. Pictures
+// missing reading tips are named; choosing the current course changes nothing; an accented
+// drill, option, game text, story and quiz of a course run and show as typed. Pictures
 // of the window go to /tmp/course-*.png.
 
 #include "app/LumControl.h"
@@ -39,10 +40,12 @@
 #include "training/ui/drillrun/DrillSessionInfoPanel.h"
 #include "training/ui/runner/TimedScreenTestPanel.h"
 #include "training/ui/selftest/SelfPacedTestCommand.h"
+#include "training/ui/selftest/TimedQuizPanel.h"
 #include "training/ui/selftest/TimedReadTestPanel.h"
 
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
 #include <QTextEdit>
@@ -343,6 +346,67 @@ TEST_F(CourseModeWindowTest, AnAccentedGameTextOfACourseIsTheOneItPlays)
     ASSERT_FALSE(words.isEmpty());
     for (const QString& word : words)
         EXPECT_TRUE(accented.contains(word)) << word.toStdString();
+}
+
+// A course's self-paced test in a set named with accents, whose story and quiz are too: the
+// story window names them as typed, and the quiz shows its question and choices as typed and
+// logs the score under the names as typed.
+TEST_F(CourseModeWindowTest, AnAccentedStoryOfACourseShowsItsAccentedQuizAsTyped)
+{
+    const std::string set = "Am\u00E9ricas \u2014 \u00BF";
+    const std::string story = "Level 03 \u2014 Cr\u00E8me br\u00FBl\u00E9e";
+    const std::string question = "\u00BFQu\u00E9 tom\u00F3 el se\u00F1or \u2014 caf\u00E9 o t\u00E9?";
+    const std::vector<std::string> choices {"T\u00E9 con lim\u00F3n", "\u201CCr\u00E8me\u201D y caf\u00E9"};
+    const auto macRoman = [](const std::string& utf8) { return platform::utf8ToMacRoman(utf8).value(); };
+    // Tips after the test, so that the course is not completed by it.
+    useCourse(macRoman("SELF_PACED_TEST\n\"Prueba\"\n\"Lea la historia.\"\n\"" + set
+        + "\"\n\"Level 03\"\nREADING_TIPS\n\"Welcome\"\n\"How the course works.\"\n\"tips1.txt\"\n")
+                  .bytes());
+    ASSERT_TRUE(TestFiles::createTestSet(set));
+    ASSERT_EQ(TestFiles::saveStoryFile(platform::MacRomanText(lumtest::wordsOf(300)), story, set), 0);
+    ASSERT_EQ(TestFiles::saveQuizFile(
+                  macRoman("1. " + question + "\r   A. " + choices[0] + "\r  *B. " + choices[1] + "\r"), story, set),
+        0);
+
+    LumControl control;
+    lumtest::ModalScript script;
+    TimedReadTestPanel* reading = control.selfPacedTestCommand()->timedReadTestPanel();
+    TimedQuizPanel* quiz = reading->quizPanel();
+    QString readingTitle;
+    QStringList quizTexts;
+    script.then<WizardPanel>([&](WizardPanel* panel) {
+        lumtest::whenShown(reading, [&] {
+            for (const QLabel* label : reading->findChildren<QLabel*>())
+                readingTitle += label->text();
+            QTest::mouseClick(reading->doneButton(), Qt::LeftButton);
+        });
+        lumtest::whenShown(quiz, [&] {
+            for (const QLabel* label : quiz->findChildren<QLabel*>())
+                quizTexts << label->text();
+            for (const QAbstractButton* button : quiz->findChildren<QRadioButton*>())
+                quizTexts << button->text();
+            QRadioButton* right = quiz->choiceButton(0, 1);
+            QTest::mouseClick(right, Qt::LeftButton, {}, QPoint(8, right->height() / 2));
+            QTest::mouseClick(quiz->okButton(), Qt::LeftButton);
+            QTest::mouseClick(quiz->okButton(), Qt::LeftButton);
+        });
+        beginRow(panel, 0);
+    });
+    script.then<WizardPanel>([&](WizardPanel* panel) { leave(panel); });
+    runHome(control, script);
+
+    EXPECT_TRUE(script.finished());
+    EXPECT_TRUE(readingTitle.contains(QString::fromStdString(set))) << readingTitle.toStdString();
+    EXPECT_TRUE(readingTitle.contains(QString::fromStdString(story))) << readingTitle.toStdString();
+    const QString shown = quizTexts.join(QLatin1Char('|'));
+    for (const std::string& text : {question, choices[0], choices[1]})
+        EXPECT_TRUE(shown.contains(QString::fromStdString(text))) << text << " in " << shown.toStdString();
+    EXPECT_FALSE(shown.contains(QChar::ReplacementCharacter)) << shown.toStdString();
+    const std::vector<ScoreRec> scores = ScoresList("Ann").scores();
+    ASSERT_EQ(scores.size(), 2u); // the earlier one and this
+    EXPECT_EQ(ScoreRec::fieldText(scores.back().name), story);
+    EXPECT_EQ(ScoreRec::fieldText(scores.back().setName), set);
+    EXPECT_EQ(scores.back().percentComp, 100);
 }
 
 TEST_F(CourseModeWindowTest, EachFailedBaseSpeedTestOnASetOfOneStoryALevelRunsAStoryAndSaysWhich)
