@@ -21,6 +21,7 @@
 #include "core/settings/CurrentPrefs.h"
 #include "core/settings/GlobalOptions.h"
 #include "core/settings/PrefKeys.h"
+#include "core/ui/editors/SpellCheckedTextView.h"
 #include "core/ui/logon/LoginPanel.h"
 #include "core/ui/logon/LumAbout.h"
 #include "core/users/LumAdmin.h"
@@ -37,10 +38,14 @@
 #include "reading/stores/BookMarks.h"
 #include "reading/stores/RecentDocuments.h"
 #include "reading/ui/frame/LumWindow.h"
+#include "reading/ui/options/SelectCustomOptionsPanel.h"
 #include "support/GuiSteps.h"
 #include "support/TempDir.h"
 #include "training/ui/drillrun/DrillSessionInfoPanel.h"
+#include "training/ui/editors/CreateEditCompTestPanel.h"
+#include "training/ui/editors/CreateEditDrillTextPanel.h"
 #include "training/ui/editors/SelectDrillSetPanel.h"
+#include "training/ui/pickers/TextPickerPanel.h"
 #include "training/ui/results/ViewTestResultsPanel.h"
 #include "training/ui/selftest/PreTestSelfTestPanel.h"
 #include "training/ui/selftest/TimedReadTestPanel.h"
@@ -661,6 +666,35 @@ protected:
                     panel->okButton()->click();
                 },
                 {"DrillEditorPanel"}},
+            {" > Presets > Custom Options...", "SelectCustomOptionsPanel",
+                [&](QWidget* w) {
+                    auto* panel = static_cast<SelectCustomOptionsPanel*>(w);
+                    ASSERT_TRUE(chooseIn(panel->optionsSetMenu(), typed(accented::kOptionSet)));
+                    mWalker->look(panel);
+                    EXPECT_FALSE(panel->optionsView()->findItems(typed(accented::kOption), Qt::MatchExactly).isEmpty());
+                },
+                {}},
+            {" > Admin > Site and Content > Comprehension Test Editor...", "CreateEditCompTestPanel",
+                [&](QWidget* w) {
+                    auto* editor = static_cast<CreateEditCompTestPanel*>(w);
+                    editor->button(QStringLiteral("OpenButton"))->click();
+                    mWalker->look(editor);
+                    EXPECT_TRUE(editor->textView()->toPlainText().startsWith(
+                        typed(accented::kStoryText).section(QLatin1Char('\n'), 0, 0)))
+                        << editor->textView()->toPlainText().toStdString();
+                    EXPECT_EQ(editor->questionText()->text(), typed(accented::kQuestion));
+                },
+                {"LoadCompTestStory"}},
+            {" > Admin > Site and Content > Drill Text Editor...", "CreateEditDrillTextPanel",
+                [&](QWidget* w) {
+                    auto* editor = static_cast<CreateEditDrillTextPanel*>(w);
+                    editor->button(QStringLiteral("OpenButton"))->click();
+                    mWalker->look(editor);
+                    EXPECT_TRUE(editor->textView()->toPlainText().startsWith(
+                        typed(accented::kDrillTextWords).section(QLatin1Char('\n'), 0, 0)))
+                        << editor->textView()->toPlainText().toStdString();
+                },
+                {"LoadDrillTextPanel"}},
             {"Reading window > Go To Bookmark", "", nullptr, {"GotoBookMarkPanel"}},
             {"Reading window > Set Bookmark", "", nullptr, {"BookMarkNamePanel"}},
         };
@@ -700,6 +734,20 @@ protected:
             }
             QTimer::singleShot(0, options, [options] { options->okButton()->click(); });
         });
+        // The editors' pickers open the accented story and drill text.
+        const auto pick = [&typed](const char* set, const char* text) {
+            return [&typed, set, text](QWidget* w) {
+                auto* picker = static_cast<TextPickerPanel*>(w);
+                picker->setMenu()->setCurrentIndex(picker->setMenu()->findText(typed(set)));
+                const auto found = picker->itemList()->findItems(typed(text), Qt::MatchExactly);
+                EXPECT_FALSE(found.isEmpty()) << text;
+                if (!found.isEmpty())
+                    picker->itemList()->setCurrentItem(found.front());
+                QTimer::singleShot(0, picker, [picker] { picker->okButton()->click(); });
+            };
+        };
+        mWalker->answer("LoadCompTestStory", pick(accented::kTestSet, accented::kStory));
+        mWalker->answer("LoadDrillTextPanel", pick(accented::kDrillTextSet, accented::kDrillText));
         mWalker->answer("OpenGameTextPanel", [&typed](QWidget* w) {
             auto* open = static_cast<OpenGameTextPanel*>(w);
             const auto found = open->gameTextList()->findItems(typed(accented::kGameText), Qt::MatchExactly);
