@@ -1,6 +1,7 @@
 // Every dialog in which a name is typed refuses a name holding a character that Mac Roman,
 // the form every name is stored in, lacks: the message names the first such character, the
-// dialog stays with the name as typed, and nothing in the data folder changes.
+// dialog stays with the name as typed, and nothing in the data folder changes. The editors of
+// stored texts (stories and quizzes, drill texts, game texts) refuse such a text the same way.
 
 #include "admin/ui/sets/AddOrReplaceCustomOptionsPanel.h"
 #include "admin/ui/users/AddUserPanel.h"
@@ -9,19 +10,24 @@
 #include "core/messages/ErrorKeys.h"
 #include "core/messages/LumAlert.h"
 #include "core/optionsets/CustomOptionsFiles.h"
+#include "core/ui/editors/SpellCheckedTextView.h"
 #include "core/ui/logon/LoginPanel.h"
 #include "core/ui/sets/CreateSetPanel.h"
 #include "core/ui/sets/DuplicateSetPanel.h"
 #include "core/ui/sets/ImportSetPanel.h"
 #include "core/users/LumAdmin.h"
+#include "games/ui/texts/EditGameTextPanel.h"
 #include "games/ui/texts/SaveGameTextPanel.h"
 #include "platform/files/FileSystem.h"
 #include "reading/ui/stores/BookMarkNamePanel.h"
 #include "support/FakeLoginSiteOptions.h"
 #include "support/FakeLoginUsers.h"
+#include "support/GuiSteps.h"
 #include "support/TempDir.h"
 #include "training/comptests/TestFiles.h"
 #include "training/drilltexts/DrillFiles.h"
+#include "training/ui/editors/CreateEditCompTestPanel.h"
+#include "training/ui/editors/CreateEditDrillTextPanel.h"
 #include "training/ui/editors/NewDrillNamePanel.h"
 #include "training/ui/pickers/SaveCompTestPanel.h"
 #include "training/ui/pickers/SaveDrillTextPanel.h"
@@ -29,7 +35,9 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -54,12 +62,18 @@ public:
 };
 
 // Types as a keyboard does, one key a character (QTest::keyClicks takes only Latin-1).
-void typeInto(QLineEdit* field, const QString& text)
+void typeKeys(QWidget* field, const QString& text)
 {
     field->setFocus();
-    field->selectAll();
     for (const QChar c : text)
-        QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QTest::sendKeyEvent(
+            QTest::Click, field, c == QLatin1Char('\n') ? Qt::Key_Return : Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+void typeInto(QLineEdit* field, const QString& text)
+{
+    field->selectAll();
+    typeKeys(field, text);
 }
 
 void open(QDialog& dialog)
@@ -274,4 +288,99 @@ TEST_F(ForeignCharacterRefusalTest, EveryNameDialogNamesTheFirstCharacterMacRoma
     }
     EXPECT_EQ(files(), before);
     EXPECT_TRUE(mUsers.loggedOn.empty());
+}
+
+TEST_F(ForeignCharacterRefusalTest, EveryTextEditorNamesTheFirstCharacterMacRomanLacksAndWritesNothing)
+{
+    CreateEditCompTestPanel testEditor;
+    CreateEditDrillTextPanel drillTextEditor;
+    EditGameTextPanel gameTextEditor;
+    const auto alertOf = [](const char* key, const std::vector<std::string>& values) {
+        return formatWithStrings(LumAlert::errorText(key), values);
+    };
+    // A story, question and choices, a drill text and a game text as a keyboard types them,
+    // each saved.
+    struct Text {
+        const char* what;
+        std::function<void()> typeAndSave;
+        std::string message;
+        QWidget* editor;
+    };
+    const auto typeTest = [&](const QString& story, const QString& question, const QString& choice) {
+        testEditor.initialize();
+        open(testEditor);
+        typeKeys(testEditor.textView(), story);
+        typeKeys(testEditor.questionText(), question);
+        typeKeys(testEditor.answerText(0), QStringLiteral("Un caf\u00E9"));
+        typeKeys(testEditor.answerText(1), choice);
+        QTest::mouseClick(testEditor.answerRadio(0), Qt::LeftButton);
+        // The check comes before the name is asked; should it not, the test is named and saved.
+        SaveCompTestPanel* save = testEditor.saveCompTestPanel();
+        lumtest::whenShown(save, [save] {
+            save->setMenu()->setCurrentText(QStringLiteral("Stories"));
+            save->nameEdit()->setText(QStringLiteral("Refused"));
+            QTest::mouseClick(save->okButton(), Qt::LeftButton);
+        });
+        QTest::mouseClick(testEditor.button(QStringLiteral("SaveButton")), Qt::LeftButton);
+    };
+    const Text texts[] = {
+        {"story",
+            [&] {
+                typeTest(QStringLiteral("La cr\u00E8me \u2014 \u8AAD y \u011E.\nOtra l\u00EDnea."),
+                    QStringLiteral("\u00BFQu\u00E9?"), QStringLiteral("T\u00E9 \u20AC"));
+            },
+            alertOf(ErrorKeys::kStoryNotMacRoman, {"\u8AAD"}), &testEditor},
+        {"question",
+            [&] {
+                typeTest(QStringLiteral("La cr\u00E8me \u2014 \u20AC."),
+                    QStringLiteral("\u00BFQui\u00E9n es Do\u011Ean?"), QStringLiteral("T\u00E9"));
+            },
+            alertOf(ErrorKeys::kQuestionNotMacRoman, {"1", "\u011E"}), &testEditor},
+        {"choice",
+            [&] {
+                typeTest(QStringLiteral("La cr\u00E8me."), QStringLiteral("\u00BFQu\u00E9?"),
+                    QStringLiteral("\u201CT\u00E9\u201D \u20AC \u8AAD\u011E"));
+            },
+            alertOf(ErrorKeys::kChoiceNotMacRoman, {"B", "1", "\u8AAD"}), &testEditor},
+        {"drill text",
+            [&] {
+                drillTextEditor.initialize();
+                open(drillTextEditor);
+                typeKeys(drillTextEditor.textView(), QStringLiteral("Caf\u00E9 \u20AC\nDo\u011Ean \u8AAD"));
+                // The editor asks for the text's name before it checks the text.
+                SaveDrillTextPanel* save = drillTextEditor.saveDrillTextPanel();
+                lumtest::whenShown(save, [save] {
+                    save->setMenu()->setCurrentText(QStringLiteral("Texts"));
+                    save->nameEdit()->setText(QStringLiteral("Refused"));
+                    QTest::mouseClick(save->okButton(), Qt::LeftButton);
+                });
+                QTest::mouseClick(drillTextEditor.button(QStringLiteral("SaveButton")), Qt::LeftButton);
+            },
+            alertOf(ErrorKeys::kDrillTextNotMacRoman, {"2", "\u011E"}), &drillTextEditor},
+        {"game text",
+            [&] {
+                gameTextEditor.setGameNameFromNumber(1, "four words");
+                gameTextEditor.initialize();
+                open(gameTextEditor);
+                typeKeys(gameTextEditor.textView(),
+                    QStringLiteral("caf\u00E9 \u20AC a\u00F1o se\u00F1or\nni\u00F1o \u8AAD b c"));
+                SaveGameTextPanel* save = gameTextEditor.saveGameTextPanel();
+                lumtest::whenShown(save, [save] {
+                    save->gameTextEdit()->setText(QStringLiteral("Refused"));
+                    QTest::mouseClick(save->okButton(), Qt::LeftButton);
+                });
+                QTest::mouseClick(gameTextEditor.button(QStringLiteral("SaveButton")), Qt::LeftButton);
+            },
+            alertOf(ErrorKeys::kGameTextCharacterErr, {"\u8AAD"}), &gameTextEditor},
+    };
+    const std::string before = files();
+    for (const Text& text : texts) {
+        mAlerts.clear();
+        text.typeAndSave();
+        ASSERT_EQ(mAlerts.shown().size(), 1u) << text.what;
+        EXPECT_EQ(mAlerts.shown().front().text, text.message) << text.what;
+        EXPECT_TRUE(text.editor->isVisible()) << text.what << ": the editor stays";
+        text.editor->hide();
+    }
+    EXPECT_EQ(files(), before);
 }
