@@ -127,13 +127,13 @@ void makeContent(const TempDataFolder& data)
             << game;
     }
 
-    // A course of tips, the drill and a game, in a theme and set of its own (the course
-    // files are Mac Roman text whose lines end in CR).
+    // A course of tips, the drill and a game, in a set of its own (the course
+    // files are Mac Roman text whose lines end in LF).
     const std::string courseFolder = data.dataFolder() + "Courses/" + kCourseTheme + "/" + kCourseSet + "/";
     platform::fs::createFolders(courseFolder);
-    const std::string course = std::string("READING_TIPS\r\"") + kTipsTitle + "\"\r\"" + kStory + "\"\r\"" + kTipsFile
-        + "\"\rNORMAL_DRILL\r\"" + kDrill + "\"\r\"Más rápido — °\"\r\"" + kDrillSet + "\"\r\"" + kDrill
-        + "\"\rGAME1\r\"Ojo “ancho”\"\r\"Señal °\"\r\"" + kGameText + "\"\r\"BLACK_ON_WHITE\"\r\"3\"\r";
+    const std::string course = std::string("READING_TIPS\n\"") + kTipsTitle + "\"\n\"" + kStory + "\"\n\"" + kTipsFile
+        + "\"\nNORMAL_DRILL\n\"" + kDrill + "\"\n\"Más rápido — °\"\n\"" + kDrillSet + "\"\n\"" + kDrill
+        + "\"\nGAME1\n\"Ojo “ancho”\"\n\"Señal °\"\n\"" + kGameText + "\"\n\"BLACK_ON_WHITE\"\n\"3\"\n";
     ASSERT_EQ(platform::fs::writeFileAtomically(courseFolder + kCourse + ".crs", macRoman(course)), platform::kNoErr);
     ASSERT_EQ(platform::fs::writeFileAtomically(
                   courseFolder + kTipsFile, macRoman(std::string("Lea con calma — “°” página.\r") + kStoryText)),

@@ -30,7 +30,9 @@ inline constexpr char kOption[] = "Rápido “ü” €";
 inline constexpr char kDrillSet[] = "Übungen ñ";
 inline constexpr char kDrill[] = "Mañana — °";
 inline constexpr char kGameText[] = "Palabras “ñ” € °";
-inline constexpr char kCourseTheme[] = "Temas ñ";
+// Only the built-in themes are offered (in their fixed order), so the set and course carry the
+// accents.
+inline constexpr char kCourseTheme[] = "General";
 inline constexpr char kCourseSet[] = "Nivel °";
 inline constexpr char kCourse[] = "Curso “é”";
 inline constexpr char kTipsFile[] = "Consejos é.txt";

@@ -25,6 +25,7 @@
 #include "core/ui/logon/LoginPanel.h"
 #include "core/ui/logon/LumAbout.h"
 #include "core/users/LumAdmin.h"
+#include "course/ui/home/SelectCoursePanel.h"
 #include "course/ui/home/StartupPanel.h"
 #include "course/ui/home/StartupView.h"
 #include "course/ui/home/WizardPanel.h"
@@ -56,6 +57,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -804,8 +806,28 @@ protected:
                     [&window](const std::string& w) { return w.rfind(window, 0) == 0; }))
                     << window << " in " << v.summary();
         }
-        for (const char* window :
-            {"TimedReadTestPanel", "DrillSessionInfoPanel", "GameOptionsPanel", "OpenGameTextPanel"})
+        // The accented course chosen in the home window: the chooser lists its set and name as
+        // typed, and the course tab then shows the course and its activities.
+        mWalker->answer("SelectCoursePanel", [&](QWidget* w) {
+            auto* chooser = static_cast<SelectCoursePanel*>(w);
+            EXPECT_TRUE(chooseIn(chooser->themeMenu(), typed(accented::kCourseTheme)));
+            EXPECT_TRUE(chooseIn(chooser->setMenu(), typed(accented::kCourseSet)));
+            EXPECT_TRUE(chooseIn(chooser->courseMenu(), typed(accented::kCourse)));
+            mWalker->look(chooser);
+            QTimer::singleShot(0, chooser, [chooser] { chooser->okButton()->click(); });
+        });
+        const lumtest::WalkVisit course = insideHomeWindow(
+            "Home > Course Mode > Change Course... > the accented course", [this](WizardPanel* home) {
+                home->tabView()->setCurrentIndex(0);
+                home->changeCourseButtonWidget()->click();
+                mWalker->look(home);
+            });
+        EXPECT_TRUE(course.faults.empty()) << course.summary();
+        EXPECT_TRUE(std::any_of(course.windows.begin(), course.windows.end(), [](const std::string& w) {
+            return w.rfind("SelectCoursePanel", 0) == 0;
+        })) << course.summary();
+        for (const char* window : {"TimedReadTestPanel", "DrillSessionInfoPanel", "GameOptionsPanel",
+                 "OpenGameTextPanel", "LoadCompTestStory", "LoadDrillTextPanel", "SelectCoursePanel"})
             mWalker->answer(window, nullptr);
     }
 
@@ -858,11 +880,13 @@ TEST_P(AccentedProgramWalk, EveryWindowShowsTheNamesAsTyped)
     ASSERT_FALSE(HasFatalFailure());
 
     // Besides the names listed at once, those that a choice brings up: the quiz's question
-    // and choices, the drill of the chosen drill set and the option its session runs with.
+    // and choices, the drill of the chosen drill set, the option its session runs with, and
+    // the course chosen in the home window with its set and first activity.
     namespace accented = lumtest::accented;
     std::vector<std::string> names = accented::shownNames();
     names.insert(names.end(),
-        {accented::kQuestion, accented::kRightChoice, accented::kWrongChoice, accented::kDrill, accented::kOption});
+        {accented::kQuestion, accented::kRightChoice, accented::kWrongChoice, accented::kDrill, accented::kOption,
+            accented::kCourseSet, accented::kCourse, accented::kTipsTitle});
     std::string missing;
     for (const std::string& name : names) {
         // The single-user edition lists no users and no classes.
