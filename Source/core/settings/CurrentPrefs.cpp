@@ -166,6 +166,7 @@ bool CurrentPrefs::loadPrefsFileForUser(const std::string& userName)
     m_userName = userName;
     m_bReadOnly = false;
     m_pPrefs.clear();
+    ++mChanges;
 
     const std::string path = prefsFilePath(userName);
     if (path.empty()) {
@@ -174,6 +175,7 @@ bool CurrentPrefs::loadPrefsFileForUser(const std::string& userName)
     }
     StoredFileLoad<PlistValue::Dict> loaded = mFile.load(path);
     m_pPrefs = std::move(loaded.value); // the file's, or the default table
+    ++mChanges;
     // A new or damaged file has the defaults only when they could be written; one that could
     // not be moved aside keeps its place until the next change.
     return loaded.readFromFile() || loaded.defaultsWritten;
@@ -184,10 +186,12 @@ bool CurrentPrefs::peekPrefsFileForUser(const std::string& userName)
     m_userName = userName;
     m_bReadOnly = true;
     m_pPrefs.clear();
+    ++mChanges;
     const std::string path = prefsFilePath(userName);
     if (!path.empty()) {
         if (auto dict = mFile.peek(path)) {
             m_pPrefs = std::move(*dict);
+            ++mChanges;
             return true;
         }
     }
@@ -246,6 +250,7 @@ double CurrentPrefs::doubleValue(const std::string& key) const
 void CurrentPrefs::setValue(const std::string& key, PlistValue value)
 {
     m_pPrefs[key] = std::move(value);
+    ++mChanges;
     savePrefsFile();
 }
 
@@ -282,4 +287,5 @@ bool CurrentPrefs::savePrefsFile()
 void CurrentPrefs::defaultValues()
 {
     m_pPrefs = defaultTable();
+    ++mChanges;
 }

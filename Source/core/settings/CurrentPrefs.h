@@ -61,6 +61,10 @@ public:
     /// The default speech voice: creator "meow", identifier 201 (200 before system 10.5).
     static void getDefaultVoiceCreator(std::int32_t& creator, std::int32_t& voiceId);
 
+    /// Counts the changes of the held values (a setter, a load, the defaults), so that a reader
+    /// asked for a value many times a second keeps it until the count moves.
+    std::uint64_t changeCount() const { return mChanges; }
+
     const std::string& userName() const { return m_userName; }
     /// The "prefs" file of a user; empty for a name that cannot be a user's.
     std::string prefsFilePath(const std::string& userName) const;
@@ -74,4 +78,5 @@ private:
     platform::PlistValue::Dict m_pPrefs;
     std::string m_userName;
     bool m_bReadOnly = false;
+    std::uint64_t mChanges = 0;
 };

@@ -60,7 +60,8 @@ NotificationCenter& NotificationCenter::instance()
 
 void NotificationCenter::addObserver(const void* owner, std::string name, Handler handler)
 {
-    mObservers.push_back(Observer {mNextId++, owner, std::move(name), std::move(handler)});
+    mObservers.push_back(
+        Observer {mNextId++, owner, std::move(name), std::make_shared<const Handler>(std::move(handler))});
 }
 
 void NotificationCenter::removeObserver(const void* owner)
@@ -83,18 +84,16 @@ void NotificationCenter::post(std::string_view name, NotificationObject object)
 {
     const Notification note {std::string(name), object};
     // Observers added during delivery wait for the next post; removed ones are skipped at once.
-    std::vector<std::uint64_t> ids;
-    for (const auto& o : mObservers)
-        if (!o.removed && o.name == name)
-            ids.push_back(o.id);
-
+    // Nothing is erased while a post runs, so an index stays on its observer while the vector
+    // grows under a handler.
+    const std::uint64_t firstLater = mNextId;
     ++mPostDepth;
-    for (auto id : ids) {
-        auto it = std::find_if(mObservers.begin(), mObservers.end(), [id](const Observer& o) { return o.id == id; });
-        if (it == mObservers.end() || it->removed)
+    for (std::size_t i = 0; i < mObservers.size(); ++i) {
+        const Observer& o = mObservers[i];
+        if (o.removed || o.id >= firstLater || o.name != name)
             continue;
-        Handler handler = it->handler; // the vector may grow while the handler runs
-        handler(note);
+        const std::shared_ptr<const Handler> handler = o.handler;
+        (*handler)(note);
     }
     --mPostDepth;
     compact();

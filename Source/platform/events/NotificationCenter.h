@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -67,7 +68,8 @@ private:
         std::uint64_t id;
         const void* owner;
         std::string name;
-        Handler handler;
+        // Shared, so that delivery keeps a handler alive without copying what it holds.
+        std::shared_ptr<const Handler> handler;
         bool removed = false;
     };
     std::vector<Observer> mObservers;

@@ -86,6 +86,15 @@ void ControlViewPresenter::changed()
         mChanged();
 }
 
+void ControlViewPresenter::showReadout(std::string& readout, std::string text)
+{
+    // The estimate is announced with every chunk and mostly says what it said before.
+    if (readout == text)
+        return;
+    readout = std::move(text);
+    changed();
+}
+
 // Buttons.
 
 void ControlViewPresenter::press(Button button)
@@ -289,8 +298,7 @@ void ControlViewPresenter::updateTargetSpeed()
 
 void ControlViewPresenter::updateReadtime(std::int64_t seconds)
 {
-    mReadTimer = formatTime(seconds);
-    changed();
+    showReadout(mReadTimer, formatTime(seconds));
 }
 
 void ControlViewPresenter::updateWordsPerMinute(std::int64_t wpm)
@@ -313,8 +321,7 @@ void ControlViewPresenter::updateAverageActualWPM()
 
 void ControlViewPresenter::updateCompletionETA(std::int64_t seconds)
 {
-    mCompletionETA = formatTime(seconds);
-    changed();
+    showReadout(mCompletionETA, formatTime(seconds));
 }
 
 void ControlViewPresenter::userChanged()

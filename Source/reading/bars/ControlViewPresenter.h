@@ -141,6 +141,8 @@ private:
     OptRec options();
     void store(const OptRec& rec);
     void changed();
+    /// A readout takes text; the bar hears of it only when the text is new.
+    void showReadout(std::string& readout, std::string text);
 
     OptionsStore& mOptions;
     SpeechPreferences& mSpeech;

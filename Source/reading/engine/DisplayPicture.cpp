@@ -10,42 +10,96 @@ namespace {
 
 constexpr std::int32_t kCenterText = 0;
 
-std::string lineText(const LineBuffer& line)
+std::string_view lineText(const LineBuffer& line)
 {
-    return std::string(line.data(), lineLength(line));
+    return {line.data(), lineLength(line)};
 }
+
+// The part of a display line the chunk draws: without its trailing blank, and with a
+// highlight without the blanks before its words, which the highlight does not cover.
+struct ChunkLine {
+    std::string_view text;
+    std::size_t leadingBlanks = 0;
+};
+
+ChunkLine chunkLine(const LineBuffer& line, bool highlight)
+{
+    std::string_view text = lineText(line);
+    if (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
+    std::size_t k = 0;
+    if (highlight) {
+        k = std::min(text.find_first_not_of(' '), text.size());
+        text.remove_prefix(k);
+    }
+    return {text, k};
+}
+
+// Writes the next text of the picture over what the slot held before.
+class TextWriter {
+public:
+    explicit TextWriter(std::vector<PictureText>& texts)
+        : mTexts(texts)
+    {
+    }
+    ~TextWriter() { mTexts.resize(mUsed); }
+    TextWriter(const TextWriter&) = delete;
+    TextWriter& operator=(const TextWriter&) = delete;
+
+    PictureText& next(std::string_view bytes, TextEncoding encoding, float x, float y, bool lit, float height)
+    {
+        if (mUsed == mTexts.size())
+            mTexts.emplace_back();
+        PictureText& t = mTexts[mUsed++];
+        t.bytes.assign(bytes);
+        t.encoding = encoding;
+        t.x = x;
+        t.y = y;
+        t.width = 0.0f;
+        t.height = height;
+        t.highlight = lit;
+        return t;
+    }
+
+private:
+    std::vector<PictureText>& mTexts;
+    std::size_t mUsed = 0;
+};
 
 } // namespace
 
 DisplayPicture DisplayPicture::of(MainViewModel& view)
 {
     DisplayPicture picture;
+    fill(view, picture);
+    return picture;
+}
+
+void DisplayPicture::fill(MainViewModel& view, DisplayPicture& picture)
+{
+    picture.imageMode = false;
+    picture.image = nullptr;
+    picture.imageAt = ImagePoint {};
+    TextWriter writer(picture.texts);
     if (view.graphicsMode()) {
         picture.imageMode = true;
         DispImg* list = view.graphicsList();
         const ImageDef* image = list ? list->getCurrentImage() : nullptr;
         if (!image)
-            return picture;
+            return;
         const ViewBounds bounds = view.viewBounds();
         while (static_cast<float>(image->width) > bounds.width || static_cast<float>(image->height) > bounds.height) {
             if (!list->incrementImage())
-                return picture;
+                return;
             image = list->getCurrentImage();
         }
         picture.image = image;
         picture.imageAt = list->getPt(bounds.width, bounds.height);
-        return picture;
+        return;
     }
     const bool highlight = isHighlightOption(view.displayModeOpt());
     const float line = view.lineHeight();
     const TextEncoding encoding = view.textEncoding();
-    const auto add = [&](std::vector<PictureText>& to, std::string bytes, TextEncoding enc, float x, float y, bool lit,
-                         float height) {
-        PictureText t {std::move(bytes), enc, x, y, 0.0f, height, lit};
-        if (lit)
-            t.width = view.stringWidth(t.bytes); // measured as the text's own bytes
-        to.push_back(std::move(t));
-    };
 
     if (view.m_cChar != ' ') {
         // One character instead of the text: centred in Center Text, else at the column's
@@ -59,44 +113,39 @@ DisplayPicture DisplayPicture::of(MainViewModel& view)
             x = bounds.x + bounds.width * 0.5f - size.width * 0.5f;
             y = static_cast<float>(static_cast<double>(view.getViewHeight()) * 0.5 - size.height * 0.5);
         }
-        PictureText t {std::string(1, view.m_cChar), TextEncoding::MacRoman, x, y, size.width, size.height, highlight};
-        picture.texts.push_back(std::move(t));
-        return picture;
+        PictureText& t
+            = writer.next(std::string_view(&view.m_cChar, 1), TextEncoding::MacRoman, x, y, highlight, size.height);
+        t.width = size.width;
+        return;
     }
     const std::int32_t lines = std::clamp(view.m_nLines, 0, kMaxDisplayLines);
-    if (lines == 0)
-        return picture;
-
-    // Only the highlight needs the blanks' width.
-    const float blank = highlight ? view.stringWidth(" ") : 0.0f;
-    std::vector<PictureText> chunk;
-    for (std::int32_t i = 0; i < lines; ++i) {
-        std::string text = lineText(view.m_line[static_cast<std::size_t>(i)]);
-        if (!text.empty() && text.back() == ' ')
-            text.pop_back();
-        float x = view.m_sX;
-        if (highlight) {
-            // The highlight lies behind the words, not the blanks before them.
-            const std::size_t k = std::min(text.find_first_not_of(' '), text.size());
-            text.erase(0, k);
-            x += static_cast<float>(k) * blank;
-        }
-        if (!text.empty())
-            add(chunk, std::move(text), encoding, x, view.m_sY + static_cast<float>(i) * line, highlight, line);
-    }
     // Display lines emptied (after a character was cleared) show only the background.
-    if (chunk.empty())
-        return picture;
+    bool anyText = false;
+    for (std::int32_t i = 0; i < lines && !anyText; ++i)
+        anyText = !chunkLine(view.m_line[static_cast<std::size_t>(i)], highlight).text.empty();
+    if (!anyText)
+        return;
+
+    // Under the highlight the page comes first; the chunk is drawn over it.
     if (highlight) {
         const float margin = view.marginStart();
         const std::int32_t page = std::clamp(view.m_nBackgroundLines, 0, kMaxDisplayLines);
         for (std::int32_t i = 0; i < page; ++i) {
-            std::string text = lineText(view.m_backgroundLine[static_cast<std::size_t>(i)]);
+            const std::string_view text = lineText(view.m_backgroundLine[static_cast<std::size_t>(i)]);
             if (!text.empty())
-                add(picture.texts, std::move(text), encoding, margin, static_cast<float>(i) * line, false, line);
+                writer.next(text, encoding, margin, static_cast<float>(i) * line, false, line);
         }
     }
-    for (PictureText& t : chunk)
-        picture.texts.push_back(std::move(t));
-    return picture;
+    // Only the highlight needs the blanks' width.
+    const float blank = highlight ? view.stringWidth(" ") : 0.0f;
+    for (std::int32_t i = 0; i < lines; ++i) {
+        const ChunkLine chunk = chunkLine(view.m_line[static_cast<std::size_t>(i)], highlight);
+        if (chunk.text.empty())
+            continue;
+        const float x = view.m_sX + static_cast<float>(chunk.leadingBlanks) * blank;
+        PictureText& t
+            = writer.next(chunk.text, encoding, x, view.m_sY + static_cast<float>(i) * line, highlight, line);
+        if (highlight)
+            t.width = view.stringWidth(t.bytes); // measured as the text's own bytes
+    }
 }

@@ -36,5 +36,8 @@ struct DisplayPicture {
     std::vector<PictureText> texts;
 
     static DisplayPicture of(MainViewModel& view);
+    /// The same picture written over into, whose texts keep their storage: a view that asks at
+    /// every chunk allocates nothing once its buffers have grown to the page.
+    static void fill(MainViewModel& view, DisplayPicture& into);
     bool operator==(const DisplayPicture&) const = default;
 };

@@ -5,7 +5,12 @@
 
 bool CurrentSpeechPreferences::speakingOn()
 {
-    return CurrentPrefs::instance().boolValue(PrefKeys::kSpeakingOn);
+    const CurrentPrefs& prefs = CurrentPrefs::instance();
+    if (mSpeakingOnAt != prefs.changeCount()) {
+        mSpeakingOn = prefs.boolValue(PrefKeys::kSpeakingOn);
+        mSpeakingOnAt = prefs.changeCount();
+    }
+    return mSpeakingOn;
 }
 
 void CurrentSpeechPreferences::setSpeakingOn(bool on)

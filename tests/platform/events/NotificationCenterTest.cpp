@@ -85,6 +85,32 @@ TEST(NotificationCenter, ObserversMayChangeRegistrationsDuringDelivery)
     EXPECT_EQ(calls, (std::vector<std::string> {"late"}));
 }
 
+TEST(NotificationCenter, AHandlerThatRegistersManyObserversKeepsRunningAndTheRestFollow)
+{
+    // Enough registrations during delivery to move the observers elsewhere in memory, while
+    // the handler that makes them still runs with what it captured.
+    NotificationCenter center;
+    Owner adder, after;
+    std::vector<Owner> added(200);
+    std::vector<std::string> calls;
+    const std::string tag = "adder with a name longer than any short-string buffer";
+    center.addObserver(&adder, "N", [&, tag](const Notification&) {
+        for (Owner& o : added)
+            center.addObserver(&o, "N", [&](const Notification&) { calls.push_back("added"); });
+        calls.push_back(tag);
+    });
+    center.addObserver(&after, "N", [&](const Notification&) { calls.push_back("after"); });
+
+    center.post("N");
+    EXPECT_EQ(calls, (std::vector<std::string> {tag, "after"}));
+    calls.clear();
+    center.removeObserver(&adder);
+    center.post("N");
+    EXPECT_EQ(calls.size(), 201u);
+    EXPECT_EQ(calls.front(), "after");
+    EXPECT_EQ(center.observerCount("N"), 201u);
+}
+
 TEST(NotificationCenter, NestedPostsAreDeliveredInside)
 {
     NotificationCenter center;

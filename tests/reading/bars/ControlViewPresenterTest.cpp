@@ -278,6 +278,36 @@ TEST_F(ControlViewRules, TheReadoutsFollowTheEngine)
     EXPECT_EQ(mBar.completionETA(), "04:00");
 }
 
+TEST_F(ControlViewRules, TheBarHearsOfAnEstimateOrReadingTimeOnlyWhenItsTextChanges)
+{
+    // The engine announces the estimate with every chunk; mostly it says the same again.
+    int changes = 0;
+    mBar.setChangedHook([&changes] { ++changes; });
+    const auto post
+        = [this](const char* name, std::int64_t value) { mCenter.post(name, NotificationObject::integer(value)); };
+    post(N::kSetCompletionETANotification, 240);
+    EXPECT_EQ(changes, 1);
+    post(N::kSetCompletionETANotification, 240);
+    post(N::kSetCompletionETANotification, 240);
+    EXPECT_EQ(changes, 1);
+    post(N::kSetCompletionETANotification, 239);
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(mBar.completionETA(), "03:59");
+    // Back to a figure shown before: that is a change too.
+    post(N::kSetCompletionETANotification, 240);
+    EXPECT_EQ(changes, 3);
+    EXPECT_EQ(mBar.completionETA(), "04:00");
+
+    post(N::kSetReadTimerNotification, 61);
+    post(N::kSetReadTimerNotification, 61);
+    EXPECT_EQ(changes, 4);
+    EXPECT_EQ(mBar.readTimer(), "01:01");
+    // Any other readout is told at every announcement, as before.
+    post(N::kSetWordsPerMinuteNotification, 300);
+    post(N::kSetWordsPerMinuteNotification, 300);
+    EXPECT_EQ(changes, 6);
+}
+
 TEST_F(ControlViewRules, IndicatorsFollowTheirNotifications)
 {
     EXPECT_STREQ(mBar.lightingBoltImage(), "frontLogo.png");

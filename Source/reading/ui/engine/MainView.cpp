@@ -9,7 +9,6 @@
 #include <QBackingStore>
 #include <QColor>
 #include <QFontMetricsF>
-#include <QHash>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRectF>
@@ -17,14 +16,21 @@
 #include <QStaticText>
 #include <QTransform>
 
+#include <array>
 #include <optional>
+#include <utility>
+
+struct MainView::TextLook {
+    QStaticText shaped;
+    QRectF inkBox;
+};
 
 namespace {
 
 // Antialiased edges may reach a little past a glyph's box.
 constexpr int kInkSpread = 2;
 // Enough for every line of a full page with room to spare.
-constexpr qsizetype kMaxInkBoxes = 512;
+constexpr std::size_t kMaxTextLooks = 512;
 
 } // namespace
 
@@ -34,17 +40,15 @@ struct MainView::Shown {
     FontRec font {};
     /// Where the pixels on display may differ from the background.
     QRegion ink;
-    /// The ink boxes of texts drawn lately (a page's lines recur from chunk to chunk, and a
-    /// chunk's text is asked for before it is painted), in inkFont, at the origin of each
-    /// text's line.
-    QHash<QString, QRectF> inkBoxes;
-    QFont inkFont;
-    /// The texts drawn lately, shaped once in shapedFont: a chunk is painted more than once
-    /// (its own paint, the rest of the view after it), and a page's lines at every chunk.
-    QHash<QString, QStaticText> shaped;
-    QFont shapedFont;
+    /// The picture the model holds now, written over at every use so that its storage stays.
+    DisplayPicture next;
+    /// The texts drawn lately, in the display font as it was at fontChanges: shaped once (a
+    /// chunk is painted more than once, a page's lines at every chunk) with the box their ink
+    /// may cover at the origin of their line. Looked up by their bytes, so that a text seen
+    /// before is neither converted nor shaped again.
+    std::array<TextLooks, 2> looks;
+    std::uint64_t looksFontChanges = 0;
 };
-
 MainView::MainView(OptionsSource* options, QWidget* parent)
     : QWidget(parent)
     , mMeasurer(std::make_unique<QtTextMeasurer>(*this))
@@ -88,7 +92,8 @@ void MainView::resizeEvent(QResizeEvent* event)
 
 void MainView::redraw()
 {
-    const DisplayPicture picture = DisplayPicture::of(*mModel);
+    DisplayPicture& picture = mShown->next;
+    DisplayPicture::fill(*mModel, picture);
     if (picture.imageMode || !mShown->picture || mShown->font.backgroundColor != mModel->font().backgroundColor) {
         update();
         return;
@@ -96,39 +101,27 @@ void MainView::redraw()
     update(mShown->ink.united(inkOf(picture)));
 }
 
-QRect MainView::inkOf(const QString& text, const QFont& font, QPointF origin)
+const MainView::TextLook& MainView::lookOf(const PictureText& text, const QFont& font)
 {
-    if (font != mShown->inkFont) {
-        mShown->inkBoxes.clear();
-        mShown->inkFont = font;
+    if (mShown->looksFontChanges != mMeasurer->fontChanges()) {
+        for (TextLooks& looks : mShown->looks)
+            looks.clear();
+        mShown->looksFontChanges = mMeasurer->fontChanges();
     }
-    auto box = mShown->inkBoxes.constFind(text);
-    if (box == mShown->inkBoxes.cend()) {
-        if (mShown->inkBoxes.size() >= kMaxInkBoxes)
-            mShown->inkBoxes.clear();
-        const QFontMetricsF metrics(font);
-        box = mShown->inkBoxes.insert(text, metrics.boundingRect(text).translated(0, metrics.ascent()));
-    }
-    return box->translated(origin).toAlignedRect().adjusted(-kInkSpread, -kInkSpread, kInkSpread, kInkSpread);
-}
-
-const QStaticText& MainView::shapedText(const QString& text, const QFont& font)
-{
-    if (font != mShown->shapedFont) {
-        mShown->shaped.clear();
-        mShown->shapedFont = font;
-    }
-    auto shaped = mShown->shaped.constFind(text);
-    if (shaped == mShown->shaped.cend()) {
-        if (mShown->shaped.size() >= kMaxInkBoxes)
-            mShown->shaped.clear();
-        QStaticText laidOut(text);
-        // The bytes of the text are its words, never markup.
-        laidOut.setTextFormat(Qt::PlainText);
-        laidOut.prepare(QTransform(), font);
-        shaped = mShown->shaped.insert(text, laidOut);
-    }
-    return *shaped;
+    TextLooks& looks = mShown->looks[text.encoding == TextEncoding::Utf8 ? 1 : 0];
+    if (const auto known = looks.find(std::string_view(text.bytes)); known != looks.end())
+        return known->second;
+    if (looks.size() >= kMaxTextLooks)
+        looks.clear();
+    const QString decoded = QtTextMeasurer::decode(text.bytes, text.encoding);
+    TextLook look;
+    look.shaped.setText(decoded);
+    // The bytes of the text are its words, never markup.
+    look.shaped.setTextFormat(Qt::PlainText);
+    look.shaped.prepare(QTransform(), font);
+    const QFontMetricsF metrics(font);
+    look.inkBox = metrics.boundingRect(decoded).translated(0, metrics.ascent());
+    return looks.emplace(text.bytes, std::move(look)).first->second;
 }
 
 QRegion MainView::inkOf(const DisplayPicture& picture)
@@ -138,7 +131,8 @@ QRegion MainView::inkOf(const DisplayPicture& picture)
         return ink;
     const QFont& display = mMeasurer->fontFor(mModel->font());
     for (const PictureText& t : picture.texts) {
-        ink += inkOf(QtTextMeasurer::decode(t.bytes, t.encoding), display, QPointF(t.x, t.y));
+        const QRectF box = lookOf(t, display).inkBox.translated(t.x, t.y);
+        ink += box.toAlignedRect().adjusted(-kInkSpread, -kInkSpread, kInkSpread, kInkSpread);
         if (t.highlight)
             ink += QRectF(t.x, t.y, t.width, t.height).toAlignedRect();
     }
@@ -148,7 +142,8 @@ QRegion MainView::inkOf(const DisplayPicture& picture)
 void MainView::paintEvent(QPaintEvent* event)
 {
     const QRegion area = event->region();
-    DisplayPicture picture = DisplayPicture::of(*mModel);
+    DisplayPicture& picture = mShown->next;
+    DisplayPicture::fill(*mModel, picture);
     // A drawing into a picture of the view (a grab) says nothing about what the screen shows.
     const QPaintDevice* target = redirected(nullptr);
     const bool onScreen = !target || (backingStore() && target == backingStore()->paintDevice());
@@ -184,7 +179,7 @@ void MainView::paintEvent(QPaintEvent* event)
                 painter.fillRect(QRectF(t.x, t.y, t.width, t.height), litBackground);
             painter.setPen(t.highlight ? lit : text);
             // The model places a line by its top-left corner, as a static text is placed.
-            painter.drawStaticText(QPointF(t.x, t.y), shapedText(QtTextMeasurer::decode(t.bytes, t.encoding), display));
+            painter.drawStaticText(QPointF(t.x, t.y), lookOf(t, display).shaped);
         }
     }
     if (!onScreen)
@@ -203,6 +198,10 @@ void MainView::paintEvent(QPaintEvent* event)
             this, [this, rest] { update(rest); }, Qt::QueuedConnection);
     }
     mShown->ink = mShown->ink.subtracted(area).united(ink.intersected(area));
-    mShown->picture = std::move(picture);
+    // The picture shown keeps its storage for the next one.
+    if (mShown->picture)
+        std::swap(*mShown->picture, picture);
+    else
+        mShown->picture = picture;
     mShown->font = font;
 }

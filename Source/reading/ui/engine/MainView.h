@@ -8,13 +8,17 @@
 #include <QRegion>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 
 class DispImg;
 class MainViewModel;
 class OptionsSource;
 struct DisplayPicture;
+struct PictureText;
 class QtTextMeasurer;
 class QStaticText;
 
@@ -54,12 +58,18 @@ private:
     /// The model changed what is shown: where ink is on display and where the new picture
     /// puts ink are painted again, or the whole view when the background changes.
     void redraw();
-    /// The pixels a run of text drawn with its line's top-left corner at origin may cover.
-    QRect inkOf(const QString& text, const QFont& font, QPointF origin);
+    struct TextLook;
+    struct BytesHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view bytes) const { return std::hash<std::string_view> {}(bytes); }
+    };
+    using TextLooks = std::unordered_map<std::string, TextLook, BytesHash, std::equal_to<>>;
+
     /// The pixels the picture's texts and highlights may cover.
     QRegion inkOf(const DisplayPicture& picture);
-    /// The text laid out in font, kept while the text stays in use.
-    const QStaticText& shapedText(const QString& text, const QFont& font);
+    /// A text of the picture shaped in font and the box of its ink, kept while the text stays
+    /// in use.
+    const TextLook& lookOf(const PictureText& text, const QFont& font);
 
     // Held apart so that the meta-object compiler never reads the records' headers.
     std::unique_ptr<QtTextMeasurer> mMeasurer;

@@ -40,6 +40,7 @@ const QFont& QtTextMeasurer::fontFor(const FontRec& font) const
     const std::string_view name(font.fontName, strnlen(font.fontName, sizeof font.fontName));
     if (mFontSize != font.size || mFontName != name) {
         mFont = displayFont(font);
+        ++mFontChanges;
         mFontName = name;
         mFontSize = font.size;
         mMetrics.reset();

@@ -35,6 +35,9 @@ public:
     static QFont displayFont(const FontRec& font);
     /// displayFont of the record, kept while its name and size stay the same.
     const QFont& fontFor(const FontRec& font) const;
+    /// Counts the fonts fontFor has looked up: what was drawn or measured in an earlier count's
+    /// font is out of date.
+    std::uint64_t fontChanges() const { return mFontChanges; }
     /// The bytes of a text read in its encoding.
     static QString decode(std::string_view bytes, TextEncoding encoding);
 
@@ -53,6 +56,7 @@ private:
     mutable std::string mFontName;
     mutable std::int32_t mFontSize = -1;
     mutable QFont mFont;
+    mutable std::uint64_t mFontChanges = 0;
     mutable std::optional<QFontMetricsF> mMetrics;
     mutable std::optional<float> mLineHeight;
     mutable std::array<std::optional<TextSize>, 256> mCharacterSizes;
