@@ -9,6 +9,7 @@
 #include "reading/settings/CurrentOptionsStore.h"
 #include "reading/speech/CurrentSpeechPreferences.h"
 #include "reading/ui/bars/BarPictures.h"
+#include "reading/ui/bars/ReadoutLabel.h"
 #include "reading/ui/bars/SpeedControlView.h"
 
 #include <QLabel>
@@ -82,7 +83,7 @@ ReadingTotals& currentTotals()
 
 QLabel* readout(QWidget* parent, const char* name, QRect frame, int pointSize)
 {
-    auto* label = new QLabel(parent);
+    auto* label = new ReadoutLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setGeometry(frame);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

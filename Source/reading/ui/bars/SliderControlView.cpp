@@ -7,6 +7,7 @@
 #include "reading/bars/SliderControlPresenter.h"
 #include "reading/ui/bars/BarPictures.h"
 #include "reading/ui/bars/BarTrack.h"
+#include "reading/ui/bars/ReadoutLabel.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -62,7 +63,7 @@ SliderControlView::SliderControlView(platform::NotificationCenter& center, QWidg
     // The bar fills all of itself, so nothing beneath it is painted first.
     setAttribute(Qt::WA_OpaquePaintEvent);
 
-    mPercentRo = new QLabel(this);
+    mPercentRo = new ReadoutLabel(this);
     mPercentRo->setObjectName(QStringLiteral("mPercentRo"));
     mPercentRo->setGeometry(kPercentFrame);
     mPercentRo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
