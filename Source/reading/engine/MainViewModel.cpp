@@ -82,7 +82,7 @@ void MainViewModel::displayChar(char c)
 
 const OptRec& MainViewModel::getOptions()
 {
-    if (mOptionsSource)
+    if (mOptionsSource && mOptionsHeld == 0)
         mOptionsSource->getOptions(m_options);
     return m_options;
 }
@@ -577,6 +577,11 @@ std::int32_t MainViewModel::displayTextBurst(
     BurstCounts& counts, std::int32_t& delay, std::int32_t& letters, bool resetLine, bool& newPage)
 {
     const bool highlight = isHighlightOption(displayModeOpt());
+    ++mOptionsHeld;
+    struct Release {
+        int& held;
+        ~Release() { --held; }
+    } release {mOptionsHeld};
     if (m_textdata) {
         mHistory.keepFor(layoutKey());
         // A chunk stepped back to is built again from the layout it was first built in.

@@ -56,6 +56,8 @@ public:
     void setFontAttribute(const FontRec& font) { m_font = font; }
     const FontRec& font() const { return m_font; }
     /// The options in force: the user's current ones copied in afresh, or the view's own.
+    /// While a chunk is built they are copied once, at its start: the builder asks for them
+    /// many times a chunk, and nothing it does changes them.
     const OptRec& getOptions() override;
     /// Takes up changed options: fixation zone 1, no previous lines, the options' font, and
     /// the chunk on display laid out again.
@@ -249,5 +251,7 @@ private:
     bool m_bGraphics = false;
     DispImg* m_pDispImg = nullptr;
     OptRec m_options {};
+    /// Chunks being built (a chunk may ask for the next one): the options stay as copied.
+    int mOptionsHeld = 0;
     ChunkHistory mHistory;
 };

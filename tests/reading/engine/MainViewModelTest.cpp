@@ -90,6 +90,33 @@ TEST_F(DisplayState, OptionsAreReadAfreshAtEveryUse)
     EXPECT_GT(mOptions.mReads, reads);
 }
 
+TEST_F(DisplayState, AChunkIsBuiltWithTheOptionsOfItsStartAndTheNextChunkTakesUpChanges)
+{
+    // Two words a chunk in Center Text, read back at every redraw the chunk asks for.
+    mOptions.mOptions.displayMode = DisplayModeRec {0, 0, 2, 0};
+    std::vector<std::int32_t> countsSeenAtRedraw;
+    mModel.setNeedsDisplay([this, &countsSeenAtRedraw] {
+        countsSeenAtRedraw.push_back(mModel.getOptions().displayMode.modeOptNum);
+    });
+    mModel.initData("un deux trois quatre cinq six sept", TextEncoding::MacRoman);
+    mModel.resetToTopOfPage();
+    BurstCounts counts;
+    std::int32_t delay = 0;
+    std::int32_t letters = 0;
+    bool newPage = false;
+    const int readsBefore = mOptions.mReads;
+    EXPECT_EQ(mModel.displayTextBurst(counts, delay, letters, false, newPage), 2);
+    EXPECT_LE(mOptions.mReads - readsBefore, 2) << "copied once as the chunk starts, not at every question";
+
+    mOptions.mOptions.displayMode.modeOptNum = 3;
+    EXPECT_EQ(mModel.displayTextBurst(counts, delay, letters, false, newPage), 3);
+    EXPECT_EQ(std::string(mModel.m_line[0].data()), "trois quatre cinq ");
+    EXPECT_EQ(countsSeenAtRedraw, (std::vector<std::int32_t> {2, 3}));
+    // Between chunks every use reads the options afresh again.
+    mOptions.mOptions.displayMode.modeOptNum = 1;
+    EXPECT_EQ(mModel.displayModeOptNum(), 1);
+}
+
 TEST_F(DisplayState, OptionsUpdateTakesTheFontAndLaysOutAgain)
 {
     mOptions.mOptions.font = sampleFont();
