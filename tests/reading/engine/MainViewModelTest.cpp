@@ -95,9 +95,8 @@ TEST_F(DisplayState, AChunkIsBuiltWithTheOptionsOfItsStartAndTheNextChunkTakesUp
     // Two words a chunk in Center Text, read back at every redraw the chunk asks for.
     mOptions.mOptions.displayMode = DisplayModeRec {0, 0, 2, 0};
     std::vector<std::int32_t> countsSeenAtRedraw;
-    mModel.setNeedsDisplay([this, &countsSeenAtRedraw] {
-        countsSeenAtRedraw.push_back(mModel.getOptions().displayMode.modeOptNum);
-    });
+    mModel.setNeedsDisplay(
+        [this, &countsSeenAtRedraw] { countsSeenAtRedraw.push_back(mModel.getOptions().displayMode.modeOptNum); });
     mModel.initData("un deux trois quatre cinq six sept", TextEncoding::MacRoman);
     mModel.resetToTopOfPage();
     BurstCounts counts;

@@ -9,14 +9,23 @@
 #include <algorithm>
 #include <cmath>
 
-void BarTrack::paintBar(QPainter& p, const QRect& bounds)
+void BarTrack::paintBar(QPainter& p, const QRect& bounds, const QRect& dirty)
 {
     p.setRenderHint(QPainter::Antialiasing, false);
-    p.fillRect(bounds, BarPictures::barColor());
+    p.fillRect(bounds.intersected(dirty), BarPictures::barColor());
+    // The double frame takes the outer two pixels; stroking it costs more than the fill, and
+    // the knob's moves repaint only a strip in the middle of the bar.
+    if (bounds.adjusted(2, 2, -2, -2).contains(dirty))
+        return;
     p.setPen(QPen(Qt::black, 1));
     p.setBrush(Qt::NoBrush);
     p.drawRect(bounds.adjusted(0, 0, -1, -1));
     p.drawRect(bounds.adjusted(1, 1, -2, -2));
+}
+
+bool BarTrack::touchesFrameAround(const QRect& inner, const QRect& dirty)
+{
+    return dirty.intersects(inner.adjusted(-1, -1, 1, 1)) && !inner.contains(dirty);
 }
 
 void BarTrack::paintTrack(QPainter& p, float start, float end, float knobLeft, int height)

@@ -9,7 +9,10 @@ class BarTrack final {
 public:
     BarTrack() = delete;
 
-    static void paintBar(QPainter& painter, const QRect& bounds);
+    /// The part of the bar inside dirty, the area being painted again.
+    static void paintBar(QPainter& painter, const QRect& bounds, const QRect& dirty);
+    /// Whether a frame drawn with a pen of width 1 just outside inner has pixels in dirty.
+    static bool touchesFrameAround(const QRect& inner, const QRect& dirty);
     /// The track from start to end, split at the knob's left edge.
     static void paintTrack(QPainter& painter, float start, float end, float knobLeft, int height);
     /// The pixels of the track whose colour changes when the split moves between from and to.

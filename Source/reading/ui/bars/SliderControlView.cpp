@@ -11,6 +11,7 @@
 
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 
@@ -129,13 +130,16 @@ void SliderControlView::refresh()
     }
 }
 
-void SliderControlView::paintEvent(QPaintEvent*)
+void SliderControlView::paintEvent(QPaintEvent* event)
 {
     QPainter p(this);
-    BarTrack::paintBar(p, rect());
-    p.setPen(QPen(Qt::lightGray, 1));
+    const QRect dirty = event->rect();
+    BarTrack::paintBar(p, rect(), dirty);
     const QRect g = mPercentRo->geometry();
-    p.drawRect(QRect(g.x() - 1, g.y() - 1, g.width() + 1, g.height() + 1));
+    if (BarTrack::touchesFrameAround(g, dirty)) {
+        p.setPen(QPen(Qt::lightGray, 1));
+        p.drawRect(QRect(g.x() - 1, g.y() - 1, g.width() + 1, g.height() + 1));
+    }
     BarTrack::paintTrack(p, SliderControlPresenter::kTrackStart, SliderControlPresenter::kTrackEnd,
         static_cast<float>(mSliderKnob->x()), height());
 }

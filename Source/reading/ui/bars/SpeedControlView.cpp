@@ -9,6 +9,7 @@
 
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 
@@ -80,10 +81,10 @@ void SpeedControlView::refresh()
     mSpeedUp->setToolTip(tip(SpeedControlPresenter::Button::SpeedUp));
 }
 
-void SpeedControlView::paintEvent(QPaintEvent*)
+void SpeedControlView::paintEvent(QPaintEvent* event)
 {
     QPainter p(this);
-    BarTrack::paintBar(p, rect());
+    BarTrack::paintBar(p, rect(), event->rect());
     BarTrack::paintTrack(p, SpeedControlPresenter::kTrackStart, SpeedControlPresenter::kTrackEnd,
         static_cast<float>(mSliderKnob->x()), height());
 }

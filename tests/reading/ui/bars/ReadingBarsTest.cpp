@@ -413,6 +413,65 @@ TEST(SliderControlViewWidget, ButtonsDragsAndThePercentReadout)
     bar.grab().save(QStringLiteral("/tmp/bars-slider.png"));
 }
 
+/// The widget drawn over a picture of another colour, only within the area.
+QImage drawingOf(QWidget& widget, const QRegion& area)
+{
+    QImage image(widget.size(), QImage::Format_RGB32);
+    image.fill(Qt::magenta);
+    // The area is drawn with its top-left corner at the offset given.
+    widget.render(&image, area.boundingRect().topLeft(), area);
+    return image;
+}
+
+/// The pixels of area in which two pictures differ.
+int differingPixels(const QImage& a, const QImage& b, const QRect& area)
+{
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            count += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
+    return count;
+}
+
+TEST(BarsInParts, AnyPartOfABarPaintedAloneIsThatPartOfTheWholeDrawing)
+{
+    platform::NotificationCenter center;
+    FakeOptionsStore options;
+    options.rec.lowSpeed = 100;
+    options.rec.highSpeed = 1050;
+    options.rec.speed = 600;
+    SliderControlView slider(center);
+    slider.resize(640, SliderControlView::kHeight);
+    SpeedControlView speed(options, center);
+    speed.resize(170, SpeedControlView::kHeight);
+    center.post(N::kPercentUpdateViaPlayNotification, NotificationObject::integer(40));
+    center.post(N::kUpdateTargetSpeedNotification);
+    const QRect percent = slider.percentRo()->geometry();
+    const struct {
+        const char* what;
+        QWidget* bar;
+        QRect area;
+    } parts[] = {
+        {"slider: the top edge", &slider, QRect(300, 0, 40, 3)},
+        {"slider: the left edge", &slider, QRect(0, 10, 2, 10)},
+        {"slider: a corner", &slider, QRect(630, 25, 10, 10)},
+        {"slider: across the lower edge", &slider, QRect(150, 20, 30, 15)},
+        {"slider: the track and knob only", &slider, QRect(150, 12, 60, 10)},
+        {"slider: the readout's frame", &slider, percent.adjusted(-3, -3, 3, 3)},
+        {"slider: the readout's frame's top line", &slider,
+            QRect(percent.left(), percent.top() - 1, percent.width(), 1)},
+        {"slider: inside the readout", &slider, percent.adjusted(2, 2, -2, -2)},
+        {"speed: the top edge", &speed, QRect(40, 0, 30, 2)},
+        {"speed: the right edge", &speed, QRect(167, 5, 3, 20)},
+        {"speed: the track and knob only", &speed, QRect(30, 10, 60, 12)},
+        {"speed: the bar's inner frame line", &speed, QRect(60, 1, 10, 1)},
+    };
+    for (const auto& part : parts) {
+        const QImage whole = drawingOf(*part.bar, QRegion(part.bar->rect()));
+        EXPECT_EQ(differingPixels(drawingOf(*part.bar, QRegion(part.area)), whole, part.area), 0) << part.what;
+    }
+}
+
 TEST(BorderViewWidget, DraggingAHandleSetsTheColumnAndSavesOnceAtTheEnd)
 {
     platform::NotificationCenter center;
