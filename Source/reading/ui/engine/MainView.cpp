@@ -79,6 +79,14 @@ void MainView::optionsUpdate()
     mModel->optionsUpdate();
 }
 
+void MainView::paintingAtOnce(const std::function<void()>& work)
+{
+    const bool before = mPaintAtOnce;
+    mPaintAtOnce = true;
+    work();
+    mPaintAtOnce = before;
+}
+
 void MainView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
@@ -94,11 +102,14 @@ void MainView::redraw()
 {
     DisplayPicture& picture = mShown->next;
     DisplayPicture::fill(*mModel, picture);
-    if (picture.imageMode || !mShown->picture || mShown->font.backgroundColor != mModel->font().backgroundColor) {
-        update();
-        return;
-    }
-    update(mShown->ink.united(inkOf(picture)));
+    const QRegion area
+        = picture.imageMode || !mShown->picture || mShown->font.backgroundColor != mModel->font().backgroundColor
+        ? QRegion(rect())
+        : mShown->ink.united(inkOf(picture));
+    if (mPaintAtOnce)
+        repaint(area);
+    else
+        update(area);
 }
 
 const MainView::TextLook& MainView::lookOf(const PictureText& text, const QFont& font)

@@ -47,6 +47,9 @@ public:
     void setGraphicsList(DispImg* list);
     /// Takes up changed options and lays the chunk on display out again.
     void optionsUpdate();
+    /// Runs work with what it changes on display painted at once rather than at the next turn
+    /// of the event loop: a paced chunk is then shown by the one wake-up that builds it.
+    void paintingAtOnce(const std::function<void()>& work);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -76,4 +79,5 @@ private:
     std::unique_ptr<MainViewModel> mModel;
     /// What the display shows now.
     std::unique_ptr<Shown> mShown;
+    bool mPaintAtOnce = false;
 };

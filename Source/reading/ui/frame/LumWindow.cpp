@@ -207,7 +207,11 @@ LumWindow::LumWindow(QWidget* parent)
         },
         {},
     });
-    mPacingTimer = new PacingTimer(*mPacing, clock, this);
+    // A due chunk is painted within the wake-up that builds it, not at one more turn of the loop.
+    mPacingTimer = new PacingTimer({[this] { mMainView->paintingAtOnce([this] { mPacing->tick(); }); },
+                                       [this] { return mPacing->nextWakeMicros(); }},
+        clock, this);
+    mPacing->setScheduleHook([this] { mPacingTimer->reschedule(); });
     mPacing->observeCommands();
 
     mFrameView = std::make_unique<FrameView>(*this);
