@@ -86,6 +86,8 @@ QLabel* readout(QWidget* parent, const char* name, QRect frame, int pointSize)
     auto* label = new ReadoutLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setGeometry(frame);
+    // Of a fixed size, a readout's new figure asks the bar for no new layout.
+    label->setFixedSize(frame.size());
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label->setAutoFillBackground(true);
     label->setMargin(3);

@@ -12,6 +12,9 @@ ReadoutLabel::ReadoutLabel(QWidget* parent)
     : QLabel(parent)
 {
     setTextFormat(Qt::PlainText);
+    // It paints its own ground, in the same paint as its figure, so nothing beneath it is
+    // painted first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 ReadoutLabel::~ReadoutLabel() = default;
@@ -74,6 +77,9 @@ bool ReadoutLabel::layGlyphs(const QString& text)
 
 void ReadoutLabel::paintEvent(QPaintEvent*)
 {
+    QPainter painter(this);
+    // The painter is clipped to the area being painted, so only that is filled.
+    painter.fillRect(rect(), palette().brush(backgroundRole()));
     const QString shown = text();
     if (shown.isEmpty())
         return;
@@ -102,7 +108,6 @@ void ReadoutLabel::paintEvent(QPaintEvent*)
         y = area.top() + (area.height() - size.height()) / 2;
     // Whole pixels, as a label places its text, so that a figure never blurs between two.
     const QPointF at(std::round(x), std::round(y));
-    QPainter painter(this);
     painter.setPen(palette().color(foregroundRole()));
     if (mShaped) {
         painter.setFont(font());

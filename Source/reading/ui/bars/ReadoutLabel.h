@@ -16,7 +16,7 @@
 /// label lays its text out afresh at every paint; a figure of digits, colons and the like is
 /// drawn here from the glyphs of its characters, looked up once per font, and any other text
 /// is laid out once when it changes. It is drawn where a label draws it: within the margin,
-/// by the alignment.
+/// by the alignment, over its own ground: the palette's brush of its background role.
 class ReadoutLabel final : public QLabel {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ReadoutLabel)

@@ -67,6 +67,8 @@ SliderControlView::SliderControlView(platform::NotificationCenter& center, QWidg
     mPercentRo = new ReadoutLabel(this);
     mPercentRo->setObjectName(QStringLiteral("mPercentRo"));
     mPercentRo->setGeometry(kPercentFrame);
+    // Of a fixed size, a new percent asks the bar for no new layout.
+    mPercentRo->setFixedSize(kPercentFrame.size());
     mPercentRo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     mPercentRo->setMargin(3);
     mPercentRo->setAutoFillBackground(true);

@@ -433,6 +433,56 @@ int differingPixels(const QImage& a, const QImage& b, const QRect& area)
     return count;
 }
 
+/// Counts the layout requests a widget receives.
+class LayoutRequests final : public QObject {
+public:
+    explicit LayoutRequests(QWidget& widget) { widget.installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::LayoutRequest)
+            ++count;
+        return false;
+    }
+    int count = 0;
+};
+
+TEST_F(ControlViewWidget, ANewFigureInAReadoutAsksTheBarsForNoNewLayout)
+{
+    SliderControlView slider(mCenter);
+    slider.resize(640, SliderControlView::kHeight);
+    slider.show();
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+    LayoutRequests control(mBar);
+    LayoutRequests sliderBar(slider);
+    const struct {
+        const char* what;
+        std::function<void()> announce;
+        QLabel* readout;
+    } steps[] = {
+        {"the time to the end",
+            [&] { mCenter.post(N::kSetCompletionETANotification, NotificationObject::integer(75)); },
+            mBar.completionETARo()},
+        {"the reading time", [&] { mCenter.post(N::kSetReadTimerNotification, NotificationObject::integer(61)); },
+            mBar.readTimerRo()},
+        {"the last speed", [&] { mCenter.post(N::kSetWordsPerMinuteNotification, NotificationObject::integer(512)); },
+            mBar.lastActualWPMRo()},
+        {"the percent", [&] { mCenter.post(N::kPercentUpdateViaPlayNotification, NotificationObject::integer(37)); },
+            slider.percentRo()},
+    };
+    for (const auto& step : steps) {
+        const QString before = step.readout->text();
+        const QRect place = step.readout->geometry();
+        step.announce();
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+        EXPECT_NE(step.readout->text(), before) << step.what;
+        EXPECT_EQ(step.readout->geometry(), place) << step.what;
+        EXPECT_EQ(control.count, 0) << step.what;
+        EXPECT_EQ(sliderBar.count, 0) << step.what;
+    }
+}
+
 TEST(BarsInParts, AnyPartOfABarPaintedAloneIsThatPartOfTheWholeDrawing)
 {
     platform::NotificationCenter center;
