@@ -42,6 +42,10 @@ struct MainView::Shown {
     QRegion ink;
     /// The picture the model holds now, written over at every use so that its storage stays.
     DisplayPicture next;
+    /// While redraw paints at once: next is the model's picture already, with this ink (none
+    /// when redraw did not need it).
+    bool nextFresh = false;
+    std::optional<QRegion> nextInk;
     /// The texts drawn lately, in the display font as it was at fontChanges: shaped once (a
     /// chunk is painted more than once, a page's lines at every chunk) with the box their ink
     /// may cover at the origin of their line. Looked up by their bytes, so that a text seen
@@ -102,14 +106,24 @@ void MainView::redraw()
 {
     DisplayPicture& picture = mShown->next;
     DisplayPicture::fill(*mModel, picture);
-    const QRegion area
-        = picture.imageMode || !mShown->picture || mShown->font.backgroundColor != mModel->font().backgroundColor
-        ? QRegion(rect())
-        : mShown->ink.united(inkOf(picture));
-    if (mPaintAtOnce)
-        repaint(area);
-    else
+    std::optional<QRegion> ink;
+    QRegion area;
+    if (picture.imageMode || !mShown->picture || mShown->font.backgroundColor != mModel->font().backgroundColor) {
+        area = QRegion(rect());
+    } else {
+        ink = inkOf(picture);
+        area = mShown->ink.united(*ink);
+    }
+    if (!mPaintAtOnce) {
         update(area);
+        return;
+    }
+    // The paint comes before anything can change the model: it takes the picture as it is.
+    mShown->nextFresh = true;
+    mShown->nextInk = std::move(ink);
+    repaint(area);
+    mShown->nextFresh = false;
+    mShown->nextInk.reset();
 }
 
 const MainView::TextLook& MainView::lookOf(const PictureText& text, const QFont& font)
@@ -154,7 +168,8 @@ void MainView::paintEvent(QPaintEvent* event)
 {
     const QRegion area = event->region();
     DisplayPicture& picture = mShown->next;
-    DisplayPicture::fill(*mModel, picture);
+    if (!mShown->nextFresh)
+        DisplayPicture::fill(*mModel, picture);
     // A drawing into a picture of the view (a grab) says nothing about what the screen shows.
     const QPaintDevice* target = redirected(nullptr);
     const bool onScreen = !target || (backingStore() && target == backingStore()->paintDevice());
@@ -198,7 +213,7 @@ void MainView::paintEvent(QPaintEvent* event)
     // Outside the area the display keeps what it showed. When that was another picture (the
     // model moved on without asking, or only part of the view was exposed meanwhile), the
     // rest is brought up to date next: all of it when the background changed.
-    const QRegion ink = inkOf(picture);
+    const QRegion ink = mShown->nextInk ? *mShown->nextInk : inkOf(picture);
     const bool same = mShown->picture && *mShown->picture == picture && mShown->font == font;
     if (!same && !QRegion(rect()).subtracted(area).isEmpty()) {
         // Asked for after this paint, since the widget takes no new area while it paints.
@@ -215,4 +230,7 @@ void MainView::paintEvent(QPaintEvent* event)
     else
         mShown->picture = picture;
     mShown->font = font;
+    // next now holds the picture shown before: a further paint fills it afresh.
+    mShown->nextFresh = false;
+    mShown->nextInk.reset();
 }
