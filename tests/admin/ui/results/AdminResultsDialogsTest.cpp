@@ -1,8 +1,8 @@
 // The administrator's results dialogs driven with QTest through their task codes: the site's
 // base-reading-speed rule, viewing (one user, the base-speed report, the graphs), clearing
 // (the chooser and the one-user dialog), exporting with its save panel, delimiter and export
-// filter, and the single-user edition's clearing and export. Each dialog is photographed into
-// /tmp/admin2-*.png.
+// filter, the export filter refusing a story name Mac Roman cannot hold, and the single-user
+// edition's clearing and export. Each dialog is photographed into /tmp/admin2-*.png.
 
 #include "admin/ui/results/AdminResultsCommands.h"
 #include "admin/ui/results/BaseReadingSpeedPanel.h"
@@ -19,12 +19,15 @@
 #include "core/control/Edition.h"
 #include "core/control/TaskDispatch.h"
 #include "core/messages/DisplayKeys.h"
+#include "core/messages/ErrorKeys.h"
+#include "core/messages/LumAlert.h"
 #include "core/settings/FilterOptions.h"
 #include "core/settings/GlobalOptions.h"
 #include "core/users/Classes.h"
 #include "core/users/LumAdmin.h"
 #include "core/users/ScoresList.h"
 #include "platform/files/FileSystem.h"
+#include "platform/text/MacRoman.h"
 #include "platform/text/StringTables.h"
 #include "support/GuiSteps.h"
 #include "support/ResultsTestSupport.h"
@@ -33,7 +36,9 @@
 #include "training/ui/results/ViewTestResultsPanel.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -44,7 +49,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 using lumtest::whenShown;
 
@@ -61,6 +68,17 @@ void click(QAbstractButton* button)
 {
     ASSERT_TRUE(button->isVisible() && button->isEnabled()) << button->text().toStdString();
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
+}
+
+// Types into the field as the keyboard does, characters beyond ASCII too.
+void typeKeys(QLineEdit* field, const QString& text)
+{
+    field->setFocus();
+    field->selectAll();
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(field, &press);
+    }
 }
 
 void selectRow(QListWidget* list, int row)
@@ -259,6 +277,79 @@ TEST_F(AdminResultsDialogsTest, TheExportWritesTheChosenFileWithTheDelimiterTheC
         "User Name\tWords/Min\tComprehension Score\tDate\tTime\tRead Mode\tStory Set\tStory Name\r");
     EXPECT_EQ(std::count(text->begin(), text->end(), '\r'), 4);
     EXPECT_NE(text->find("Ann\t400\t---\t"), std::string::npos);
+}
+
+// The export filter's story-name fields take typed text: one holding a character Mac Roman
+// lacks is refused with a message naming the first such character, the dialog stays with the
+// text as typed and no filter changes; accented text Mac Roman holds is stored in it.
+TEST_F(AdminResultsDialogsTest, TheExportFilterRefusesAStoryNameMacRomanCannotHoldNamingItsFirstSuchCharacter)
+{
+    struct Case {
+        bool forcedSpeed;
+        QString typed;
+        std::string named;
+    };
+    const std::vector<Case> cases {
+        {false, QStringLiteral("Do\u011Fan"), "\u011F"},
+        {false, QStringLiteral("\u00C5 \u8AAD\u00BD\u011E"), "\u8AAD"},
+        {true, QStringLiteral("Caf\u00E9 \u20AC \u011E\u00BD"), "\u011E"},
+        {true, QStringLiteral("\u201C\u8AAD\u201D \u011E"), "\u8AAD"},
+    };
+    const std::string before = lumtest::filterFileOf(mData, "Admin");
+    const FilterRec viewBefore = lumtest::storedViewFilter();
+    ExportFilterOptionsPanel filter;
+    const auto run = [&filter](const std::function<void()>& steps) {
+        filter.initialize();
+        whenShown(&filter, steps);
+        filter.exec();
+        filter.hide();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.named);
+        mData.seams().alerts().clear();
+        bool stillOpen = false;
+        QString selected;
+        run([&] {
+            QLineEdit* field = c.forcedSpeed ? filter.partialNameFSField() : filter.partialNameSPField();
+            filter.rowButton(c.forcedSpeed ? 2 : 1)->click();
+            click(c.forcedSpeed ? filter.partialNameFSButton() : filter.partialNameSPButton());
+            typeKeys(field, c.typed);
+            click(filter.okButton());
+            stillOpen = filter.isVisible();
+            selected = field->hasFocus() ? field->selectedText() : QString();
+            click(filter.cancelButton());
+        });
+        EXPECT_TRUE(stillOpen);
+        EXPECT_EQ(selected, c.typed);
+        ASSERT_EQ(shown().size(), 1u);
+        EXPECT_EQ(shown()[0].text,
+            formatWithStrings(LumAlert::errorText(c.forcedSpeed ? ErrorKeys::kPartialNameFSCharacterErr
+                                                                : ErrorKeys::kPartialNameSPCharacterErr),
+                {c.named}));
+    }
+    EXPECT_EQ(lumtest::filterFileOf(mData, "Admin"), before);
+
+    mData.seams().alerts().clear();
+    const std::string selfPaced = "Cr\u00E8me br\u00FBl\u00E9e \u2014 \u00BF";
+    const std::string forced = "\u201CCaf\u00E9\u201D a\u00F1o";
+    run([&] {
+        filter.rowButton(1)->click();
+        click(filter.partialNameSPButton());
+        typeKeys(filter.partialNameSPField(), QString::fromStdString(selfPaced));
+        filter.rowButton(2)->click();
+        click(filter.partialNameFSButton());
+        typeKeys(filter.partialNameFSField(), QString::fromStdString(forced));
+        click(filter.okButton());
+    });
+    EXPECT_FALSE(filter.canceled());
+    EXPECT_TRUE(shown().empty()) << shown().front().text;
+    FilterRec stored;
+    FilterOptions::instance().getExportFilterValues(stored);
+    EXPECT_EQ(std::string(stored.partialNameSP), platform::utf8ToMacRoman(selfPaced).value().bytes());
+    EXPECT_EQ(std::string(stored.partialNameFS), platform::utf8ToMacRoman(forced).value().bytes());
+    const FilterRec view = lumtest::storedViewFilter(); // not the export's
+    EXPECT_STREQ(view.partialNameSP, viewBefore.partialNameSP);
+    EXPECT_STREQ(view.partialNameFS, viewBefore.partialNameFS);
 }
 
 TEST_F(AdminResultsDialogsTest, TheSingleUserEditionClearsAndExportsTheUserLoggedOn)
