@@ -3,8 +3,9 @@
 // screen, and each is marked done in the course table; a game that cannot be readied counts
 // as cancelled; a base-speed test on a set of one story a level runs a story at every Begin;
 // missing reading tips are named; choosing the current course changes nothing; an accented
-// drill, option, game text, story and quiz of a course run and show as typed. Pictures
-// of the window go to /tmp/course-*.png.
+// drill, option, game text, story and quiz of a course run and show as typed, and an
+// accented forced-speed test, which a course never runs, is shown as typed and passed over.
+// Pictures of the window go to /tmp/course-*.png.
 
 #include "app/LumControl.h"
 #include "core/messages/ErrorKeys.h"
@@ -407,6 +408,52 @@ TEST_F(CourseModeWindowTest, AnAccentedStoryOfACourseShowsItsAccentedQuizAsTyped
     EXPECT_EQ(ScoreRec::fieldText(scores.back().name), story);
     EXPECT_EQ(ScoreRec::fieldText(scores.back().setName), set);
     EXPECT_EQ(scores.back().percentComp, 100);
+}
+
+// A course's forced-speed test named with accents, over a set, story, quiz and option that are
+// too: course files hold it but a course never runs it. Its row shows its title as typed, and
+// Begin runs nothing, logs no score, says why and passes over it unmarked to the next activity.
+TEST_F(CourseModeWindowTest, AnAccentedForcedSpeedTestOfACourseIsShownAsTypedAndPassedOver)
+{
+    const std::string title = "Prueba r\u00E1pida \u2014 \u201Cs\u00ED\u201D";
+    const std::string set = "Am\u00E9ricas \u2014 \u00BF";
+    const std::string story = "Level 03 \u2014 Cr\u00E8me br\u00FBl\u00E9e";
+    const std::string optionSet = "\u00C9t\u00E9";
+    const std::string option = "\u00C9lan r\u00E1pido";
+    const auto macRoman = [](const std::string& utf8) { return platform::utf8ToMacRoman(utf8).value(); };
+    ASSERT_TRUE(TestFiles::createTestSet(set));
+    ASSERT_EQ(TestFiles::saveStoryFile(platform::MacRomanText(lumtest::wordsOf(300)), story, set), 0);
+    ASSERT_EQ(TestFiles::saveQuizFile(macRoman("1. \u00BFQu\u00E9?\r  *A. S\u00ED\r   B. No\r"), story, set), 0);
+    ASSERT_TRUE(lumtest::addCurrentOptionsToSet(option, optionSet));
+    useCourse(macRoman("FORCE_SPEED_TEST\n\"" + title + "\"\n\"M\u00E1s r\u00E1pido.\"\n\"" + set + "\"\n\"" + story
+        + "\"\n\"" + optionSet + "\"\n\"" + option
+        + "\"\n\"RELATIVE_SPEED\"\n\"1.2\"\n\"TRUE\"\n\"0\"\n\"WPM\"\n\"0\"\n"
+          "READING_TIPS\n\"Welcome\"\n\"How the course works.\"\n\"tips1.txt\"\n")
+                  .bytes());
+
+    LumControl control;
+    QString rowTitle;
+    bool marked = true;
+    int current = -1;
+    lumtest::ModalScript script;
+    script.then<WizardPanel>([&](WizardPanel* panel) {
+        ASSERT_EQ(panel->courseTable()->rowCount(), 2);
+        rowTitle = panel->courseTable()->item(0, 1)->text();
+        beginRow(panel, 0);
+    });
+    script.then<WizardPanel>([&](WizardPanel* panel) {
+        marked = panel->presenter().courseRowDone(0);
+        current = panel->presenter().currentActivity();
+        leave(panel);
+    });
+    runHome(control, script);
+
+    EXPECT_TRUE(script.finished());
+    EXPECT_EQ(rowTitle, QString::fromStdString(title));
+    EXPECT_EQ(alertTexts(), (std::vector<std::string> {LumAlert::errorText(ErrorKeys::kCourseNotImplemented)}));
+    EXPECT_EQ(ScoresList("Ann").scores().size(), 1u) << "only the earlier score";
+    EXPECT_FALSE(marked);
+    EXPECT_EQ(current, 1);
 }
 
 TEST_F(CourseModeWindowTest, EachFailedBaseSpeedTestOnASetOfOneStoryALevelRunsAStoryAndSaysWhich)
