@@ -96,6 +96,22 @@ function(lum_add_test)
     else()
         set(label model)
     endif()
+    # Under the sanitizers starting a process costs more than most model tests take, so a run
+    # can start each program a few times, each time for one share of its tests (googletest's
+    # sharding); the names of the tests are then checked from the programs' own listings.
+    if(LUM_MODEL_TESTS_BY_SHARE AND NOT T_GUI)
+        set(shares 4)
+        math(EXPR last "${shares} - 1")
+        foreach(share RANGE ${last})
+            add_test(NAME ${T_NAME}/share${share}of${shares} COMMAND ${T_NAME})
+            set_tests_properties(${T_NAME}/share${share}of${shares} PROPERTIES
+                TIMEOUT 300
+                LABELS ${label}
+                ENVIRONMENT "GTEST_TOTAL_SHARDS=${shares};GTEST_SHARD_INDEX=${share};QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;LANG=C.UTF-8")
+        endforeach()
+        set_property(GLOBAL APPEND PROPERTY LUM_SHARED_TEST_PROGRAMS ${T_NAME})
+        return()
+    endif()
     gtest_discover_tests(${T_NAME}
         NO_PRETTY_VALUES
         DISCOVERY_TIMEOUT 60
