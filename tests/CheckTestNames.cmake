@@ -4,12 +4,8 @@
 # Test programs run in shares of their tests are named by ctest by share, so their tests' names
 # are read from the programs' own listings (PROGRAMS, separated by "|").
 # Usage: cmake -DCTEST=<ctest> -DBUILD_DIR=<build folder> [-DPROGRAMS=<program>|...] -P CheckTestNames.cmake
-execute_process(COMMAND "${CTEST}" -N WORKING_DIRECTORY "${BUILD_DIR}"
-                OUTPUT_VARIABLE listing RESULT_VARIABLE rc)
-if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "ctest -N failed (${rc})")
-endif()
-string(REGEX MATCHALL "Test +#[0-9]+: [^\n]*" names "${listing}")
+include("${CMAKE_CURRENT_LIST_DIR}/CtestListing.cmake")
+lum_ctest_listing("${CTEST}" "${BUILD_DIR}" names)
 list(LENGTH names count)
 if(count LESS 2)
     message(FATAL_ERROR "ctest -N listed ${count} tests; expected the whole suite")
