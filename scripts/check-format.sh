@@ -24,7 +24,8 @@ if $fix; then
     exit 0
 fi
 
-if ! clang-format --dry-run --Werror --style=file "${files[@]}"; then
+# A share of the files per core: the check is the first step of ./test, so it is not left to one.
+if ! printf '%s\0' "${files[@]}" | xargs -0 -n 64 -P "$(nproc)" clang-format --dry-run --Werror --style=file; then
     echo "Some sources do not follow .clang-format; scripts/check-format.sh --fix rewrites them." >&2
     exit 1
 fi
