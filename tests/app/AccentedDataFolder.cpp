@@ -67,6 +67,14 @@ std::vector<std::string> shownNames()
         kUser, kClass, kTestSet, kStory, kDrillTextSet, kDrillText, kOptionSet, kDrillSet, kGameText, kBookMark, kBook};
 }
 
+void layOutFolders(const TempDataFolder& data)
+{
+    for (const char* folder :
+        {"Tests", "DrillText", "Drills3", "CustomOptions3", "Library", "Courses", "eBooks", "ImportExport", "Users"})
+        platform::fs::createFolders(data.dataFolder() + folder);
+    data.root().write("Lumivarro/eBooks/ebooks.txt", "");
+}
+
 void makeContent(const TempDataFolder& data)
 {
     // A user besides the administrator, in a class.

@@ -51,6 +51,10 @@ std::string gameText(int game);
 /// The names above that some window lists or shows before anything in it is chosen.
 std::vector<std::string> shownNames();
 
+/// Lays out the folders the stores write in, with an empty e-book list, as a first start
+/// leaves them, for makeContent.
+void layOutFolders(const TempDataFolder& data);
+
 /// Makes the content in the data folder through the stores, with the administrator logged on
 /// (custom options take the current user's options, bookmarks and scores are the user's):
 /// the user, a class holding it, a test set with a story and its quiz, a drill text set and

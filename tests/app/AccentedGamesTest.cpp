@@ -23,7 +23,6 @@
 #include "games/ui/flash/TachistoscopeGamePanel.h"
 #include "games/ui/scan/Game5View.h"
 #include "games/ui/scan/SearchScanGamePanel.h"
-#include "platform/files/FileSystem.h"
 #include "platform/text/MacRoman.h"
 
 #include <QLabel>
@@ -233,10 +232,7 @@ protected:
     void SetUp() override
     {
         mData.seams().useSourceStringTables();
-        for (const char* folder : {"Tests", "DrillText", "Drills3", "CustomOptions3", "Library", "Courses", "eBooks",
-                 "ImportExport", "Users"})
-            platform::fs::createFolders(mData.dataFolder() + folder);
-        mData.root().write("Lumivarro/eBooks/ebooks.txt", "");
+        accented::layOutFolders(mData);
         for (const char* image : {"smiley1.png", "smiley2.png", "smiley3.png", "smiley4.png", "smiley5.png", "g5uu.png",
                  "g5ui.png", "g5du.png", "g5di.png"})
             mData.root().write("Lumivarro/Lumivarro.app/Contents/Resources/" + std::string(image),

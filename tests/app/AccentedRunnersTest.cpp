@@ -14,7 +14,6 @@
 #include "core/users/LumAdmin.h"
 #include "core/users/ScoresList.h"
 #include "platform/events/NotificationCenter.h"
-#include "platform/files/FileSystem.h"
 #include "platform/text/MacRoman.h"
 #include "reading/engine/MainViewModel.h"
 #include "reading/ui/engine/MainViewTest.h"
@@ -85,10 +84,7 @@ protected:
     {
         mData.seams().useSourceStringTables();
         mData.seams().clock().setAbsoluteTime(700000000.0); // scores are dated: a base speed needs a date
-        for (const char* folder : {"Tests", "DrillText", "Drills3", "CustomOptions3", "Library", "Courses", "eBooks",
-                 "ImportExport", "Users"})
-            platform::fs::createFolders(mData.dataFolder() + folder);
-        mData.root().write("Lumivarro/eBooks/ebooks.txt", "");
+        accented::layOutFolders(mData);
         ASSERT_TRUE(LumAdmin::instance().setTheUser("Admin"));
         accented::makeContent(mData);
     }

@@ -86,10 +86,7 @@ protected:
     void SetUp() override
     {
         mData.seams().useSourceStringTables();
-        for (const char* folder : {"Tests", "DrillText", "Drills3", "CustomOptions3", "Library", "Courses", "eBooks",
-                 "ImportExport", "Users"})
-            platform::fs::createFolders(mData.dataFolder() + folder);
-        mData.root().write("Lumivarro/eBooks/ebooks.txt", "");
+        accented::layOutFolders(mData);
         ASSERT_TRUE(LumAdmin::instance().setTheUser("Admin"));
         accented::makeContent(mData);
     }
