@@ -9,11 +9,20 @@
 #include "platform/text/MacRoman.h"
 #include "training/comptests/TextFileRules.h"
 
+#include <string_view>
+
 namespace fs = platform::fs;
 
 namespace {
 
 constexpr char kDrillTextFolderName[] = "DrillText";
+
+/// Whether a file name or path ends in the drill texts' extension after a name of its own.
+bool namesDrillTextFile(std::string_view name)
+{
+    const std::string_view extension(DrillFiles::kTextExtension);
+    return name.size() > extension.size() && name.ends_with(extension);
+}
 
 } // namespace
 
@@ -42,8 +51,7 @@ std::string DrillFiles::textPath(const std::string& setName, const std::string& 
 bool DrillFiles::holdsDrillText(const std::string& path)
 {
     std::string parent;
-    if (path.size() <= 4 || path.compare(path.size() - 4, 4, kTextExtension) != 0
-        || getParentRef(parent) != platform::kNoErr)
+    if (!namesDrillTextFile(path) || getParentRef(parent) != platform::kNoErr)
         return false;
     const std::optional<std::string> file = fs::canonical(path);
     const std::optional<std::string> folder = fs::canonical(parent);
@@ -87,9 +95,10 @@ bool DrillFiles::saveDrillTextFile(
 std::optional<std::string> DrillFiles::getDrillTextBySetName(const std::string& setName, const std::string& fileName)
 {
     const std::string folder = getFolderPath(setName);
-    if (folder.empty() || fileName.size() <= 4 || fileName.compare(fileName.size() - 4, 4, kTextExtension) != 0)
+    if (folder.empty() || !namesDrillTextFile(fileName))
         return std::nullopt;
-    const std::string path = textPath(setName, fileName.substr(0, fileName.size() - 4));
+    const std::string path
+        = textPath(setName, fileName.substr(0, fileName.size() - std::string_view(kTextExtension).size()));
     const std::optional<platform::MacRomanText> macRomanPath = platform::utf8ToMacRoman(path);
     if (path.empty() || !macRomanPath)
         return std::nullopt;
