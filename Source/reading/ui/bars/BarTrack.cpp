@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QRect>
 #include <QRectF>
+#include <QWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -50,4 +51,15 @@ QRect BarTrack::trackRect(float start, float end, float from, float to, int heig
 int BarTrack::knobLeft(float centreX, int knobWidth)
 {
     return static_cast<int>(std::lround(centreX - static_cast<float>(knobWidth) / 2.0f));
+}
+
+void BarTrack::moveKnob(QWidget& bar, QWidget& knob, float centreX, float start, float end)
+{
+    const int left = knobLeft(centreX, knob.width());
+    if (left == knob.x())
+        return;
+    const QRect track = trackRect(start, end, static_cast<float>(std::min(left, knob.x())),
+        static_cast<float>(std::max(left, knob.x())), bar.height());
+    knob.move(left, knob.y());
+    bar.update(track);
 }

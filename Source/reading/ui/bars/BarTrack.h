@@ -2,6 +2,7 @@
 
 class QPainter;
 class QRect;
+class QWidget;
 
 /// The drawing the slider bar and the speed bar share: the bar's fill with its double black
 /// frame, and a track 2 points wide at mid height, black behind the knob and light grey ahead.
@@ -19,4 +20,7 @@ public:
     static QRect trackRect(float start, float end, float from, float to, int height);
     /// The knob picture's left edge for a knob centred at x.
     static int knobLeft(float centreX, int knobWidth);
+    /// Moves the bar's knob so that it is centred at x, repainting the track between where it
+    /// was and where it goes (the knob repaints itself where it was and where it goes).
+    static void moveKnob(QWidget& bar, QWidget& knob, float centreX, float start, float end);
 };

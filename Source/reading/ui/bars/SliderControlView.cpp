@@ -15,8 +15,6 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include <algorithm>
-
 namespace {
 
 using Button = SliderControlPresenter::Button;
@@ -112,15 +110,8 @@ void SliderControlView::refresh()
     const QString percent = QString::number(p.percent());
     if (mPercentRo->text() != percent)
         mPercentRo->setText(percent);
-    const int left = BarTrack::knobLeft(p.knobX(), mSliderKnob->width());
-    if (left != mSliderKnob->x()) {
-        // The knob repaints where it was and where it goes; the track between changes colour.
-        const QRect track = BarTrack::trackRect(SliderControlPresenter::kTrackStart, SliderControlPresenter::kTrackEnd,
-            static_cast<float>(std::min(left, mSliderKnob->x())), static_cast<float>(std::max(left, mSliderKnob->x())),
-            height());
-        mSliderKnob->move(left, mSliderKnob->y());
-        update(track);
-    }
+    BarTrack::moveKnob(
+        *this, *mSliderKnob, p.knobX(), SliderControlPresenter::kTrackStart, SliderControlPresenter::kTrackEnd);
     if (mShownToolTips != static_cast<int>(p.toolTipsOn())) {
         mShownToolTips = static_cast<int>(p.toolTipsOn());
         for (const ButtonPlace& b : kButtons) {

@@ -13,8 +13,6 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include <algorithm>
-
 namespace {
 
 QPushButton* symbolButton(QWidget* parent, const char* picture, QRect frame)
@@ -60,15 +58,8 @@ SpeedControlView::~SpeedControlView() = default;
 void SpeedControlView::refresh()
 {
     const SpeedControlPresenter& p = *mPresenter;
-    const int left = BarTrack::knobLeft(p.knobX(), mSliderKnob->width());
-    if (left != mSliderKnob->x()) {
-        // The knob repaints where it was and where it goes; the track between changes colour.
-        const QRect track = BarTrack::trackRect(SpeedControlPresenter::kTrackStart, SpeedControlPresenter::kTrackEnd,
-            static_cast<float>(std::min(left, mSliderKnob->x())), static_cast<float>(std::max(left, mSliderKnob->x())),
-            height());
-        mSliderKnob->move(left, mSliderKnob->y());
-        update(track);
-    }
+    BarTrack::moveKnob(
+        *this, *mSliderKnob, p.knobX(), SpeedControlPresenter::kTrackStart, SpeedControlPresenter::kTrackEnd);
     if (mShownToolTips == static_cast<int>(p.toolTipsOn()))
         return;
     mShownToolTips = static_cast<int>(p.toolTipsOn());
