@@ -7,7 +7,8 @@
 // play, as the program runs it.
 //
 // A last line gives the floor: what the event loop costs waking at the fastest chunk rate and
-// doing nothing else.
+// doing nothing else. With --window a line before it gives the widget floor: the same wake-ups,
+// each repainting one word in a bare widget, the least any view drawn as a widget can cost.
 
 #include "core/messages/NotificationNames.h"
 #include "core/settings/CurrentOptions.h"
@@ -23,13 +24,16 @@
 #include "reading/settings/OptionsSource.h"
 #include "reading/speech/SpeechPreferences.h"
 #include "reading/ui/engine/MainViewExpert.h"
+#include "reading/ui/engine/QtTextMeasurer.h"
 #include "reading/ui/frame/LumWindow.h"
 #include "reading/ui/pacing/PacingTimer.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QEventLoop>
+#include <QPainter>
 #include <QSocketNotifier>
+#include <QStaticText>
 #include <QTimer>
 
 #include <sys/resource.h>
@@ -41,6 +45,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -56,7 +61,8 @@ constexpr const char* kUsage
       "  event loop alone, waking at the fastest chunk rate. A full run takes about six minutes.\n"
       "  --quick   short texts, under a minute in all\n"
       "  --load    every core kept busy meanwhile\n"
-      "  --window  the whole reading window, both bars shown, in place of the two engines\n"
+      "  --window  the whole reading window, both bars shown, in place of the two engines, and the\n"
+      "            widget floor: the same wake-ups each repainting one word in a bare widget\n"
       "  --engine  one engine alone: deadline (the display view paced) or poll (a 0.5 ms poll)\n"
       "  --wpm     one speed alone\n"
       "  --help    this text\n";
@@ -416,6 +422,80 @@ Figures runFloor(std::int32_t wpm, double seconds, platform::Clock& clock)
     return figuresOf(onsets, wpm, processCpuMicros() - cpuBefore, play, count, 0);
 }
 
+// The least a paced word can cost when a widget draws it: the widget only fills the word's box
+// and draws the word, shaped once, in the display font of the default options.
+class BareWordView final : public QWidget {
+public:
+    explicit BareWordView(QWidget* parent)
+        : QWidget(parent)
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        OptRec rec {};
+        StandardOptions::defaultWindowOptions(rec);
+        const QFont font = QtTextMeasurer::displayFont(rec.font);
+        setFont(font);
+        mWord.setTextFormat(Qt::PlainText);
+        mWord.prepare(QTransform(), font);
+        const QSizeF size = mWord.size();
+        mAt = QPointF(300, 250);
+        mBox = QRectF(mAt, size).toAlignedRect().adjusted(-2, -2, 2, 2);
+    }
+    const QRect& wordBox() const { return mBox; }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), Qt::black);
+        painter.setPen(Qt::yellow);
+        painter.drawStaticText(mAt, mWord);
+    }
+
+private:
+    QStaticText mWord {QStringLiteral("word")};
+    QPointF mAt;
+    QRect mBox;
+};
+
+// The floor's wake-ups, each repainting the bare widget's word at once, in a window of the
+// reading window's default size.
+Figures runWidgetFloor(std::int32_t wpm, double seconds, platform::Clock& clock)
+{
+    QWidget window;
+    window.resize(900, 700);
+    BareWordView view(&window);
+    view.setGeometry(0, 60, 900, 560);
+    window.show();
+    QApplication::processEvents();
+    platform::WakeTimer wake;
+    QSocketNotifier notifier(wake.descriptor(), QSocketNotifier::Read);
+    const std::int64_t period = kMicrosPerMinute / wpm;
+    const auto wakeUps = static_cast<std::int64_t>(seconds * 1e6) / period;
+    std::int64_t count = 0;
+    std::int64_t next = clock.microseconds();
+    std::vector<std::int64_t> onsets;
+    QEventLoop loop;
+    QObject::connect(&notifier, &QSocketNotifier::activated, &loop, [&] {
+        wake.acknowledge();
+        onsets.push_back(clock.microseconds());
+        view.repaint(view.wordBox());
+        if (++count >= wakeUps) {
+            loop.quit();
+            return;
+        }
+        next += period;
+        wake.arm(next - clock.microseconds());
+    });
+    const double cpuBefore = processCpuMicros();
+    const std::int64_t start = clock.microseconds();
+    next = start + period;
+    wake.arm(period);
+    loop.exec();
+    const double play = static_cast<double>(clock.microseconds() - start);
+    onsets.insert(onsets.begin(), start);
+    return figuresOf(onsets, wpm, processCpuMicros() - cpuBefore, play, count, count);
+}
+
 void print(const char* engine, std::int32_t wpm, const Figures& f)
 {
     std::printf("%-9s %5d %10.4f %10.3f %9.3f %10.2f %10.1f %9.1f\n", engine, wpm, f.achievedErrPct, f.onsetP99Ms,
@@ -500,10 +580,16 @@ int main(int argc, char** argv)
             print("poll", wpm, lines.back().f);
         }
     }
+    const std::int32_t floorWpm = onlyWpm != 0 ? onlyWpm : 1500;
+    std::optional<Figures> widgetFloor;
+    if (wholeWindow) {
+        widgetFloor = runWidgetFloor(floorWpm, quick ? 2.0 : 10.0, clock);
+        print("widget", floorWpm, *widgetFloor);
+    }
     // The floor at the fastest speed: wake-ups alone, nothing cut or drawn.
-    const Figures floor = runFloor(onlyWpm != 0 ? onlyWpm : 1500, quick ? 2.0 : 10.0, clock);
-    std::printf("%-9s %5d %10s %10.3f %9s %10.2f %10.1f %9s\n", "floor", onlyWpm != 0 ? onlyWpm : 1500, "-",
-        floor.onsetP99Ms, "-", floor.cpuMsPerS, floor.wakeupsPerS, "-");
+    const Figures floor = runFloor(floorWpm, quick ? 2.0 : 10.0, clock);
+    std::printf("%-9s %5d %10s %10.3f %9s %10.2f %10.1f %9s\n", "floor", floorWpm, "-", floor.onsetP99Ms, "-",
+        floor.cpuMsPerS, floor.wakeupsPerS, "-");
     stopHog = true;
     for (std::thread& hog : hogs)
         hog.join();
@@ -513,7 +599,11 @@ int main(int argc, char** argv)
             l.engine, l.wpm, l.f.achievedErrPct, l.f.onsetP99Ms, l.f.driftMs, l.f.cpuMsPerS, l.f.wakeupsPerS,
             l.f.paintsPerS);
     }
-    std::printf("floor wpm=%d onset_p99_ms=%.2f cpu_ms_per_s=%.1f wakeups_per_s=%.1f\n", onlyWpm != 0 ? onlyWpm : 1500,
-        floor.onsetP99Ms, floor.cpuMsPerS, floor.wakeupsPerS);
+    if (widgetFloor)
+        std::printf("floor_widget wpm=%d onset_p99_ms=%.2f cpu_ms_per_s=%.1f wakeups_per_s=%.1f paints_per_s=%.1f\n",
+            floorWpm, widgetFloor->onsetP99Ms, widgetFloor->cpuMsPerS, widgetFloor->wakeupsPerS,
+            widgetFloor->paintsPerS);
+    std::printf("floor wpm=%d onset_p99_ms=%.2f cpu_ms_per_s=%.1f wakeups_per_s=%.1f\n", floorWpm, floor.onsetP99Ms,
+        floor.cpuMsPerS, floor.wakeupsPerS);
     return 0;
 }
