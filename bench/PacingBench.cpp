@@ -16,6 +16,7 @@
 #include "platform/events/Clock.h"
 #include "platform/events/NotificationCenter.h"
 #include "platform/events/WakeTimer.h"
+#include "platform/files/FileSystem.h"
 #include "reading/engine/MainViewModel.h"
 #include "reading/pacing/MainViewPacing.h"
 #include "reading/pacing/PacingEngine.h"
@@ -55,12 +56,13 @@ namespace {
 constexpr std::int64_t kMicrosPerMinute = 60000000;
 
 constexpr const char* kUsage
-    = "Usage: PacingBench [--quick] [--load] [--window | --engine deadline|poll] [--wpm N]\n"
+    = "Usage: PacingBench [--quick] [--load] [--prose] [--window | --engine deadline|poll] [--wpm N]\n"
       "  Paces a text at 150, 300, 600, 1000 and 1500 words per minute and prints, a line a speed,\n"
       "  how closely the chunks keep their schedule and what the play costs, then the floor: the\n"
       "  event loop alone, waking at the fastest chunk rate. A full run takes about six minutes.\n"
       "  --quick   short texts, under a minute in all\n"
       "  --load    every core kept busy meanwhile\n"
+      "  --prose   the words of the system's GPL-3 licence text in place of one word repeated\n"
       "  --window  the whole reading window, both bars shown, in place of the two engines, and the\n"
       "            widget floor: the same wake-ups each repainting one word in a bare widget\n"
       "  --engine  one engine alone: deadline (the display view paced) or poll (a 0.5 ms poll)\n"
@@ -224,11 +226,42 @@ Figures figuresOf(const std::vector<std::int64_t>& onsets, std::int32_t wpm, dou
     return f;
 }
 
+// The words of --prose, when it was given: a text whose words change from chunk to chunk, so
+// that each is measured, shaped and drawn anew as in a book, where one word repeated is
+// shaped once and then drawn from what was kept.
+std::vector<std::string> gProseWords;
+
+constexpr const char* kProseSource = "/usr/share/common-licenses/GPL-3";
+
+std::vector<std::string> wordsOfFile(const char* path)
+{
+    std::vector<std::string> words;
+    const auto bytes = platform::fs::readFile(path);
+    if (!bytes)
+        return words;
+    std::string word;
+    for (const char c : *bytes) {
+        if (c == ' ' || c == '\n' || c == '\t' || c == '\r' || c == '\f') {
+            if (!word.empty())
+                words.push_back(std::move(word));
+            word.clear();
+        } else {
+            word += c;
+        }
+    }
+    if (!word.empty())
+        words.push_back(std::move(word));
+    return words;
+}
+
 std::string textOf(int words)
 {
     std::string text;
-    for (int i = 0; i < words; ++i)
-        text += "word ";
+    for (int i = 0; i < words; ++i) {
+        text += gProseWords.empty() ? std::string("word")
+                                    : gProseWords[static_cast<std::size_t>(i) % gProseWords.size()];
+        text += ' ';
+    }
     return text;
 }
 
@@ -517,6 +550,12 @@ int main(int argc, char** argv)
             quick = true;
         } else if (arg == "--load") {
             load = true;
+        } else if (arg == "--prose") {
+            gProseWords = wordsOfFile(kProseSource);
+            if (gProseWords.empty()) {
+                std::fprintf(stderr, "PacingBench: no words in %s\n", kProseSource);
+                return 2;
+            }
         } else if (arg == "--window") {
             wholeWindow = true;
         } else if (arg == "--engine" && i + 1 < argc
