@@ -423,8 +423,8 @@ Figures runWindow(std::int32_t wpm, int words, platform::Clock& clock)
 }
 
 // What the event loop costs when it only wakes at the chunk rate and does nothing else: the
-// floor under either engine on this machine.
-Figures runFloor(std::int32_t wpm, double seconds, platform::Clock& clock)
+// floor under either engine on this machine. With atWake, that is done at each wake-up too.
+Figures runFloor(std::int32_t wpm, double seconds, platform::Clock& clock, const std::function<void()>& atWake = {})
 {
     platform::WakeTimer wake;
     QSocketNotifier notifier(wake.descriptor(), QSocketNotifier::Read);
@@ -437,6 +437,8 @@ Figures runFloor(std::int32_t wpm, double seconds, platform::Clock& clock)
     QObject::connect(&notifier, &QSocketNotifier::activated, &loop, [&] {
         wake.acknowledge();
         onsets.push_back(clock.microseconds());
+        if (atWake)
+            atWake();
         if (++count >= wakeUps) {
             loop.quit();
             return;
@@ -452,7 +454,7 @@ Figures runFloor(std::int32_t wpm, double seconds, platform::Clock& clock)
     const double play = static_cast<double>(clock.microseconds() - start);
     // The wake-ups against their own schedule: the machine's lateness in waking a thread.
     onsets.insert(onsets.begin(), start);
-    return figuresOf(onsets, wpm, processCpuMicros() - cpuBefore, play, count, 0);
+    return figuresOf(onsets, wpm, processCpuMicros() - cpuBefore, play, count, atWake ? count : 0);
 }
 
 // The least a paced word can cost when a widget draws it: the widget only fills the word's box
@@ -500,33 +502,7 @@ Figures runWidgetFloor(std::int32_t wpm, double seconds, platform::Clock& clock)
     view.setGeometry(0, 60, 900, 560);
     window.show();
     QApplication::processEvents();
-    platform::WakeTimer wake;
-    QSocketNotifier notifier(wake.descriptor(), QSocketNotifier::Read);
-    const std::int64_t period = kMicrosPerMinute / wpm;
-    const auto wakeUps = static_cast<std::int64_t>(seconds * 1e6) / period;
-    std::int64_t count = 0;
-    std::int64_t next = clock.microseconds();
-    std::vector<std::int64_t> onsets;
-    QEventLoop loop;
-    QObject::connect(&notifier, &QSocketNotifier::activated, &loop, [&] {
-        wake.acknowledge();
-        onsets.push_back(clock.microseconds());
-        view.repaint(view.wordBox());
-        if (++count >= wakeUps) {
-            loop.quit();
-            return;
-        }
-        next += period;
-        wake.arm(next - clock.microseconds());
-    });
-    const double cpuBefore = processCpuMicros();
-    const std::int64_t start = clock.microseconds();
-    next = start + period;
-    wake.arm(period);
-    loop.exec();
-    const double play = static_cast<double>(clock.microseconds() - start);
-    onsets.insert(onsets.begin(), start);
-    return figuresOf(onsets, wpm, processCpuMicros() - cpuBefore, play, count, count);
+    return runFloor(wpm, seconds, clock, [&view] { view.repaint(view.wordBox()); });
 }
 
 void print(const char* engine, std::int32_t wpm, const Figures& f)
