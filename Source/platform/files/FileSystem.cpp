@@ -3,14 +3,18 @@
 #include "platform/files/CreationModes.h"
 #include "platform/files/FileErrors.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
 #include <filesystem>
+#include <limits>
 #include <new>
 #include <random>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/time.h>
@@ -54,32 +58,66 @@ std::size_t memoryBytes()
     return static_cast<std::size_t>(pages) * static_cast<std::size_t>(pageSize);
 }
 
-// Reads the rest of an open file; false on a read error.
-bool readRest(int fd, std::string& data, std::size_t expected)
+// Asks for the string's reserved memory in huge pages where it spans whole ones: filling tens
+// of megabytes of fresh memory 4 KB at a time costs more in page faults than the copy itself.
+// Only a hint; memory that keeps small pages reads the same.
+void preferHugePages(std::string& data)
 {
-    // Refused before asking for the memory: an allocation that large may be granted on paper
-    // and only fail once the bytes arrive.
-    if (expected > memoryBytes())
-        return false;
-    try {
-        data.resize(expected);
-    } catch (const std::bad_alloc&) {
-        return false;
-    }
+#ifdef MADV_HUGEPAGE
+    constexpr std::uintptr_t kHugePage = std::uintptr_t {2} << 20;
+    const auto begin = reinterpret_cast<std::uintptr_t>(data.data());
+    const std::uintptr_t first = (begin + kHugePage - 1) & ~(kHugePage - 1);
+    const std::uintptr_t last = (begin + data.capacity()) & ~(kHugePage - 1);
+    if (last > first)
+        ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+#else
+    (void)data;
+#endif
+}
+
+// Appends what an open file holds from where it stands, up to `limit` bytes or its end; false
+// on a read error. Read through a block the cache holds, so that the string's memory is
+// written once (a string sized up front is zero-filled first).
+bool appendFromFile(int fd, std::string& data, std::size_t limit)
+{
+    char block[65536];
     std::size_t got = 0;
-    while (got < data.size()) {
-        ssize_t n = ::read(fd, data.data() + got, data.size() - got);
+    while (got < limit) {
+        const ssize_t n = ::read(fd, block, std::min(sizeof block, limit - got));
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
             return false;
         if (n == 0)
             break;
+        try {
+            data.append(block, static_cast<std::size_t>(n));
+        } catch (const std::bad_alloc&) {
+            return false;
+        }
         got += static_cast<std::size_t>(n);
     }
-    if (got < expected)
-        return false; // a short read is a failure, never a partial success
     return true;
+}
+
+// Reads the next `expected` bytes of an open file into data, allocated once; false on a read
+// error or when the file ends before them.
+bool readRest(int fd, std::string& data, std::size_t expected)
+{
+    // Refused before asking for the memory: an allocation that large may be granted on paper
+    // and only fail once the bytes arrive.
+    if (expected > memoryBytes())
+        return false;
+    data.clear();
+    try {
+        data.reserve(expected);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    preferHugePages(data);
+    if (!appendFromFile(fd, data, expected))
+        return false;
+    return data.size() == expected; // a short read is a failure, never a partial success
 }
 
 // Syncs a folder so that a rename inside it is on the disk.
@@ -262,21 +300,9 @@ std::optional<std::string> readFile(const std::string& path)
         return std::nullopt;
     }
     std::string data;
-    bool ok = readRest(fd, data, static_cast<std::size_t>(st.st_size));
     // A file that grew while we read it: take the rest too.
-    char extra[65536];
-    while (ok) {
-        ssize_t n = ::read(fd, extra, sizeof extra);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        try {
-            data.append(extra, static_cast<std::size_t>(n));
-        } catch (const std::bad_alloc&) {
-            ok = false;
-        }
-    }
+    const bool ok = readRest(fd, data, static_cast<std::size_t>(st.st_size))
+        && appendFromFile(fd, data, std::numeric_limits<std::size_t>::max());
     ::close(fd);
     if (!ok)
         return std::nullopt;

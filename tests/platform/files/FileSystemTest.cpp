@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <string>
 #include <sys/stat.h>
@@ -263,6 +264,32 @@ TEST(FileSystem, ReadFileAnswersNothingWhenItCannotRead)
     EXPECT_FALSE(fs::readFile(dir.path())) << "a folder is not a file";
     EXPECT_EQ(fs::readFile(dir.write("empty", "")), "");
     EXPECT_EQ(fs::fileSize(dir.file("missing")), std::nullopt);
+}
+
+TEST(FileSystem, ReadFileTakesEveryByteOfLargeFiles)
+{
+    lumtest::TempDir dir;
+    // Sizes around the blocks a file is read in and past several huge pages; each byte tells
+    // its place, so a block lost, doubled or cut short shows.
+    for (const std::size_t size : {std::size_t {1}, std::size_t {65535}, std::size_t {65536}, std::size_t {65537},
+             std::size_t {(5u << 20) + 77}}) {
+        std::string bytes(size, '\0');
+        for (std::size_t i = 0; i < size; ++i)
+            bytes[i] = static_cast<char>((i * 7 + i / 65536) & 0xFF);
+        const std::string path = dir.write("large" + std::to_string(size), bytes);
+        const std::optional<std::string> read = fs::readFile(path);
+        ASSERT_TRUE(read.has_value()) << size;
+        EXPECT_EQ(read->size(), size);
+        EXPECT_TRUE(*read == bytes) << "the bytes of a file of " << size;
+    }
+}
+
+TEST(FileSystem, ReadFileReadsPastTheSizeTheSystemReports)
+{
+    // The system reports a size of 0 for its own status files, which hold text all the same.
+    const std::optional<std::string> status = fs::readFile("/proc/self/status");
+    ASSERT_TRUE(status.has_value());
+    EXPECT_NE(status->find("Name:"), std::string::npos);
 }
 
 TEST(FileSystem, OverwriteKeepsTheFileItself)
