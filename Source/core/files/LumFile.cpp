@@ -36,7 +36,8 @@ bool isContinuationByte(unsigned char c)
 // Where a cleaning pass writes. The passes write over their own input: cleaning mostly
 // shrinks a text, so the output stays behind the read position. Only a blank inserted before
 // any byte has been dropped would overtake it; the pass then goes on in a buffer of its own
-// (the spill). The hot loops keep this in locals: a stored byte may alias anything in memory.
+// (the spill). A pass holds it in a local, which the compiler can keep in registers: a byte
+// stored through a pointer it cannot see may alias anything.
 struct CleanOutput {
     char* data;
     std::size_t count; // bytes written
@@ -71,6 +72,57 @@ CleanOutput breakRun(CleanOutput out, unsigned char next, std::size_t readIndex,
     ++out.count;
     out.run = moved;
     return out;
+}
+
+// Words and blanks that cleanData keeps as they stand, from some byte on: they end at the
+// first other byte (a tab, line end, control byte or 255), or where a run among them would
+// outgrow kMaxRun, or short of the text's last eight bytes; `run` is the run at their end.
+struct WordSpan {
+    std::size_t end;
+    std::size_t run;
+};
+
+// Eight bytes at a time: a byte of a word (33 to 254) or a blank needs nothing done to it,
+// and words are long, so the bytes to look at one by one are found without a branch a byte.
+WordSpan spanWordsAndBlanks(const char* in, std::size_t from, std::size_t size, std::size_t run)
+{
+    std::size_t i = from;
+    for (; i + 8 <= size; i += 8) {
+        const std::uint64_t word = bytelanes::load(in + i);
+        const std::uint64_t blank = bytelanes::lanesEqual(word, ' ');
+        const std::uint64_t plain = bytelanes::lanesAbove32(word) & ~bytelanes::lanesEqual(word, 0xFF);
+        const std::uint64_t other = ~(plain | blank) & bytelanes::kHighBits;
+        const unsigned kept = bytelanes::firstLane(other);
+        // Only the bytes before the first blank lengthen the run that came before.
+        if (run + std::min(bytelanes::firstLane(blank), kept) > static_cast<std::size_t>(LumFile::kMaxRun))
+            break;
+        if (other != 0) {
+            // The kept lanes moved to the top of the word, where topLanesIn counts from.
+            const unsigned shift = (8 - kept) * 8;
+            if (kept != 0)
+                run = (blank << shift) == 0 ? run + kept : bytelanes::topLanesIn(plain << shift);
+            return {i + kept, run};
+        }
+        run = blank == 0 ? run + 8 : bytelanes::topLanesIn(plain);
+    }
+    return {i, run};
+}
+
+// Appends bytes that stay as they stand; in place they are often where they belong already.
+void keepBytes(CleanOutput& out, const char* from, std::size_t count)
+{
+    if (out.data + out.count != from)
+        std::memmove(out.data + out.count, from, count);
+    out.count += count;
+}
+
+// The output without the blanks at its end, of those written since `since`.
+std::size_t withoutTrailingBlanks(const CleanOutput& out, std::size_t since)
+{
+    std::size_t n = out.count;
+    while (n > since && out.data[n - 1] == ' ')
+        --n;
+    return n;
 }
 
 // Gives the text its cleaned bytes.
@@ -239,86 +291,59 @@ bool LumFile::greaterThanSpace(unsigned char c)
 
 std::int32_t LumFile::cleanData(std::string& text, bool removeAtSign)
 {
-    // One pass does all the steps. Blanks are kept at once and taken back when a line end
-    // follows them directly (blanks before any other byte stay, even before a control byte
-    // that is then dropped); a tab or line end is not kept while nothing is: those are the
-    // leading ones.
+    // One pass does all the steps. Words and blanks are kept as they stand, many at a time;
+    // the pass stops at each other byte. Blanks are taken back when a line end follows them
+    // directly (blanks before any other byte stay, even before a control byte that is then
+    // dropped); a tab or line end is not kept while nothing is: those are the leading ones.
     const std::size_t size = text.size();
     const char* in = text.data();
     std::string spill;
-    char* o = text.data();
-    std::size_t n = 0; // bytes kept
-    std::size_t run = 0; // bytes kept since the last tab, CR or blank
-    std::size_t blanks = 0; // blanks read right before this byte (kept so far)
+    CleanOutput out {text.data(), 0, 0};
+    std::size_t stretch = 0; // where the words and blanks since the last other byte begin
     bool afterCR = false; // the byte before this one was a CR (an LF right after it goes)
     std::size_t i = 0;
     while (i < size) {
-        // Eight bytes of words and blanks in a row stay as they are, unless the run reaches
-        // the limit among them: copy them at once.
-        if (i + 8 <= size) {
-            const std::uint64_t word = bytelanes::load(in + i);
-            const std::uint64_t blank = bytelanes::lanesEqual(word, ' ');
-            const std::uint64_t plain = bytelanes::lanesAbove32(word) & ~bytelanes::lanesEqual(word, 0xFF);
-            if ((plain | blank) == bytelanes::kHighBits
-                && run + bytelanes::firstLane(blank) <= static_cast<std::size_t>(kMaxRun)) {
-                bytelanes::store(o + n, word);
-                n += 8;
-                i += 8;
-                afterCR = false;
-                if (blank == 0) {
-                    run += 8;
-                    blanks = 0;
-                } else {
-                    run = bytelanes::topLanesIn(plain);
-                    const unsigned trailing = bytelanes::topLanesIn(blank);
-                    blanks = trailing == 8 ? blanks + 8 : trailing;
-                }
-                continue;
-            }
+        const WordSpan span = spanWordsAndBlanks(in, i, size, out.run);
+        if (span.end > i) {
+            keepBytes(out, in + i, span.end - i);
+            out.run = span.run;
+            i = span.end;
+            afterCR = false;
+            if (i == size)
+                break;
         }
-        auto c = static_cast<unsigned char>(in[i]);
+        const auto c = static_cast<unsigned char>(in[i]);
         const unsigned char cls = kCleanClasses[c];
         if (cls == kPlain) {
-            do {
-                if (run == static_cast<std::size_t>(kMaxRun)) [[unlikely]] {
-                    const CleanOutput out = breakRun(CleanOutput {o, n, run}, c, i, text, spill);
-                    o = out.data;
-                    n = out.count;
-                    run = out.run;
-                }
-                o[n++] = static_cast<char>(c);
-                ++run;
-                ++i;
-            } while (i < size && kCleanClasses[c = static_cast<unsigned char>(in[i])] == kPlain);
-            blanks = 0;
-            afterCR = false;
-            continue;
-        }
-        if (cls == kBlank) {
-            o[n++] = ' ';
-            ++blanks;
-            run = 0;
+            // A run at the limit, or one of the last bytes.
+            if (out.run == static_cast<std::size_t>(kMaxRun)) [[unlikely]]
+                out = breakRun(out, c, i, text, spill);
+            out.data[out.count++] = static_cast<char>(c);
+            ++out.run;
+        } else if (cls == kBlank) {
+            out.data[out.count++] = ' ';
+            out.run = 0;
         } else if (cls == kCR || (cls == kLF && !afterCR)) {
-            n -= blanks;
-            if (n > 0)
-                o[n++] = '\r';
-            run = 0;
-            blanks = 0;
+            out.count = withoutTrailingBlanks(out, stretch);
+            if (out.count > 0)
+                out.data[out.count++] = '\r';
+            out.run = 0;
+            stretch = out.count;
         } else {
             // A tab, the LF of a CR LF, a control byte or 255.
             if (cls == kTab) {
-                if (n > 0)
-                    o[n++] = '\t';
-                run = 0;
+                if (out.count > 0)
+                    out.data[out.count++] = '\t';
+                out.run = 0;
             }
-            blanks = 0;
+            stretch = out.count;
         }
         afterCR = cls == kCR;
         ++i;
     }
-    while (n > 0 && isTabCRBlank(static_cast<unsigned char>(o[n - 1])))
-        --n;
-    finishCleaning(CleanOutput {o, n, run}, text, spill);
+    while (out.count > 0 && isTabCRBlank(static_cast<unsigned char>(out.data[out.count - 1])))
+        --out.count;
+    finishCleaning(out, text, spill);
     if (removeAtSign)
         removeAtSigns(text);
     return lengthOf(text);

@@ -276,6 +276,80 @@ TEST(LumFileCleaning, CleaningAndCountingAgreeWithTheRulesByteByByte)
     }
 }
 
+TEST(LumFileCleaning, CleanDataAtTheEdgesOfEightByteWords)
+{
+    // Words and blanks are taken eight bytes at a time, so the cases put the bytes that need
+    // doing something at every place of such a word, after dropped bytes that leave the output
+    // one to seven bytes behind the input, and runs that meet the limit right there.
+    const std::string x = std::string(LumFile::kMaxRun, 'x');
+    struct Case {
+        const char* what;
+        std::string in;
+        std::string out;
+    };
+    const Case cases[] = {
+        {"CR LF split across two words", "abcdefg\r\nh", "abcdefg\rh"},
+        {"an LF at the eighth place", "abcdefg\nh", "abcdefg\rh"},
+        {"blanks before a line end over a word's edge", "word      \nnext", "word\rnext"},
+        {"only the blanks after a dropped byte go before the line end", "a \x01  \nb", "a \rb"},
+        {"three bytes dropped, then a short word and a line end",
+            "\x01\x02\x03"
+            "ab\ncdefghij",
+            "ab\rcdefghij"},
+        {"one byte dropped before words that end inside a word",
+            "\x01"
+            "abc de\tfghijkl",
+            "abc de\tfghijkl"},
+        {"seven CR LF pairs before a tab",
+            "x\r\n\r\n\r\n\r\n\r\n\r\n\r\n"
+            "abcdef\tgh",
+            "x\r\r\r\r\r\r\rabcdef\tgh"},
+        {"a run of exactly the limit before a line end", x + "\ny", x + "\ry"},
+        {"a run of exactly the limit before a blank", x + " y", x + " y"},
+        {"a run one past the limit", x + "y", x + " y"},
+        {"a run that passes the limit among the last bytes", std::string(250, 'x') + "abcdefg",
+            std::string(250, 'x') + "abcde fg"},
+        {"the run goes on over a dropped byte", std::string(200, 'x') + "\x01" + std::string(100, 'y'),
+            std::string(200, 'x') + std::string(55, 'y') + " " + std::string(45, 'y')},
+        {"the run after a blank goes on over a dropped byte", "ab cd\x01" + std::string(254, 'x'),
+            "ab cd" + std::string(253, 'x') + " x"},
+        {"the run after a blank inside a word of eight",
+            "abcde fg"
+            "h" + std::string(253, 'x'),
+            "abcde fgh" + std::string(252, 'x') + " x"},
+        {"a run of the limit split by a dropped byte at a word's edge",
+            std::string(247, 'x')
+                + "\x7F"
+                  "\x01"
+                + std::string(20, 'z'),
+            std::string(247, 'x') + "\x7F" + std::string(7, 'z') + " " + std::string(13, 'z')},
+        {"a two-byte letter over the limit after a dropped byte", "\x01" + std::string(254, 'a') + "\xC3\xA9",
+            std::string(254, 'a') + " \xC3\xA9"},
+        {"255 between words and blanks",
+            "ab\xFF"
+            "cd efgh\xFF",
+            "abcd efgh"},
+    };
+    for (const auto& c : cases) {
+        std::string text = c.in;
+        const std::int32_t length = LumFile::cleanData(text, false);
+        EXPECT_EQ(printable(text), printable(c.out)) << c.what;
+        EXPECT_EQ(length, static_cast<std::int32_t>(c.out.size())) << c.what;
+    }
+    // Every other byte at each place of a word, after each count of dropped bytes.
+    for (const char* other : {"\t", "\r", "\n", "\r\n", "\x01", "\xFF"}) {
+        for (int dropped = 0; dropped < 8; ++dropped) {
+            for (int at = 0; at < 16; ++at) {
+                const std::string in = std::string(static_cast<std::size_t>(dropped), '\x02')
+                    + "ab cdefghijklmnop"s.substr(0, at) + other + "qrs tuvwxyz  123456789";
+                std::string text = in;
+                LumFile::cleanData(text, false);
+                EXPECT_EQ(printable(text), printable(cleanedByteByByte(in))) << printable(in);
+            }
+        }
+    }
+}
+
 TEST(LumFileCleaning, WordCountTable)
 {
     struct Case {
