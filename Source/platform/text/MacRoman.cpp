@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <iconv.h>
 #include <utility>
 
@@ -98,12 +100,24 @@ Converter& fromMacRoman()
     return c;
 }
 
+// Past the ASCII bytes from p on. Text is mostly ASCII, so they go eight at a time.
+const unsigned char* skipAscii(const unsigned char* p, const unsigned char* end)
+{
+    constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
+    for (std::uint64_t word; end - p >= 8; p += 8) {
+        std::memcpy(&word, p, sizeof word);
+        if ((word & kHighBits) != 0)
+            break;
+    }
+    while (p < end && *p < 0x80)
+        ++p;
+    return p;
+}
+
 bool isAscii(std::string_view s)
 {
-    for (unsigned char c : s)
-        if (c >= 0x80)
-            return false;
-    return true;
+    const auto* begin = reinterpret_cast<const unsigned char*>(s.data());
+    return skipAscii(begin, begin + s.size()) == begin + s.size();
 }
 
 } // namespace
@@ -159,9 +173,12 @@ bool isValidUtf8(std::string_view bytes)
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const auto* end = p + bytes.size();
     while (p < end) {
-        unsigned char c = *p;
+        const unsigned char c = *p;
         if (c < 0x80) {
+            // A lone ASCII byte among others, as the blanks of a text in another script.
             ++p;
+            if (p < end && *p < 0x80)
+                p = skipAscii(p, end);
             continue;
         }
         size_t len;

@@ -119,6 +119,34 @@ TEST(MacRoman, RecognisesWellFormedUtf8)
     }
 }
 
+TEST(MacRoman, RecognisesWellFormedUtf8AmongLongRunsOfAscii)
+{
+    // ASCII is passed over eight bytes at a time: each sequence sits at every place of such a
+    // group, across the edge of two, and at the very end.
+    const struct {
+        std::string bytes;
+        bool valid;
+    } cases[] = {
+        {"\xC3\xA9", true},
+        {"\xE2\x82\xAC", true},
+        {"\xF0\x9F\x98\x80", true},
+        {"\xC3", false},
+        {"\x80", false},
+        {"\xBF\xBF", false},
+        {"\xC0\xAF", false},
+        {"\xED\xA0\x80", false},
+        {"\xFF", false},
+    };
+    for (const auto& c : cases) {
+        for (std::size_t before = 0; before < 18; ++before) {
+            for (const std::string after : {"", "x", "0123456789abcdefghij"}) {
+                const std::string text = std::string(before, 'a') + c.bytes + after;
+                EXPECT_EQ(platform::isValidUtf8(text), c.valid) << testing::PrintToString(text);
+            }
+        }
+    }
+}
+
 TEST(MacRoman, NamesTheFirstCharacterWithoutAMacRomanForm)
 {
     const struct {
