@@ -51,6 +51,19 @@ constexpr std::uint64_t lanesAbove32(std::uint64_t word)
     return (((word & kLowBits) + kEachLane * 0x5F) | word) & kHighBits;
 }
 
+/// The lanes below 32: below 128 adding 96 reaches the high bit from 32 on; from 128 on the
+/// high bit is there already.
+constexpr std::uint64_t lanesBelow32(std::uint64_t word)
+{
+    return ~(((word & kLowBits) + kEachLane * 0x60) | word) & kHighBits;
+}
+
+/// The lanes of 255: only seven low bits all set carry into the high bit, which must be set.
+constexpr std::uint64_t lanesOf255(std::uint64_t word)
+{
+    return ((word & kLowBits) + kEachLane) & word & kHighBits;
+}
+
 /// How many lanes are in the mask (a sum of the lanes' ones, no bit-count instruction needed).
 constexpr unsigned lanesIn(std::uint64_t mask)
 {
@@ -61,6 +74,12 @@ constexpr unsigned lanesIn(std::uint64_t mask)
 constexpr unsigned firstLane(std::uint64_t mask)
 {
     return static_cast<unsigned>(std::countr_zero(mask)) / 8;
+}
+
+/// How many lanes lie above the highest lane in the mask; 8 for an empty one.
+constexpr unsigned lanesAboveLast(std::uint64_t mask)
+{
+    return static_cast<unsigned>(std::countl_zero(mask)) / 8;
 }
 
 /// How many lanes at the top of the word (lane 7 downwards) are in the mask, without a gap.

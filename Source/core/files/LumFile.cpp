@@ -90,20 +90,25 @@ WordSpan spanWordsAndBlanks(const char* in, std::size_t from, std::size_t size, 
     for (; i + 8 <= size; i += 8) {
         const std::uint64_t word = bytelanes::load(in + i);
         const std::uint64_t blank = bytelanes::lanesEqual(word, ' ');
-        const std::uint64_t plain = bytelanes::lanesAbove32(word) & ~bytelanes::lanesEqual(word, 0xFF);
-        const std::uint64_t other = ~(plain | blank) & bytelanes::kHighBits;
-        const unsigned kept = bytelanes::firstLane(other);
+        const std::uint64_t other = bytelanes::lanesBelow32(word) | bytelanes::lanesOf255(word);
         // Only the bytes before the first blank lengthen the run that came before.
-        if (run + std::min(bytelanes::firstLane(blank), kept) > static_cast<std::size_t>(LumFile::kMaxRun))
-            break;
-        if (other != 0) {
-            // The kept lanes moved to the top of the word, where topLanesIn counts from.
-            const unsigned shift = (8 - kept) * 8;
-            if (kept != 0)
-                run = (blank << shift) == 0 ? run + kept : bytelanes::topLanesIn(plain << shift);
-            return {i + kept, run};
+        const unsigned beforeBlank = bytelanes::firstLane(blank);
+        if (other == 0) {
+            if (run + beforeBlank > static_cast<std::size_t>(LumFile::kMaxRun))
+                break;
+            // After a blank the run is the lanes above the last one.
+            run = blank == 0 ? run + 8 : bytelanes::lanesAboveLast(blank);
+            continue;
         }
-        run = blank == 0 ? run + 8 : bytelanes::topLanesIn(plain);
+        const unsigned kept = bytelanes::firstLane(other);
+        if (run + std::min(beforeBlank, kept) > static_cast<std::size_t>(LumFile::kMaxRun))
+            break;
+        if (kept != 0) {
+            // The kept lanes moved to the top of the word, where the count starts.
+            const std::uint64_t keptBlank = blank << ((8 - kept) * 8);
+            run = keptBlank == 0 ? run + kept : bytelanes::lanesAboveLast(keptBlank);
+        }
+        return {i + kept, run};
     }
     return {i, run};
 }
