@@ -58,23 +58,6 @@ std::size_t memoryBytes()
     return static_cast<std::size_t>(pages) * static_cast<std::size_t>(pageSize);
 }
 
-// Asks for the string's reserved memory in huge pages where it spans whole ones: filling tens
-// of megabytes of fresh memory 4 KB at a time costs more in page faults than the copy itself.
-// Only a hint; memory that keeps small pages reads the same.
-void preferHugePages(std::string& data)
-{
-#ifdef MADV_HUGEPAGE
-    constexpr std::uintptr_t kHugePage = std::uintptr_t {2} << 20;
-    const auto begin = reinterpret_cast<std::uintptr_t>(data.data());
-    const std::uintptr_t first = (begin + kHugePage - 1) & ~(kHugePage - 1);
-    const std::uintptr_t last = (begin + data.capacity()) & ~(kHugePage - 1);
-    if (last > first)
-        ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
-#else
-    (void)data;
-#endif
-}
-
 // Appends what an open file holds from where it stands, up to `limit` bytes or its end; false
 // on a read error. Read through a block the cache holds, so that the string's memory is
 // written once (a string sized up front is zero-filled first).
@@ -110,11 +93,10 @@ bool readRest(int fd, std::string& data, std::size_t expected)
         return false;
     data.clear();
     try {
-        data.reserve(expected);
+        reserveForFileBytes(data, expected);
     } catch (const std::bad_alloc&) {
         return false;
     }
-    preferHugePages(data);
     if (!appendFromFile(fd, data, expected))
         return false;
     return data.size() == expected; // a short read is a failure, never a partial success
@@ -286,6 +268,20 @@ bool removeTree(const std::string& path)
     std::error_code ec;
     std::filesystem::remove_all(std::filesystem::path(path), ec);
     return !ec;
+}
+
+void reserveForFileBytes(std::string& data, std::size_t bytes)
+{
+    data.reserve(bytes);
+#ifdef MADV_HUGEPAGE
+    // Only a hint; memory that keeps small pages holds the same.
+    constexpr std::uintptr_t kHugePage = std::uintptr_t {2} << 20;
+    const auto begin = reinterpret_cast<std::uintptr_t>(data.data());
+    const std::uintptr_t first = (begin + kHugePage - 1) & ~(kHugePage - 1);
+    const std::uintptr_t last = (begin + data.capacity()) & ~(kHugePage - 1);
+    if (last > first)
+        ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+#endif
 }
 
 std::optional<std::string> readFile(const std::string& path)

@@ -64,6 +64,11 @@ bool removeFile(const std::string& path);
 /// A missing path is not an error.
 bool removeTree(const std::string& path);
 
+/// Reserves room for at least `bytes` in data (std::bad_alloc when there is none), in huge
+/// pages where the kernel offers them: tens of megabytes of fresh memory filled 4 KB at a time
+/// cost more in page faults than the copy of the bytes themselves.
+void reserveForFileBytes(std::string& data, std::size_t bytes);
+
 /// Reads a whole file. Nothing when it cannot be opened or read in full, when it is not a
 /// regular file (a named pipe is never waited on) or when its bytes do not fit in memory.
 std::optional<std::string> readFile(const std::string& path);

@@ -3,6 +3,7 @@
 #include "core/files/LumFile.h"
 #include "core/files/StoryScramble.h"
 #include "platform/files/FileErrors.h"
+#include "platform/files/FileSystem.h"
 #include "platform/text/MacRoman.h"
 
 #include <algorithm>
@@ -48,7 +49,7 @@ std::int32_t LargeTextLoad::open(const std::string& path)
         return rc;
     if (mReader.size() > kMaxLength)
         return platform::kMemFullErr;
-    mText.reserve(static_cast<std::size_t>(mReader.size()));
+    platform::fs::reserveForFileBytes(mText, static_cast<std::size_t>(mReader.size()));
     return platform::kNoErr;
 }
 
@@ -59,13 +60,15 @@ double LargeTextLoad::fraction() const
 
 void LargeTextLoad::prepare(std::size_t count)
 {
-    std::string piece = mRaw.substr(0, count);
-    mRaw.erase(0, count);
-    mUtf8 = mUtf8 && platform::isValidUtf8(piece);
-    LumFile::cleanData(piece, true);
-    const std::int64_t words = static_cast<std::int64_t>(mWords) + LumFile::getWordCount(piece);
+    // The piece is cleaned where it was read; the few bytes after the cut wait for the next.
+    const std::string rest = mRaw.substr(count);
+    mRaw.resize(count);
+    mUtf8 = mUtf8 && platform::isValidUtf8(mRaw);
+    LumFile::cleanData(mRaw, true);
+    const std::int64_t words = static_cast<std::int64_t>(mWords) + LumFile::getWordCount(mRaw);
     mWords = static_cast<std::int32_t>(std::min<std::int64_t>(words, kMaxLength));
-    mText += piece;
+    mText += mRaw;
+    mRaw.assign(rest);
 }
 
 LargeTextLoad::Step LargeTextLoad::step()
