@@ -1,9 +1,11 @@
 // Loading, cleaning and counting text the way the File menu does: 5 MB of made-up prose
 // step by step, and 50 MB of the documentation the system ships, read, cleaned and counted end
-// to end.
+// to end, whole and a piece at a time.
 #include "core/files/LumFile.h"
+#include "platform/files/FileErrors.h"
 #include "platform/files/FileSystem.h"
 #include "platform/text/MacRoman.h"
+#include "reading/text/LargeTextLoad.h"
 
 #include <benchmark/benchmark.h>
 
@@ -215,6 +217,41 @@ void BM_OpenDocumentationEndToEnd(benchmark::State& state)
     platform::fs::removeFile(path);
 }
 BENCHMARK(BM_OpenDocumentationEndToEnd)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// What File > Open does with a text too large to read at once: the same file read, cleaned
+// and counted a piece at a time.
+void BM_OpenDocumentationByPieces(benchmark::State& state)
+{
+    if (documentationText().empty()) {
+        state.SkipWithError("too little documentation on this system");
+        return;
+    }
+    const std::string path
+        = (std::filesystem::temp_directory_path() / ("LumFileBench.pieces." + std::to_string(::getpid()) + ".txt"))
+              .string();
+    if (platform::fs::writeFileAtomically(path, documentationText()) != 0) {
+        state.SkipWithError("cannot write the temporary file");
+        return;
+    }
+    std::int64_t words = 0;
+    for (auto _ : state) {
+        LargeTextLoad load;
+        LargeTextLoad::Step step
+            = load.open(path) == platform::kNoErr ? LargeTextLoad::Step::Going : LargeTextLoad::Step::Failed;
+        while (step == LargeTextLoad::Step::Going)
+            step = load.step();
+        if (step != LargeTextLoad::Step::Done) {
+            state.SkipWithError("cannot read the temporary file");
+            break;
+        }
+        words = load.wordCount();
+        benchmark::DoNotOptimize(load.takeText());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * documentationText().size()));
+    state.counters["words"] = static_cast<double>(words);
+    platform::fs::removeFile(path);
+}
+BENCHMARK(BM_OpenDocumentationByPieces)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // The steps of the end-to-end run alone, on the same text held in memory.
 void BM_DocumentationStep(benchmark::State& state)
