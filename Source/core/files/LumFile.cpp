@@ -91,17 +91,18 @@ WordSpan spanWordsAndBlanks(const char* in, std::size_t from, std::size_t size, 
         const std::uint64_t word = bytelanes::load(in + i);
         const std::uint64_t blank = bytelanes::lanesEqual(word, ' ');
         const std::uint64_t other = bytelanes::lanesBelow32(word) | bytelanes::lanesOf255(word);
-        // Only the bytes before the first blank lengthen the run that came before.
-        const unsigned beforeBlank = bytelanes::firstLane(blank);
+        // Only the bytes before the first blank lengthen the run that came before; a run
+        // short of the limit by eight cannot reach it here.
+        constexpr auto kMaxRun = static_cast<std::size_t>(LumFile::kMaxRun);
         if (other == 0) {
-            if (run + beforeBlank > static_cast<std::size_t>(LumFile::kMaxRun))
+            if (run > kMaxRun - 8 && run + bytelanes::firstLane(blank) > kMaxRun)
                 break;
             // After a blank the run is the lanes above the last one.
             run = blank == 0 ? run + 8 : bytelanes::lanesAboveLast(blank);
             continue;
         }
         const unsigned kept = bytelanes::firstLane(other);
-        if (run + std::min(beforeBlank, kept) > static_cast<std::size_t>(LumFile::kMaxRun))
+        if (run + std::min(bytelanes::firstLane(blank), kept) > kMaxRun)
             break;
         if (kept != 0) {
             // The kept lanes moved to the top of the word, where the count starts.
