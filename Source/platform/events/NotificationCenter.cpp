@@ -1,6 +1,7 @@
 #include "platform/events/NotificationCenter.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace platform {
 
@@ -60,40 +61,54 @@ NotificationCenter& NotificationCenter::instance()
 
 void NotificationCenter::addObserver(const void* owner, std::string name, Handler handler)
 {
-    mObservers.push_back(
-        Observer {mNextId++, owner, std::move(name), std::make_shared<const Handler>(std::move(handler))});
+    auto list = mObservers.find(name);
+    if (list == mObservers.end())
+        list = mObservers.emplace(std::move(name), std::vector<Observer> {}).first;
+    list->second.push_back(Observer {mNextId++, owner, std::make_unique<const Handler>(std::move(handler))});
 }
 
 void NotificationCenter::removeObserver(const void* owner)
 {
-    for (auto& o : mObservers)
-        if (o.owner == owner)
-            o.removed = true;
+    for (auto& [name, list] : mObservers)
+        for (auto& o : list)
+            if (o.owner == owner) {
+                o.removed = true;
+                mRemovalsPending = true;
+            }
     compact();
 }
 
 void NotificationCenter::removeObserver(const void* owner, std::string_view name)
 {
-    for (auto& o : mObservers)
-        if (o.owner == owner && o.name == name)
+    const auto list = mObservers.find(name);
+    if (list == mObservers.end())
+        return;
+    for (auto& o : list->second)
+        if (o.owner == owner) {
             o.removed = true;
+            mRemovalsPending = true;
+        }
     compact();
 }
 
 void NotificationCenter::post(std::string_view name, NotificationObject object)
 {
-    const Notification note {std::string(name), object};
+    const auto found = mObservers.find(name);
+    if (found == mObservers.end())
+        return;
+    std::vector<Observer>& list = found->second;
+    const Notification note {std::string(name), std::move(object)};
     // Observers added during delivery wait for the next post; removed ones are skipped at once.
-    // Nothing is erased while a post runs, so an index stays on its observer while the vector
+    // Nothing is erased while a post runs, so an index stays on its observer while the list
     // grows under a handler.
     const std::uint64_t firstLater = mNextId;
     ++mPostDepth;
-    for (std::size_t i = 0; i < mObservers.size(); ++i) {
-        const Observer& o = mObservers[i];
-        if (o.removed || o.id >= firstLater || o.name != name)
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const Observer& o = list[i];
+        if (o.removed || o.id >= firstLater)
             continue;
-        const std::shared_ptr<const Handler> handler = o.handler;
-        (*handler)(note);
+        const Handler& handler = *o.handler;
+        handler(note);
     }
     --mPostDepth;
     compact();
@@ -101,15 +116,22 @@ void NotificationCenter::post(std::string_view name, NotificationObject object)
 
 std::size_t NotificationCenter::observerCount(std::string_view name) const
 {
-    return static_cast<std::size_t>(std::count_if(
-        mObservers.begin(), mObservers.end(), [name](const Observer& o) { return !o.removed && o.name == name; }));
+    const auto list = mObservers.find(name);
+    if (list == mObservers.end())
+        return 0;
+    return static_cast<std::size_t>(
+        std::count_if(list->second.begin(), list->second.end(), [](const Observer& o) { return !o.removed; }));
 }
 
 void NotificationCenter::compact()
 {
-    if (mPostDepth > 0)
+    if (mPostDepth > 0 || !mRemovalsPending)
         return;
-    std::erase_if(mObservers, [](const Observer& o) { return o.removed; });
+    mRemovalsPending = false;
+    for (auto entry = mObservers.begin(); entry != mObservers.end();) {
+        std::erase_if(entry->second, [](const Observer& o) { return o.removed; });
+        entry = entry->second.empty() ? mObservers.erase(entry) : std::next(entry);
+    }
 }
 
 } // namespace platform

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace platform {
@@ -67,14 +68,20 @@ private:
     struct Observer {
         std::uint64_t id;
         const void* owner;
-        std::string name;
-        // Shared, so that delivery keeps a handler alive without copying what it holds.
-        std::shared_ptr<const Handler> handler;
+        // On the heap, so that a running handler stays where it is while its list grows.
+        std::unique_ptr<const Handler> handler;
         bool removed = false;
     };
-    std::vector<Observer> mObservers;
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view> {}(name); }
+    };
+    // The observers of each name in the order they registered: a post looks only at its own.
+    // A list stays where it is while names are added (the map keeps its elements in place).
+    std::unordered_map<std::string, std::vector<Observer>, NameHash, std::equal_to<>> mObservers;
     std::uint64_t mNextId = 1;
     int mPostDepth = 0;
+    bool mRemovalsPending = false;
 
     void compact();
 };
