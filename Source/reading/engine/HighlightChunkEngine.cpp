@@ -72,7 +72,8 @@ std::int32_t HighlightChunkEngine::run(
     BurstCounts& counts, std::int32_t& delay, std::int32_t& letters, bool resetLine, bool& newPage)
 {
     ChunkView& v = mView;
-    const OptRec options = v.getOptions();
+    // The view holds its options while it builds a chunk: the chunk reads them in place.
+    const OptRec& options = v.getOptions();
     const std::int32_t mode = options.displayMode.mode;
     const std::int32_t modeOpt = options.displayMode.modeOpt;
     const bool remainder = options.displayMode.modeOptCombineRes != 0;
