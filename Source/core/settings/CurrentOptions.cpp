@@ -73,11 +73,16 @@ std::string CurrentOptions::optionsFilePath() const
 
 void CurrentOptions::getOptions(OptRec& rec)
 {
+    rec = options();
+}
+
+const OptRec& CurrentOptions::options()
+{
     if (m_optRec.speed == 0) {
         StandardOptions::defaultWindowOptions(m_optRec);
         saveOptionsFile();
     }
-    rec = m_optRec;
+    return m_optRec;
 }
 
 void CurrentOptions::setOptions(const OptRec& rec)

@@ -22,6 +22,9 @@ public:
     /// Copies the held record out; a record never filled (speed 0) first gets the defaults
     /// and is saved.
     void getOptions(OptRec& rec);
+    /// The held record in place, under the same rule: for reading a few fields at once, where
+    /// a copy of the whole record would only be thrown away.
+    const OptRec& options();
     /// Copies the record in and saves it. Posts nothing: callers post their notifications.
     void setOptions(const OptRec& rec);
     /// Copies the record in without saving it: for a change made in many small steps (a

@@ -72,11 +72,9 @@ void PacingEngine::observeCommands()
         this, N::kSetReadTimerNotification, [this](const Notification& n) { updateReadtime(n.object.intValue()); });
 }
 
-OptRec PacingEngine::options()
+const OptRec& PacingEngine::options()
 {
-    OptRec rec {};
-    mOptions.getOptions(rec);
-    return rec;
+    return mOptions.readOptions(mOptionsScratch);
 }
 
 bool PacingEngine::speakingOn()
@@ -286,7 +284,7 @@ bool PacingEngine::displayWord()
         }
         return mSpeech.getSpeechDone();
     }
-    const OptRec rec = options();
+    const OptRec& rec = options();
     const std::int64_t deadline = chunkDeadline(rec);
     const std::int64_t now = mClock.microseconds();
     if (now < deadline)
@@ -323,7 +321,7 @@ std::optional<std::int64_t> PacingEngine::nextWakeMicros()
         else {
             // The fixed-average rule reads its count of timed chunks; computing the deadline
             // here changes nothing the due rule would not compute the same way.
-            const OptRec rec = options();
+            const OptRec& rec = options();
             consider(chunkDeadline(rec));
         }
     }
@@ -351,7 +349,7 @@ bool PacingEngine::getNextWords(bool resetLine)
         m_ber.punctuations += counts.punctuations;
         m_ber.newlines += counts.newlines;
         m_ber.displayLines += counts.displayLines;
-        const OptRec rec = options();
+        const OptRec& rec = options();
         std::int32_t total = 0;
         switch (rec.burst.burstType) {
         case 0:
@@ -546,7 +544,7 @@ void PacingEngine::calculateEstTime()
 {
     if (m_nWordCount <= 0)
         return;
-    const OptRec rec = options();
+    const OptRec& rec = options();
     // The estimate counts words, so a speed in characters is turned into words per minute.
     const std::int64_t wordsPerMinute
         = std::max<std::int64_t>(rec.unit == 0 ? rec.speed : ObjUtils::speedConversion(rec.speed, rec.unit, 0), 1);

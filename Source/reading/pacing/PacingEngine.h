@@ -116,7 +116,9 @@ private:
         std::int32_t displayLines = 0;
     };
 
-    OptRec options();
+    /// The options as they stand, read afresh at each call: a handler run by any post may
+    /// have changed them.
+    const OptRec& options();
     bool speakingOn();
     void turnOnTimer();
     void turnOffTimer();
@@ -138,6 +140,7 @@ private:
     PacingSpeech& mSpeech;
     ReadingAverages& mAverages;
     Hooks mHooks;
+    OptRec mOptionsScratch {};
 
     std::int32_t m_curWords = 0;
     std::int64_t m_totalWords = 0;

@@ -6,3 +6,8 @@ void CurrentOptionsSource::getOptions(OptRec& rec)
 {
     CurrentOptions::instance().getOptions(rec);
 }
+
+const OptRec& CurrentOptionsSource::readOptions(OptRec&)
+{
+    return CurrentOptions::instance().options();
+}

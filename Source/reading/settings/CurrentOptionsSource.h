@@ -6,4 +6,5 @@
 class CurrentOptionsSource final : public OptionsSource {
 public:
     void getOptions(OptRec& rec) override;
+    const OptRec& readOptions(OptRec& scratch) override;
 };
