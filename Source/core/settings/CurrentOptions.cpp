@@ -80,6 +80,7 @@ const OptRec& CurrentOptions::options()
 {
     if (m_optRec.speed == 0) {
         StandardOptions::defaultWindowOptions(m_optRec);
+        ++mChanges;
         saveOptionsFile();
     }
     return m_optRec;
@@ -90,6 +91,7 @@ void CurrentOptions::setOptions(const OptRec& rec)
     // Held as the next load will read it: the file only ever holds what the options allow.
     m_optRec = rec;
     clampOptRec(m_optRec);
+    ++mChanges;
     saveOptionsFile();
 }
 
@@ -103,6 +105,7 @@ bool CurrentOptions::loadOptionsFile()
     switch (loaded.found) {
     case StoredFileFound::Contents:
         m_optRec = loaded.value;
+        ++mChanges;
         return true;
     case StoredFileFound::NoFile:
     case StoredFileFound::DamagedSetAside:
@@ -110,6 +113,7 @@ bool CurrentOptions::loadOptionsFile()
         if (!loaded.defaultsWritten)
             return false;
         m_optRec = loaded.value;
+        ++mChanges;
         return true;
     case StoredFileFound::DamagedInPlace:
     case StoredFileFound::DamagedIgnored:
@@ -118,6 +122,7 @@ bool CurrentOptions::loadOptionsFile()
     // The defaults are held (so that no first read writes them over the file), and the file
     // stays until the user changes an option.
     m_optRec = loaded.value;
+    ++mChanges;
     return false;
 }
 

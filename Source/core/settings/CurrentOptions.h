@@ -4,6 +4,7 @@
 #include "core/settings/FolderSource.h"
 #include "core/settings/StoredFile.h"
 
+#include <cstdint>
 #include <string>
 
 class StoreReporter;
@@ -29,7 +30,14 @@ public:
     void setOptions(const OptRec& rec);
     /// Copies the record in without saving it: for a change made in many small steps (a
     /// margin dragged), which saveOptionsFile writes once when it is done.
-    void holdOptions(const OptRec& rec) { m_optRec = rec; }
+    void holdOptions(const OptRec& rec)
+    {
+        m_optRec = rec;
+        ++mChanges;
+    }
+    /// Moves on at every change of the held record, so that a reader can tell whether what
+    /// it read last still stands.
+    std::uint64_t changeCount() const { return mChanges; }
 
     /// Reads the current user's file, bringing every field within its limits. A missing file
     /// is created with the defaults; a damaged one (empty, longer than a record, not a regular
@@ -50,4 +58,5 @@ private:
     FolderSource mUserFolder;
     StoredFile<OptRec> mFile;
     OptRec m_optRec;
+    std::uint64_t mChanges = 0;
 };

@@ -15,3 +15,16 @@ void DrawnMarginOptions::getOptions(OptRec& rec)
     if (!mFrame.manualOverride() && mFrame.frameWidth() > 0)
         rec.font.margin = BorderViewPresenter::drawnMargin(rec.font.margin, mFrame.frameWidth());
 }
+
+std::optional<std::uint64_t> DrawnMarginOptions::changeCount()
+{
+    const std::optional<std::uint64_t> options = mOptions.changeCount();
+    if (!options)
+        return std::nullopt;
+    const Basis now {*options, mFrame.frameWidth(), mFrame.manualOverride()};
+    if (mBasis != now) {
+        mBasis = now;
+        ++mChanges;
+    }
+    return mChanges;
+}

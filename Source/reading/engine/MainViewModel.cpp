@@ -82,8 +82,14 @@ void MainViewModel::displayChar(char c)
 
 const OptRec& MainViewModel::getOptions()
 {
-    if (mOptionsSource && mOptionsHeld == 0)
-        mOptionsSource->getOptions(m_options);
+    if (mOptionsSource && mOptionsHeld == 0) {
+        // What was read last stands as long as the source's count does.
+        const std::optional<std::uint64_t> at = mOptionsSource->changeCount();
+        if (!at || at != mOptionsReadAt) {
+            mOptionsSource->getOptions(m_options);
+            mOptionsReadAt = mOptionsSource->changeCount();
+        }
+    }
     return m_options;
 }
 
@@ -114,6 +120,8 @@ void MainViewModel::refreshDisplay()
 std::int32_t MainViewModel::setOptions(const OptRec& rec)
 {
     m_options = rec;
+    // The source's record comes back at the next use, as before the record was set here.
+    mOptionsReadAt.reset();
     if (!m_bGraphics) {
         FontRec font = m_font;
         ObjUtils::copyFontTrait(font, rec.font);

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 class DispImg;
@@ -253,5 +254,8 @@ private:
     OptRec m_options {};
     /// Chunks being built (a chunk may ask for the next one): the options stay as copied.
     int mOptionsHeld = 0;
+    /// The source's change count when m_options was last read from it; none when it must be
+    /// read at the next use.
+    std::optional<std::uint64_t> mOptionsReadAt;
     ChunkHistory mHistory;
 };

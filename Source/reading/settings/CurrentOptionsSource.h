@@ -7,4 +7,5 @@ class CurrentOptionsSource final : public OptionsSource {
 public:
     void getOptions(OptRec& rec) override;
     const OptRec& readOptions(OptRec& scratch) override;
+    std::optional<std::uint64_t> changeCount() override;
 };

@@ -2,6 +2,9 @@
 
 #include "core/records/OptRec.h"
 
+#include <cstdint>
+#include <optional>
+
 /// Where a display view that follows the user's options reads them, afresh at every use.
 class OptionsSource {
 public:
@@ -14,4 +17,8 @@ public:
         getOptions(scratch);
         return scratch;
     }
+    /// A count that moves whenever what getOptions answers may have changed, so that a reader
+    /// may keep what it read while the count stands; none when the source cannot tell, and
+    /// then every use reads afresh.
+    virtual std::optional<std::uint64_t> changeCount() { return std::nullopt; }
 };

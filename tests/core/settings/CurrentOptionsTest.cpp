@@ -263,3 +263,39 @@ TEST_F(CurrentOptionsTest, EachUserHasTheirOwnFile)
     mOptions.getOptions(held);
     EXPECT_EQ(held.speed, 777);
 }
+
+TEST_F(CurrentOptionsTest, EveryChangeOfTheHeldRecordMovesTheChangeCountAndAReadDoesNot)
+{
+    OptRec other = defaults();
+    other.speed = 612;
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        bool moves;
+    } cases[] = {
+        {"a new user's file loaded", [&] { ASSERT_TRUE(mOptions.loadOptionsFile()); }, true},
+        {"a read",
+            [&] {
+                OptRec r;
+                mOptions.getOptions(r);
+            },
+            false},
+        {"a read in place", [&] { (void)mOptions.options(); }, false},
+        {"the record set", [&] { mOptions.setOptions(other); }, true},
+        {"the record held",
+            [&] {
+                other.speed = 613;
+                mOptions.holdOptions(other);
+            },
+            true},
+        {"the file loaded again", [&] { ASSERT_TRUE(mOptions.loadOptionsFile()); }, true},
+        {"a never-filled record held", [&] { mOptions.holdOptions(OptRec {}); }, true},
+        {"its first read, which gives it the defaults", [&] { (void)mOptions.options(); }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::uint64_t before = mOptions.changeCount();
+        c.act();
+        EXPECT_EQ(mOptions.changeCount() != before, c.moves);
+    }
+}
