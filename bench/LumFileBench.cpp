@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <string>
 #include <system_error>
@@ -186,20 +187,31 @@ const std::string& documentationText()
     return text;
 }
 
-// What File > Open does with a text file, from the file on disk to the word count.
-void BM_OpenDocumentationEndToEnd(benchmark::State& state)
+// The documentation written to a temporary file of its own for a run to open, or nothing (the
+// run is skipped, and told why) when the system has too little of it or the file cannot be made.
+std::optional<std::string> documentationFile(benchmark::State& state, const std::string& tag)
 {
     if (documentationText().empty()) {
         state.SkipWithError("too little documentation on this system");
-        return;
+        return std::nullopt;
     }
     const std::string path
-        = (std::filesystem::temp_directory_path() / ("LumFileBench.docs." + std::to_string(::getpid()) + ".txt"))
+        = (std::filesystem::temp_directory_path() / ("LumFileBench." + tag + "." + std::to_string(::getpid()) + ".txt"))
               .string();
     if (platform::fs::writeFileAtomically(path, documentationText()) != 0) {
         state.SkipWithError("cannot write the temporary file");
-        return;
+        return std::nullopt;
     }
+    return path;
+}
+
+// What File > Open does with a text file, from the file on disk to the word count.
+void BM_OpenDocumentationEndToEnd(benchmark::State& state)
+{
+    const std::optional<std::string> file = documentationFile(state, "docs");
+    if (!file)
+        return;
+    const std::string& path = *file;
     std::int64_t words = 0;
     for (auto _ : state) {
         TextEncoding encoding = TextEncoding::MacRoman;
@@ -222,17 +234,10 @@ BENCHMARK(BM_OpenDocumentationEndToEnd)->Unit(benchmark::kMillisecond)->MinTime(
 // and counted a piece at a time.
 void BM_OpenDocumentationByPieces(benchmark::State& state)
 {
-    if (documentationText().empty()) {
-        state.SkipWithError("too little documentation on this system");
+    const std::optional<std::string> file = documentationFile(state, "pieces");
+    if (!file)
         return;
-    }
-    const std::string path
-        = (std::filesystem::temp_directory_path() / ("LumFileBench.pieces." + std::to_string(::getpid()) + ".txt"))
-              .string();
-    if (platform::fs::writeFileAtomically(path, documentationText()) != 0) {
-        state.SkipWithError("cannot write the temporary file");
-        return;
-    }
+    const std::string& path = *file;
     std::int64_t words = 0;
     for (auto _ : state) {
         LargeTextLoad load;
