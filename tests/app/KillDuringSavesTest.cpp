@@ -331,8 +331,9 @@ TEST_F(KillDuringSaves, AStartAfterKillsInEverySaveLeavesNoTemporaryAndNoHalfFil
         EXPECT_FALSE(fs::isTemporaryFolderName(name, SetInstaller::kWorkingFolderStem)) << path;
         EXPECT_EQ(path.find(".corrupt"), std::string::npos) << path;
         // An option set holds whole records only: a half one would be a cut write.
-        if (path.starts_with("CustomOptions3/"))
+        if (path.starts_with("CustomOptions3/")) {
             EXPECT_EQ(fs::fileSize(mData.dataFolder() + path).value_or(1) % kPCRecSize, 0u) << path;
+        }
     }
     // Some kill is bound to have left something for the start to remove.
     EXPECT_GT(leftBefore, 0);

@@ -133,11 +133,6 @@ struct RoundTrip {
     std::function<void(Rng&, platform::RecordingAlertPresenter&)> round;
 };
 
-std::string userFile(const std::string& name)
-{
-    return lumtest::loggedOnUserFolder() + name;
-}
-
 // The records: random bytes make every value each field can hold.
 
 void optionsRound(Rng& rng, platform::RecordingAlertPresenter&)
@@ -283,9 +278,10 @@ void windowFramesRound(Rng& rng, platform::RecordingAlertPresenter&)
         const auto held = store.frame(name);
         const auto read = fresh.frame(name);
         ASSERT_EQ(read.has_value(), held.has_value());
-        if (held)
+        if (held) {
             EXPECT_TRUE(
                 read->x == held->x && read->y == held->y && read->width == held->width && read->height == held->height);
+        }
     }
 }
 
@@ -567,7 +563,7 @@ public:
     std::optional<DrillTextName> saveAs;
 };
 
-void drillTextRound(Rng& rng, platform::RecordingAlertPresenter& alerts)
+void drillTextRound(Rng& rng, platform::RecordingAlertPresenter&)
 {
     platform::fs::createFolders(lumtest::dataFolder() + "DrillText/Round é");
     ScriptedDrillTextView view;
@@ -859,9 +855,10 @@ void drillSetExchangeRound(Rng& rng, platform::RecordingAlertPresenter&)
             return s;
         };
         for (int i = 0, count = 1 + pick(rng, 2); i < count; ++i)
-            if (!store.addNewDrillFromSession(session(), randomText(rng)))
+            if (!store.addNewDrillFromSession(session(), randomText(rng))) {
                 ASSERT_TRUE(
                     store.addNewDrillFromSession(session(), "Drill " + std::to_string(i))); // a name it can keep
+            }
         ASSERT_TRUE(store.saveToFile());
     }
     const std::string drillFile = DrillSessionFiles::getFilePath(drills);

@@ -29,15 +29,15 @@ struct LoginOutcome {
     /// Message: the texts of the key's "%@" marks, in order.
     std::vector<std::string> values;
 
-    static LoginOutcome stay(Focus focus = Focus::Unchanged) { return {Kind::Stay, {}, {}, 1, 1, focus}; }
+    static LoginOutcome stay(Focus focus = Focus::Unchanged) { return {Kind::Stay, {}, {}, 1, 1, focus, {}}; }
     static LoginOutcome message(std::string key, int severity, Focus focus = Focus::Unchanged)
     {
-        return {Kind::Message, std::move(key), {}, severity, 1, focus};
+        return {Kind::Message, std::move(key), {}, severity, 1, focus, {}};
     }
     static LoginOutcome question(std::string key, std::string text, int defaultAnswer)
     {
-        return {Kind::Question, std::move(key), std::move(text), 1, defaultAnswer, Focus::Unchanged};
+        return {Kind::Question, std::move(key), std::move(text), 1, defaultAnswer, Focus::Unchanged, {}};
     }
-    static LoginOutcome loggedOn() { return {Kind::LoggedOn, {}, {}, 1, 1, Focus::Unchanged}; }
-    static LoginOutcome quit() { return {Kind::Quit, {}, {}, 1, 1, Focus::Unchanged}; }
+    static LoginOutcome loggedOn() { return {Kind::LoggedOn, {}, {}, 1, 1, Focus::Unchanged, {}}; }
+    static LoginOutcome quit() { return {Kind::Quit, {}, {}, 1, 1, Focus::Unchanged, {}}; }
 };

@@ -123,8 +123,9 @@ TEST(ReadingWindowPacing, WhilePlayingTheTimeToTheEndChangesOnceASecondAndPlayEn
     const auto showsTheLastFigures = [&](const char* how) {
         EXPECT_EQ(bar.completionETARo()->text().toStdString(), ControlViewPresenter::formatTime(lastEstimate)) << how;
         EXPECT_EQ(slider.percentRo()->text().toStdString(), std::to_string(lastPercent)) << how;
-        if (lastReadTime >= 0)
+        if (lastReadTime >= 0) {
             EXPECT_EQ(bar.readTimerRo()->text().toStdString(), ControlViewPresenter::formatTime(lastReadTime)) << how;
+        }
     };
 
     for (const bool runOut : {true, false}) {

@@ -117,8 +117,9 @@ void expectInsideTheView(TimedScreenTestPanel& screen)
         EXPECT_GE(view.marginStart(), 0.0f) << line;
         EXPECT_LE(view.marginStart() + view.stringWidth(line), width + 1.0f) << line;
     }
-    if (view.displayMode() == kFormattedPage)
+    if (view.displayMode() == kFormattedPage) {
         EXPECT_GE(static_cast<float>(view.getOptions().font.margin), width - 25.0f) << "a column as wide as the view";
+    }
 }
 
 void startRun(TimedScreenTestPanel& screen, const PageSession& p)
@@ -155,9 +156,10 @@ TEST_F(PageModesOnThePacedScreenTest, EveryBuiltInPageSessionKeepsItsLinesInTheV
         startRun(screen, p);
         for (int chunk = 0; chunk < 3 && screen.runner().running(); ++chunk) {
             showChunks(screen, mData.seams().clock(), 1);
-            if (chunk == 0)
+            if (chunk == 0) {
                 EXPECT_EQ(screen.mainView()->model().getStart(), 0)
                     << "the first chunk starts at the start of the text";
+            }
             expectInsideTheView(screen);
         }
         screen.CancelButton();
