@@ -159,6 +159,9 @@ bool parseCatalogueLine(const std::string& line, std::string& title, std::string
 ContentSources loadEBookSources(const std::string& folder)
 {
     ContentSources out;
+    // Problems are told as "<catalogue>: <what>", built from a named string: a temporary one
+    // moved through + draws a false array-bounds warning from GCC 12.
+    const std::string catalogueName = kCatalogue;
     std::set<std::string> books;
     for (const auto& file : fileNames(folder, out.problems)) {
         if (!endsWith(file, ".txt")) {
@@ -183,7 +186,7 @@ ContentSources loadEBookSources(const std::string& folder)
     auto catalogue = std::find_if(
         out.entries.begin(), out.entries.end(), [](const PackageEntry& e) { return e.name == kCatalogue; });
     if (catalogue == out.entries.end()) {
-        out.problems.push_back(std::string(kCatalogue) + ": missing");
+        out.problems.push_back(catalogueName + ": missing");
         return out;
     }
     std::set<std::string> listed;
@@ -197,13 +200,13 @@ ContentSources loadEBookSources(const std::string& folder)
             continue;
         std::string title, topic;
         if (!parseCatalogueLine(line, title, topic) || title.empty() || topic.empty()) {
-            out.problems.push_back(std::string(kCatalogue) + ": malformed line \"" + line + "\"");
+            out.problems.push_back(catalogueName + ": malformed line \"" + line + "\"");
             continue;
         }
         if (!listed.insert(title).second)
-            out.problems.push_back(std::string(kCatalogue) + ": \"" + title + "\" is listed twice");
+            out.problems.push_back(catalogueName + ": \"" + title + "\" is listed twice");
         if (!books.count(title))
-            out.problems.push_back(std::string(kCatalogue) + ": \"" + title + "\" has no book file");
+            out.problems.push_back(catalogueName + ": \"" + title + "\" has no book file");
     }
     for (const auto& book : books)
         if (!listed.count(book))
