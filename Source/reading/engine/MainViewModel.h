@@ -56,9 +56,10 @@ public:
     void displayChar(char c);
     void setFontAttribute(const FontRec& font) { m_font = font; }
     const FontRec& font() const { return m_font; }
-    /// The options in force: the user's current ones copied in afresh, or the view's own.
-    /// While a chunk is built they are copied once, at its start: the builder asks for them
-    /// many times a chunk, and nothing it does changes them.
+    /// The options in force: the user's current ones, or the view's own. The user's are copied
+    /// in again only when their source's change count has moved since the last copy (at every
+    /// use from a source that keeps none), and never while a chunk is built: the builder asks
+    /// for them many times a chunk, and nothing it does changes them.
     const OptRec& getOptions() override;
     /// Takes up changed options: fixation zone 1, no previous lines, the options' font, and
     /// the chunk on display laid out again.

@@ -24,7 +24,8 @@ void ReadoutLabel::changeEvent(QEvent* event)
     if (event->type() == QEvent::FontChange) {
         mRawFont.reset();
         mGlyphs.fill(std::nullopt);
-        mLaidOutValid = false;
+        // No text is laid out in the new font yet; an empty one is never drawn.
+        mLaidOut.clear();
     }
     QLabel::changeEvent(event);
 }
@@ -83,9 +84,8 @@ void ReadoutLabel::paintEvent(QPaintEvent*)
     const QString shown = text();
     if (shown.isEmpty())
         return;
-    if (!mLaidOutValid || shown != mLaidOut) {
+    if (shown != mLaidOut) {
         mLaidOut = shown;
-        mLaidOutValid = true;
         mShaped.reset();
         if (!layGlyphs(shown)) {
             mShaped.emplace(shown);

@@ -45,9 +45,8 @@ private:
     std::array<std::optional<std::optional<Glyph>>, 128> mGlyphs;
     qreal mAscent = 0;
     qreal mHeight = 0;
-    // The text on display, laid out either way.
+    // The text on display, laid out either way; empty when none is.
     QString mLaidOut;
-    bool mLaidOutValid = false;
     QGlyphRun mRun;
     QVector<quint32> mIndexes;
     QVector<QPointF> mPositions;

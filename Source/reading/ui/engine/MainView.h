@@ -20,7 +20,6 @@ class OptionsSource;
 struct DisplayPicture;
 struct PictureText;
 class QtTextMeasurer;
-class QStaticText;
 
 /// The drawing area the learner reads on. It owns the display state (text buffer, chunk on
 /// display, layout position and geometry), measures with the display font, and draws what
