@@ -229,7 +229,7 @@ protected:
 
 TEST_F(TestScreenOptions, FormattedPageTakesTheColumnTheTextNeeds)
 {
-    mModel.initData(std::string(30, 'x') + "\rshort", TextEncoding::MacRoman); // 300 points
+    mModel.initData(std::string(30, 'x').append("\rshort"), TextEncoding::MacRoman); // 300 points
     EXPECT_EQ(mModel.setOptions(mRecord), 310);
     EXPECT_EQ(mModel.getOptions().font.margin, 310);
     mRecord.windowWidth = 350;
