@@ -5,6 +5,7 @@
 # included. A hidden voice set is not copied again once start-up has given it its visible
 # name: the builder lists them in "hidden-sets", one "<folder>/<hidden>=<visible>" a line.
 file(STRINGS "${LUM_BUILT_SETS}/hidden-sets" voice_sets)
+include("${CMAKE_CURRENT_LIST_DIR}/InstallFolders.cmake")
 
 file(GLOB_RECURSE built LIST_DIRECTORIES false RELATIVE "${LUM_BUILT_SETS}"
     "${LUM_BUILT_SETS}/DrillText/*" "${LUM_BUILT_SETS}/CustomOptions3/*" "${LUM_BUILT_SETS}/Drills3/*")
@@ -27,16 +28,11 @@ foreach(file IN LISTS built)
     if(visible_exists)
         continue()
     endif()
+    # The built-in sets are the administrator's: the group and others only read them.
     get_filename_component(parent "${target}" DIRECTORY)
-    if(NOT IS_DIRECTORY "${parent}")
-        file(MAKE_DIRECTORY "${parent}")
-        # Like every folder the program makes: shared with its group, which it hands on.
-        file(CHMOD "${parent}" DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
-             GROUP_READ GROUP_WRITE GROUP_EXECUTE SETGID WORLD_READ WORLD_EXECUTE)
-    endif()
+    lum_make_folder("${parent}" 2755)
     file(COPY_FILE "${LUM_BUILT_SETS}/${file}" "${target}")
-    # Like every file the program makes: the group may change it, others only read it.
-    file(CHMOD "${target}" PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ GROUP_WRITE WORLD_READ)
+    file(CHMOD "${target}" PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
     math(EXPR copied "${copied} + 1")
 endforeach()
 message(STATUS "Built-in sets: ${copied} file(s) copied into ${LUM_DATA_FOLDER}")

@@ -22,3 +22,6 @@ Categories=Education;
 MimeType=text/plain;application/pdf;
 StartupWMClass=lumivarro
 ")
+# file(WRITE) leaves a new file's mode to the umask: anyone could change it under umask 000.
+file(CHMOD "${LUM_DESTDIR}${LUM_PREFIX}/${LUM_DATA_DIR}/lumivarro.desktop"
+     PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)

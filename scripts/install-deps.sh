@@ -12,6 +12,7 @@ packages=(
     libespeak-ng-dev espeak-ng-data libpoppler-cpp-dev libpugixml-dev libsodium-dev
     libhunspell-dev hunspell-en-us
     libgtest-dev libgmock-dev libbenchmark-dev
+    acl libacl1-dev  # scripts/setup-lab.sh sets access lists with setfacl; the program reads and sets them with libacl
     zlib1g-dev  # the content check reads the pictures' PNG data
     fonts-dejavu-core xvfb xauth
     clang-format

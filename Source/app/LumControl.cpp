@@ -34,11 +34,13 @@
 #include "core/ui/packages/UnpackEBooks.h"
 #include "core/ui/packages/UnpackGameTexts.h"
 #include "core/ui/packages/UnpackTests.h"
+#include "core/users/AdministratorPresence.h"
 #include "core/users/LumAdmin.h"
-#include "core/users/UsersUtils.h"
 #include "games/texts/GameTextFileUtils.h"
 #include "games/ui/machine/GameCommands.h"
 #include "games/ui/texts/GameTextCommands.h"
+#include "platform/files/AccountAccess.h"
+#include "platform/files/FileErrors.h"
 #include "platform/files/FileSystem.h"
 #include "platform/qt/SpeechOutput.h"
 #include "reading/speech/TTS.h"
@@ -123,6 +125,17 @@ constexpr AdminItem kAdminItems[] = {
     {660, 664, 1473},
     {660, 665, 1474},
 };
+
+// A lab's content folders are its administrator's: what needs repair there is left to the
+// administrator's next start, without a word to a learner whose account may not write them.
+bool mayRepairIn(const std::string& folder)
+{
+    using platform::fs::WriteProbe;
+    WriteProbe probe = platform::fs::probeFolderForWriting(folder);
+    if (probe == WriteProbe::Missing)
+        probe = platform::fs::probeFolderForWriting(platform::fs::parentPath(folder));
+    return probe != WriteProbe::Refused && probe != WriteProbe::ReadOnlyVolume;
+}
 
 QRect screenArea()
 {
@@ -216,6 +229,12 @@ bool LumControl::awakeFromNib()
                                       "Please copy the \"%1\" folder to your \"Applications\" folder.")
                            .arg(QString::fromStdString(LumVersion::lumVersionString()));
         LumAlert::message(text.toStdString(), 0, 2);
+        quit();
+        return false;
+    }
+    // A missing "Users" is made only at a first start, by the data folder's own account; the
+    // other findings wait for the logon dialog, after the content is checked.
+    if (Edition::hasLogon(mEdition) && !LumAdmin::usersDirectoryExists() && !administratorFoundOrToBeMade()) {
         quit();
         return false;
     }
@@ -400,10 +419,23 @@ bool LumControl::lockedVolume()
         return true;
     const std::string probePath = ObjUtils::externalPath() + "test.txt";
     platform::fs::removeFile(probePath);
-    if (!ObjUtils::createFileAtPath(probePath))
+    const std::int32_t made = platform::fs::createFile(probePath);
+    if (made == platform::kNoErr) {
+        platform::fs::removeFile(probePath);
+        return false;
+    }
+    if (made != platform::kPermErr && made != platform::kDupFNErr)
+        return true; // a read-only volume, or one that fails us
+    // A lab's data folder is its administrator's: a learner's account may write only "Users",
+    // to make its own user folder, and that folder. A missing "Users" is for the start's
+    // rules to tell about.
+    switch (platform::fs::probeFolderForWriting(ObjUtils::usersPath())) {
+    case platform::fs::WriteProbe::Writable:
+    case platform::fs::WriteProbe::Missing:
+        return false;
+    default:
         return true;
-    platform::fs::removeFile(probePath);
-    return false;
+    }
 }
 
 bool LumControl::inFolder()
@@ -445,7 +477,7 @@ void LumControl::checkForTests()
         "# 5 - Fun Facts",
         "# 6 - SAT-ACT Prep",
     };
-    if (needsTestPackages(TestFilesList(kTestSets[0]).count())) {
+    if (needsTestPackages(TestFilesList(kTestSets[0]).count()) && mayRepairIn(ObjUtils::externalPath() + "Tests")) {
         UnpackTests unpacker;
         const int sets = std::min(Edition::builtInTestSets(mEdition), static_cast<int>(std::size(kTestSets)));
         for (int i = 0; i < sets; ++i) {
@@ -459,7 +491,7 @@ void LumControl::checkForTests()
 
     LumFileList books;
     books.generateListWithPath(ObjUtils::externalPath() + "eBooks/", std::string(".txt"), false);
-    if (mQuitRequested || !needsEBookPackage(books.count()))
+    if (mQuitRequested || !needsEBookPackage(books.count()) || !mayRepairIn(ObjUtils::externalPath() + "eBooks"))
         return;
     UnpackEBooks unpacker;
     if (unpacker.startUnpacking("eBooks.pkt"))
@@ -471,6 +503,8 @@ void LumControl::checkForGameTexts()
     for (std::int32_t game = kFirstGameNumber; game <= kLastGameNumber; ++game) {
         if (mQuitRequested)
             return;
+        if (!mayRepairIn(ObjUtils::externalPath() + "Library/Game" + std::to_string(game)))
+            continue;
         UnpackGameTexts unpacker;
         const std::string package = "Game" + std::to_string(game) + ".pkt";
         if (unpacker.startUnpacking(package, game, GameTextFileUtils::getGameNameByNumber(game)))
@@ -484,6 +518,8 @@ void LumControl::checkForGameTexts()
 
 void LumControl::checkForCourses()
 {
+    if (!mayRepairIn(ObjUtils::externalPath() + "Courses"))
+        return;
     UnpackCourses unpacker;
     if (unpacker.startUnpacking())
         runEventLoopUntil([&] { return unpacker.isFinished() || mQuitRequested; });
@@ -633,12 +669,38 @@ void LumControl::logonAs()
         initUserPrefs(LumAdmin::instance().userName());
 }
 
+bool LumControl::administratorFoundOrToBeMade()
+{
+    using Finding = AdministratorPresence::Finding;
+    const Finding finding = AdministratorPresence::examine();
+    switch (finding) {
+    case Finding::Present:
+        // An older data folder learns here that it has had its administrator.
+        AdministratorPresence::rememberAdministrator();
+        return true;
+    case Finding::FirstStart:
+        return true;
+    case Finding::FirstStartByAnotherAccount:
+        LumAlert::errorMessage(ErrorKeys::kAdministratorStartsFirst, 0, 2);
+        return false;
+    case Finding::AdminFolderNotTheAdministrators:
+        LumAlert::errorMessage(ErrorKeys::kAdminFolderNotAdministrators, 0, 2);
+        return false;
+    case Finding::UsersFolderMissing:
+    case Finding::AdminFolderMissing: {
+        const std::string entry = AdministratorPresence::missingEntry(finding);
+        LumAlert::errorMessage(ErrorKeys::kAdminFolderMissing, 0, 2, {entry, entry, entry});
+        return false;
+    }
+    }
+    return false;
+}
+
 bool LumControl::runLogonDialog()
 {
-    // Deleting "Admin" must never hand the administrator's rights to whoever starts next:
-    // only a "Users" folder with nobody in it is a first start.
-    if (UsersUtils::administratorMissing()) {
-        LumAlert::errorMessage(ErrorKeys::kAdminFolderMissing, 0, 2);
+    // Taking "Users" or "Admin" away, or planting an "Admin" of one's own, must never hand
+    // the administrator's rights to whoever starts next.
+    if (!administratorFoundOrToBeMade()) {
         quit();
         return false;
     }

@@ -226,6 +226,9 @@ private:
     void bringUpReadingWindow();
     void makeHomeWindows();
     void destroyHomeWindows();
+    /// True when the data folder has its administrator or this start may make it; otherwise
+    /// tells the user what is missing or whose start it must be, and answers false.
+    bool administratorFoundOrToBeMade();
     /// Runs the logon dialog; false (and the program quits) when the user chose Quit.
     bool runLogonDialog();
     void offerToSaveClipboardText();

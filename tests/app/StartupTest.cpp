@@ -8,6 +8,7 @@
 #include "core/settings/GlobalOptions.h"
 #include "core/ui/logon/LicenseAgreementPanel.h"
 #include "core/ui/logon/LoginPanel.h"
+#include "core/users/AdministratorPresence.h"
 #include "core/users/LumAdmin.h"
 #include "course/ui/home/HomeSteps.h"
 #include "platform/events/NotificationCenter.h"
@@ -24,9 +25,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <ostream>
+#include <string>
 #include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
 
 using lumtest::whenShown;
 
@@ -111,9 +117,9 @@ TEST_F(Startup, FirstStartCreatesTheAdministrator)
         EXPECT_TRUE(exists(std::string("Users/Admin/") + file)) << file;
     EXPECT_EQ(lumtest::readAll(mData.dataFolder() + "Users/Admin/.PSWD").find(kSecret), std::string::npos);
     // Nothing the start made is writable by others; the password is not even readable.
-    EXPECT_EQ(modeOf("Users") & 07777, 03775u);
-    EXPECT_EQ(modeOf("Users/Admin") & 07777, 03775u);
-    EXPECT_EQ(modeOf("Users/Admin/.PSWD") & 07777, 0640u) << "only the administrator's account may change it";
+    EXPECT_EQ(modeOf("Users") & 07777, 03755u) << "in a data folder closed to its group";
+    EXPECT_EQ(modeOf("Users/Admin") & 07777, 03770u);
+    EXPECT_EQ(modeOf("Users/Admin/.PSWD") & 07777, 0600u) << "only the administrator's account may read it";
     for (const auto& entry : std::filesystem::recursive_directory_iterator(mData.dataFolder()))
         EXPECT_EQ(modeOf(entry.path().string().substr(mData.dataFolder().size())) & S_IWOTH, 0u) << entry.path();
     EXPECT_EQ(control.window()->windowTitle().toStdString(), LumVersion::lumVersionString() + " (User - Admin)");
@@ -128,7 +134,9 @@ TEST_F(Startup, FirstStartCreatesTheAdministrator)
     control.window()->setGeometry(40, 50, 700, 500);
     control.applicationWillTerminate();
     EXPECT_FALSE(exists("Users/Admin/LockFile"));
-    EXPECT_TRUE(exists("windowFrames"));
+    EXPECT_TRUE(exists("Users/Admin/windowFrames")) << "kept in the user's own folder";
+    EXPECT_FALSE(exists("windowFrames"));
+    EXPECT_TRUE(exists(AdministratorPresence::kMarkerName)) << "the data folder remembers its administrator";
 
     // One controller per run: the first one's observers would open its own screens.
     platform::NotificationCenter::instance().removeObserver(&control);
@@ -177,7 +185,9 @@ TEST_F(Startup, MissingAdministratorWhereUsersAreLeftIsNoFirstStart)
     EXPECT_TRUE(control.quitRequested());
     EXPECT_FALSE(logonShown) << "nobody may become the administrator";
     ASSERT_EQ(mAlerts.shown().size(), 1u);
-    EXPECT_EQ(mAlerts.shown()[0].text, LumAlert::errorText(ErrorKeys::kAdminFolderMissing));
+    EXPECT_EQ(mAlerts.shown()[0].text,
+        formatWithStrings(
+            LumAlert::errorText(ErrorKeys::kAdminFolderMissing), {"Users/Admin", "Users/Admin", "Users/Admin"}));
     EXPECT_NE(mAlerts.shown()[0].text.find("backup"), std::string::npos);
     EXPECT_EQ(mAlerts.shown()[0].style, platform::AlertStyle::Critical);
     EXPECT_FALSE(exists("Users/Admin"));
@@ -324,4 +334,147 @@ TEST_F(Startup, AFailedClipboardSaveSaysSoAndKeepsTheFlag)
     EXPECT_EQ(
         mAlerts.shown()[1].text, platform::StringTables::instance().text(ErrorKeys::kTable, ErrorKeys::kSaveFileError));
     EXPECT_TRUE(control.window()->getClipboardStatus());
+}
+
+namespace {
+
+// Every way of making a start look like the first one, once the data folder has had its
+// administrator or when the wrong account starts it.
+struct NoFirstStartCase {
+    const char* what;
+    bool needsRoot; // the case changes owners
+    void (*arrange)(const std::string& dataFolder);
+    const char* key;
+    const char* missingEntry; // the entry the message names, if any
+    bool stageOnePasses;
+};
+
+constexpr uid_t kOtherAccount = 65534; // Debian's "nobody"
+
+void markAndMakeUsers(const std::string& data)
+{
+    ASSERT_TRUE(platform::fs::createFolders(data + "Users/Admin"));
+    ASSERT_TRUE(platform::fs::createFolders(data + "Users/Ada"));
+    ASSERT_EQ(platform::fs::writeFileAtomically(data + AdministratorPresence::kMarkerName, "x"), 0);
+}
+
+const NoFirstStartCase kNoFirstStartCases[] = {
+    {"UsersRenamedAway", false,
+        [](const std::string& data) {
+            markAndMakeUsers(data);
+            ASSERT_EQ(platform::fs::rename(data + "Users", data + "Users.old"), 0);
+        },
+        ErrorKeys::kAdminFolderMissing, "Users", false},
+    {"AdminRemoved", false,
+        [](const std::string& data) {
+            markAndMakeUsers(data);
+            ASSERT_TRUE(platform::fs::removeTree(data + "Users/Admin"));
+            ASSERT_TRUE(platform::fs::removeTree(data + "Users/Ada"));
+        },
+        ErrorKeys::kAdminFolderMissing, "Users/Admin", true},
+    {"UsersAndAdminRemoved", false,
+        [](const std::string& data) {
+            markAndMakeUsers(data);
+            ASSERT_TRUE(platform::fs::removeTree(data + "Users/Admin"));
+            ASSERT_TRUE(platform::fs::removeTree(data + "Users"));
+        },
+        ErrorKeys::kAdminFolderMissing, "Users", false},
+    {"AdminMadeByAnotherAccount", true,
+        [](const std::string& data) {
+            ASSERT_TRUE(platform::fs::createFolders(data + "Users/Admin"));
+            ASSERT_EQ(::chown((data + "Users/Admin").c_str(), kOtherAccount, static_cast<gid_t>(-1)), 0);
+        },
+        ErrorKeys::kAdminFolderNotAdministrators, nullptr, true},
+    {"FirstStartByAnotherAccountThanTheDataFolders", true,
+        [](const std::string& data) {
+            ASSERT_TRUE(platform::fs::removeTree(data + "Users"));
+            ASSERT_EQ(::chown(data.c_str(), kOtherAccount, static_cast<gid_t>(-1)), 0);
+        },
+        ErrorKeys::kAdministratorStartsFirst, nullptr, false},
+};
+
+void PrintTo(const NoFirstStartCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
+class NoFirstStart : public Startup, public ::testing::WithParamInterface<NoFirstStartCase> { };
+
+// What stands of the users: "Users" with everything in it, the marker and the site options.
+std::vector<std::string> usersListing(const std::string& data)
+{
+    std::vector<std::string> names;
+    for (const char* top : {"Users", "Users.old"})
+        if (platform::fs::isDirectory(data + top))
+            for (const auto& entry : std::filesystem::recursive_directory_iterator(data + top))
+                names.push_back(entry.path().string());
+    std::sort(names.begin(), names.end());
+    for (const char* file : {AdministratorPresence::kMarkerName, "globalConfig"})
+        names.push_back(std::string(file) + (platform::fs::exists(data + file) ? " there" : " absent"));
+    return names;
+}
+
+} // namespace
+
+TEST_P(NoFirstStart, MakesNothingSaysWhyOnceAndQuits)
+{
+    const NoFirstStartCase& c = GetParam();
+    if (c.needsRoot && ::geteuid() != 0)
+        GTEST_SKIP() << "changing owners needs root";
+    acceptAgreement();
+    ASSERT_NO_FATAL_FAILURE(c.arrange(mData.dataFolder()));
+    const std::vector<std::string> before = usersListing(mData.dataFolder());
+
+    LumControl control(kLogonEdition);
+    bool logonShown = false;
+    whileLogonRuns(control, [&logonShown](LoginPanel& panel) {
+        logonShown = true;
+        QTest::mouseClick(panel.quitButton(), Qt::LeftButton);
+    });
+    lumtest::passHomeScreens(control);
+    EXPECT_EQ(control.awakeFromNib(), c.stageOnePasses);
+    control.applicationDidFinishLaunching();
+
+    EXPECT_TRUE(control.quitRequested());
+    EXPECT_FALSE(logonShown) << "nobody may become the administrator";
+    ASSERT_EQ(mAlerts.shown().size(), 1u);
+    const std::string text = LumAlert::errorText(c.key);
+    EXPECT_EQ(mAlerts.shown()[0].text,
+        c.missingEntry ? formatWithStrings(text, {c.missingEntry, c.missingEntry, c.missingEntry}) : text);
+    EXPECT_EQ(mAlerts.shown()[0].style, platform::AlertStyle::Critical);
+    control.applicationWillTerminate();
+    EXPECT_EQ(usersListing(mData.dataFolder()), before) << "no user, marker or site option made or taken away";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWay, NoFirstStart, ::testing::ValuesIn(kNoFirstStartCases),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(Startup, AnOlderDataFolderLearnsItHasItsAdministrator)
+{
+    acceptAgreement();
+    ASSERT_TRUE(LumAdmin::instance().setTheUser("Admin"));
+    ASSERT_TRUE(LumAdmin::savePassword(kSecret, "Admin"));
+    LumAdmin::instance().logoff();
+    LumAdmin::instance().setCurrentUserName({});
+    ASSERT_FALSE(exists(AdministratorPresence::kMarkerName));
+
+    LumControl control(kLogonEdition);
+    ASSERT_TRUE(control.awakeFromNib());
+    whileLogonRuns(control, [](LoginPanel& panel) { QTest::mouseClick(panel.quitButton(), Qt::LeftButton); });
+    control.applicationDidFinishLaunching();
+    EXPECT_TRUE(mAlerts.shown().empty()) << mAlerts.shown().front().text;
+    EXPECT_TRUE(exists(AdministratorPresence::kMarkerName));
+    control.applicationWillTerminate();
+
+    // From now on, taking "Admin" away is told, never a first start.
+    ASSERT_TRUE(platform::fs::removeTree(mData.dataFolder() + "Users/Admin"));
+    platform::NotificationCenter::instance().removeObserver(&control);
+    LumControl next(kLogonEdition);
+    ASSERT_TRUE(next.awakeFromNib());
+    next.applicationDidFinishLaunching();
+    EXPECT_TRUE(next.quitRequested());
+    ASSERT_EQ(mAlerts.shown().size(), 1u);
+    EXPECT_NE(mAlerts.shown()[0].text.find("Users/Admin"), std::string::npos);
+    EXPECT_FALSE(exists("Users/Admin"));
+    next.applicationWillTerminate();
 }

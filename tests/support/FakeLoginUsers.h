@@ -21,6 +21,7 @@ public:
         std::optional<std::string> password; // none: no password chosen yet
         bool locked = false;
         bool damaged = false; // the password file cannot be checked
+        bool otherAccount = false; // the folder is another account's of the computer
     };
 
     void add(const std::string& name, std::optional<std::string> password = std::nullopt, bool locked = false)
@@ -94,6 +95,13 @@ public:
         find(name)->damaged = false;
         return true;
     }
+    bool belongsToAnotherAccount(const std::string& name) const override
+    {
+        const User* u = find(name);
+        return u && u->otherAccount;
+    }
+    bool administratorFolderForeign() const override { return adminFolderForeign; }
+    void administratorMade() override { ++administratorsMade; }
     void undoLogon() override
     {
         if (User* u = loggedOn.empty() ? nullptr : find(loggedOn))
@@ -104,6 +112,8 @@ public:
     std::string loggedOn;
     bool failLogon = false;
     bool failPasswordSave = false;
+    bool adminFolderForeign = false;
+    int administratorsMade = 0;
 
 private:
     std::vector<User> mUsers;

@@ -5,6 +5,7 @@
 #include "core/messages/ErrorKeys.h"
 #include "platform/files/FileErrors.h"
 #include "platform/files/FileSystem.h"
+#include "platform/files/TemporaryFolder.h"
 
 #include <optional>
 
@@ -60,23 +61,22 @@ bool holdsExactly(const std::string& folder, const std::vector<SetInstaller::Set
     return true;
 }
 
-// Puts the built folder at the target when the volume cannot swap the two in one step.
-const char* moveIntoPlace(const std::string& parent, const std::string& fresh, const std::string& target)
+// Inside the working folder: the set being built, and the set it replaces once moved aside.
+constexpr const char* kBuiltSet = "new";
+constexpr const char* kReplacedSet = "old";
+
+// Puts the built folder at the target when the volume cannot swap the two in one step. The old
+// set waits inside the working folder, still held against the clean-up of other copies, and
+// goes with it (a link that stood there goes itself, never what it points at).
+const char* moveIntoPlace(const fs::TemporaryFolder& working, const std::string& fresh, const std::string& target)
 {
-    const std::optional<std::string> aside = fs::createTemporaryFolder(parent, SetInstaller::kWorkingFolderStem);
-    if (!aside)
+    const std::string aside = working.path() + "/" + kReplacedSet;
+    if (fs::rename(target, aside) != platform::kNoErr)
         return ErrorKeys::kFileCreateErr;
-    if (!fs::isRealDirectory(target))
-        fs::removeFile(*aside); // a link or file cannot be renamed over a folder
-    if (fs::rename(target, *aside) != platform::kNoErr) {
-        fs::removeFile(*aside);
-        return ErrorKeys::kFileCreateErr;
-    }
     if (fs::rename(fresh, target) != platform::kNoErr) {
-        (void)fs::rename(*aside, target);
+        (void)fs::rename(aside, target);
         return ErrorKeys::kFileCreateErr;
     }
-    fs::removeTree(*aside); // a link that stood there goes itself, never what it points at
     return nullptr;
 }
 
@@ -94,34 +94,30 @@ const char* SetInstaller::installFolder(
     const std::string target = withoutSlash(targetPath);
     if (holdsExactly(target, files))
         return nullptr; // nothing would change: the set keeps its files as they are
-    const std::optional<std::string> fresh = fs::createTemporaryFolder(parent, kWorkingFolderStem);
-    if (!fresh)
+    // The working folder goes when this returns, with whatever it holds then: only ever the
+    // folder made here.
+    const std::optional<fs::TemporaryFolder> working = fs::TemporaryFolder::create(parent, kWorkingFolderStem);
+    if (!working)
+        return ErrorKeys::kFileCreateErr;
+    const std::string fresh = working->path() + "/" + kBuiltSet;
+    if (fs::createFolder(fresh) != platform::kNoErr)
         return ErrorKeys::kFileCreateErr;
     for (const auto& [fileName, bytes] : files)
-        if (fs::writeFileAtomically(*fresh + "/" + fileName, bytes) != platform::kNoErr) {
-            fs::removeTree(*fresh);
+        if (fs::writeFileAtomically(fresh + "/" + fileName, bytes) != platform::kNoErr)
             return ErrorKeys::kDestinationWriteErr;
-        }
-    const char* failure = nullptr;
-    if (!fs::existsNoFollow(target)) {
-        if (fs::rename(*fresh, target) != platform::kNoErr)
-            failure = ErrorKeys::kFileCreateErr;
-    } else {
-        // Swapped in one step, a kill leaves either set in place, never neither; the
-        // temporary folder then holds the old set, which goes with it.
-        switch (fs::exchange(*fresh, target)) {
-        case fs::Exchange::Swapped:
-            break;
-        case fs::Exchange::Unsupported:
-            failure = moveIntoPlace(parent, *fresh, target);
-            break;
-        case fs::Exchange::Failed:
-            failure = ErrorKeys::kFileCreateErr;
-            break;
-        }
+    if (!fs::existsNoFollow(target))
+        return fs::rename(fresh, target) == platform::kNoErr ? nullptr : ErrorKeys::kFileCreateErr;
+    // Swapped in one step, a kill leaves either set in place, never neither; the working
+    // folder then holds the old set, which goes with it.
+    switch (fs::exchange(fresh, target)) {
+    case fs::Exchange::Swapped:
+        return nullptr;
+    case fs::Exchange::Unsupported:
+        return moveIntoPlace(*working, fresh, target);
+    case fs::Exchange::Failed:
+        break;
     }
-    fs::removeTree(*fresh); // only ever the folder made above, whatever it holds now
-    return failure;
+    return ErrorKeys::kFileCreateErr;
 }
 
 bool SetInstaller::installFile(

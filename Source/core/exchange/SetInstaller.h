@@ -39,7 +39,7 @@ public:
     /// atomically; true when the file holds them afterwards.
     static bool writeUnlessSame(const std::string& path, std::string_view bytes);
 
-    /// The stem of the installer's temporary folders (see platform::fs::createTemporaryFolder);
-    /// what a killed import leaves of them goes at the next start.
+    /// The stem of the installer's working folders (see platform::fs::TemporaryFolder); what a
+    /// killed import leaves of them goes at the next start, unless its import is still running.
     static constexpr const char* kWorkingFolderStem = "import";
 };

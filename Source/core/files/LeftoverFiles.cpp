@@ -29,6 +29,7 @@ constexpr SavedFolder kSavedFolders[] = {
     {"Courses/", 1, 2, false}, // course files and reading tips, unpacked
     {"eBooks/", 0, 0, false}, // e-books, unpacked
     {"ImportExport/", 0, 0, false}, // exports saved where the save panel opens
+    {"Saved/", 0, 0, false}, // results exports saved where the administrator's save panel opens
 };
 
 // The folder's own temporaries, then those of each real subfolder down to lastDepth (links

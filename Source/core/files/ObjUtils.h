@@ -35,12 +35,12 @@ public:
     static bool fileOrDirExists(const char* macRomanPath);
     static bool fileOrDirExists(const std::string& path);
 
-    /// 0 for a new file (0664), -48 when it exists (resultFSRef then names it), -4960 when
+    /// 0 for a new file (bits by its folder), -48 when it exists (resultFSRef then names it), -4960 when
     /// the parent folder is missing or the name is empty, else the file system's code.
     /// The creator and signature codes are not applied.
     static std::int32_t createFileUsingCFURL(
         const std::string& path, std::uint32_t creator, std::uint32_t signature, std::string* resultFSRef);
-    /// A folder (02775) named dirName inside parent; codes as for files.
+    /// A folder (bits by its parent) named dirName inside parent; codes as for files.
     static std::int32_t createFolderUsingCFURL(
         const std::string& parent, const std::string& dirName, std::string* resultFSRef);
     static bool createFileAtPath(const std::string& path);

@@ -98,7 +98,7 @@ LoginOutcome LoginPresenter::userNameMenu(int index)
         mFields.chosenUser = index;
         clearPasswords();
     }
-    showConfirmation(!mUsers.hasPassword(chosenName()));
+    showConfirmation(mayChoosePassword(chosenName()));
     return LoginOutcome::stay();
 }
 
@@ -113,7 +113,7 @@ LoginOutcome LoginPresenter::userNameEdit()
         return refuseName(refusal, name);
     }
     if (mUsers.doesUserExist(name)) {
-        showConfirmation(!mUsers.hasPassword(name));
+        showConfirmation(mayChoosePassword(name));
         return LoginOutcome::stay();
     }
     if (!isAdministrator(name) && userLimitReached()) {
@@ -141,6 +141,13 @@ LoginOutcome LoginPresenter::startButton()
         return LoginOutcome::message(ErrorKeys::kUserDoesNotExist, 1, Focus::Name);
     if (!exists && !isAdministrator(name) && userLimitReached())
         return refuseForUserLimit();
+    if (exists && isAdministrator(name) && mUsers.administratorFolderForeign()) {
+        // Whoever made it could log on with a password of their own, or read the one typed.
+        clearPasswords();
+        return LoginOutcome::message(ErrorKeys::kAdminFolderNotAdministrators, 0);
+    }
+    if (exists && mUsers.belongsToAnotherAccount(name))
+        return refuseOtherAccount(name);
     if (exists && mUsers.hasPassword(name))
         return logOnWithPassword(name);
     return logOnChoosingPassword(name);
@@ -219,7 +226,34 @@ LoginOutcome LoginPresenter::logOn(const std::string& name, bool storePassword)
         mUsers.undoLogon();
         return LoginOutcome::message(ErrorKeys::kLogonUndone, 1);
     }
+    if (mCreatingAdmin) {
+        // Another account could have made the folder while the password was being typed.
+        if (mUsers.administratorFolderForeign()) {
+            mUsers.undoLogon();
+            clearPasswords();
+            return LoginOutcome::message(ErrorKeys::kAdminFolderNotAdministrators, 0);
+        }
+        mUsers.administratorMade();
+    }
     return LoginOutcome::loggedOn();
+}
+
+bool LoginPresenter::mayChoosePassword(const std::string& name) const
+{
+    if (mUsers.hasPassword(name) || mUsers.belongsToAnotherAccount(name))
+        return false;
+    return !(isAdministrator(name) && mUsers.administratorFolderForeign());
+}
+
+LoginOutcome LoginPresenter::refuseOtherAccount(const std::string& name)
+{
+    clearPasswords();
+    showConfirmation(false);
+    if (isAdministrator(name))
+        return LoginOutcome::message(ErrorKeys::kAdminFolderOtherAccount, 1);
+    LoginOutcome outcome = LoginOutcome::message(ErrorKeys::kUserFolderOtherAccount, 1);
+    outcome.values = {name, name};
+    return outcome;
 }
 
 LoginOutcome LoginPresenter::quitButton()

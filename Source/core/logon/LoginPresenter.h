@@ -58,6 +58,11 @@ private:
     bool userLimitReached() const;
     /// "FiveUsersAdd": the name field is emptied for another try.
     LoginOutcome refuseForUserLimit();
+    /// True when the user may choose a new password here: none chosen yet, and the folder
+    /// is this account's to write (and, for "Admin", the administrator's).
+    bool mayChoosePassword(const std::string& name) const;
+    /// The user's folder is another account's: the user logs on from there.
+    LoginOutcome refuseOtherAccount(const std::string& name);
     LoginOutcome logOnWithPassword(const std::string& name);
     LoginOutcome logOnChoosingPassword(const std::string& name);
     /// Logs the user on, storing the typed password when one was being chosen.

@@ -30,4 +30,12 @@ public:
     [[nodiscard]] virtual bool savePassword(const std::string& typed, const std::string& name) = 0;
     /// Takes back a logon whose password could not be stored, so nobody is logged on.
     virtual void undoLogon() = 0;
+    /// True when the user's folder is there but this account of the computer may not enter it
+    /// or read its password file: the user is another account's, and logs on from there.
+    virtual bool belongsToAnotherAccount(const std::string& name) const = 0;
+    /// True when "Admin"'s folder belongs to another account of the computer than the data
+    /// folder does: it is not the administrator's, whatever it holds.
+    virtual bool administratorFolderForeign() const = 0;
+    /// The first start has made the administrator: the data folder remembers it.
+    virtual void administratorMade() = 0;
 };

@@ -1,7 +1,9 @@
 #include "core/logon/LumAdminLoginUsers.h"
 
+#include "core/users/AdministratorPresence.h"
 #include "core/users/LumAdmin.h"
 #include "core/users/UsersUtils.h"
+#include "platform/files/AccountAccess.h"
 
 std::vector<std::string> LumAdminLoginUsers::allUsers() const
 {
@@ -51,4 +53,25 @@ void LumAdminLoginUsers::undoLogon()
 {
     LumAdmin::instance().logoff();
     LumAdmin::instance().setCurrentUserName({});
+}
+
+bool LumAdminLoginUsers::belongsToAnotherAccount(const std::string& name) const
+{
+    const std::string folder = LumAdmin::folderForUser(name);
+    if (folder.empty() || !LumAdmin::doesUserExist(name))
+        return false;
+    // Only a refusal counts: a missing or damaged password file is the users model's to tell.
+    using platform::fs::Reach;
+    return platform::fs::readReach(folder) == Reach::Refused
+        || platform::fs::readReach(folder + LumAdmin::kPasswordFile) == Reach::Refused;
+}
+
+bool LumAdminLoginUsers::administratorFolderForeign() const
+{
+    return AdministratorPresence::administratorFolderForeign();
+}
+
+void LumAdminLoginUsers::administratorMade()
+{
+    AdministratorPresence::rememberAdministrator();
 }

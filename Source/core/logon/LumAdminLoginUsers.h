@@ -14,4 +14,7 @@ public:
     [[nodiscard]] bool setTheUser(const std::string& name) override;
     [[nodiscard]] bool savePassword(const std::string& typed, const std::string& name) override;
     void undoLogon() override;
+    bool belongsToAnotherAccount(const std::string& name) const override;
+    bool administratorFolderForeign() const override;
+    void administratorMade() override;
 };

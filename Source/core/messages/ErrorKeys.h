@@ -20,8 +20,9 @@
     X(UserDoesNotExist, 0) X(IncorrectPassword, 0) X(PasswordsSame, 0)                             \
     X(PasswordEmptyQuestion, 0) X(UserLogonErr, 0) X(LogonUndone, 0) X(UserFolderCreateErr, 1)     \
     X(PasswordSaveErr, 1) X(AdminOnly, 0) X(AdminOnlyAccess, 0) X(AdminLockedAccess, 0)            \
-    X(PasswordFileDamaged, 0) X(AdminPasswordFileDamaged, 0) X(AdminFolderMissing, 0)              \
-    X(AdminPasswordFileMissing, 0)                                                                 \
+    X(PasswordFileDamaged, 0) X(AdminPasswordFileDamaged, 0) X(AdminFolderMissing, 3)              \
+    X(AdminPasswordFileMissing, 0) X(AdministratorStartsFirst, 0)                                  \
+    X(AdminFolderNotAdministrators, 0) X(UserFolderOtherAccount, 2) X(AdminFolderOtherAccount, 0)  \
     /* Administration: adding, importing and removing users, classes, the task list */             \
     X(UserNameExists, 0) X(UserNameReserved, 0) X(FiveUsersImport, 0) X(PasswordNotAllowed, 0)     \
     X(ImportLineLengthErr, 1) X(MissingSemiColonErr, 1) X(MissingTabErr, 1)                        \

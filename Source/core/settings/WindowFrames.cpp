@@ -3,6 +3,8 @@
 
 #include "core/files/ObjUtils.h"
 #include "core/settings/AlertStoreReporter.h"
+#include "core/users/LumAdmin.h"
+#include "platform/files/FileSystem.h"
 
 #include <cstdio>
 #include <utility>
@@ -32,6 +34,26 @@ constexpr StoredFileRules kFramesFileRules {
     .saveFailedKey = nullptr,
 };
 
+// The older file is another account's in a lab, and every user starts from it: it is read as
+// it is, never set aside, and a damaged one only means the windows take their own places.
+constexpr StoredFileRules kFormerFramesFileRules {
+    .whenAbsent = Rules::WhenAbsent::KeepAbsent,
+    .whenEmpty = Rules::WhenEmpty::HoldsDefaults,
+    .maxBytes = kPropertyListMaxBytes,
+    .recordSize = 0,
+    .whenShort = Rules::WhenShort::Damaged,
+    .whenDamaged = Rules::WhenDamaged::StartOver,
+    .whenNotMovable = Rules::WhenNotMovable::ReplacedByTheNextSave,
+    .saving = Rules::Saving::OnlyReplacesAnExistingFile,
+    .saveFailures = Rules::SaveFailures::NotTold,
+    .naming = Rules::Naming::ByPath,
+    .damagedKeptKey = nullptr,
+    .damagedNotKeptKey = nullptr,
+    .saveFailedKey = nullptr,
+};
+
+constexpr const char* kFileName = "windowFrames";
+
 StoredFile<Frames>::Format framesFormat()
 {
     return {
@@ -50,20 +72,29 @@ StoredFile<Frames>::Format framesFormat()
 
 WindowFrames& WindowFrames::instance()
 {
-    static auto* frames = new WindowFrames([] { return ObjUtils::externalPath(); },
-        AlertStoreReporter::instance()); // lives for the whole run
+    static auto* frames = new WindowFrames([] { return LumAdmin::instance().userFolder(); },
+        [] { return ObjUtils::externalPath(); }, AlertStoreReporter::instance()); // lives for the whole run
     return *frames;
 }
 
-WindowFrames::WindowFrames(FolderSource dataFolder, StoreReporter& reporter)
-    : mDataFolder(std::move(dataFolder))
+WindowFrames::WindowFrames(FolderSource folder, StoreReporter& reporter)
+    : WindowFrames(
+        std::move(folder), [] { return std::string(); }, reporter)
+{
+}
+
+WindowFrames::WindowFrames(FolderSource folder, FolderSource formerFolder, StoreReporter& reporter)
+    : mFolder(std::move(folder))
+    , mFormerFolder(std::move(formerFolder))
     , mFile(framesFormat(), kFramesFileRules, reporter)
+    , mFormerFile(framesFormat(), kFormerFramesFileRules, reporter)
 {
 }
 
 std::string WindowFrames::path() const
 {
-    return mDataFolder() + "windowFrames";
+    const std::string folder = mFolder();
+    return folder.empty() ? std::string() : folder + kFileName;
 }
 
 const Frames& WindowFrames::held(const std::string& file)
@@ -71,13 +102,19 @@ const Frames& WindowFrames::held(const std::string& file)
     if (mHeldPath != file) {
         mHeld = mFile.load(file).value; // the file's frames, or none
         mHeldPath = file;
+        const std::string former = mFormerFolder();
+        if (!former.empty() && !platform::fs::existsNoFollow(file))
+            mHeld = mFormerFile.load(former + kFileName).value;
     }
     return mHeld;
 }
 
 std::optional<SavedFrame> WindowFrames::frame(const std::string& name)
 {
-    const Frames& frames = held(path());
+    const std::string file = path();
+    if (file.empty())
+        return std::nullopt;
+    const Frames& frames = held(file);
     auto it = frames.find(name);
     if (it == frames.end() || !it->second.isString())
         return std::nullopt;
@@ -91,6 +128,8 @@ std::optional<SavedFrame> WindowFrames::frame(const std::string& name)
 bool WindowFrames::saveFrame(const std::string& name, const SavedFrame& f)
 {
     const std::string file = path();
+    if (file.empty())
+        return false; // nobody logged on: no folder of the user's to keep it in
     held(file); // the other windows' frames stay
     mHeld[name] = platform::PlistValue(std::to_string(f.x) + " " + std::to_string(f.y) + " " + std::to_string(f.width)
         + " " + std::to_string(f.height));

@@ -9,10 +9,11 @@
 
 class StoreReporter;
 
-/// Window frames saved under a name (the main window's is "WindowFrame"), kept for the
-/// whole installation in the data folder's "windowFrames" property list. The file is read at
-/// the first use (a damaged one is moved aside and reported once); the frames are then held,
-/// and every save rewrites the file atomically.
+/// Window frames saved under a name (the main window's is "WindowFrame"), kept for each user
+/// in the "windowFrames" property list of the user's folder. The file is read at the first use
+/// (a damaged one is moved aside and reported once); the frames are then held, and every save
+/// rewrites the file atomically. A user who has no file yet starts from the frames an older
+/// version kept for the whole installation in the data folder, which are only ever read.
 struct SavedFrame {
     int x = 0;
     int y = 0;
@@ -22,11 +23,14 @@ struct SavedFrame {
 
 class WindowFrames final {
 public:
-    /// The shared instance, created on first use and never freed: the program's data folder.
+    /// The shared instance, created on first use and never freed: the logged-on user's folder,
+    /// and the data folder's older file.
     static WindowFrames& instance();
-    /// The frames of the file "windowFrames" in the folder dataFolder answers, telling the user
-    /// of a damaged file through reporter.
-    WindowFrames(FolderSource dataFolder, StoreReporter& reporter);
+    /// The frames of the file "windowFrames" in the folder that folder answers, telling the user
+    /// of a damaged file through reporter. An empty folder is no place: nothing is read or saved.
+    WindowFrames(FolderSource folder, StoreReporter& reporter);
+    /// The same, starting from the file of formerFolder while folder has none.
+    WindowFrames(FolderSource folder, FolderSource formerFolder, StoreReporter& reporter);
 
     /// The frame saved under the name; nothing when there is none or it is not a usable frame.
     std::optional<SavedFrame> frame(const std::string& name);
@@ -39,8 +43,10 @@ private:
     /// The frames of the file, read when it is first asked for (or when the folder changed).
     const Frames& held(const std::string& file);
 
-    FolderSource mDataFolder;
+    FolderSource mFolder;
+    FolderSource mFormerFolder;
     StoredFile<Frames> mFile;
+    StoredFile<Frames> mFormerFile;
     Frames mHeld;
     std::string mHeldPath; // the file mHeld was read from; empty before the first read
 };

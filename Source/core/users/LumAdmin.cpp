@@ -16,6 +16,7 @@
 #include "platform/events/Clock.h"
 #include "platform/files/FileErrors.h"
 #include "platform/files/FileSystem.h"
+#include "platform/files/FolderAccess.h"
 #include "platform/text/MacRoman.h"
 
 #include <algorithm>
@@ -44,18 +45,28 @@ bool isAdministratorName(const std::string& userName)
     return LumStringList::equalIgnoringCase(userName, LumAdmin::kAdminName);
 }
 
-// The administrator's folder is sticky, so that a learner of the lab's group, who may write
-// to it, can neither remove nor rename the password file inside it, and the password file
-// is the owner's to change. Only the owner can close a folder or file made before; another
-// account goes on without.
+// A user folder is closed to others (rwxrws---). In a lab the folder of user folders hands on
+// an access list that shuts the lab's group out and names the administrator's account, which
+// manages every user folder; the new folder names its own account in that list too, so that
+// a password or cleared results the administrator's account writes into it stay the owner's
+// to read and replace. The administrator's folder is sticky as well, so that where the group
+// may still write to it (a folder from before the lab had its lists) no learner removes or
+// renames the password file inside it, and that file is its owner's alone to read and change.
 std::int32_t makeUserFolder(const std::string& folder, const std::string& userName)
 {
-    return isAdministratorName(userName) ? platform::fs::createStickyFolder(folder)
-                                         : platform::fs::createFolder(folder);
+    const std::int32_t rc
+        = isAdministratorName(userName) ? platform::fs::createStickyFolder(folder) : platform::fs::createFolder(folder);
+    if (rc == platform::kNoErr)
+        platform::fs::nameRunningAccountInInheritedAccess(folder);
+    return rc;
 }
 
-void keepAdministratorFolderSticky(const std::string& folder, const std::string& userName)
+// A folder or file made before is closed as makeUserFolder would have made it; only the
+// owner can do that, so another account (the administrator's, managing a learner) goes on
+// without.
+void keepUserFolderClosed(const std::string& folder, const std::string& userName)
 {
+    platform::fs::nameRunningAccountInInheritedAccess(folder);
     if (!isAdministratorName(userName))
         return;
     platform::fs::addStickyBit(folder);
@@ -167,7 +178,7 @@ bool LumAdmin::createDirectoryForUser(const std::string& name)
     if (folder.empty() || !usersDirectoryExists())
         return false;
     if (platform::fs::isDirectory(folder)) {
-        keepAdministratorFolderSticky(folder, name);
+        keepUserFolderClosed(folder, name);
         return true;
     }
     makeUserFolder(folder, name);
@@ -184,7 +195,7 @@ bool LumAdmin::createUserDirectory(const std::string& name) const
         return false;
     }
     if (platform::fs::isDirectory(folder)) {
-        keepAdministratorFolderSticky(folder, name);
+        keepUserFolderClosed(folder, name);
         return true;
     }
     if (!usersDirectoryExists() || makeUserFolder(folder, name) != platform::kNoErr

@@ -84,7 +84,7 @@ public:
     /// True when "Users" exists or could be created; tells the user when it cannot be created.
     bool createUsersDirectory() const;
     static bool usersDirectoryExists();
-    /// True when the user's folder exists or was created (02775); "Users" is not created here.
+    /// True when the user's folder exists or was created (02770); "Users" is not created here.
     static bool createDirectoryForUser(const std::string& name);
     /// The same, telling the user when the name is refused or the folder cannot be created.
     bool createUserDirectory(const std::string& name) const;

@@ -7,10 +7,15 @@ namespace platform::fs::modes {
 namespace {
 constexpr mode_t kAllBits = 07777;
 constexpr mode_t kOwnerAndGroup = 0770;
-constexpr mode_t kOwnerAndGroupReading = 0750;
+constexpr mode_t kOwnerOnly = 0700;
+
+bool groupMayChange(mode_t folder)
+{
+    return (folder & S_IWGRP) != 0;
+}
 } // namespace
 
-mode_t newFileMode(Privacy privacy)
+mode_t newFileMode(mode_t folder, Privacy privacy)
 {
     switch (privacy) {
     case Privacy::Shared:
@@ -20,7 +25,18 @@ mode_t newFileMode(Privacy privacy)
     case Privacy::OwnerWritten:
         return kOwnerWrittenFile;
     }
-    return kNewFile;
+    return groupMayChange(folder) ? kSharedFile : kOwnFile;
+}
+
+mode_t newFolderMode(mode_t folder, bool sticky)
+{
+    // Only user folders are made in a sticky folder: they keep everyone else out.
+    mode_t mode = kOwnFolder;
+    if (folder & S_ISVTX)
+        mode = kUserFolder;
+    else if (groupMayChange(folder))
+        mode = kSharedFolder;
+    return sticky ? (mode | S_ISVTX) : mode;
 }
 
 mode_t rewrittenMode(mode_t existing, Privacy privacy)
@@ -32,7 +48,7 @@ mode_t rewrittenMode(mode_t existing, Privacy privacy)
     case Privacy::Private:
         return kept & kOwnerAndGroup;
     case Privacy::OwnerWritten:
-        return kept & kOwnerAndGroupReading;
+        return kept & kOwnerOnly;
     }
     return kept;
 }

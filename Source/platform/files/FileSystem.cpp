@@ -2,6 +2,8 @@
 
 #include "platform/files/CreationModes.h"
 #include "platform/files/FileErrors.h"
+#include "platform/files/TemporaryFile.h"
+#include "platform/files/TemporaryFolder.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -102,7 +104,46 @@ bool readRest(int fd, std::string& data, std::size_t expected)
     return data.size() == expected; // a short read is a failure, never a partial success
 }
 
-// Syncs a folder so that a rename inside it is on the disk.
+// The bits of a folder, which decide those of what is made in it; none when it cannot be
+// examined, so that what is made there stays its owner's.
+mode_t folderMode(const std::string& folder)
+{
+    struct stat st;
+    return ::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) ? st.st_mode : 0;
+}
+
+enum class Node { File, Folder, StickyFolder };
+
+std::int32_t createNode(const std::string& rawPath, Node node)
+{
+    if (node == Node::File && !rawPath.empty() && rawPath.back() == '/')
+        return kParentNotFoundErr; // a file path must end in a name
+    const std::string path = stripTrailingSlashes(rawPath);
+    const std::string name = lastComponent(path);
+    if (name.empty() || name == "." || name == "..")
+        return kParentNotFoundErr;
+    const mode_t parent = folderMode(parentPath(path));
+    if (parent == 0)
+        return kParentNotFoundErr;
+    // Made closed, then opened to the rule: nobody outside gets in between. Under a default
+    // access list the opening sets the list's mask, owner and other entries and leaves the
+    // accounts it names as it handed them on.
+    if (node != Node::File) {
+        if (::mkdir(path.c_str(), 0700) != 0)
+            return fileErrorFromErrno(errno);
+        ::chmod(path.c_str(), modes::newFolderMode(parent, node == Node::StickyFolder));
+        return kNoErr;
+    }
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return fileErrorFromErrno(errno);
+    ::fchmod(fd, modes::newFileMode(parent, modes::Privacy::Shared));
+    ::close(fd);
+    return kNoErr;
+}
+
+} // namespace
+
 void syncFolder(const std::string& folder)
 {
     int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -111,33 +152,6 @@ void syncFolder(const std::string& folder)
         ::close(fd);
     }
 }
-
-std::int32_t createNode(const std::string& rawPath, bool folder, mode_t mode)
-{
-    if (!folder && !rawPath.empty() && rawPath.back() == '/')
-        return kParentNotFoundErr; // a file path must end in a name
-    const std::string path = stripTrailingSlashes(rawPath);
-    const std::string name = lastComponent(path);
-    if (name.empty() || name == "." || name == "..")
-        return kParentNotFoundErr;
-    if (!isDirectory(parentPath(path)))
-        return kParentNotFoundErr;
-    if (folder) {
-        // Made closed, then opened to the rule: nobody outside gets in between.
-        if (::mkdir(path.c_str(), 0700) != 0)
-            return fileErrorFromErrno(errno);
-        ::chmod(path.c_str(), mode);
-        return kNoErr;
-    }
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd < 0)
-        return fileErrorFromErrno(errno);
-    ::fchmod(fd, mode);
-    ::close(fd);
-    return kNoErr;
-}
-
-} // namespace
 
 bool exists(const std::string& path)
 {
@@ -177,22 +191,22 @@ bool isRealDirectory(const std::string& path)
 
 std::int32_t createFile(const std::string& path)
 {
-    return createNode(path, false, modes::kNewFile);
+    return createNode(path, Node::File);
 }
 
 std::int32_t createFolder(const std::string& path)
 {
-    return createNode(path, true, modes::kNewFolder);
+    return createNode(path, Node::Folder);
 }
 
 std::int32_t createUsersFolder(const std::string& path)
 {
-    return createNode(path, true, modes::kUsersFolder);
+    return createNode(path, Node::StickyFolder);
 }
 
 std::int32_t createStickyFolder(const std::string& path)
 {
-    return createNode(path, true, modes::kStickyFolder);
+    return createNode(path, Node::StickyFolder);
 }
 
 bool addStickyBit(const std::string& folder)
@@ -360,40 +374,15 @@ std::int32_t writeFileAtomically(const std::string& path, std::string_view bytes
     const std::string folder = parentPath(path);
     if (!isDirectory(folder))
         return kDirNotFoundErr;
-    mode_t mode = modes::newFileMode(privacy);
+    mode_t mode = modes::newFileMode(folderMode(folder), privacy);
     struct stat st;
     if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode))
         mode = modes::rewrittenMode(st.st_mode, privacy); // a link's target's bits are not ours to copy
 
-    static thread_local std::mt19937_64 rng {std::random_device {}()};
-    std::string tmp;
-    int fd = -1;
-    for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
-        char suffix[32];
-        std::snprintf(suffix, sizeof suffix, ".%016llx.tmp", static_cast<unsigned long long>(rng()));
-        tmp = folder + "/." + lastComponent(path) + suffix;
-        fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-        if (fd < 0 && errno != EEXIST)
-            return fileErrorFromErrno(errno);
-    }
-    if (fd < 0)
-        return kIoErr;
-    bool ok = writeAll(fd, bytes) && ::fsync(fd) == 0;
-    int writeErr = errno;
-    ::fchmod(fd, mode);
-    if (::close(fd) != 0)
-        ok = false;
-    if (!ok) {
-        ::unlink(tmp.c_str());
-        return writeErr ? fileErrorFromErrno(writeErr) : kIoErr;
-    }
-    if (::rename(tmp.c_str(), path.c_str()) != 0) {
-        int err = errno;
-        ::unlink(tmp.c_str());
-        return fileErrorFromErrno(err);
-    }
-    syncFolder(folder);
-    return kNoErr;
+    TemporaryFile file(path);
+    if (file.write(bytes) != kNoErr)
+        return file.error(); // the temporary goes with the object
+    return file.commit(mode);
 }
 
 bool isTemporaryFileName(const std::string& name)
@@ -423,15 +412,15 @@ bool hasTemporaryForm(const std::string& name, const std::string* stem)
     return !stem || (name.size() == 1 + stem->size() + 21 && name.compare(1, stem->size(), *stem) == 0);
 }
 
-std::string randomTail()
+} // namespace
+
+std::string temporaryName(const std::string& name)
 {
     static thread_local std::mt19937_64 rng {std::random_device {}()};
     char suffix[32];
     std::snprintf(suffix, sizeof suffix, ".%016llx.tmp", static_cast<unsigned long long>(rng()));
-    return suffix;
+    return "." + name + suffix;
 }
-
-} // namespace
 
 bool isTemporaryFolderName(const std::string& name, const std::string& stem)
 {
@@ -446,25 +435,10 @@ int removeStaleTemporaryFolders(const std::string& folder, const std::string& st
     int removed = 0;
     for (const Entry& entry : *entries) {
         const std::string path = stripTrailingSlashes(folder) + "/" + entry.name;
-        if (isTemporaryFolderName(entry.name, stem) && isRealDirectory(path) && removeTree(path))
+        if (isTemporaryFolderName(entry.name, stem) && TemporaryFolder::removeIfAbandoned(path))
             ++removed;
     }
     return removed;
-}
-
-std::optional<std::string> createTemporaryFolder(const std::string& parent, const std::string& stem)
-{
-    if (!isRealDirectory(parent))
-        return std::nullopt;
-    for (int attempt = 0; attempt < 16; ++attempt) {
-        const std::string path = stripTrailingSlashes(parent) + "/." + stem + randomTail();
-        const std::int32_t rc = createFolder(path);
-        if (rc == kNoErr)
-            return path;
-        if (rc != kDupFNErr)
-            return std::nullopt;
-    }
-    return std::nullopt;
 }
 
 bool holdsBytes(const std::string& path, std::string_view bytes)
@@ -496,11 +470,8 @@ int removeStaleTemporaryFiles(const std::string& folder)
         return 0;
     int removed = 0;
     for (const Entry& entry : *entries) {
-        if (!isTemporaryFileName(entry.name))
-            continue;
-        const std::string path = stripTrailingSlashes(folder) + "/" + entry.name;
-        struct stat st;
-        if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::unlink(path.c_str()) == 0)
+        if (isTemporaryFileName(entry.name)
+            && TemporaryFile::removeIfAbandoned(stripTrailingSlashes(folder) + "/" + entry.name))
             ++removed;
     }
     return removed;
@@ -527,7 +498,7 @@ std::int32_t copyFileData(const std::string& from, const std::string& to)
     if (fd < 0 && errno == ENOENT) {
         fd = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd >= 0)
-            ::fchmod(fd, modes::kNewFile);
+            ::fchmod(fd, modes::newFileMode(folderMode(parentPath(to)), modes::Privacy::Shared));
     }
     if (fd < 0)
         return fileErrorFromErrno(errno);

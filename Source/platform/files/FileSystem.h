@@ -28,19 +28,21 @@ bool isSymbolicLink(const std::string& path);
 /// True when the path itself is a folder, not a link to one.
 bool isRealDirectory(const std::string& path);
 
-/// Creates an empty file with permission bits 0664 (umask ignored; see CreationModes.h).
+/// Creates an empty file with the bits its folder gives (modes::newFileMode: 0664 in a folder
+/// its group may change, else 0644; the umask ignored).
 /// kNoErr, kDupFNErr when it exists, kParentNotFoundErr when the parent folder is missing
 /// or the name is empty, else another FileError.
 std::int32_t createFile(const std::string& path);
 
-/// Creates a folder with permission bits 02775 (umask ignored); codes as createFile.
+/// Creates a folder with the bits its parent gives (modes::newFolderMode: 02775, 02755, or
+/// 02770 in the sticky folder of user folders; the umask ignored); codes as createFile.
 std::int32_t createFolder(const std::string& path);
 
-/// Creates the folder of user folders: as createFolder, with the sticky bit as well (03775).
+/// Creates the folder of user folders: as createFolder, with the sticky bit as well.
 std::int32_t createUsersFolder(const std::string& path);
 
 /// Creates a folder in which an account may remove or rename only what it owns: as
-/// createFolder, with the sticky bit (03775); the administrator's user folder is one.
+/// createFolder, with the sticky bit; the administrator's user folder is one (03770).
 std::int32_t createStickyFolder(const std::string& path);
 
 /// Gives an existing folder (not a link to one) the sticky bit, keeping its other bits;
@@ -51,7 +53,8 @@ bool addStickyBit(const std::string& folder);
 /// (see modes::rewrittenMode), never adding any; true when it has no more afterwards.
 bool narrowFileMode(const std::string& path, modes::Privacy privacy);
 
-/// Creates the folder and any missing parents, each with 02775; true when it exists afterwards.
+/// Creates the folder and any missing parents, each as createFolder makes it; true when it
+/// exists afterwards.
 bool createFolders(const std::string& path);
 
 /// Entries of one folder level, "." and ".." left out, in the host's order.
@@ -90,31 +93,36 @@ struct StoredBytes {
 /// through a symbolic link, never blocking on a named pipe, and never more than maxBytes.
 StoredBytes readStoredFile(const std::string& path, std::uint64_t maxBytes);
 
-/// Writes the bytes to a temporary file in the same folder and renames it over the path,
+/// Writes the bytes to a temporary file in the same folder (a TemporaryFile, locked against
+/// the clean-up of other running copies) and renames it over the path,
 /// so a crash never leaves half a file, then syncs the folder so that the new name survives
-/// a power loss. New files get 0664, or 0660 when private; an existing file keeps its bits,
-/// except that a private file loses any access for others. A symbolic link at the path is
-/// replaced by the file; whatever it pointed at is left alone.
+/// a power loss. New files get the bits their folder gives (see createFile), 0660 when
+/// private, 0600 when only their owner may read and change them; an existing file keeps its
+/// bits, except that a secret loses any access beyond the ones above. A symbolic link at the
+/// path is replaced by the file; whatever it pointed at is left alone.
 std::int32_t writeFileAtomically(
     const std::string& path, std::string_view bytes, modes::Privacy privacy = modes::Privacy::Shared);
 
+/// A fresh temporary name for a file or folder of this name: "." + name + "." + 16 random
+/// hexadecimal digits + ".tmp" (see TemporaryFile and TemporaryFolder).
+std::string temporaryName(const std::string& name);
 /// True for the names writeFileAtomically gives its temporary files.
 bool isTemporaryFileName(const std::string& name);
 /// Removes the temporary files a save interrupted by a crash left in the folder (regular
-/// files with the names above, nothing else); answers how many were removed.
+/// files with the names above, nothing else, and none that a running save still holds: see
+/// TemporaryFile::removeIfAbandoned); answers how many were removed.
 int removeStaleTemporaryFiles(const std::string& folder);
 
-/// True for the names createTemporaryFolder gives its folders with this stem.
+/// True for the names TemporaryFolder gives its folders with this stem.
 bool isTemporaryFolderName(const std::string& name, const std::string& stem);
 /// Removes the temporary folders of this stem (real folders with the names above, with all
-/// they hold; never a link, never another name) that a crash left in the folder; answers how
-/// many were removed.
+/// they hold; never a link, never another name, never one its maker still holds: see
+/// TemporaryFolder::removeIfAbandoned) that a crash left in the folder; answers how many
+/// were removed.
 int removeStaleTemporaryFolders(const std::string& folder, const std::string& stem);
 
-/// Makes a new, empty folder in parent named "." + stem + "." + 16 hexadecimal digits +
-/// ".tmp", a name no listed set can have. Made exclusively: whatever stands in the folder
-/// already is never taken over. Its path (without a trailing "/"), or nothing on failure.
-std::optional<std::string> createTemporaryFolder(const std::string& parent, const std::string& stem);
+/// Syncs a folder so that a rename inside it is on the disk.
+void syncFolder(const std::string& folder);
 
 /// True when the path is a regular file (not a link) holding exactly these bytes.
 bool holdsBytes(const std::string& path, std::string_view bytes);
@@ -132,8 +140,9 @@ Exchange exchange(const std::string& a, const std::string& b);
 /// through a symbolic link.
 std::int32_t overwriteFile(const std::string& path, std::string_view bytes);
 
-/// Copies the data of one file over another existing or new file (a new one gets 0664); a
-/// symbolic link at the destination is refused, never written through.
+/// Copies the data of one file over another existing or new file (a new one gets the bits
+/// createFile would give it); a symbolic link at the destination is refused, never written
+/// through.
 std::int32_t copyFileData(const std::string& from, const std::string& to);
 
 /// Copies permission bits (never write access for others, never set-user-ID) and access and

@@ -27,10 +27,13 @@ TEST(LeftoverFiles, AStartRemovesTheStaleTemporariesOfEveryFolderItSavesInto)
         root.write("Lumivarro/Library/Game4/.# 01 - US State Capitals 1.3333333333333333.tmp", "half a text"),
         root.write("Lumivarro/Drills3/.Fast.db.4444444444444444.tmp", "half a drill set"),
         root.write("Lumivarro/CustomOptions3/.# Standard Options.db.5555555555555555.tmp", "half a set"),
-        root.write("Lumivarro/DrillText/Caf\xC3\xA9/.L\xC3\xA9a.txt.6666666666666666.tmp", "half a text"),
+        root.write("Lumivarro/DrillText/Caf\xC3\xA9/.L\xC3\xA9"
+                   "a.txt.6666666666666666.tmp",
+            "half a text"),
         root.write("Lumivarro/Courses/Theme/Set/.1.crs.7777777777777777.tmp", "half a course"),
         root.write("Lumivarro/Courses/Theme/.tips.8888888888888888.tmp", "half a tips file"),
         root.write("Lumivarro/ImportExport/.Fast.exp.9999999999999999.tmp", "half an export"),
+        root.write("Lumivarro/Saved/.Results.txt.bbbbbbbbbbbbbbbb.tmp", "half a results export"),
         root.write("Lumivarro/.windowFrames.aaaaaaaaaaaaaaaa.tmp", "<plist"),
         // What a killed import leaves: its temporary folder, with the set it was building.
         root.write("Lumivarro/DrillText/.import.0123456789abcdef.tmp/a.txt", "half a set"),
@@ -56,7 +59,7 @@ TEST(LeftoverFiles, AStartRemovesTheStaleTemporariesOfEveryFolderItSavesInto)
     const std::string foreign = outside.write(kStale, "someone else's");
     ASSERT_EQ(::symlink(outside.path().c_str(), (data.dataFolder() + "Users/Linked").c_str()), 0);
 
-    EXPECT_EQ(LeftoverFiles::removeStaleTemporaryFiles(), 15);
+    EXPECT_EQ(LeftoverFiles::removeStaleTemporaryFiles(), 16);
     for (const std::string& path : stale)
         EXPECT_FALSE(platform::fs::exists(path)) << path;
     EXPECT_FALSE(platform::fs::existsNoFollow(data.dataFolder() + "DrillText/.import.0123456789abcdef.tmp"));

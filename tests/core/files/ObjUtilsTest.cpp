@@ -204,13 +204,13 @@ TEST(ObjUtilsFiles, CreatingAnExistingFileAnswersDuplicateAndKeepsIt)
     EXPECT_EQ(ObjUtils::createFileUsingCFURL(fresh, 0x54455854u, 0x4C554D49u, &ref), platform::kNoErr);
     struct stat st;
     ASSERT_EQ(::stat(fresh.c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 07777, 0664u);
+    EXPECT_EQ(st.st_mode & 07777, 0644u) << "in a folder closed to its group";
     EXPECT_EQ(ObjUtils::createFileUsingCFURL(dir.file("missing/x.txt"), 0, 0, nullptr), platform::kParentNotFoundErr);
     EXPECT_EQ(ObjUtils::createFileUsingCFURL(dir.path() + "/", 0, 0, nullptr), platform::kParentNotFoundErr);
 
     EXPECT_EQ(ObjUtils::createFolderUsingCFURL(dir.path(), "Sub", &ref), platform::kNoErr);
     ASSERT_EQ(::stat(ref.c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 07777, 02775u);
+    EXPECT_EQ(st.st_mode & 07777, 02755u);
     EXPECT_EQ(ObjUtils::createFolderUsingCFURL(dir.path(), "Sub", &ref), platform::kDupFNErr);
     EXPECT_EQ(ObjUtils::createFolderUsingCFURL(dir.file("nope"), "Sub", &ref), platform::kParentNotFoundErr);
 }

@@ -11,12 +11,14 @@
 #include "core/logon/LumAdminLoginUsers.h"
 #include "core/messages/DisplayKeys.h"
 #include "core/messages/ErrorKeys.h"
+#include "core/users/AdministratorPresence.h"
 #include "platform/text/StringTables.h"
 #include "support/FakeLoginSiteOptions.h"
 #include "support/FakeLoginUsers.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -492,6 +494,96 @@ TEST_F(LoginPresenterTest, FailuresToLogOnAreReported)
     EXPECT_TRUE(mUsers.loggedOn.empty());
 }
 
+TEST_F(LoginPresenterTest, AUserOfAnotherAccountIsSentThereWithOneMessage)
+{
+    struct Case {
+        const char* name;
+        const char* key;
+        std::vector<std::string> values;
+    };
+    const Case cases[] = {
+        {"Ada", ErrorKeys::kUserFolderOtherAccount, {"Ada", "Ada"}},
+        {"Admin", ErrorKeys::kAdminFolderOtherAccount, {}},
+    };
+    for (bool typed : {false, true}) {
+        for (const Case& c : cases) {
+            mUsers = FakeLoginUsers {};
+            mUsers.add("Admin", std::string("root"));
+            mUsers.add("Ada"); // no password that this account could see
+            mUsers.find(c.name)->otherAccount = true;
+            mSite = FakeLoginSiteOptions {typed, true};
+            LoginPresenter& p = presenter();
+            if (typed) {
+                EXPECT_EQ(enterName(c.name).kind, Kind::Stay) << c.name;
+            } else {
+                const auto users = p.fields().users;
+                const auto at = std::find(users.begin(), users.end(), std::string(c.name));
+                ASSERT_NE(at, users.end());
+                EXPECT_EQ(p.userNameMenu(static_cast<int>(at - users.begin())).kind, Kind::Stay);
+            }
+            EXPECT_FALSE(p.fields().confirmationShown) << c.name << ": no new password is offered";
+            typePasswords("mine", "mine");
+            const LoginOutcome outcome = p.startButton();
+            expectMessage(outcome, c.key);
+            EXPECT_EQ(outcome.values, c.values) << c.name;
+            EXPECT_FALSE(p.fields().confirmationShown) << c.name;
+            EXPECT_TRUE(mUsers.loggedOn.empty()) << c.name;
+            EXPECT_EQ(mUsers.find("Ada")->password, std::nullopt) << c.name << ": nothing stored";
+        }
+    }
+}
+
+TEST_F(LoginPresenterTest, AnAdministratorFolderOfAnotherAccountNeverTakesAPassword)
+{
+    mUsers = FakeLoginUsers {};
+    mUsers.add("Admin"); // made by hand before the first start: no password yet
+    mUsers.adminFolderForeign = true;
+    LoginPresenter& p = presenter();
+    EXPECT_FALSE(p.creatingAdministrator());
+    enterName("Admin");
+    EXPECT_FALSE(p.fields().confirmationShown);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        typePasswords("mine", "mine");
+        expectMessage(p.startButton(), ErrorKeys::kAdminFolderNotAdministrators, 0);
+    }
+    EXPECT_TRUE(mUsers.loggedOn.empty());
+    EXPECT_EQ(mUsers.find("Admin")->password, std::nullopt);
+    EXPECT_EQ(mUsers.administratorsMade, 0);
+}
+
+TEST_F(LoginPresenterTest, TheFirstStartRemembersTheAdministratorUnlessAnotherAccountPlantedTheFolder)
+{
+    for (bool planted : {false, true}) {
+        FakeLoginUsers none;
+        FakeLoginSiteOptions site {false, false};
+        LoginPresenter p(3, none, site);
+        p.initialize();
+        ASSERT_TRUE(p.creatingAdministrator());
+        p.typePassword("secret");
+        p.typePasswordAgain("secret");
+        if (planted) {
+            // Made by another account while the administrator's password was being typed.
+            none.add("Admin");
+            none.adminFolderForeign = true;
+        }
+        const LoginOutcome outcome = p.startButton();
+        if (planted) {
+            expectMessage(outcome, ErrorKeys::kAdminFolderNotAdministrators, 0);
+            EXPECT_TRUE(none.loggedOn.empty());
+            EXPECT_EQ(none.administratorsMade, 0);
+        } else {
+            EXPECT_EQ(outcome.kind, Kind::LoggedOn);
+            EXPECT_EQ(none.administratorsMade, 1);
+        }
+    }
+    // A later logon as the administrator remembers nothing more.
+    LoginPresenter& p = presenter();
+    enterName("Admin");
+    mPresenter->typePassword("root");
+    EXPECT_EQ(p.startButton().kind, Kind::LoggedOn);
+    EXPECT_EQ(mUsers.administratorsMade, 0);
+}
+
 TEST_F(LoginPresenterTest, QuitEndsTheDialog)
 {
     LoginPresenter& p = presenter();
@@ -524,6 +616,7 @@ TEST_F(LoginPresenterOnDisk, FirstStartCreatesTheAdministratorsFiles)
     reread.getMiscValues(misc);
     EXPECT_EQ(misc.forceUsersToLogon, 1u);
     EXPECT_EQ(misc.addUserFromLogonScreen, 1u);
+    EXPECT_TRUE(AdministratorPresence::markerExists()) << "the data folder remembers it";
 
     // The next run is no first start.
     LumAdmin::instance().logoff();
@@ -678,7 +771,8 @@ TEST(LoginPresenterTexts, EveryMessageKeyHasAText)
              ErrorKeys::kFiveUsersAdd, ErrorKeys::kUserDoesNotExist, ErrorKeys::kIncorrectPassword,
              ErrorKeys::kPasswordsSame, ErrorKeys::kPasswordEmptyQuestion, ErrorKeys::kUserLogonErr,
              ErrorKeys::kLogonUndone, ErrorKeys::kPasswordFileDamaged, ErrorKeys::kAdminPasswordFileDamaged,
-             ErrorKeys::kAdminPasswordFileMissing})
+             ErrorKeys::kAdminPasswordFileMissing, ErrorKeys::kUserFolderOtherAccount,
+             ErrorKeys::kAdminFolderOtherAccount, ErrorKeys::kAdminFolderNotAdministrators})
         EXPECT_NE(tables.text(ErrorKeys::kTable, key), key) << key;
     EXPECT_NE(tables.text(DisplayKeys::kTable, DisplayKeys::kLogonMessageFirstStart).find("administrator's password"),
         std::string::npos);

@@ -92,3 +92,63 @@ TEST_F(WindowFramesTest, AFailedSaveIsNotWorthAMessage)
     EXPECT_FALSE(mFrames.saveFrame("WindowFrame", {5, 6, 700, 500}));
     EXPECT_TRUE(mReporter.reports.empty());
 }
+
+// Each user keeps the frames in the user's own folder; the installation's older file is where
+// a user without one starts from, and is never written, moved or reported.
+class UsersWindowFramesTest : public ::testing::Test {
+protected:
+    std::string userFolder() const { return mDir.path() + "/Users/Ada/"; }
+    std::string formerFile() const { return mDir.file("windowFrames"); }
+    void writeFormer(const std::string& bytes) const { mDir.write("windowFrames", bytes); }
+    lumtest::TempDir mDir;
+    lumtest::RecordingStoreReporter mReporter;
+    std::string mUser = "Ada";
+    WindowFrames mFrames {[this] { return mUser.empty() ? std::string() : mDir.path() + "/Users/" + mUser + "/"; },
+        [this] { return mDir.path() + "/"; }, mReporter};
+};
+
+TEST_F(UsersWindowFramesTest, AUserStartsFromTheOlderFileAndSavesInTheOwnFolder)
+{
+    mDir.mkdir("Users/Ada");
+    mDir.mkdir("Users/Bo");
+    platform::PlistValue::Dict stored;
+    stored["WindowFrame"] = platform::PlistValue("30 40 900 700");
+    ASSERT_EQ(platform::writePropertyList(formerFile(), platform::PlistValue(stored)), 0);
+    const std::string former = readAll(formerFile());
+
+    const auto inherited = mFrames.frame("WindowFrame");
+    ASSERT_TRUE(inherited.has_value());
+    EXPECT_EQ(inherited->width, 900);
+    ASSERT_TRUE(mFrames.saveFrame("WindowFrame", {1, 2, 640, 460}));
+    EXPECT_EQ(readAll(formerFile()), former) << "the older file is only read";
+    const auto read = platform::readPropertyList(userFolder() + "windowFrames");
+    ASSERT_TRUE(read.ok() && read.value.isDict());
+    EXPECT_EQ(read.value.dict().at("WindowFrame"), platform::PlistValue("1 2 640 460"));
+
+    // Another user starts from the older file too; Ada's own file now wins over it.
+    mUser = "Bo";
+    EXPECT_EQ(mFrames.frame("WindowFrame")->width, 900);
+    mUser = "Ada";
+    EXPECT_EQ(mFrames.frame("WindowFrame")->width, 640);
+    EXPECT_TRUE(mReporter.reports.empty());
+}
+
+TEST_F(UsersWindowFramesTest, ADamagedOlderFileIsLeftAsItIsWithoutAWord)
+{
+    mDir.mkdir("Users/Ada");
+    writeFormer("<plist><dict><key>WindowFrame");
+    EXPECT_EQ(mFrames.frame("WindowFrame"), std::nullopt);
+    ASSERT_TRUE(mFrames.saveFrame("WindowFrame", {1, 2, 640, 460}));
+    EXPECT_EQ(readAll(formerFile()), "<plist><dict><key>WindowFrame");
+    EXPECT_EQ(platform::fs::list(mDir.path())->size(), 2u) << "nothing set aside beside it";
+    EXPECT_TRUE(mReporter.reports.empty());
+}
+
+TEST_F(UsersWindowFramesTest, NobodyLoggedOnReadsAndSavesNothing)
+{
+    writeFormer("<plist><dict><key>WindowFrame</key><string>3 4 800 600</string></dict></plist>");
+    mUser.clear();
+    EXPECT_EQ(mFrames.frame("WindowFrame"), std::nullopt);
+    EXPECT_FALSE(mFrames.saveFrame("WindowFrame", {1, 2, 640, 460}));
+    EXPECT_FALSE(platform::fs::exists(mDir.path() + "/Users"));
+}

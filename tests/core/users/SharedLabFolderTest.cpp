@@ -1,15 +1,20 @@
 // One data folder shared by a lab: two operating-system accounts in one group use the real
 // stores, each in a process of its own that runs as that account.
 #include "core/UsersTestFixture.h"
+#include "core/optionsets/CustomOptionsFiles.h"
 #include "core/settings/CurrentPrefs.h"
+#include "core/settings/GlobalOptions.h"
 #include "core/settings/PrefKeys.h"
+#include "core/users/Classes.h"
 #include "core/users/LumAdmin.h"
 #include "core/users/PasswordCheckResult.h"
 #include "core/users/UsersUtils.h"
+#include "platform/files/FileErrors.h"
 #include "platform/files/FileSystem.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
@@ -156,6 +161,40 @@ protected:
         ASSERT_TRUE(LumAdmin::instance().createUsersDirectory());
     }
 
+    // The lab as its set-up script leaves it: the administrator's account owns the data folder
+    // and everything outside "Users", closed to the lab's group; "Users" is open to the group
+    // and sticky, its access list names the administrator's account and hands on one that
+    // shuts the group and others out. False where the lists cannot be set.
+    bool setUpLikeALab(gid_t gid, uid_t administrator)
+    {
+        ::chmod(mData.root().path().c_str(), 0755);
+        platform::fs::removeTree(usersDir());
+        platform::fs::createFolder(mData.dataFolder() + "CustomOptions3");
+        ::unlink(GlobalOptions::instance().globalConfigPath().c_str()); // the administrator's program makes it
+        const std::filesystem::path data(mData.dataFolder());
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(data)) {
+            struct stat st { };
+            if (::lstat(entry.path().c_str(), &st) != 0 || ::lchown(entry.path().c_str(), administrator, gid) != 0)
+                return false;
+            if (S_ISDIR(st.st_mode))
+                ::chmod(entry.path().c_str(), 02755);
+            else if (S_ISREG(st.st_mode))
+                ::chmod(entry.path().c_str(), st.st_mode & 07755);
+        }
+        const std::string users = usersDir();
+        const std::string admin = std::to_string(administrator);
+        return ::chown(data.c_str(), administrator, gid) == 0 && ::chmod(data.c_str(), 02755) == 0
+            && ::mkdir(users.c_str(), 0700) == 0 && ::chown(users.c_str(), administrator, gid) == 0
+            && ::chmod(users.c_str(), 03775) == 0 && run({"/usr/bin/setfacl", "-m", "u:" + admin + ":rwx", users})
+            && run({"/usr/bin/setfacl", "-d", "-m", "u::rwx,u:" + admin + ":rwx,g::---,o::---,m::rwx", users});
+    }
+
+    static uid_t ownerOf(const std::string& path)
+    {
+        struct stat st { };
+        return ::lstat(path.c_str(), &st) == 0 ? st.st_uid : static_cast<uid_t>(-1);
+    }
+
     static mode_t modeOf(const std::string& path)
     {
         struct stat st { };
@@ -238,8 +277,8 @@ TEST_F(SharedLabFolder, NoLearnerCanTakeOverTheAdministrator)
     // The teacher's account makes the administrator on the first start; a learner logs on.
     ASSERT_TRUE(asAccount(teacher, gid, [&] { return logOnAndSave(admin); }));
     ASSERT_TRUE(asAccount(learner, gid, [] { return logOnAndSave("Anaïs"); }));
-    EXPECT_EQ(modeOf(usersDir() + admin) & 07777, 03775u);
-    EXPECT_EQ(modeOf(pswd) & 07777, 0640u);
+    EXPECT_EQ(modeOf(usersDir() + admin) & 07777, 03770u);
+    EXPECT_EQ(modeOf(pswd) & 07777, 0600u);
 
     // Each way of putting a password of the learner's own in its place fails.
     struct Attack {
@@ -254,6 +293,7 @@ TEST_F(SharedLabFolder, NoLearnerCanTakeOverTheAdministrator)
                 const std::string planted = usersDir() + "Anaïs/.PSWD";
                 return ::rename(planted.c_str(), pswd.c_str()) == 0;
             }},
+        {"reading its hash", [&] { return ::open(pswd.c_str(), O_RDONLY) >= 0; }},
         {"writing into it", [&] { return ::open(pswd.c_str(), O_WRONLY | O_TRUNC) >= 0; }},
         {"changing its bits", [&] { return ::chmod(pswd.c_str(), 0666) == 0; }},
         {"taking the folder's sticky bit", [&] { return ::chmod((usersDir() + admin).c_str(), 02775) == 0; }},
@@ -262,7 +302,7 @@ TEST_F(SharedLabFolder, NoLearnerCanTakeOverTheAdministrator)
     };
     for (const Attack& attack : attacks) {
         EXPECT_FALSE(asAccount(learner, gid, attack.steps)) << attack.what;
-        EXPECT_EQ(modeOf(pswd) & 07777, 0640u) << attack.what;
+        EXPECT_EQ(modeOf(pswd) & 07777, 0600u) << attack.what;
         EXPECT_TRUE(LumAdmin::isPasswordCorrect("tulip-47", admin)) << attack.what;
     }
 
@@ -272,7 +312,7 @@ TEST_F(SharedLabFolder, NoLearnerCanTakeOverTheAdministrator)
             && LumAdmin::instance().setTheUser(admin) && LumAdmin::savePassword("new-term", admin)
             && LumAdmin::isPasswordCorrect("new-term", admin);
     }));
-    EXPECT_EQ(modeOf(pswd) & 07777, 0640u);
+    EXPECT_EQ(modeOf(pswd) & 07777, 0600u);
 
     // A password file lost all the same (say, by the computer's owner) is no invitation to
     // choose a new one: a learner starting the program finds it lost.
@@ -281,4 +321,136 @@ TEST_F(SharedLabFolder, NoLearnerCanTakeOverTheAdministrator)
         return LumAdmin::checkPasswordForUser("mine", admin) == PasswordCheckResult::Lost
             && LumAdmin::isPasswordFileLost(admin);
     }));
+}
+
+namespace {
+
+// True when the step failed for want of permission, not for any other reason.
+bool refused(int rc)
+{
+    return rc < 0 && (errno == EACCES || errno == EPERM);
+}
+
+bool openRefused(const std::string& path, int flags)
+{
+    const int fd = ::open(path.c_str(), flags | O_NOFOLLOW);
+    if (fd >= 0)
+        ::close(fd);
+    return refused(fd);
+}
+
+// What the administrator's program makes outside "Users": a set, the site's options, a class.
+bool makeSiteFiles()
+{
+    BrsRec rule;
+    GlobalOptions::getBRSDefaults(rule);
+    GlobalOptions::instance().saveBRSValues(rule);
+    Classes classes;
+    return CustomOptionsFiles::instance().createOptionsSet("Lab set") && classes.addClass("Year 7")
+        && classes.writeClassDB() && platform::fs::isRegularFile(GlobalOptions::instance().globalConfigPath());
+}
+
+} // namespace
+
+TEST_F(SharedLabFolder, InALabWithAccessListsEachLearnerReachesOnlyItsOwnFolderAndTheAdministratorManagesThemAll)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "making the lab's accounts needs root";
+    LabAccounts lab;
+    if (!lab.ready())
+        GTEST_SKIP() << "the lab's group and accounts could not be made here";
+    const gid_t gid = lab.gid();
+    const uid_t anaisAccount = lab.uid(0);
+    const uid_t bjornAccount = lab.uid(1);
+    const uid_t teacher = lab.uid(2);
+    const std::string anais = "Anaïs";
+    const std::string bjorn = "Bjørn";
+    if (!setUpLikeALab(gid, teacher))
+        GTEST_SKIP() << "the lab's access control lists could not be set here (no setfacl, or no support)";
+
+    // The teacher's account makes the administrator and the site's files; each learner logs
+    // on, and Bjørn stays logged on.
+    ASSERT_TRUE(asAccount(teacher, gid, [] { return logOnAndSave("Admin") && makeSiteFiles(); }));
+    ASSERT_TRUE(asAccount(anaisAccount, gid, [&] { return logOnAndSave(anais); }));
+    ASSERT_TRUE(
+        asAccount(bjornAccount, gid, [&] { return logOnAndSave(bjorn) && LumAdmin::instance().setTheUser(bjorn); }));
+    const std::string set = CustomOptionsFiles::instance().getFilePath("Lab set");
+    const std::string site[] = {set, GlobalOptions::instance().globalConfigPath(), mData.dataFolder() + "classes"};
+    for (const std::string& path : site) {
+        EXPECT_EQ(ownerOf(path), teacher) << path;
+        EXPECT_EQ(modeOf(path) & 07777, 0644u) << path;
+    }
+    EXPECT_EQ(modeOf(usersDir() + "Admin") & 07777, 03770u);
+    EXPECT_EQ(modeOf(userFile("Admin", ".PSWD")) & 07777, 0600u);
+    for (const auto& [name, uid] : {std::pair {anais, anaisAccount}, std::pair {bjorn, bjornAccount}}) {
+        EXPECT_EQ(ownerOf(usersDir() + name), uid) << name;
+        EXPECT_EQ(modeOf(usersDir() + name) & 07777, 02770u) << name;
+    }
+    ASSERT_TRUE(platform::fs::isRegularFile(userFile(bjorn, "LockFile")));
+
+    // Anaïs, with a shell of her own, tries each way into what is not hers.
+    const std::string planted = userFile(anais, "planted");
+    struct Attempt {
+        std::string what;
+        std::function<bool()> refusedSteps; // true when the system refused it
+    };
+    std::vector<Attempt> attempts;
+    for (const char* file : {".PSWD", "Testres3m.db", "LockFile", "prefs"}) {
+        const std::string path = userFile(bjorn, file);
+        ASSERT_TRUE(platform::fs::isRegularFile(path)) << path;
+        attempts.push_back({std::string("reading Bjørn's ") + file, [path] { return openRefused(path, O_RDONLY); }});
+        attempts.push_back(
+            {std::string("overwriting Bjørn's ") + file, [path] { return openRefused(path, O_WRONLY); }});
+        attempts.push_back({std::string("replacing Bjørn's ") + file + " by a rename", [path, planted] {
+                                return platform::fs::writeFileAtomically(planted, "mine") == platform::kNoErr
+                                    && refused(::rename(planted.c_str(), path.c_str()));
+                            }});
+        attempts.push_back(
+            {std::string("removing Bjørn's ") + file, [path] { return refused(::unlink(path.c_str())); }});
+    }
+    attempts.push_back(
+        {"reading the administrator's password", [&] { return openRefused(userFile("Admin", ".PSWD"), O_RDONLY); }});
+    for (const std::string& path : site) {
+        attempts.push_back({"writing " + path, [path] { return openRefused(path, O_WRONLY); }});
+        attempts.push_back({"saving " + path + " through the program",
+            [path] { return platform::fs::writeFileAtomically(path, "mine") == platform::kPermErr; }});
+        attempts.push_back({"removing " + path, [path] { return refused(::unlink(path.c_str())); }});
+    }
+    for (const Attempt& attempt : attempts)
+        EXPECT_TRUE(asAccount(anaisAccount, gid, attempt.refusedSteps)) << attempt.what;
+    EXPECT_FALSE(asAccount(anaisAccount, gid, [&] { return triesToRemove(bjorn); }));
+    EXPECT_TRUE(LumAdmin::isPasswordCorrect("tulip-47", bjorn));
+    EXPECT_TRUE(LumAdmin::isPasswordCorrect("tulip-47", "Admin"));
+    for (const std::string& path : site)
+        EXPECT_EQ(ownerOf(path), teacher) << path;
+
+    // The teacher's account rewrites Anaïs's results, as a clearing of some of them does;
+    // Anaïs's account still reads and replaces them.
+    const std::string results = userFile(anais, "Testres3m.db");
+    ASSERT_TRUE(asAccount(teacher, gid, [&] {
+        const auto bytes = platform::fs::readFile(results);
+        return bytes && platform::fs::writeFileAtomically(results, *bytes) == platform::kNoErr;
+    }));
+    EXPECT_EQ(ownerOf(results), teacher);
+    EXPECT_TRUE(asAccount(anaisAccount, gid, [&] { return logOnAndSave(anais); }));
+    EXPECT_EQ(ownerOf(results), anaisAccount);
+
+    // It clears her results, gives her a new password, logs Bjørn off and removes him.
+    EXPECT_TRUE(asAccount(teacher, gid, [&] {
+        LumAdmin::deleteScoreFile(anais);
+        LumAdmin::deleteLockFile(bjorn);
+        return !LumAdmin::doesScoreFileExist(anais) && LumAdmin::savePassword("new-term", anais)
+            && !LumAdmin::isLockedUser(bjorn) && LumAdmin::deleteTheUser(bjorn);
+    }));
+    EXPECT_FALSE(platform::fs::existsNoFollow(usersDir() + bjorn));
+    EXPECT_FALSE(platform::fs::exists(results));
+    EXPECT_EQ(ownerOf(userFile(anais, ".PSWD")), teacher);
+
+    // Anaïs's account logs on with the new password, chooses its own and saves its results.
+    EXPECT_TRUE(asAccount(anaisAccount, gid, [&] {
+        return LumAdmin::checkPasswordForUser("new-term", anais) == PasswordCheckResult::Correct && logOnAndSave(anais)
+            && LumAdmin::isPasswordCorrect("tulip-47", anais) && LumAdmin::doesScoreFileExist(anais);
+    }));
+    EXPECT_EQ(ownerOf(userFile(anais, ".PSWD")), anaisAccount);
+    EXPECT_EQ(ownerOf(results), anaisAccount);
 }

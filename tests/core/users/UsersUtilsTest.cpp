@@ -131,7 +131,7 @@ TEST_F(UsersUtilsTest, UsersFolderGetsTheStickyBitMadeOrFound)
 {
     struct stat st { };
     ASSERT_EQ(::stat(usersDir().c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 07777, 03775u) << "made by the program";
+    EXPECT_EQ(st.st_mode & 07777, 03755u) << "made by the program in a data folder closed to its group";
 
     platform::fs::removeTree(usersDir());
     mData.root().mkdir("Lumivarro/Users"); // as an install lays it down
@@ -148,9 +148,9 @@ TEST_F(UsersUtilsTest, PasswordFilesAreClosedToOthers)
         mode_t folder;
         mode_t password;
     };
-    // The administrator's folder is sticky and its password only read by the group, so that
-    // no learner can remove, rename or rewrite it.
-    const Case cases[] = {{"Zoë", 02775, 0660}, {"Admin", 03775, 0640}};
+    // User folders are closed to others; the administrator's is sticky and its password its
+    // owner's alone, so that no learner can read, remove, rename or rewrite it.
+    const Case cases[] = {{"Zoë", 02770, 0660}, {"Admin", 03770, 0600}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(LumAdmin::instance().setTheUser(c.name));
@@ -167,12 +167,12 @@ TEST_F(UsersUtilsTest, PasswordFilesAreClosedToOthers)
 
     // An administrator's folder and password file from before are closed at the next logon.
     ASSERT_EQ(::chmod((usersDir() + "Admin").c_str(), 02775), 0);
-    ASSERT_EQ(::chmod(userFile("Admin", ".PSWD").c_str(), 0660), 0);
+    ASSERT_EQ(::chmod(userFile("Admin", ".PSWD").c_str(), 0640), 0);
     ASSERT_TRUE(LumAdmin::instance().setTheUser("Admin"));
     struct stat st { };
     ASSERT_EQ(::stat((usersDir() + "Admin").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 03775u) << "found without it";
     ASSERT_EQ(::stat(userFile("Admin", ".PSWD").c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
     EXPECT_TRUE(LumAdmin::isPasswordCorrect("tulip-47", "Admin"));
 }

@@ -3,15 +3,19 @@
 #include "platform/files/FileSystem.h"
 
 #include "platform/files/FileErrors.h"
+#include "platform/files/OtherCopy.h"
+#include "platform/files/TemporaryFolder.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <functional>
 #include <optional>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace fs = platform::fs;
 using lumtest::readAll;
@@ -102,7 +106,7 @@ TEST(FileSystemHostile, SavingOverAPlantedLinkReplacesTheLinkOnly)
     EXPECT_EQ(readAll(link), "ours");
     struct stat st { };
     ASSERT_EQ(::stat(link.c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 0777, 0664u) << "the link target's bits are not taken over";
+    EXPECT_EQ(st.st_mode & 0777, 0644u) << "made as new in its folder: the link target's bits are not taken over";
 }
 
 TEST(FileSystemHostile, InPlaceWritersRefuseLinksAndPipes)
@@ -179,17 +183,27 @@ TEST(FileSystemHostile, ExistsNoFollowSeesWhatStandsAtThePathItself)
 TEST(FileSystemHostile, TemporaryFoldersAreMadeAfreshAndOnlyTheirOwnGoAfterACrash)
 {
     TempDir dir;
-    const std::optional<std::string> made = fs::createTemporaryFolder(dir.path(), "import");
-    ASSERT_TRUE(made);
-    const std::string name = fs::lastComponent(*made);
+    // Two imports' working folders, left by an import that crashed.
+    lumtest::OtherCopy crashed([&](const std::function<void()>& ready) {
+        const std::optional<fs::TemporaryFolder> first = fs::TemporaryFolder::create(dir.path(), "import");
+        const std::optional<fs::TemporaryFolder> second = fs::TemporaryFolder::create(dir.path(), "import");
+        if (first && second && first->path() != second->path())
+            ready();
+    });
+    ASSERT_TRUE(crashed.ready());
+    crashed.kill();
+    const std::vector<fs::Entry> left = fs::list(dir.path()).value_or(std::vector<fs::Entry> {});
+    ASSERT_EQ(left.size(), 2u);
+    const std::string made = dir.file(left[0].name);
+    const std::string second = dir.file(left[1].name);
+    const std::string name = fs::lastComponent(made);
     EXPECT_EQ(name.front(), '.');
     EXPECT_TRUE(fs::isTemporaryFolderName(name, "import"));
     EXPECT_FALSE(fs::isTemporaryFolderName(name, "other"));
-    EXPECT_EQ(fs::list(*made)->size(), 0U);
-    const std::optional<std::string> second = fs::createTemporaryFolder(dir.path(), "import");
-    ASSERT_TRUE(second);
-    EXPECT_NE(*second, *made);
-    EXPECT_FALSE(fs::createTemporaryFolder(dir.file("missing"), "import"));
+    // Nothing inside but the lock file its maker held.
+    const std::vector<fs::Entry> inside = fs::list(made).value_or(std::vector<fs::Entry> {});
+    ASSERT_EQ(inside.size(), 1U);
+    EXPECT_EQ(inside[0].name, fs::TemporaryFolder::kLockFileName);
 
     dir.write(name + "/half.txt", "half a set");
     dir.write(".import.00000000000000aa.tmp", "a file of that name is not a folder of ours");
@@ -203,8 +217,8 @@ TEST(FileSystemHostile, TemporaryFoldersAreMadeAfreshAndOnlyTheirOwnGoAfterACras
     makeLink(outside.path(), dir.file(".import.fedcba9876543210.tmp"));
 
     EXPECT_EQ(fs::removeStaleTemporaryFolders(dir.path(), "import"), 2);
-    EXPECT_FALSE(fs::existsNoFollow(*made));
-    EXPECT_FALSE(fs::existsNoFollow(*second));
+    EXPECT_FALSE(fs::existsNoFollow(made));
+    EXPECT_FALSE(fs::existsNoFollow(second));
     for (const std::string& path : kept)
         EXPECT_TRUE(fs::isRealDirectory(path)) << path;
     EXPECT_TRUE(fs::isRegularFile(dir.file(".import.00000000000000aa.tmp")));

@@ -51,30 +51,64 @@ std::set<std::pair<std::string, bool>> listing(const std::string& folder)
 
 } // namespace
 
-TEST(FileSystem, CreateFileGivesTheGroupWriteAndOthersOnlyReadDespiteTheUmask)
+TEST(FileSystem, WhatIsMadeTakesItsBitsFromItsFolderWhateverTheUmask)
 {
-    UmaskGuard umask(022);
-    lumtest::TempDir dir;
-    const std::string path = dir.file("new.txt");
-    ASSERT_EQ(fs::createFile(path), platform::kNoErr);
-    EXPECT_TRUE(fs::isRegularFile(path));
-    EXPECT_EQ(permissions(path), 0664u);
-    EXPECT_EQ(fs::fileSize(path), 0u);
+    struct Case {
+        const char* folderKind;
+        mode_t folder;
+        mode_t file;
+        mode_t subfolder;
+        mode_t stickySubfolder;
+    };
+    const Case cases[] = {
+        {"closed to its group", 02755, 0644, 02755, 03755},
+        {"open to its group", 02775, 0664, 02775, 03775},
+        {"the folder of user folders", 03775, 0664, 02770, 03770},
+    };
+    for (mode_t mask : {mode_t {022}, mode_t {0}, mode_t {077}}) {
+        UmaskGuard umask(mask);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.folderKind) + ", umask " + std::to_string(mask));
+            lumtest::TempDir dir;
+            const std::string folder = dir.file("here");
+            ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
+            ASSERT_EQ(::chmod(folder.c_str(), c.folder), 0);
+            ASSERT_EQ(fs::createFile(folder + "/new.txt"), platform::kNoErr);
+            EXPECT_TRUE(fs::isRegularFile(folder + "/new.txt"));
+            EXPECT_EQ(fs::fileSize(folder + "/new.txt"), 0u);
+            ASSERT_EQ(fs::writeFileAtomically(folder + "/saved", "x"), platform::kNoErr);
+            ASSERT_EQ(fs::createFolder(folder + "/Sets"), platform::kNoErr);
+            ASSERT_EQ(fs::createStickyFolder(folder + "/Admin"), platform::kNoErr);
+            ASSERT_EQ(fs::createUsersFolder(folder + "/Users"), platform::kNoErr);
+            const std::string from = dir.write("from", "payload");
+            ASSERT_EQ(fs::copyFileData(from, folder + "/copy"), platform::kNoErr);
+            EXPECT_EQ(permissions(folder + "/new.txt"), c.file);
+            EXPECT_EQ(permissions(folder + "/saved"), c.file);
+            EXPECT_EQ(permissions(folder + "/copy"), c.file);
+            EXPECT_TRUE(fs::isDirectory(folder + "/Sets"));
+            EXPECT_EQ(permissions(folder + "/Sets"), c.subfolder);
+            EXPECT_EQ(permissions(folder + "/Admin"), c.stickySubfolder);
+            EXPECT_EQ(permissions(folder + "/Users"), c.stickySubfolder);
+        }
+    }
 }
 
-TEST(FileSystem, CreateFolderSharesItWithItsGroupDespiteTheUmask)
+TEST(FileSystem, CreateFoldersMakesEachLevelAsItsParentGives)
 {
     UmaskGuard umask(022);
     lumtest::TempDir dir;
-    const std::string path = dir.file("Users");
-    ASSERT_EQ(fs::createFolder(path), platform::kNoErr);
-    EXPECT_TRUE(fs::isDirectory(path));
-    EXPECT_EQ(permissions(path), 02775u);
+    const std::string top = dir.file("top");
+    ASSERT_EQ(::mkdir(top.c_str(), 0700), 0);
+    ASSERT_EQ(::chmod(top.c_str(), 02775), 0);
+    ASSERT_TRUE(fs::createFolders(top + "/a/b/c"));
+    for (const char* level : {"/a", "/a/b", "/a/b/c"})
+        EXPECT_EQ(permissions(top + level), 02775u) << level;
+    EXPECT_TRUE(fs::createFolders(top + "/a/b/c")) << "an existing folder is fine";
 
-    ASSERT_TRUE(fs::createFolders(dir.file("a/b/c")));
-    for (const char* level : {"a", "a/b", "a/b/c"})
-        EXPECT_EQ(permissions(dir.file(level)), 02775u) << level;
-    EXPECT_TRUE(fs::createFolders(dir.file("a/b/c"))) << "an existing folder is fine";
+    ASSERT_EQ(::chmod(top.c_str(), 02755), 0);
+    ASSERT_TRUE(fs::createFolders(top + "/d/e"));
+    for (const char* level : {"/d", "/d/e"})
+        EXPECT_EQ(permissions(top + level), 02755u) << level;
 }
 
 TEST(FileSystem, CreateAnswersClassicCodes)
@@ -157,7 +191,7 @@ TEST(FileSystem, WriteAtomicallyLeavesNoTemporaryFile)
     const std::string bytes = "binary\0\xff data"s;
     ASSERT_EQ(fs::writeFileAtomically(path, bytes), platform::kNoErr);
     EXPECT_EQ(fs::readFile(path), bytes);
-    EXPECT_EQ(permissions(path), 0664u);
+    EXPECT_EQ(permissions(path), 0644u) << "in a folder closed to its group";
 
     ASSERT_EQ(fs::writeFileAtomically(path, "second"), platform::kNoErr);
     EXPECT_EQ(fs::readFile(path), "second");
@@ -174,19 +208,29 @@ TEST(FileSystem, WriteAtomicallyKeepsTheModeOfAnExistingFile)
     EXPECT_EQ(lumtest::readAll(path), "new");
 }
 
-TEST(FileSystem, PrivateFilesAreClosedToOthersNewOrRewritten)
+TEST(FileSystem, SecretsAreClosedToOthersNewOrRewritten)
 {
     UmaskGuard umask(0); // even an account that hands out everything
     lumtest::TempDir dir;
+    ASSERT_EQ(::chmod(dir.path().c_str(), 02770), 0); // a user's folder
     const std::string fresh = dir.file(".PSWD");
     ASSERT_EQ(fs::writeFileAtomically(fresh, "secret", fs::modes::Privacy::Private), platform::kNoErr);
     EXPECT_EQ(permissions(fresh), 0660u);
+    const std::string administrators = dir.file("admin.PSWD");
+    ASSERT_EQ(fs::writeFileAtomically(administrators, "secret", fs::modes::Privacy::OwnerWritten), platform::kNoErr);
+    EXPECT_EQ(permissions(administrators), 0600u);
 
     const std::string old = dir.write("old", "secret");
     ASSERT_EQ(::chmod(old.c_str(), 0666), 0);
     ASSERT_EQ(fs::writeFileAtomically(old, "changed", fs::modes::Privacy::Private), platform::kNoErr);
     EXPECT_EQ(permissions(old), 0660u);
     EXPECT_EQ(lumtest::readAll(old), "changed");
+    ASSERT_EQ(::chmod(old.c_str(), 0640), 0);
+    ASSERT_EQ(fs::writeFileAtomically(old, "again", fs::modes::Privacy::OwnerWritten), platform::kNoErr);
+    EXPECT_EQ(permissions(old), 0600u) << "an older administrator's password file";
+    ASSERT_EQ(::chmod(old.c_str(), 0640), 0);
+    EXPECT_TRUE(fs::narrowFileMode(old, fs::modes::Privacy::OwnerWritten));
+    EXPECT_EQ(permissions(old), 0600u) << "narrowed in place";
 
     const std::string shared = dir.file("prefs");
     ASSERT_EQ(fs::writeFileAtomically(shared, "x"), platform::kNoErr);
@@ -197,6 +241,7 @@ TEST(FileSystem, CopiesNeverHandOthersWriteAccess)
 {
     UmaskGuard umask(0);
     lumtest::TempDir dir;
+    ASSERT_EQ(::chmod(dir.path().c_str(), 02775), 0);
     const std::string from = dir.write("from", "payload");
     ASSERT_EQ(::chmod(from.c_str(), 0666), 0);
     const std::string to = dir.file("to");
@@ -215,6 +260,7 @@ TEST(FileSystem, UsersFolderHasTheStickyBit)
 {
     UmaskGuard umask(022);
     lumtest::TempDir dir;
+    ASSERT_EQ(::chmod(dir.path().c_str(), 02775), 0);
     ASSERT_EQ(fs::createUsersFolder(dir.file("Users")), platform::kNoErr);
     EXPECT_EQ(permissions(dir.file("Users")), 03775u);
     EXPECT_EQ(fs::createUsersFolder(dir.file("Users")), platform::kDupFNErr);
@@ -245,8 +291,9 @@ TEST(FileSystem, EverythingMadeInsideTakesTheDataFolderGroup)
         struct stat st { };
         ASSERT_EQ(::lstat((data + inside).c_str(), &st), 0) << inside;
         EXPECT_EQ(st.st_gid, lab) << inside;
-        if (S_ISDIR(st.st_mode))
+        if (S_ISDIR(st.st_mode)) {
             EXPECT_TRUE(st.st_mode & S_ISGID) << inside << " hands the group on";
+        }
     }
 }
 

@@ -10,6 +10,7 @@
 #include "core/optionsets/CustomOptionsFiles.h"
 #include "core/sets/SetNameCheck.h"
 #include "platform/files/FileSystem.h"
+#include "platform/files/TemporaryFolder.h"
 #include "support/TempDir.h"
 #include "training/comptests/TestFiles.h"
 #include "training/drills/DrillSessionFiles.h"
@@ -392,14 +393,13 @@ TEST_F(SetExchangeTest, AnImportNeverEmptiesAFolderItDidNotMake)
 
 TEST_F(SetExchangeTest, TheInstallersWorkingFoldersHaveNamesNoSetCanHave)
 {
-    const std::optional<std::string> working
-        = fs::createTemporaryFolder(data("DrillText/"), SetInstaller::kWorkingFolderStem);
+    const std::optional<fs::TemporaryFolder> working
+        = fs::TemporaryFolder::create(data("DrillText/"), SetInstaller::kWorkingFolderStem);
     ASSERT_TRUE(working);
-    const std::string name = fs::lastComponent(*working);
+    const std::string name = fs::lastComponent(working->path());
     // Every dialog that names a new set refuses it.
     EXPECT_EQ(SetNameCheck::refusalOf(name, {ErrorKeys::kSetCreate, ErrorKeys::kStartWithBlank2}, nullptr),
         ErrorKeys::kHiddenName);
-    fs::removeTree(*working);
 }
 
 TEST_F(SetExchangeTest, AnImportThatWouldWriteTheSameBytesWritesNothing)

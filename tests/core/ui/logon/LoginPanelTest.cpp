@@ -3,6 +3,7 @@
 #include "core/ui/logon/LoginPanel.h"
 #include "core/messages/DisplayKeys.h"
 #include "core/messages/ErrorKeys.h"
+#include "core/messages/LumAlert.h"
 #include "platform/events/AlertPresenter.h"
 #include "platform/text/StringTables.h"
 #include "support/FakeLoginSiteOptions.h"
@@ -342,5 +343,37 @@ TEST_F(LoginPanelTest, ScreenshotsOfItsStates)
         EXPECT_GE(panel.logoView()->height(), panel.logoView()->pixmap().height());
         EXPECT_FALSE(panel.userMessage().isEmpty());
         EXPECT_FALSE(panel.versionLine().isEmpty());
+    }
+}
+
+TEST_F(LoginPanelTest, AUserOfAnotherAccountIsToldWhereToLogOnOnceAndOfferedNoNewPassword)
+{
+    for (bool typed : {false, true}) {
+        mAlerts.clear();
+        mUsers = FakeLoginUsers {};
+        mUsers.add("Admin", std::string("root"));
+        mUsers.add("Bea"); // this account cannot see her password file
+        mUsers.find("Bea")->otherAccount = true;
+        mSite = FakeLoginSiteOptions {typed, true};
+        LoginPanel& panel = open();
+        if (typed) {
+            typeInto(panel.userNameText(), QStringLiteral("Bea"));
+        } else {
+            panel.userNameMenu()->setFocus();
+            QTest::keyClick(panel.userNameMenu(), Qt::Key_Down);
+            ASSERT_EQ(panel.userNameMenu()->currentText(), QStringLiteral("Bea"));
+        }
+        typeInto(panel.passwordText(), QStringLiteral("mine"));
+        EXPECT_FALSE(rowShown(panel.passwordAgainEdit())) << "typed " << typed;
+        QTest::mouseClick(panel.startButton(), Qt::LeftButton);
+
+        ASSERT_EQ(mAlerts.shown().size(), 1u) << "typed " << typed;
+        EXPECT_EQ(lastAlertText(), formatWithStrings(errorText(ErrorKeys::kUserFolderOtherAccount), {"Bea", "Bea"}));
+        EXPECT_EQ(lastAlertText().find("password"), std::string::npos) << "neither a wrong nor a lost password";
+        EXPECT_FALSE(rowShown(panel.passwordAgainEdit()));
+        EXPECT_TRUE(panel.isVisible()) << "the dialog stays for another user";
+        EXPECT_TRUE(mUsers.loggedOn.empty());
+        EXPECT_EQ(mUsers.find("Bea")->password, std::nullopt);
+        mPanel.reset();
     }
 }
