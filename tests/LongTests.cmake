@@ -16,7 +16,8 @@ set(lum_long_tests
     "ReadingWindowPacing.WhilePlayingTheTimeToTheEndChangesOnceASecondAndPlayEndsWithTheEnginesLastFigures" 4
     "SpeechThroughSoundServer.TheWordsFollowThePlayedSoundAndTheReadingEndsAfterTheLast" 4
     "ReadingEndToEnd.OpenPlayForThreeSecondsAndStop" 3
-    "KillDuringSaves.AStartAfterKillsInEverySaveLeavesNoTemporaryAndNoHalfFile" 3)
+    "KillDuringSaves.AStartAfterKillsInEverySaveLeavesNoTemporaryAndNoHalfFile" 3
+    "LabFolder.NoLearnerTakesOverTheAdministratorTheProgramOrAnotherLearnerBeforeOrAfterAnUpdate" 11)
 
 # Included by ctest after the suite's tests are known; a cost of a test that is not there is
 # ignored, which is what the check is for.

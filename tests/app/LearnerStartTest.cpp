@@ -23,11 +23,10 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
-#include <fstream>
 #include <grp.h>
 #include <map>
 #include <optional>
@@ -46,9 +45,6 @@ constexpr int kLogonEdition = Edition::hasLogon(LUM_EDITION) ? LUM_EDITION : 3;
 constexpr uid_t kLearner = 65534;
 constexpr gid_t kLabGroup = 65534;
 constexpr char kLearnerName[] = "Zoë";
-// Where the learner's process finds its data folder and writes what it found.
-constexpr char kSessionBundle[] = "LUM_LEARNER_SESSION_BUNDLE";
-constexpr char kSessionReport[] = "LUM_LEARNER_SESSION_REPORT";
 
 void type(QLineEdit* field, const char* text)
 {
@@ -172,82 +168,27 @@ protected:
     std::optional<lumtest::TempDataFolder> mData;
 };
 
-// The learner's whole start and session as the learner's account; writes what it found to
-// the report file and answers true when the session went as a learner's should.
-bool learnersSession(const std::string& report, platform::RecordingAlertPresenter& alerts)
+// Runs the learner's whole start and session in a process of its own as the learner's account
+// (a process that already runs the toolkit cannot safely go on in a fork): the session program
+// adds the learner at the logon dialog, leaves the window at 60, 70, 660 x 500 and quits. What
+// it printed goes to the report; answers its exit status, or -1.
+int runSessionAsLearner(const std::string& data, const std::string& home, const std::string& report)
 {
-    std::ofstream out(report);
-    alerts.clear();
-    bool ok = true;
-    {
-        LumControl control(kLogonEdition);
-        if (!control.awakeFromNib()) {
-            out << "stage one refused\n";
-            ok = false;
-        }
-        LoginPanel* panel = control.loginPanel();
-        whenShown(panel, [panel] {
-            type(panel->userNameText(), kLearnerName);
-            type(panel->passwordText(), "tulip-47"); // a new user chooses it, typed twice
-            type(panel->passwordAgainEdit(), "tulip-47");
-            QTest::mouseClick(panel->startButton(), Qt::LeftButton);
-        });
-        lumtest::passHomeScreens(control);
-        if (ok)
-            control.applicationDidFinishLaunching();
-        if (control.quitRequested() || LumAdmin::instance().userName() != kLearnerName) {
-            out << "not logged on\n";
-            ok = false;
-        }
-        const QRect restored = control.window()->geometry();
-        out << "restored " << restored.x() << " " << restored.y() << " " << restored.width() << " " << restored.height()
-            << "\n";
-        control.window()->setGeometry(60, 70, 660, 500);
-        control.applicationWillTerminate();
-        platform::NotificationCenter::instance().removeObserver(&control);
-    }
-    for (const auto& alert : alerts.shown()) {
-        out << "alert " << alert.text << "\n";
-        ok = false;
-    }
-    out.flush();
-    return ok;
-}
-
-// Runs this test program again, as the learner's account, for the learner's session alone: a
-// fresh process, since a process that already runs the toolkit cannot safely go on in a fork.
-// Its exit status, or -1.
-int runSessionAsLearner(const std::string& bundle, const std::string& home, const std::string& report)
-{
-    char exe[4096] = {};
-    const ssize_t length = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
-    if (length <= 0)
-        return -1;
-    std::vector<std::string> args {exe, "--gtest_filter=LearnerSession.RunsAsTheLearnersAccount"};
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e) {
-        const std::string entry = *e;
-        const auto replaced = {"HOME=", "XDG_RUNTIME_DIR=", "TMPDIR="};
-        if (std::none_of(replaced.begin(), replaced.end(), [&](const char* name) { return entry.rfind(name, 0) == 0; }))
-            env.push_back(entry);
-    }
-    env.push_back("HOME=" + home);
-    env.push_back("XDG_RUNTIME_DIR=" + home);
-    env.push_back("TMPDIR=" + home);
-    env.push_back(std::string(kSessionBundle) + "=" + bundle);
-    env.push_back(std::string(kSessionReport) + "=" + report);
+    std::vector<std::string> args {LUM_LAB_SESSION, data, "start", kLearnerName, "tulip-47", "60", "70", "660", "500"};
     std::vector<char*> argv;
     for (std::string& a : args)
         argv.push_back(a.data());
     argv.push_back(nullptr);
-    std::vector<char*> envp;
-    for (std::string& e : env)
-        envp.push_back(e.data());
-    envp.push_back(nullptr);
     const pid_t pid = ::fork();
     if (pid == 0) {
+        const int out = ::open(report.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (out < 0 || ::fchown(out, kLearner, kLabGroup) != 0 || ::dup2(out, STDOUT_FILENO) < 0)
+            ::_exit(126);
+        ::setenv("HOME", home.c_str(), 1);
+        ::setenv("XDG_RUNTIME_DIR", home.c_str(), 1);
+        ::setenv("TMPDIR", home.c_str(), 1);
         if (::setgroups(1, &kLabGroup) == 0 && ::setgid(kLabGroup) == 0 && ::setuid(kLearner) == 0)
-            ::execve(argv[0], argv.data(), envp.data());
+            ::execv(argv[0], argv.data());
         ::_exit(127);
     }
     int status = 0;
@@ -257,20 +198,6 @@ int runSessionAsLearner(const std::string& bundle, const std::string& home, cons
 }
 
 } // namespace
-
-// The learner's half of LearnerStart, in the process it starts as the learner's account.
-TEST(LearnerSession, RunsAsTheLearnersAccount)
-{
-    const char* bundle = std::getenv(kSessionBundle);
-    const char* report = std::getenv(kSessionReport);
-    if (!bundle || !report)
-        GTEST_SKIP() << "run by LearnerStart, as the learner's account";
-    lumtest::TestSeams seams;
-    seams.useSourceStringTables();
-    seams.setBundlePath(bundle);
-    GlobalOptions::instance().loadOptionsPlist();
-    EXPECT_TRUE(learnersSession(report, seams.alerts())) << lumtest::readAll(report);
-}
 
 TEST_P(LearnerStart, WritesOnlyInTheLearnersOwnFolderAndSaysNothing)
 {
@@ -289,7 +216,7 @@ TEST_P(LearnerStart, WritesOnlyInTheLearnersOwnFolderAndSaysNothing)
     ASSERT_EQ(::chown(home.c_str(), kLearner, kLabGroup), 0);
     ASSERT_EQ(::chmod(home.c_str(), 0700), 0);
     const std::string report = home + "/report";
-    const int status = runSessionAsLearner(mData->bundle(), home, report);
+    const int status = runSessionAsLearner(data(), home, report);
     const std::string found = lumtest::readAll(report);
     EXPECT_EQ(status, 0) << found;
     EXPECT_NE(found.find("restored 30 40 640 480"), std::string::npos) << "the older frame is read: " << found;
@@ -343,6 +270,6 @@ TEST_F(LearnerStartRepairs, ContentNeedingRepairIsLeftToTheAdministratorsStart)
     ASSERT_EQ(::chown(home.c_str(), kLearner, kLabGroup), 0);
     ASSERT_EQ(::chmod(home.c_str(), 0700), 0);
     const std::string report = home + "/report";
-    EXPECT_EQ(runSessionAsLearner(mData->bundle(), home, report), 0) << lumtest::readAll(report);
+    EXPECT_EQ(runSessionAsLearner(data(), home, report), 0) << lumtest::readAll(report);
     EXPECT_EQ(snapshot(data(), own), before);
 }

@@ -325,6 +325,20 @@ TEST_F(LabFolder, NoLearnerTakesOverTheAdministratorTheProgramOrAnotherLearnerBe
     EXPECT_TRUE(removed.ok()) << removed.output;
     EXPECT_FALSE(stdfs::exists(path("Users/" + kBjornName)));
 
+    // A user the administrator adds under a learner's login name is that learner's to use from
+    // the learner's own account, and closed to the other learner.
+    const std::string added = mLab->name(kBjorn);
+    const SessionResult adding = session(kAdministrator, {"add-user", added, "given-1"});
+    ASSERT_TRUE(adding.ok()) << adding.output;
+    const SessionResult addedLogsOn = session(kBjorn, {"start", added, "given-1"});
+    EXPECT_TRUE(addedLogsOn.ok()) << addedLogsOn.output;
+    EXPECT_NE(asAccount(kAnais,
+                  [p = path("Users/" + added + "/.PSWD")] { return failure(::open(p.c_str(), O_RDONLY) >= 0); }),
+        0);
+    const SessionResult notHers = session(kAnais, {"start", added, "given-1"});
+    EXPECT_FALSE(notHers.ok()) << notHers.output;
+    EXPECT_NE(notHers.output.find("belongs to another account"), std::string::npos) << notHers.output;
+
     // The administrator's next start is a logon, never a first start.
     const SessionResult next = session(kAdministrator, {"start", "Admin", "staff-room"});
     EXPECT_TRUE(next.ok()) << next.output;

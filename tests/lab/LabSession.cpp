@@ -3,18 +3,23 @@
 // (the agreement, the logon dialog, the user's settings, a test result, the quit), or one of
 // the administrator's tasks through the stores its dialogs use.
 //
-//   lab_session <data folder> start <user> <password>   start, log on (adding the user or, at a
+//   lab_session <data folder> start <user> <password> [<x> <y> <width> <height>]
+//                                                       start, log on (adding the user or, at a
 //                                                       first start, making the administrator),
-//                                                       save a preference and a result, quit
+//                                                       save a preference and a result, leave
+//                                                       the window at the frame given, quit
 //   lab_session <data folder> hold <user> <password>    the same, but stays logged on until its
 //                                                       standard input closes
 //   lab_session <data folder> clear-results <user>      the administrator clears a user's results
 //   lab_session <data folder> set-password <user> <password>
+//   lab_session <data folder> add-user <user> <password>     as Add Users does
 //   lab_session <data folder> remove-user <user>
 //
 // It prints "first-start" when the logon dialog asked for the administrator's first password,
-// "logged-on <user>" once logged on, and "alert <text>" for every message shown; it answers 0
+// "logged-on <user>" once logged on, "restored <x> <y> <width> <height>" for the frame the window
+// came back at, and "alert <text>" for every message shown; it answers 0
 // when the session did what it was asked without a message, 1 otherwise.
+#include "admin/users/AdminUsers.h"
 #include "app/LumControl.h"
 #include "core/settings/CurrentPrefs.h"
 #include "core/settings/PrefKeys.h"
@@ -22,6 +27,7 @@
 #include "core/ui/logon/LoginPanel.h"
 #include "core/users/LumAdmin.h"
 #include "course/ui/home/HomeSteps.h"
+#include "reading/ui/frame/LumWindow.h"
 #include "support/GuiSteps.h"
 #include "support/TestSeams.h"
 
@@ -29,12 +35,14 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRect>
 #include <QTest>
 #include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <string>
 
 namespace {
@@ -74,7 +82,7 @@ void logOnWhenAsked(LumControl& control, const std::string& user, const std::str
     });
 }
 
-bool runProgram(const std::string& user, const std::string& password, bool hold)
+bool runProgram(const std::string& user, const std::string& password, bool hold, const std::optional<QRect>& leaveAt)
 {
     LumControl control;
     if (!control.awakeFromNib())
@@ -92,6 +100,9 @@ bool runProgram(const std::string& user, const std::string& password, bool hold)
         return false;
     }
     std::cout << "logged-on " << user << std::endl;
+    const QRect restored = control.window()->geometry();
+    std::cout << "restored " << restored.x() << " " << restored.y() << " " << restored.width() << " "
+              << restored.height() << std::endl;
 
     // What a learner's session keeps: a preference and a test result.
     CurrentPrefs& prefs = CurrentPrefs::instance();
@@ -102,6 +113,8 @@ bool runProgram(const std::string& user, const std::string& password, bool hold)
         std::string line;
         while (std::getline(std::cin, line)) { }
     }
+    if (leaveAt)
+        control.window()->setGeometry(*leaveAt);
     control.applicationWillTerminate();
     return saved;
 }
@@ -117,6 +130,8 @@ bool runTask(const std::string& task, int argc, char** argv)
     }
     if (task == "set-password")
         return argc >= 5 && LumAdmin::savePassword(argv[4], user) && LumAdmin::isPasswordCorrect(argv[4], user);
+    if (task == "add-user")
+        return argc >= 5 && AdminUsers::createUser(user, std::string(argv[4])) && LumAdmin::doesUserExist(user);
     if (task == "remove-user")
         return LumAdmin::deleteTheUser(user) && !LumAdmin::doesUserExist(user);
     return false;
@@ -140,10 +155,14 @@ int main(int argc, char** argv)
         if (!data.empty() && data.back() != '/')
             data += '/';
         seams.setBundlePath(data + "Lumivarro.app");
+        seams.useSourceStringTables(); // a bundle laid out by a test holds none
         const std::string what = argv[2];
-        if (what == "start" || what == "hold")
-            done = argc >= 5 && runProgram(argv[3], argv[4], what == "hold");
-        else
+        if (what == "start" || what == "hold") {
+            std::optional<QRect> leaveAt;
+            if (argc >= 9)
+                leaveAt = QRect(std::atoi(argv[5]), std::atoi(argv[6]), std::atoi(argv[7]), std::atoi(argv[8]));
+            done = argc >= 5 && runProgram(argv[3], argv[4], what == "hold", leaveAt);
+        } else
             done = runTask(what, argc, argv);
         for (const platform::AlertRequest& alert : seams.alerts().shown())
             std::cout << "alert " << alert.headline << (alert.headline.empty() ? "" : ": ") << alert.text << "\n";

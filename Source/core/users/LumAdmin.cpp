@@ -14,6 +14,7 @@
 #include "core/users/LumEncryption.h"
 #include "core/users/ScoresList.h"
 #include "platform/events/Clock.h"
+#include "platform/files/AccountAccess.h"
 #include "platform/files/FileErrors.h"
 #include "platform/files/FileSystem.h"
 #include "platform/files/FolderAccess.h"
@@ -45,6 +46,20 @@ bool isAdministratorName(const std::string& userName)
     return LumStringList::equalIgnoringCase(userName, LumAdmin::kAdminName);
 }
 
+// In a lab a user folder is its own account's and the administrator's. A user the
+// administrator's account adds (by hand or from a list) is handed to the learner's account
+// whose login name is the user's name, so that the learner can use it from that account; only
+// the data folder's owner hands folders on, so no learner can claim a name for another account.
+void openToTheLearnersAccount(const std::string& folder, const std::string& userName)
+{
+    if (isAdministratorName(userName)
+        || platform::fs::ownerOf(ObjUtils::externalPath()) != platform::fs::runningAccount())
+        return;
+    const std::optional<std::uint32_t> learner = platform::fs::accountWithLoginName(userName);
+    if (learner && *learner != platform::fs::runningAccount())
+        platform::fs::nameAccountInInheritedAccess(folder, *learner);
+}
+
 // A user folder is closed to others (rwxrws---). In a lab the folder of user folders hands on
 // an access list that shuts the lab's group out and names the administrator's account, which
 // manages every user folder; the new folder names its own account in that list too, so that
@@ -56,8 +71,10 @@ std::int32_t makeUserFolder(const std::string& folder, const std::string& userNa
 {
     const std::int32_t rc
         = isAdministratorName(userName) ? platform::fs::createStickyFolder(folder) : platform::fs::createFolder(folder);
-    if (rc == platform::kNoErr)
+    if (rc == platform::kNoErr) {
         platform::fs::nameRunningAccountInInheritedAccess(folder);
+        openToTheLearnersAccount(folder, userName);
+    }
     return rc;
 }
 

@@ -2,9 +2,11 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <pwd.h>
 #include <random>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace platform::fs {
 
@@ -38,6 +40,18 @@ std::string uniqueProbeName()
 std::uint32_t runningAccount()
 {
     return static_cast<std::uint32_t>(::geteuid());
+}
+
+std::optional<std::uint32_t> accountWithLoginName(const std::string& name)
+{
+    if (name.empty())
+        return std::nullopt;
+    passwd entry {};
+    passwd* found = nullptr;
+    std::vector<char> buffer(16384);
+    if (::getpwnam_r(name.c_str(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found)
+        return std::nullopt;
+    return found->pw_uid;
 }
 
 std::optional<std::uint32_t> ownerOf(const std::string& path)

@@ -77,14 +77,19 @@ bool nameIn(const std::string& folder, acl_type_t type, uid_t uid)
 
 InheritedAccess nameRunningAccountInInheritedAccess(const std::string& folder)
 {
+    return nameAccountInInheritedAccess(folder, ::geteuid());
+}
+
+InheritedAccess nameAccountInInheritedAccess(const std::string& folder, std::uint32_t account)
+{
     struct stat st;
-    const uid_t self = ::geteuid();
-    if (::lstat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != self)
+    if (::lstat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())
         return InheritedAccess::NotHandedOn;
     AccessList inherited(folder, ACL_TYPE_DEFAULT);
     if (inherited.empty())
         return InheritedAccess::NotHandedOn; // no list support, or nothing handed on
-    const bool named = nameIn(folder, ACL_TYPE_DEFAULT, self) && nameIn(folder, ACL_TYPE_ACCESS, self);
+    const auto uid = static_cast<uid_t>(account);
+    const bool named = nameIn(folder, ACL_TYPE_DEFAULT, uid) && nameIn(folder, ACL_TYPE_ACCESS, uid);
     return named ? InheritedAccess::Named : InheritedAccess::Failed;
 }
 

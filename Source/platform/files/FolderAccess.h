@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 // The access control lists of the folders the program makes. In a lab's folder of user folders
@@ -19,5 +20,8 @@ enum class InheritedAccess {
 /// names the running account in it and in the folder's own access list with read, write and
 /// search, each mask recalculated. Any other folder is left as it is.
 InheritedAccess nameRunningAccountInInheritedAccess(const std::string& folder);
+/// The same for another account, in a folder of the running account: the user folder the
+/// administrator's account makes for a learner whose own account it knows.
+InheritedAccess nameAccountInInheritedAccess(const std::string& folder, std::uint32_t account);
 
 } // namespace platform::fs

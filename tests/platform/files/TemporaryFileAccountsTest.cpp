@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <ctime>
 #include <fcntl.h>
 #include <functional>
@@ -109,7 +110,15 @@ TEST(TemporaryFileAccounts, AnotherAccountsTemporaryItCannotTryGoesOnlyWhenADayO
     TwoAccounts accounts;
     if (!accounts.ready())
         GTEST_SKIP() << "making lab accounts needs root and useradd";
+    // The accounts must reach the folder: a test runner's own scratch folder is private to it.
+    const char* runnersTmp = std::getenv("TMPDIR");
+    const std::string keptTmp = runnersTmp ? runnersTmp : "";
+    ::setenv("TMPDIR", "/tmp", 1);
     lumtest::TempDir dir;
+    if (runnersTmp)
+        ::setenv("TMPDIR", keptTmp.c_str(), 1);
+    else
+        ::unsetenv("TMPDIR");
     const std::string shared = dir.mkdir("shared"); // the group may remove anything here
     const std::string sticky = dir.mkdir("sticky"); // each account removes only its own here
     for (const auto& [folder, mode] : {std::pair {dir.path(), 02775}, {shared, 02775}, {sticky, 03775}}) {
