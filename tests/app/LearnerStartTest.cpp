@@ -9,6 +9,7 @@
 #include "core/ui/logon/LoginPanel.h"
 #include "core/users/LumAdmin.h"
 #include "course/ui/home/HomeSteps.h"
+#include "lab/LabAccounts.h"
 #include "platform/events/NotificationCenter.h"
 #include "platform/files/FileSystem.h"
 #include "platform/text/PropertyList.h"
@@ -75,20 +76,9 @@ std::map<std::string, std::string> snapshot(const std::string& folder, const std
 class LearnerStart : public ::testing::TestWithParam<bool> {
 protected:
     // The learner's account must reach the data folder: the runner's scratch folder is private.
-    static void SetUpTestSuite()
-    {
-        const char* tmp = std::getenv("TMPDIR");
-        sRunnersTmp = tmp ? std::optional<std::string>(tmp) : std::nullopt;
-        ::setenv("TMPDIR", "/tmp", 1);
-    }
-    static void TearDownTestSuite()
-    {
-        if (sRunnersTmp)
-            ::setenv("TMPDIR", sRunnersTmp->c_str(), 1);
-        else
-            ::unsetenv("TMPDIR");
-    }
-    static inline std::optional<std::string> sRunnersTmp;
+    static void SetUpTestSuite() { sTmp.emplace(); }
+    static void TearDownTestSuite() { sTmp.reset(); }
+    static inline std::optional<lumtest::TmpReachableByEveryAccount> sTmp;
 
     void SetUp() override
     {
@@ -114,6 +104,13 @@ protected:
     void TearDown() override { mData.reset(); }
 
     std::string data() const { return mData->dataFolder(); }
+    // A home of the learner's own for the session; empty when it could not be made so.
+    std::string learnersHome() const
+    {
+        const std::string home = mData->root().mkdir("learner-home");
+        const bool own = ::chown(home.c_str(), kLearner, kLabGroup) == 0 && ::chmod(home.c_str(), 0700) == 0;
+        return own ? home : std::string();
+    }
 
     // The administrator's first start: the agreement, the built-in content, the administrator.
     void administratorsFirstStart()
@@ -212,9 +209,8 @@ TEST_P(LearnerStart, WritesOnlyInTheLearnersOwnFolderAndSaysNothing)
     const std::string own = data() + "Users/" + kLearnerName;
     const auto before = snapshot(data(), own);
 
-    const std::string home = mData->root().mkdir("learner-home");
-    ASSERT_EQ(::chown(home.c_str(), kLearner, kLabGroup), 0);
-    ASSERT_EQ(::chmod(home.c_str(), 0700), 0);
+    const std::string home = learnersHome();
+    ASSERT_FALSE(home.empty());
     const std::string report = home + "/report";
     const int status = runSessionAsLearner(data(), home, report);
     const std::string found = lumtest::readAll(report);
@@ -266,9 +262,8 @@ TEST_F(LearnerStartRepairs, ContentNeedingRepairIsLeftToTheAdministratorsStart)
     const std::string own = data() + "Users/" + kLearnerName;
     const auto before = snapshot(data(), own);
 
-    const std::string home = mData->root().mkdir("learner-home");
-    ASSERT_EQ(::chown(home.c_str(), kLearner, kLabGroup), 0);
-    ASSERT_EQ(::chmod(home.c_str(), 0700), 0);
+    const std::string home = learnersHome();
+    ASSERT_FALSE(home.empty());
     const std::string report = home + "/report";
     EXPECT_EQ(runSessionAsLearner(data(), home, report), 0) << lumtest::readAll(report);
     EXPECT_EQ(snapshot(data(), own), before);

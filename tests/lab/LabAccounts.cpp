@@ -1,5 +1,6 @@
 #include "lab/LabAccounts.h"
 
+#include <cstdlib>
 #include <grp.h>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -46,6 +47,26 @@ LabAccounts::LabAccounts(const std::vector<std::string>& roles)
         mUids.push_back(account->pw_uid);
     }
     mReady = true;
+}
+
+bool LabAccounts::become(std::size_t role) const
+{
+    return ::setgroups(1, &mGid) == 0 && ::setgid(mGid) == 0 && ::setuid(mUids[role]) == 0;
+}
+
+TmpReachableByEveryAccount::TmpReachableByEveryAccount()
+{
+    if (const char* tmp = std::getenv("TMPDIR"))
+        mRunnersTmp = tmp;
+    ::setenv("TMPDIR", "/tmp", 1);
+}
+
+TmpReachableByEveryAccount::~TmpReachableByEveryAccount()
+{
+    if (mRunnersTmp)
+        ::setenv("TMPDIR", mRunnersTmp->c_str(), 1);
+    else
+        ::unsetenv("TMPDIR");
 }
 
 LabAccounts::~LabAccounts()

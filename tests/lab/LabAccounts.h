@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <sys/types.h>
 #include <vector>
@@ -22,6 +23,8 @@ public:
     /// The account's login name and user id, by the role's position.
     const std::string& name(std::size_t role) const { return mNames[role]; }
     uid_t uid(std::size_t role) const { return mUids[role]; }
+    /// Makes the calling process (a child of the test) that account, in the lab's group only.
+    bool become(std::size_t role) const;
 
 private:
     std::string mGroup;
@@ -30,6 +33,19 @@ private:
     bool mReady = false;
     std::vector<std::string> mNames;
     std::vector<uid_t> mUids;
+};
+
+/// While it lives, temporary folders are made under the system's shared /tmp, which every
+/// account can reach: a test runner's own scratch folder (TMPDIR) is private to it.
+class TmpReachableByEveryAccount final {
+public:
+    TmpReachableByEveryAccount();
+    ~TmpReachableByEveryAccount();
+    TmpReachableByEveryAccount(const TmpReachableByEveryAccount&) = delete;
+    TmpReachableByEveryAccount& operator=(const TmpReachableByEveryAccount&) = delete;
+
+private:
+    std::optional<std::string> mRunnersTmp;
 };
 
 /// Runs a program with its arguments, without a shell, as root; true when it succeeded.

@@ -6,6 +6,7 @@
 #include "core/logon/LumAdminLoginUsers.h"
 #include "core/messages/ErrorKeys.h"
 #include "core/users/LumAdmin.h"
+#include "lab/LabAccounts.h"
 #include "platform/files/FileSystem.h"
 #include "support/FakeLoginSiteOptions.h"
 
@@ -30,20 +31,9 @@ constexpr gid_t kOtherGroup = 65534;
 class LumAdminLoginUsersTest : public lumtest::UsersTest {
 protected:
     // The other account must reach the data folder: the runner's own scratch folder is private.
-    static void SetUpTestSuite()
-    {
-        const char* tmp = std::getenv("TMPDIR");
-        sRunnersTmp = tmp ? std::optional<std::string>(tmp) : std::nullopt;
-        ::setenv("TMPDIR", "/tmp", 1);
-    }
-    static void TearDownTestSuite()
-    {
-        if (sRunnersTmp)
-            ::setenv("TMPDIR", sRunnersTmp->c_str(), 1);
-        else
-            ::unsetenv("TMPDIR");
-    }
-    static inline std::optional<std::string> sRunnersTmp;
+    static void SetUpTestSuite() { sTmp.emplace(); }
+    static void TearDownTestSuite() { sTmp.reset(); }
+    static inline std::optional<lumtest::TmpReachableByEveryAccount> sTmp;
 
     void SetUp() override
     {

@@ -9,6 +9,7 @@
 #include "core/users/LumAdmin.h"
 #include "core/users/PasswordCheckResult.h"
 #include "core/users/UsersUtils.h"
+#include "lab/LabAccounts.h"
 #include "platform/files/FileErrors.h"
 #include "platform/files/FileSystem.h"
 
@@ -30,81 +31,14 @@
 
 namespace {
 
-// Runs a system tool without a shell; true when it ran and succeeded.
-bool run(std::vector<std::string> args)
-{
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        std::vector<char*> argv;
-        for (std::string& a : args)
-            argv.push_back(a.data());
-        argv.push_back(nullptr);
-        ::execv(argv[0], argv.data());
-        ::_exit(127);
-    }
-    int status = 0;
-    return pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
-// A group and three accounts in it (two learners and the teacher who is the program's
-// administrator), made for the test and removed afterwards.
-class LabAccounts final {
-public:
-    LabAccounts()
-        : mGroup("lumlab" + std::to_string(::getpid()))
-    {
-        if (!run({"/usr/sbin/groupadd", mGroup}))
-            return;
-        mGroupMade = true;
-        for (const char* who : {"a", "b", "t"}) {
-            const std::string name = "lum" + std::string(who) + std::to_string(::getpid());
-            if (!run({"/usr/sbin/useradd", "-M", "-N", "-g", mGroup, "-d", "/nonexistent", "-s", "/usr/sbin/nologin",
-                    name}))
-                return;
-            mAccounts.push_back(name);
-        }
-    }
-    ~LabAccounts()
-    {
-        for (const std::string& name : mAccounts)
-            run({"/usr/sbin/userdel", name});
-        if (mGroupMade)
-            run({"/usr/sbin/groupdel", mGroup});
-    }
-    LabAccounts(const LabAccounts&) = delete;
-    LabAccounts& operator=(const LabAccounts&) = delete;
-
-    bool ready() const { return mGroupMade && mAccounts.size() == 3; }
-    gid_t gid() const { return ::getgrnam(mGroup.c_str())->gr_gid; }
-    uid_t uid(int which) const { return ::getpwnam(mAccounts[which].c_str())->pw_uid; }
-
-private:
-    std::string mGroup;
-    bool mGroupMade = false;
-    std::vector<std::string> mAccounts;
-};
-
 class SharedLabFolder : public lumtest::UsersTest {
 protected:
     // The lab's accounts must reach the data folder as a lab's accounts reach a shared disk.
     // A test runner's own scratch folder is private to it, so the data folder of these tests
     // is made under the system's shared temporary folder instead.
-    static void SetUpTestSuite()
-    {
-        const char* tmp = std::getenv("TMPDIR");
-        sRunnersTmp = new std::optional<std::string>(tmp ? std::optional<std::string>(tmp) : std::nullopt);
-        ::setenv("TMPDIR", "/tmp", 1);
-    }
-    static void TearDownTestSuite()
-    {
-        if (*sRunnersTmp)
-            ::setenv("TMPDIR", (*sRunnersTmp)->c_str(), 1);
-        else
-            ::unsetenv("TMPDIR");
-        delete sRunnersTmp;
-        sRunnersTmp = nullptr;
-    }
-    static std::optional<std::string>* sRunnersTmp;
+    static void SetUpTestSuite() { sTmp.emplace(); }
+    static void TearDownTestSuite() { sTmp.reset(); }
+    static inline std::optional<lumtest::TmpReachableByEveryAccount> sTmp;
 
     // Runs the steps in a child process that is the account (and only in the lab group);
     // true when the steps answered true.
@@ -185,8 +119,10 @@ protected:
         const std::string admin = std::to_string(administrator);
         return ::chown(data.c_str(), administrator, gid) == 0 && ::chmod(data.c_str(), 02755) == 0
             && ::mkdir(users.c_str(), 0700) == 0 && ::chown(users.c_str(), administrator, gid) == 0
-            && ::chmod(users.c_str(), 03775) == 0 && run({"/usr/bin/setfacl", "-m", "u:" + admin + ":rwx", users})
-            && run({"/usr/bin/setfacl", "-d", "-m", "u::rwx,u:" + admin + ":rwx,g::---,o::---,m::rwx", users});
+            && ::chmod(users.c_str(), 03775) == 0
+            && lumtest::runTool({"/usr/bin/setfacl", "-m", "u:" + admin + ":rwx", users})
+            && lumtest::runTool(
+                {"/usr/bin/setfacl", "-d", "-m", "u::rwx,u:" + admin + ":rwx,g::---,o::---,m::rwx", users});
     }
 
     static uid_t ownerOf(const std::string& path)
@@ -202,15 +138,13 @@ protected:
     }
 };
 
-std::optional<std::string>* SharedLabFolder::sRunnersTmp = nullptr;
-
 } // namespace
 
 TEST_F(SharedLabFolder, TwoAccountsInOneGroupEachKeepTheirOwnFolder)
 {
     if (::geteuid() != 0)
         GTEST_SKIP() << "making the lab's accounts needs root";
-    LabAccounts lab;
+    lumtest::LabAccounts lab({"a", "b", "t"});
     if (!lab.ready())
         GTEST_SKIP() << "the lab's group and accounts could not be made here";
     const gid_t gid = lab.gid();
@@ -264,7 +198,7 @@ TEST_F(SharedLabFolder, NoLearnerCanTakeOverTheAdministrator)
 {
     if (::geteuid() != 0)
         GTEST_SKIP() << "making the lab's accounts needs root";
-    LabAccounts lab;
+    lumtest::LabAccounts lab({"a", "b", "t"});
     if (!lab.ready())
         GTEST_SKIP() << "the lab's group and accounts could not be made here";
     const gid_t gid = lab.gid();
@@ -356,7 +290,7 @@ TEST_F(SharedLabFolder, InALabWithAccessListsEachLearnerReachesOnlyItsOwnFolderA
 {
     if (::geteuid() != 0)
         GTEST_SKIP() << "making the lab's accounts needs root";
-    LabAccounts lab;
+    lumtest::LabAccounts lab({"a", "b", "t"});
     if (!lab.ready())
         GTEST_SKIP() << "the lab's group and accounts could not be made here";
     const gid_t gid = lab.gid();

@@ -2,6 +2,7 @@
 // account is the point, a child process that really is one (as root), skipped elsewhere.
 #include "platform/files/AccountAccess.h"
 
+#include "lab/LabAccounts.h"
 #include "platform/files/FileSystem.h"
 #include "support/TempDir.h"
 
@@ -42,20 +43,9 @@ int asOtherAccount(const std::function<int()>& steps)
 class AccountAccessTest : public ::testing::Test {
 protected:
     // The other account must reach the folders: the runner's own scratch folder is private.
-    static void SetUpTestSuite()
-    {
-        const char* tmp = std::getenv("TMPDIR");
-        sRunnersTmp = tmp ? std::optional<std::string>(tmp) : std::nullopt;
-        ::setenv("TMPDIR", "/tmp", 1);
-    }
-    static void TearDownTestSuite()
-    {
-        if (sRunnersTmp)
-            ::setenv("TMPDIR", sRunnersTmp->c_str(), 1);
-        else
-            ::unsetenv("TMPDIR");
-    }
-    static inline std::optional<std::string> sRunnersTmp;
+    static void SetUpTestSuite() { sTmp.emplace(); }
+    static void TearDownTestSuite() { sTmp.reset(); }
+    static inline std::optional<lumtest::TmpReachableByEveryAccount> sTmp;
 
     void SetUp() override { ::chmod(mDir.path().c_str(), 0755); }
     lumtest::TempDir mDir;

@@ -1,7 +1,9 @@
 // The clean-up run by one lab account meets another account's temporaries that it may not even
 // open, so it cannot try their locks: it goes by their age, and a removal the folder refuses is
 // silent. Real accounts, made by the test as root and removed afterwards.
+#include "lab/LabAccounts.h"
 #include "platform/files/FileSystem.h"
+#include "platform/files/ModifiedAgo.h"
 #include "platform/files/OtherCopy.h"
 #include "platform/files/TemporaryFile.h"
 #include "platform/files/WriterLock.h"
@@ -14,6 +16,7 @@
 #include <fcntl.h>
 #include <functional>
 #include <grp.h>
+#include <optional>
 #include <pwd.h>
 #include <string>
 #include <sys/stat.h>
@@ -25,67 +28,8 @@ namespace fs = platform::fs;
 
 namespace {
 
-bool run(std::vector<std::string> args)
-{
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        std::vector<char*> argv;
-        for (std::string& a : args)
-            argv.push_back(a.data());
-        argv.push_back(nullptr);
-        ::execv(argv[0], argv.data());
-        ::_exit(127);
-    }
-    int status = 0;
-    return pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
-// A group with two accounts in it, for the length of a test.
-class TwoAccounts final {
-public:
-    TwoAccounts()
-        : mGroup("lumtmp" + std::to_string(::getpid()))
-    {
-        if (::geteuid() != 0 || !run({"/usr/sbin/groupadd", mGroup}))
-            return;
-        mGroupMade = true;
-        for (const char* who : {"a", "b"}) {
-            const std::string name = "lumtmp" + std::string(who) + std::to_string(::getpid());
-            if (!run({"/usr/sbin/useradd", "-M", "-N", "-g", mGroup, "-d", "/nonexistent", "-s", "/usr/sbin/nologin",
-                    name}))
-                return;
-            mNames.push_back(name);
-        }
-    }
-    ~TwoAccounts()
-    {
-        for (const std::string& name : mNames)
-            run({"/usr/sbin/userdel", name});
-        if (mGroupMade)
-            run({"/usr/sbin/groupdel", mGroup});
-    }
-    TwoAccounts(const TwoAccounts&) = delete;
-    TwoAccounts& operator=(const TwoAccounts&) = delete;
-
-    bool ready() const { return mNames.size() == 2; }
-    gid_t gid() const { return ::getgrnam(mGroup.c_str())->gr_gid; }
-    uid_t uid(int which) const { return ::getpwnam(mNames[which].c_str())->pw_uid; }
-
-    // Becomes the account, in a child process.
-    bool become(int which) const
-    {
-        const gid_t group = gid();
-        return ::setgroups(1, &group) == 0 && ::setgid(group) == 0 && ::setuid(uid(which)) == 0;
-    }
-
-private:
-    std::string mGroup;
-    bool mGroupMade = false;
-    std::vector<std::string> mNames;
-};
-
 // The number of temporaries the account's start-up clean-up removed from the folder.
-int cleanedAs(const TwoAccounts& accounts, int which, const std::string& folder)
+int cleanedAs(const lumtest::LabAccounts& accounts, std::size_t which, const std::string& folder)
 {
     const pid_t pid = ::fork();
     if (pid == 0)
@@ -94,31 +38,16 @@ int cleanedAs(const TwoAccounts& accounts, int which, const std::string& folder)
     return pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-void modifiedAgo(const std::string& path, std::int64_t ago)
-{
-    struct timespec now;
-    ASSERT_EQ(::clock_gettime(CLOCK_REALTIME, &now), 0);
-    struct timespec times[2] = {now, now};
-    times[1].tv_sec -= static_cast<time_t>(ago);
-    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW), 0);
-}
-
 } // namespace
 
 TEST(TemporaryFileAccounts, AnotherAccountsTemporaryItCannotTryGoesOnlyWhenADayOldAndARefusalIsSilent)
 {
-    TwoAccounts accounts;
+    lumtest::LabAccounts accounts({"a", "b"});
     if (!accounts.ready())
         GTEST_SKIP() << "making lab accounts needs root and useradd";
-    // The accounts must reach the folder: a test runner's own scratch folder is private to it.
-    const char* runnersTmp = std::getenv("TMPDIR");
-    const std::string keptTmp = runnersTmp ? runnersTmp : "";
-    ::setenv("TMPDIR", "/tmp", 1);
+    std::optional<lumtest::TmpReachableByEveryAccount> reachable(std::in_place);
     lumtest::TempDir dir;
-    if (runnersTmp)
-        ::setenv("TMPDIR", keptTmp.c_str(), 1);
-    else
-        ::unsetenv("TMPDIR");
+    reachable.reset();
     const std::string shared = dir.mkdir("shared"); // the group may remove anything here
     const std::string sticky = dir.mkdir("sticky"); // each account removes only its own here
     for (const auto& [folder, mode] : {std::pair {dir.path(), 02775}, {shared, 02775}, {sticky, 03775}}) {
@@ -155,7 +84,7 @@ TEST(TemporaryFileAccounts, AnotherAccountsTemporaryItCannotTryGoesOnlyWhenADayO
 
     // A day later they are abandoned; the sticky folder keeps the other account's, silently.
     for (const std::string& path : left)
-        modifiedAgo(path, fs::WriterLock::kUntestableAgeSeconds + 60);
+        lumtest::modifiedAgo(path, fs::WriterLock::kUntestableAgeSeconds + 60);
     EXPECT_EQ(cleanedAs(accounts, 1, shared), 1);
     EXPECT_EQ(cleanedAs(accounts, 1, sticky), 0);
     EXPECT_FALSE(fs::existsNoFollow(left[0]));

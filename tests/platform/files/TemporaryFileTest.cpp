@@ -4,6 +4,7 @@
 
 #include "platform/files/FileErrors.h"
 #include "platform/files/FileSystem.h"
+#include "platform/files/ModifiedAgo.h"
 #include "platform/files/OtherCopy.h"
 #include "platform/files/WriterLock.h"
 #include "support/TempDir.h"
@@ -30,16 +31,6 @@ std::vector<std::string> namesIn(const std::string& folder)
     for (const fs::Entry& entry : fs::list(folder).value_or(std::vector<fs::Entry> {}))
         names.push_back(entry.name);
     return names;
-}
-
-// Sets the path's modification time to `ago` seconds before now (negative: in the future).
-void modifiedAgo(const std::string& path, std::int64_t ago)
-{
-    struct timespec now;
-    ASSERT_EQ(::clock_gettime(CLOCK_REALTIME, &now), 0);
-    struct timespec times[2] = {now, now};
-    times[1].tv_sec -= static_cast<time_t>(ago);
-    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW), 0);
 }
 
 struct CreationCase {
@@ -143,7 +134,7 @@ TEST(WriterLock, WhereNoLockCanBeTestedOnlyWhatLayUntouchedForADayCountsAsAbando
         {-3600, false}, // written by a machine whose clock is ahead
     };
     for (const auto& c : cases) {
-        modifiedAgo(path, c.ago);
+        lumtest::modifiedAgo(path, c.ago);
         EXPECT_EQ(fs::WriterLock::untouchedPastBound(path), c.abandoned) << c.ago;
     }
     EXPECT_FALSE(fs::WriterLock::untouchedPastBound(dir.file("missing")));
