@@ -51,11 +51,3 @@ bool UsersUtils::removeAllUsersFromDisk()
         allRemoved = platform::fs::removeTree(ObjUtils::usersPath() + name) && allRemoved;
     return allRemoved;
 }
-
-bool UsersUtils::administratorMissing()
-{
-    if (LumAdmin::doesUserExist(UserFolders::kAdminName))
-        return false;
-    const auto others = getUserListFromType(kAllUsers, false);
-    return others && others->count() > 0;
-}

@@ -24,10 +24,6 @@ public:
     /// be user names are never listed. Nothing when the data folder cannot be named.
     static std::optional<LumStringList> getUserListFromType(std::uint16_t kind, bool includeAdmin);
 
-    /// True when "Users" holds user folders but none of "Admin": the administrator's folder
-    /// has gone, and a new administrator must not be made in its place.
-    static bool administratorMissing();
-
     /// Deletes the folder of every user except "Admin"; false when one could not be deleted.
     static bool removeAllUsersFromDisk();
 };

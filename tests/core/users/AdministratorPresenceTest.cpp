@@ -40,6 +40,7 @@ TEST_F(AdministratorPresenceTest, EachStateOfTheDataFolderGivesItsFinding)
         bool users; // "Users" is there
         std::vector<const char*> folders; // inside "Users"
         Finding expected;
+        bool strayFile = false; // a file in "Users" beside the folders
     };
     const Case cases[] = {
         {"a fresh folder", false, false, {}, Finding::FirstStart},
@@ -50,6 +51,9 @@ TEST_F(AdministratorPresenceTest, EachStateOfTheDataFolderGivesItsFinding)
         {"Admin removed", true, true, {}, Finding::AdminFolderMissing},
         {"Admin removed, learners left", true, true, {"Ada"}, Finding::AdminFolderMissing},
         {"an older folder without Admin", false, true, {"Ada"}, Finding::AdminFolderMissing},
+        {"only a file in Users, no user", false, true, {}, Finding::FirstStart, true},
+        {"a folder that cannot be a user's", false, true, {"back\\slash"}, Finding::FirstStart},
+        {"the administrator beside a file", false, true, {"Admin", "Zoë"}, Finding::Present, true},
     };
     for (const Case& c : cases) {
         platform::fs::removeTree(usersDir());
@@ -59,6 +63,8 @@ TEST_F(AdministratorPresenceTest, EachStateOfTheDataFolderGivesItsFinding)
         }
         for (const char* folder : c.folders)
             makeUser(folder);
+        if (c.strayFile)
+            mData.root().write("Lumivarro/Users/notes.txt", "");
         if (c.marker) {
             ASSERT_NO_FATAL_FAILURE(mark());
         }

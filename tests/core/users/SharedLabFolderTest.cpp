@@ -5,10 +5,10 @@
 #include "core/settings/CurrentPrefs.h"
 #include "core/settings/GlobalOptions.h"
 #include "core/settings/PrefKeys.h"
+#include "core/users/AdministratorPresence.h"
 #include "core/users/Classes.h"
 #include "core/users/LumAdmin.h"
 #include "core/users/PasswordCheckResult.h"
-#include "core/users/UsersUtils.h"
 #include "lab/LabAccounts.h"
 #include "platform/files/FileErrors.h"
 #include "platform/files/FileSystem.h"
@@ -191,7 +191,8 @@ TEST_F(SharedLabFolder, TwoAccountsInOneGroupEachKeepTheirOwnFolder)
     // With the administrator's folder lost while a learner's is left, a learner's start is
     // no first start: the administrator is missing.
     ASSERT_TRUE(platform::fs::removeTree(usersDir() + "Admin"));
-    EXPECT_TRUE(asAccount(lab.uid(0), gid, [] { return UsersUtils::administratorMissing(); }));
+    EXPECT_TRUE(asAccount(lab.uid(0), gid,
+        [] { return AdministratorPresence::examine() == AdministratorPresence::Finding::AdminFolderMissing; }));
 }
 
 TEST_F(SharedLabFolder, NoLearnerCanTakeOverTheAdministrator)

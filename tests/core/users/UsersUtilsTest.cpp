@@ -100,33 +100,6 @@ TEST_F(UsersUtilsTest, RemovingAllUsersSparesAdmin)
     EXPECT_EQ(entriesOf(usersDir() + "Admin"), std::vector<std::string> {"prefs"});
 }
 
-TEST_F(UsersUtilsTest, AdministratorIsMissingOnlyWhereOtherUsersAreLeft)
-{
-    struct Case {
-        const char* what;
-        std::vector<std::string> folders;
-        bool strayFile;
-        bool missing;
-    };
-    const Case cases[] = {
-        {"nobody yet: a first start", {}, false, false},
-        {"only a file, no user", {}, true, false},
-        {"the administrator alone", {"Admin"}, false, false},
-        {"the administrator and a learner", {"Admin", "Zoë"}, true, false},
-        {"learners without the administrator", {"Zoë", "Bjørn"}, false, true},
-        {"a folder that cannot be a user's", {"back\\slash"}, false, false},
-    };
-    for (const Case& c : cases) {
-        platform::fs::removeTree(usersDir());
-        ASSERT_TRUE(LumAdmin::instance().createUsersDirectory());
-        if (c.strayFile)
-            mData.root().write("Lumivarro/Users/notes.txt", "");
-        for (const std::string& name : c.folders)
-            makeUser(name);
-        EXPECT_EQ(UsersUtils::administratorMissing(), c.missing) << c.what;
-    }
-}
-
 TEST_F(UsersUtilsTest, UsersFolderGetsTheStickyBitMadeOrFound)
 {
     struct stat st { };
