@@ -573,12 +573,15 @@ TEST_F(CourseContentCheck, EveryDescriptionSaysWhatItsActivityDoes)
             case NORMAL_DRILL: {
                 // A speed the description promises is the one its drill set is built for.
                 const std::string set = utf8(activityField(a.normalDrill.drillSet));
-                if (has(d, "twice") || has(d, "double"))
+                if (has(d, "twice") || has(d, "double")) {
                     EXPECT_TRUE(has(set, "2x") || has(set, "Double")) << set;
-                if (has(d, "three times"))
+                }
+                if (has(d, "three times")) {
                     EXPECT_TRUE(has(set, "3x") || has(set, "Triple")) << set;
-                if (has(d, "goal speed"))
+                }
+                if (has(d, "goal speed")) {
                     EXPECT_TRUE(has(set, "Goal")) << set;
+                }
                 break;
             }
             case GAME1:

@@ -39,8 +39,9 @@ TEST(AdminHelpTexts, EveryRowsHelpKeyHasATextAndEveryTextAKey)
     }
     // The table holds the home window's other texts too; only the "msg" family is the rows'.
     for (const auto& [key, text] : table)
-        if (key.rfind("msg", 0) == 0)
+        if (key.rfind("msg", 0) == 0) {
             EXPECT_EQ(keys.count(key), 1u) << "no row names " << key;
+        }
 }
 
 } // namespace

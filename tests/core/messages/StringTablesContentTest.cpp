@@ -294,8 +294,9 @@ TEST(StringTablesSentences, EveryMessageThatIsASentenceEndsWithItsStop)
         Table table;
         ASSERT_TRUE(platform::StringTables::parse(readTableSource(name), table));
         for (const auto& [key, text] : table)
-            if (readsAsSentence(text))
+            if (readsAsSentence(text)) {
                 EXPECT_TRUE(endsWithAStop(text)) << key << " = " << text;
+            }
     }
 }
 

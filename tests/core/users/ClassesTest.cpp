@@ -162,7 +162,7 @@ TEST_F(ClassesTest, AClassNameWithAControlByteIsRefusedSoTheFileStaysReadable)
     makeUser("Ann");
     {
         Classes classes;
-        for (const std::string name : {std::string("Ma\0th", 5), std::string("Ma\tth"), std::string("\x7f")})
+        for (const std::string& name : {std::string("Ma\0th", 5), std::string("Ma\tth"), std::string("\x7f")})
             EXPECT_FALSE(classes.addClass(name));
         EXPECT_EQ(classes.count(), 0);
         ASSERT_TRUE(classes.addClass("Géographie"));
