@@ -14,10 +14,12 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     acl libacl1-dev  # scripts/setup-lab.sh sets access lists with setfacl; the program reads and sets them with libacl
     zlib1g-dev  # the content check reads the pictures' PNG data
-    fonts-dejavu-core xvfb xauth
+    fonts-dejavu-core xvfb xauth  # ./test runs the window placement tests and the program walk on Xvfb with openbox too
+    openbox xdotool  # the termination test drives the installed program on an X display with a window manager
     clang-format
     python3-markdown weasyprint  # the help document: Markdown source to PDF
     xdg-utils  # xdg-open: Help hands the guide and the help pages to the desktop's viewer and browser
+    desktop-file-utils python3-gi  # the staged-program test validates the desktop entry and starts it through GIO
     pulseaudio  # ./test plays speech through a sound server of its own with a null sink
 )
 if [ "${1:-}" = "--help-pictures" ]; then

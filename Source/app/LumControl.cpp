@@ -43,6 +43,7 @@
 #include "platform/files/FileErrors.h"
 #include "platform/files/FileSystem.h"
 #include "platform/qt/SpeechOutput.h"
+#include "platform/qt/WindowPlacer.h"
 #include "reading/speech/TTS.h"
 #include "reading/stores/KeyMapping.h"
 #include "reading/text/FileMenuPresenter.h"
@@ -335,7 +336,11 @@ void LumControl::restoreWindowFrame()
         mWindow->setGeometry(frame->x, frame->y, frame->width, frame->height);
         return;
     }
-    mWindow->setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, mWindow->size(), screenArea()));
+    // Centred with the frame the window system draws around it, as every other window.
+    const QMargins frame = platform::WindowPlacer::expectedFrame(mWindow);
+    const QRect outer
+        = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, mWindow->size().grownBy(frame), screenArea());
+    mWindow->setGeometry(outer.marginsRemoved(frame));
 }
 
 void LumControl::saveWindowFrame()
@@ -374,7 +379,11 @@ void LumControl::applicationWillTerminate()
         return;
     mTerminated = true;
     TTS::instance().stopSpeaking();
-    offerToSaveClipboardText();
+    // Unattended, a question would hold the end up until the system kills the program, and
+    // with it the lock file and the window frame: the clipboard text stays unsaved, as when
+    // the user answers No.
+    if (!mUnattended)
+        offerToSaveClipboardText();
     if (LumAdmin::instance().validUser())
         LumAdmin::deleteLockFile(LumAdmin::instance().userName());
     saveWindowFrame();
@@ -631,7 +640,7 @@ void LumControl::about()
         return;
     mAboutPanel->initalize();
     // Centred on the reading window when it is up, else on the screen.
-    const QRect area = mWindow->isVisible() ? mWindow->frameGeometry() : screenArea();
+    const QRect area = mWindow->isVisible() ? platform::WindowPlacer::frameRect(mWindow) : screenArea();
     mAboutPanel->setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, mAboutPanel->size(), area));
     mAboutPanel->show();
     mAboutPanel->raise();
@@ -707,7 +716,7 @@ bool LumControl::runLogonDialog()
     mLoginPanel->initialize();
     mLoginPanel->exec();
     mLoginPanel->hide();
-    if (mLoginPanel->quit()) {
+    if (mLoginPanel->quit() || mQuitRequested) {
         quit(); // nobody is logged on: the program ends
         return false;
     }
@@ -717,8 +726,23 @@ bool LumControl::runLogonDialog()
 void LumControl::quit()
 {
     mQuitRequested = true;
+    // While the application's loop runs, main()'s QuitUnwinder turns this into leaving every
+    // loop; before it (and in tests that run no loop) the flag stops what comes next.
     if (QCoreApplication::instance())
         QCoreApplication::quit();
+}
+
+void LumControl::terminate()
+{
+    mUnattended = true;
+    quit();
+}
+
+void LumControl::applicationQuitting()
+{
+    if (!mQuitRequested)
+        mUnattended = true;
+    mQuitRequested = true;
 }
 
 QAction* LumControl::item(const std::vector<int>& path, int tag) const

@@ -125,7 +125,14 @@ public:
     /// Whether the focused text field has something for that Edit item to do.
     static bool focusedFieldCan(int tag);
     void logonAs();
+    /// Ends the program from any state: every window's loop is left and shut-down runs.
     void quit();
+    /// Ends the program with nobody there to answer (a termination signal, the session's
+    /// end): shut-down asks nothing and keeps what it would have asked about as it is.
+    void terminate();
+    /// Told of every quit of the application; one the program did not ask for itself (the
+    /// session manager's) is unattended, as terminate() is.
+    void applicationQuitting();
     /// The preferences window, made on first use and kept.
     void preferences();
     /// Loads a bookmarked file at the bookmark the user chooses.
@@ -273,5 +280,6 @@ private:
     LoadCompTestStory* mLoadCompTestStory = nullptr;
     std::vector<std::string> mDocumentsToOpen;
     bool mQuitRequested = false;
+    bool mUnattended = false; // nobody answers a question at shut-down
     bool mTerminated = false;
 };

@@ -11,6 +11,7 @@
 #include "course/ui/home/TipOfTheDayPanel.h"
 #include "course/ui/home/WizardPanel.h"
 #include "games/ui/machine/GameCommands.h"
+#include "platform/qt/WindowPlacer.h"
 #include "reading/ui/frame/LumWindow.h"
 #include "training/ui/drillrun/DrillCommands.h"
 #include "training/ui/selftest/SelfPacedTestCommand.h"
@@ -88,7 +89,7 @@ void LumControl::tipOfTheDay()
 {
     if (mTipOfTheDayPanel->isVisible())
         return;
-    mTipOfTheDayPanel->initialize(mWindow->frameGeometry());
+    mTipOfTheDayPanel->initialize(platform::WindowPlacer::frameRect(mWindow));
     mTipOfTheDayPanel->exec();
     mTipOfTheDayPanel->hide();
 }

@@ -1,10 +1,10 @@
 // Lumivarro: a speed-reading trainer.
 #include "admin/tasks/AdminTaskTables.h"
 #include "app/LumControl.h"
+#include "app/ShutDownHooks.h"
 #include "core/files/ObjUtils.h"
 #include "core/ui/files/ObjUtilsQt.h"
 #include "platform/qt/QtAlertPresenter.h"
-#include "platform/qt/TerminationSignals.h"
 #include "platform/qt/WindowPlacer.h"
 #include "platform/text/StringTables.h"
 
@@ -38,13 +38,16 @@ int main(int argc, char* argv[])
         if (!argument.startsWith(QLatin1Char('-')))
             documents.push_back(QFileInfo(argument).absoluteFilePath().toStdString());
     control.setDocumentsToOpen(std::move(documents));
-    platform::quitOnTerminationSignals([&control] { control.quit(); });
-    QObject::connect(&app, &QCoreApplication::aboutToQuit, &control, &LumControl::applicationWillTerminate);
-    if (!control.awakeFromNib()) {
-        control.applicationWillTerminate();
-        return 0;
-    }
-    QTimer::singleShot(0, &control, &LumControl::applicationDidFinishLaunching);
+    // A log-out, a shutdown or kill -TERM ends the program the way Quit does, from whatever
+    // window is up and without asking anything; so does the session manager's quit at a
+    // log-out, and the loss of the display when the session ends without one.
+    ShutDownHooks shutDownHooks(control);
+    // Start-up runs inside the application's loop, so that a quit (or a signal) during its
+    // first dialogs leaves them as it does later ones.
+    QTimer::singleShot(0, &control, [&control] {
+        if (control.awakeFromNib())
+            control.applicationDidFinishLaunching();
+    });
     int rc = app.exec();
     control.applicationWillTerminate();
     platform::setAlertPresenter(nullptr);

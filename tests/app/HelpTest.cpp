@@ -1,6 +1,7 @@
 // The help the program ships: the user guide as the build makes it, the help pages with every
 // link inside them, and the menu items and buttons that open them. Addresses handed to the
-// desktop are recorded instead of opened.
+// desktop are recorded instead of opened, except where the real xdg-open runs in a desktop of
+// the test's own.
 #include "app/LumControl.h"
 #include "app/MenuLayout.h"
 #include "core/files/HelpPageNames.h"
@@ -10,6 +11,7 @@
 #include "core/ui/logon/LoginPanel.h"
 #include "course/ui/home/StartupPanel.h"
 #include "course/ui/home/WizardPanel.h"
+#include "platform/qt/DesktopOpener.h"
 #include "platform/text/PdfText.h"
 #include "platform/text/StringTables.h"
 #include "reading/ui/frame/LumWindow.h"
@@ -19,8 +21,9 @@
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QDesktopServices>
 #include <QMenuBar>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -28,9 +31,15 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <regex>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -128,25 +137,123 @@ TEST(Help, AMissingDocumentIsReportedAsMissing)
     EXPECT_EQ(text.find("reinstall"), std::string::npos); // no promise of what brings it back
 }
 
-// A desktop with no PDF viewer and no browser: the handler it has for the address cannot take
-// it, so the desktop opens nothing.
-class NothingOpens final {
+/// A virtual X display of the test's own, the display of a desktop; nothing draws on it.
+class VirtualDisplay final {
 public:
-    NothingOpens()
+    VirtualDisplay()
     {
-        for (const char* scheme : {"file", "http", "https"})
-            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &mDesktop, "noProgramForThis");
+        mServer.start(QStringLiteral("Xvfb"),
+            {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("320x240x24")});
+        if (!mServer.waitForStarted())
+            return;
+        // The server writes its display number once it takes connections.
+        while (!mServer.canReadLine() && mServer.waitForReadyRead(10000)) { }
+        const QByteArray number = mServer.readLine().trimmed();
+        if (!number.isEmpty())
+            mName = ":" + number.toStdString();
     }
-    ~NothingOpens()
+    ~VirtualDisplay()
     {
-        for (const char* scheme : {"file", "http", "https"})
-            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+        mServer.terminate();
+        mServer.waitForFinished();
     }
-    NothingOpens(const NothingOpens&) = delete;
-    NothingOpens& operator=(const NothingOpens&) = delete;
+    VirtualDisplay(const VirtualDisplay&) = delete;
+    VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+
+    /// The value of DISPLAY for it; empty when the server did not start.
+    const std::string& name() const { return mName; }
 
 private:
-    QObject mDesktop;
+    QProcess mServer;
+    std::string mName;
+};
+
+/// While it lives, the program's opener is the real xdg-open, run in a desktop of the test's own:
+/// a home, configuration and data folders that are empty, no desktop environment named, no
+/// session bus, no display and no browser chosen, so that xdg-open takes its generic way
+/// (mimeapps.list and desktop entries). withViewer() registers a viewer and browser there.
+class BareDesktop final {
+public:
+    BareDesktop()
+    {
+        set("HOME", mRoot.mkdir("home"));
+        set("XDG_CONFIG_HOME", mRoot.mkdir("config"));
+        set("XDG_CONFIG_DIRS", mRoot.mkdir("config-dirs"));
+        set("XDG_DATA_HOME", mRoot.mkdir("data"));
+        set("XDG_DATA_DIRS", mRoot.mkdir("data-dirs"));
+        set("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + mRoot.file("no-bus"));
+        for (const char* name :
+            {"DISPLAY", "WAYLAND_DISPLAY", "XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "DESKTOP", "KDE_FULL_SESSION",
+                "GNOME_DESKTOP_SESSION_ID", "MATE_DESKTOP_SESSION_ID", "LXQT_SESSION_CONFIG", "BROWSER", "TERMINAL"})
+            set(name, std::nullopt);
+        platform::DesktopOpener::setProgramForTesting("xdg-open");
+    }
+    ~BareDesktop()
+    {
+        platform::DesktopOpener::setProgramForTesting({});
+        for (auto it = mSaved.rbegin(); it != mSaved.rend(); ++it) {
+            if (it->second)
+                ::setenv(it->first.c_str(), it->second->c_str(), 1);
+            else
+                ::unsetenv(it->first.c_str());
+        }
+    }
+    BareDesktop(const BareDesktop&) = delete;
+    BareDesktop& operator=(const BareDesktop&) = delete;
+
+    /// Whether xdg-open is there at all (its package is among the program's dependencies).
+    static bool openerInstalled() { return !QStandardPaths::findExecutable(QStringLiteral("xdg-open")).isEmpty(); }
+
+    /// Why this computer cannot give the test a desktop without any program that shows the help:
+    /// a program xdg-open falls back on wherever it runs; empty when there is none.
+    static std::string systemWideOpener()
+    {
+        for (const char* browser : {"www-browser", "links2", "elinks", "links", "lynx", "w3m"})
+            if (!QStandardPaths::findExecutable(QString::fromLatin1(browser)).isEmpty())
+                return std::string("the text browser ") + browser + " is installed";
+        return {};
+    }
+
+    /// Registers one program as the desktop does for PDF documents, web pages and files, on a
+    /// display of its own: a desktop entry that runs a script noting each address it is given.
+    /// False when no display could be started.
+    bool withViewer()
+    {
+        mDisplay = std::make_unique<VirtualDisplay>();
+        if (mDisplay->name().empty())
+            return false;
+        set("DISPLAY", mDisplay->name());
+        const std::string viewer
+            = mRoot.write("viewer", "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + mRoot.file("shown") + "'\n");
+        ::chmod(viewer.c_str(), 0755);
+        mRoot.write("data/applications/lumtest-viewer.desktop",
+            "[Desktop Entry]\nType=Application\nName=Viewer\nExec=" + viewer
+                + " %u\nMimeType=application/pdf;text/html;x-scheme-handler/file;x-scheme-handler/http;"
+                  "x-scheme-handler/https;\n");
+        mRoot.write("config/mimeapps.list",
+            "[Default Applications]\napplication/pdf=lumtest-viewer.desktop\ntext/html=lumtest-viewer.desktop\n"
+            "x-scheme-handler/file=lumtest-viewer.desktop\nx-scheme-handler/http=lumtest-viewer.desktop\n"
+            "x-scheme-handler/https=lumtest-viewer.desktop\n");
+        return true;
+    }
+    /// What the viewer was given, one address a line.
+    std::string shown() const { return readAll(mRoot.file("shown")); }
+
+private:
+    void set(const std::string& name, const std::optional<std::string>& value)
+    {
+        const char* old = std::getenv(name.c_str());
+        mSaved.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
+        if (value)
+            ::setenv(name.c_str(), value->c_str(), 1);
+        else
+            ::unsetenv(name.c_str());
+    }
+
+    lumtest::TempDir mRoot;
+    std::unique_ptr<VirtualDisplay> mDisplay;
+    std::vector<std::pair<std::string, std::optional<std::string>>> mSaved;
 };
 
 /// A data folder with the help installed as staging installs it.
@@ -256,36 +363,75 @@ TEST_F(HelpOpening, AMissingPageIsReportedByNameAndNothingOpens)
     EXPECT_EQ(mDesktop.opened().size(), 1u);
 }
 
+// The help items as a test walks them on the real desktop: what each opens, in full.
+struct HelpItem {
+    const char* what;
+    std::function<void()> trigger;
+    std::string where;
+};
+
 TEST_F(HelpOpening, ADesktopThatOpensNothingSaysWhereTheHelpIs)
 {
+    if (!BareDesktop::openerInstalled())
+        GTEST_SKIP() << "xdg-open is not installed";
+    if (const std::string why = BareDesktop::systemWideOpener(); !why.empty())
+        GTEST_SKIP() << "no desktop without a viewer here: " << why;
+    const BareDesktop desktop;
     LumControl control(3);
-    struct Case {
-        const char* what;
-        QAction* item;
-        std::string where;
-    };
-    const Case cases[] = {
-        {"the guide", MenuLayout::findItem(control.menu(), {800}, 801),
+    const HelpItem items[] = {
+        {"the guide", [&] { MenuLayout::findItem(control.menu(), {800}, 801)->trigger(); },
             mData.dataFolder() + HelpPageNames::kHelpDocument},
-        {"the support page", MenuLayout::findItem(control.menu(), {800}, 802), pagesFolder() + HelpPageNames::kSupport},
+        {"the support page", [&] { MenuLayout::findItem(control.menu(), {800}, 802)->trigger(); },
+            pagesFolder() + HelpPageNames::kSupport},
+        {"a tutorial",
+            [&] { QTest::mouseClick(buttonTitled<QAbstractButton>(control.window(), "Tutorial"), Qt::LeftButton); },
+            pagesFolder() + HelpPageNames::kReadingModeTutorial},
     };
-    const NothingOpens desktop;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        ASSERT_TRUE(c.item);
+    for (const HelpItem& item : items) {
+        SCOPED_TRACE(item.what);
         mData.seams().alerts().clear();
-        c.item->trigger();
+        item.trigger();
         const auto& shown = mData.seams().alerts().shown();
         ASSERT_EQ(shown.size(), 1u);
-        EXPECT_EQ(shown[0].text, formatWithStrings(LumAlert::errorText(ErrorKeys::kHelpNotOpened), {c.where}));
+        EXPECT_EQ(shown[0].text, formatWithStrings(LumAlert::errorText(ErrorKeys::kHelpNotOpened), {item.where}));
         // The path in the message is the file itself, whole, so it can be opened by hand.
         const std::string& text = shown[0].text;
         const std::size_t start = text.find('"');
         ASSERT_NE(start, std::string::npos) << text;
         const std::string quoted = text.substr(start + 1, text.find('"', start + 1) - start - 1);
-        EXPECT_EQ(quoted, c.where);
+        EXPECT_EQ(quoted, item.where);
         EXPECT_TRUE(fs::is_regular_file(quoted)) << quoted;
     }
+    EXPECT_TRUE(mDesktop.opened().empty()); // the opener answered: the toolkit was never asked
+}
+
+TEST_F(HelpOpening, ADesktopWithAViewerAndABrowserShowsTheHelpAndNothingIsSaid)
+{
+    if (!BareDesktop::openerInstalled())
+        GTEST_SKIP() << "xdg-open is not installed";
+    BareDesktop desktop;
+    if (!desktop.withViewer())
+        GTEST_SKIP() << "no virtual display (Xvfb) could be started";
+    LumControl control(3);
+    const HelpItem items[] = {
+        {"the guide", [&] { MenuLayout::findItem(control.menu(), {800}, 801)->trigger(); },
+            mData.dataFolder() + HelpPageNames::kHelpDocument},
+        {"the guide from the home window",
+            [&] { QTest::mouseClick(buttonTitled<QAbstractButton>(control.wizardPanel(), "Help"), Qt::LeftButton); },
+            mData.dataFolder() + HelpPageNames::kHelpDocument},
+        {"the support page", [&] { MenuLayout::findItem(control.menu(), {800}, 802)->trigger(); },
+            pagesFolder() + HelpPageNames::kSupport},
+        {"a tutorial",
+            [&] { QTest::mouseClick(buttonTitled<QAbstractButton>(control.window(), "Tutorial"), Qt::LeftButton); },
+            pagesFolder() + HelpPageNames::kReadingModeTutorial},
+    };
+    std::string expected;
+    for (const HelpItem& item : items) {
+        item.trigger();
+        expected += item.where + "\n";
+    }
+    EXPECT_EQ(desktop.shown(), expected);
+    EXPECT_TRUE(mData.seams().alerts().shown().empty());
     EXPECT_TRUE(mDesktop.opened().empty());
 }
 

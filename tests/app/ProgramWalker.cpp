@@ -2,6 +2,7 @@
 
 #include "core/messages/NotificationNames.h"
 #include "platform/events/NotificationCenter.h"
+#include "platform/qt/WindowPlacer.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemModel>
@@ -18,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QTabBar>
+#include <QTest>
 #include <QTextEdit>
 #include <QWidget>
 
@@ -191,32 +193,53 @@ bool ProgramWalker::eventFilter(QObject* watched, QEvent* event)
 {
     // Each showing of a window is new, also when the same dialog comes up again at once.
     if (event->type() == QEvent::Show && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()) {
-        mShown.insert(static_cast<QWidget*>(watched));
-        mToMeasure.insert(static_cast<QWidget*>(watched));
+        auto* window = static_cast<QWidget*>(watched);
+        mShown.insert(window);
+        mToMeasure.insert(window);
+        // Given a place by the program for this showing (Qt marks the move; this filter sees
+        // the window before the placer does): it stands there, not where it was.
+        if (window->testAttribute(Qt::WA_Moved))
+            mPlacedByProgram.insert(window);
+        else
+            mPlacedByProgram.erase(window);
     }
     if (event->type() == QEvent::Hide && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()) {
         auto* window = static_cast<QWidget*>(watched);
-        if (mPlaces.try_emplace(window, window->frameGeometry().topLeft()).second)
-            connect(window, &QObject::destroyed, this, [this, window] { mPlaces.erase(window); });
+        // Only a window that stood somewhere has a place to come back to: one hidden before the
+        // window system framed and placed it has not.
+        if (mToMeasure.count(window)) {
+            mToMeasure.erase(window);
+            mPlaces.erase(window);
+            return QObject::eventFilter(watched, event);
+        }
+        // The window's own top left: by the time it is hidden the window system has taken its
+        // frame away.
+        const QPoint place = window->geometry().topLeft();
+        if (mPlaces.try_emplace(window, place).second)
+            connect(window, &QObject::destroyed, this, [this, window] {
+                mPlaces.erase(window);
+                mPlacedByProgram.erase(window);
+            });
         else
-            mPlaces[window] = window->frameGeometry().topLeft();
+            mPlaces[window] = place;
     }
     return QObject::eventFilter(watched, event);
 }
 
-// Measured once a window is up, placed by the program as it is shown.
+// Measured once a window is up, placed by the program as it is shown: with a window manager,
+// once it framed the window and every move asked of it arrived.
 void ProgramWalker::measureShownWindows()
 {
     const std::set<QWidget*> shown = shownWindows();
     for (auto it = mToMeasure.begin(); it != mToMeasure.end();) {
         QWidget* window = *it;
-        if (!shown.count(window)) {
+        if (!shown.count(window) || !platform::WindowPlacer::isSettled(window)) {
             ++it;
             continue;
         }
         it = mToMeasure.erase(it);
         const std::string during = mItem.empty() ? std::string() : " (" + mItem + ")";
-        const QRect frame = window->frameGeometry();
+        const QRect frame = platform::WindowPlacer::frameRect(window);
         const QRect area = window->screen()->availableGeometry();
         const auto size = [](const QRect& r) { return std::to_string(r.width()) + " x " + std::to_string(r.height()); };
         const auto at
@@ -227,9 +250,10 @@ void ProgramWalker::measureShownWindows()
         else if (!area.contains(frame))
             mPlacementFaults.push_back(describe(window) + " stands off the screen at " + at(frame.topLeft()) + during);
         const auto hidden = mPlaces.find(window);
-        if (hidden != mPlaces.end() && hidden->second != frame.topLeft())
-            mPlacementFaults.push_back(describe(window) + " came back at " + at(frame.topLeft()) + ", not at "
-                + at(hidden->second) + " where it was" + during);
+        if (hidden != mPlaces.end() && !mPlacedByProgram.count(window)
+            && hidden->second != window->geometry().topLeft())
+            mPlacementFaults.push_back(describe(window) + " came back at " + at(window->geometry().topLeft())
+                + ", not at " + at(hidden->second) + " where it was" + during);
     }
 }
 
@@ -251,6 +275,11 @@ void ProgramWalker::poll()
     QWidget* modal = QApplication::activeModalWidget();
     if (!modal || !modal->isVisible() || modal == mHost)
         return;
+    // A window is closed only once it stands where the program put it, and has been measured
+    // (or, never exposed, after a while).
+    if (mToMeasure.count(modal) && ++mUnmeasuredPolls < 1000)
+        return;
+    mUnmeasuredPolls = 0;
     if (mShown.erase(modal)) {
         if (std::getenv("LUM_WALK_TRACE"))
             std::fprintf(stderr, "walk: window %s\n", describe(modal).c_str());
@@ -306,7 +335,14 @@ WalkVisit ProgramWalker::visit(const std::string& item, const std::function<void
     mItem = item;
     action();
     QApplication::processEvents();
-    measureShownWindows();
+    // The windows the item left up are measured where they stand before they are closed.
+    const auto measured = [this] {
+        measureShownWindows();
+        const std::set<QWidget*> shown = shownWindows();
+        return std::none_of(mToMeasure.begin(), mToMeasure.end(), [&](QWidget* w) { return shown.count(w) > 0; });
+    };
+    if (!QTest::qWaitFor(measured, 5000))
+        mFaults.push_back("a window it opened never stood where it was put");
     mItem = outer;
     v.windows = since(mWindows, windows);
     noteNonModalWindows(v, before);

@@ -72,7 +72,7 @@ public:
     void recordDisabled(const std::string& item);
     const std::vector<WalkVisit>& visits() const { return mVisits; }
     /// Windows that came up larger than the screen's available area, off it, or away from
-    /// where they stood when they were last hidden; one line each.
+    /// where they stood when they were last hidden (unless the program placed them anew); one line each.
     const std::vector<std::string>& placementFaults() const { return mPlacementFaults; }
     /// Every text read in the windows met so far.
     const std::set<std::string>& textsRead() const { return mTextsRead; }
@@ -95,11 +95,13 @@ private:
     QPointer<QWidget> mHost;
     std::set<QWidget*> mShown; // windows shown since the walker last looked
     std::set<QWidget*> mToMeasure; // windows shown since the walker last measured them
-    std::map<QWidget*, QPoint> mPlaces; // where each window's frame stood when it was last hidden
+    std::map<QWidget*, QPoint> mPlaces; // where each window stood when it was last hidden (its own top left)
+    std::set<QWidget*> mPlacedByProgram; // windows the program gave a place for their showing
     std::vector<std::string> mPlacementFaults;
     std::string mItem; // the item being visited
     QPointer<QWidget> mLastWindow;
     int mLastWindowPolls = 0;
+    int mUnmeasuredPolls = 0; // polls the modal window up has waited to be measured
     std::vector<std::string> mWindows;
     std::vector<std::string> mUrls;
     std::vector<std::string> mNotifications;

@@ -4,7 +4,7 @@
 set -euo pipefail
 build=${1:?build folder}
 prefix=$(mktemp -d)
-trap 'kill -9 "$pid" 2>/dev/null || true; rm -rf "$prefix"' EXIT
+trap 'kill -9 "${pid:-}" 2>/dev/null || true; rm -rf "$prefix"' EXIT
 
 cmake --install "$build" --prefix "$prefix" > /dev/null
 data="$prefix/Lumivarro"
@@ -19,11 +19,19 @@ for page in support.html software-video-tutorials/logon1.html software-video-tut
     software-video-tutorials/startup.html pictures/logon.png; do
     [ -s "$data/Lumivarro.app/Contents/Resources/help/$page" ] || { echo "staging left out the help page $page"; exit 1; }
 done
-# The desktop entry names the staged program and its logo, so a desktop's menu can list it.
+# The desktop entry names the staged logo, so a desktop's menu can list the program, and claims
+# plain text only: were it the desktop's PDF viewer, Help would start the trainer again instead
+# of showing the guide. Its launcher is checked at the end, where the folder moves.
 entry="$data/lumivarro.desktop"
 [ -s "$entry" ] || { echo "staging left out the desktop entry"; exit 1; }
 [ "$(head -n 1 "$entry")" = "[Desktop Entry]" ] || { echo "the desktop entry has no group header"; exit 1; }
-grep -qx "Exec=\"$program\" %F" "$entry" || { echo "the desktop entry does not start the staged program"; exit 1; }
+if command -v desktop-file-validate > /dev/null; then
+    desktop-file-validate "$entry" || { echo "the desktop entry is not a valid one"; exit 1; }
+else
+    echo "No desktop-file-validate here (desktop-file-utils): the desktop entry's syntax is not checked."
+fi
+[ "$(grep -c '^MimeType=' "$entry")" -eq 1 ] && grep -qx 'MimeType=text/plain;' "$entry" \
+    || { echo "the desktop entry claims more than plain text: $(grep '^MimeType=' "$entry")"; exit 1; }
 icon=$(sed -n 's/^Icon=//p' "$entry")
 [ "$icon" = "$data/Lumivarro.app/Contents/Resources/qzkmx_logo.png" ] && [ -s "$icon" ] \
     || { echo "the desktop entry's icon is not the staged logo: $icon"; exit 1; }
@@ -105,4 +113,85 @@ start_until "$capitals"
     || { echo "installing game texts touched a user's text"; exit 1; }
 [ "$(cat "$data/Courses/General/1Double/Text Level 06.crs")" = "my course" ] \
     || { echo "installing courses replaced a course a user changed"; exit 1; }
+# The desktop entry's launcher, run by GIO as a desktop's menu or file manager runs it, starts
+# the program of the folder the entry lies in, also after the folder has moved and through a
+# link to the entry in an applications folder; a copy of the entry elsewhere starts the
+# program installed. The program gets the document it was handed.
+launch_entry() { # launch_entry ENTRY DOCUMENT: prints the started process's id
+    /usr/bin/python3 - "$1" "$2" "$prefix/out.log" << 'PY'
+import os
+import sys
+import gi
+gi.require_version("Gio", "2.0")
+from gi.repository import Gio, GLib
+# The program writes into its log, not into the pipe that hands back its id.
+answer = os.dup(1)
+complaint = os.dup(2)
+log = os.open(sys.argv[3], os.O_WRONLY | os.O_CREAT | os.O_TRUNC, 0o644)
+os.dup2(log, 1)
+os.dup2(log, 2)
+try:
+    app = Gio.DesktopAppInfo.new_from_filename(sys.argv[1])
+except TypeError:  # no entry: GIO refuses one whose program is not there
+    app = None
+if app is None:
+    os.write(complaint, b"GIO refuses the entry: it names no program that is there\n")
+    sys.exit(1)
+started = []
+try:
+    app.launch_uris_as_manager([Gio.File.new_for_path(sys.argv[2]).get_uri()], None,
+                               GLib.SpawnFlags.SEARCH_PATH, None, None,
+                               lambda info, pid, data: started.append(pid), None)
+except GLib.Error as failure:
+    os.write(complaint, f"{failure.message}\n".encode())
+    sys.exit(1)
+if not started:
+    os.write(complaint, b"GIO started no process\n")
+    sys.exit(1)
+os.write(answer, f"{started[0]}\n".encode())
+PY
+}
+# start_through_entry ENTRY PROGRAM DOCUMENT WHAT: the entry's launcher became PROGRAM, with
+# DOCUMENT handed over, and the program runs until told to end.
+start_through_entry() {
+    local expected=$2 document=$3 what=$4 started ran=""
+    started=$(launch_entry "$1" "$document") || { echo "$what: the launcher failed"; cat "$prefix/out.log"; exit 1; }
+    for _ in $(seq 1 100); do
+        ran=$(readlink "/proc/$started/exe" 2>/dev/null || true)
+        [ "$ran" = "$expected" ] && break
+        sleep 0.05
+    done
+    [ "$ran" = "$expected" ] || { echo "$what started ${ran:-nothing}, not $expected"; exit 1; }
+    tr '\0' '\n' < "/proc/$started/cmdline" | grep -qxF "$document" \
+        || { echo "$what did not hand over $document: $(tr '\0' ' ' < "/proc/$started/cmdline")"; exit 1; }
+    sleep 1
+    kill -0 "$started" 2>/dev/null || { echo "$what: the program stopped on its own"; exit 1; }
+    kill -TERM "$started"
+    for _ in $(seq 1 100); do
+        kill -0 "$started" 2>/dev/null || return 0
+        sleep 0.1
+    done
+    echo "$what: the program did not end on TERM"
+    exit 1
+}
+if /usr/bin/python3 -c 'import gi; gi.require_version("Gio", "2.0")' 2> /dev/null; then
+    export QT_QPA_PLATFORM=offscreen
+    document="$prefix/a story's text.txt"
+    printf 'A short text.\n' > "$document"
+    apps="$prefix/applications"
+    mkdir -p "$apps"
+    cp "$entry" "$apps/copied.desktop"
+    start_through_entry "$apps/copied.desktop" "$program" "$document" "a copy of the desktop entry"
+    moved="$prefix/another \"place\" for \$it/Lumivarro"
+    mkdir -p "$(dirname "$moved")"
+    mv "$data" "$moved"
+    moved_program="$moved/Lumivarro.app/Contents/bin/lumivarro"
+    start_through_entry "$moved/lumivarro.desktop" "$moved_program" "$document" \
+        "the desktop entry of a moved folder"
+    ln -s "$moved/lumivarro.desktop" "$apps/lumivarro.desktop"
+    start_through_entry "$apps/lumivarro.desktop" "$moved_program" "$document" \
+        "a link to the desktop entry of a moved folder"
+else
+    echo "No GIO for Python here (python3-gi): the desktop entry's launcher is not tried."
+fi
 echo "staged program: ok"

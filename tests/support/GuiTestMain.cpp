@@ -2,6 +2,7 @@
 // test's environment, so the offscreen platform is chosen here when no display is set. Each
 // test starts with the mouse away from every window, and its timers end with it, so that
 // nothing one test did acts in the next. Windows are placed as the program places them.
+#include "platform/qt/DesktopOpener.h"
 #include "platform/qt/WindowPlacer.h"
 #include "support/GuiSteps.h"
 
@@ -28,6 +29,9 @@ int main(int argc, char** argv)
         ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
     platform::WindowPlacer placer; // the windows go where the program puts them
+    // What the program hands to the desktop reaches the tests' URL handlers; the tests of the
+    // desktop's opener start the real one themselves.
+    platform::DesktopOpener::setProgramForTesting({});
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new TestBoundaries);
     return RUN_ALL_TESTS();

@@ -75,7 +75,7 @@
     /* Reading, documents and help */                                                              \
     X(EndOfDocument, 0) X(TextNotLoaded, 0) X(NoBookMarks, 0) X(SaveFileError, 0) X(PDFOpenErr, 0) \
     X(Err021, 0) X(HelpNotFound, 1) X(HelpPageNotFound, 1) X(HelpNotOpened, 1) X(ImagePDF, 0)     \
-    X(MiscFeature, 0)                                                                              \
+    X(MiscFeature, 0) X(SpeechNeedsSoundServer, 0)                                                 \
     /* Files and the system */                                                                     \
     X(AccessDenied, 1) X(FileNotFoundErr, 0) X(DuplicateFileErr, 0) X(FolderNotFoundErr, 0)        \
     X(MemoryErr, 0) X(SystemErr, 1) X(UnknownErr, 1)                                               \

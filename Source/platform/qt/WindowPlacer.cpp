@@ -2,9 +2,13 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QLayout>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
+
+#include <map>
 
 namespace platform {
 
@@ -12,9 +16,18 @@ namespace {
 
 using Placement = WindowPlacement;
 
-// The frame the window system last gave a window of the program: a window not framed yet
-// will most likely get the same.
+// The frames the window system last gave windows of the program, by their kind: a window not
+// framed yet will most likely get the frame of its kind (a window manager draws no handle
+// under a window of a fixed size), else the last frame of any kind.
+std::map<int, QMargins> gFrames;
 QMargins gLastFrame;
+
+// The placer watching the application, asked by isSettled().
+const WindowPlacer* gPlacer = nullptr;
+
+// How long a window manager may take to answer a move before the placer asks again, then gives
+// up: it answers in milliseconds; a manager busy with a start-up may take a little longer.
+constexpr int kArrivalMs = 600;
 
 Placement::Rect toRect(const QRect& r)
 {
@@ -55,6 +68,26 @@ QMargins ownFrame(const QWidget* w)
     return handle ? handle->frameMargins() : QMargins();
 }
 
+bool isExposed(const QWidget* w)
+{
+    const QWindow* handle = w->windowHandle();
+    return handle && handle->isExposed();
+}
+
+// The kind of frame a window gets: its type, and whether it can be resized.
+int frameKind(const QWidget* w)
+{
+    const bool fixed = w->minimumSize() == w->maximumSize()
+        || (w->layout() && w->layout()->sizeConstraint() == QLayout::SetFixedSize);
+    return static_cast<int>(w->windowType()) * 2 + (fixed ? 1 : 0);
+}
+
+void noteFrameOf(const QWidget* w, const QMargins& frame)
+{
+    gFrames[frameKind(w)] = frame;
+    gLastFrame = frame;
+}
+
 // The shown window a window belongs to: its parent's window.
 QWidget* ownerOf(const QWidget* w)
 {
@@ -93,7 +126,7 @@ Placement::Request requestFor(const QWidget* w)
     r.frame = toMargins(WindowPlacer::expectedFrame(w));
     r.area = toRect(availableArea(w));
     if (const QWidget* owner = ownerOf(w))
-        r.owner = toRect(owner->frameGeometry());
+        r.owner = toRect(WindowPlacer::frameRect(owner));
     return r;
 }
 
@@ -108,10 +141,13 @@ WindowPlacer::WindowPlacer(QObject* parent)
     : QObject(parent)
 {
     qApp->installEventFilter(this);
+    gPlacer = this;
 }
 
 WindowPlacer::~WindowPlacer()
 {
+    if (gPlacer == this)
+        gPlacer = nullptr;
     if (qApp)
         qApp->removeEventFilter(this);
 }
@@ -119,7 +155,26 @@ WindowPlacer::~WindowPlacer()
 QMargins WindowPlacer::expectedFrame(const QWidget* window)
 {
     const QMargins own = ownFrame(window);
-    return own.isNull() ? gLastFrame : own;
+    if (!own.isNull())
+        return own;
+    const auto kind = gFrames.find(frameKind(window));
+    return kind != gFrames.end() ? kind->second : gLastFrame;
+}
+
+QRect WindowPlacer::frameRect(const QWidget* window)
+{
+    const QWindow* handle = window->windowHandle();
+    return handle ? handle->frameGeometry() : window->frameGeometry();
+}
+
+bool WindowPlacer::isSettled(const QWidget* window)
+{
+    if (!window->isVisible())
+        return false;
+    if (!gPlacer || !isPlaced(window))
+        return true; // a window the placer leaves alone
+    const auto it = gPlacer->mStates.find(const_cast<QWidget*>(window));
+    return it == gPlacer->mStates.end() || (isExposed(window) && !it->second.awaitingFrame && !it->second.waiting);
 }
 
 QRect WindowPlacer::windowArea(const QWidget* window)
@@ -131,11 +186,14 @@ QRect WindowPlacer::windowArea(const QWidget* window)
 bool WindowPlacer::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
-    // The window system frames a window before it shows it: by the first exposure the frame is known.
+    // A window manager frames a window before it maps it: by the first exposure the frame is
+    // known, and a window exposed without one gets none.
     if (type == QEvent::Expose && !mBusy && watched->isWindowType()) {
         for (auto& [window, state] : mStates)
-            if (state.awaitingFrame && window->windowHandle() == watched && window->isVisible()) {
-                noteFrame(window, state);
+            if (window->windowHandle() == watched && window->isVisible()) {
+                if (state.awaitingFrame && isExposed(window))
+                    noteFrame(window, state);
+                noteArrival(window, state);
                 break;
             }
         return QObject::eventFilter(watched, event);
@@ -164,21 +222,48 @@ bool WindowPlacer::eventFilter(QObject* watched, QEvent* event)
     } else if (type == QEvent::Hide && !event->spontaneous()) {
         State& state = stateOf(window);
         state.hasRemembered = true;
-        state.remembered = window->geometry().topLeft();
+        // Hidden before the place asked for arrived: it was going there, not where the window
+        // manager showed it first.
+        state.remembered = (state.waiting ? state.target : window->geometry()).topLeft();
         state.ownerThen = ownerOf(window);
         if (state.ownerThen)
-            state.ownerThenAt = state.ownerThen->frameGeometry().topLeft();
+            state.ownerThenAt = frameRect(state.ownerThen).topLeft();
         state.settling = false;
         state.awaitingFrame = false;
+        state.waiting = false;
+        state.releasing = !state.frame.isNull();
+        state.releasedAt = state.remembered - QPoint(state.frame.left(), state.frame.top());
         // From here on a place given by the program is its own again (see placeOnShow).
         window->setAttribute(Qt::WA_Moved, false);
+    } else if (type == QEvent::Move && event->spontaneous() && !window->isVisible()) {
+        // A window manager letting go of a hidden window leaves it where its frame was: it is
+        // put back (once), so that the program reads (and keeps) the place the window had.
+        const auto it = mStates.find(window);
+        if (it != mStates.end() && it->second.releasing) {
+            it->second.releasing = false;
+            if (window->geometry().topLeft() == it->second.releasedAt) {
+                mBusy = true;
+                window->setGeometry(QRect(it->second.remembered, window->size()));
+                window->setAttribute(Qt::WA_Moved, false);
+                mBusy = false;
+            }
+        }
     } else if ((type == QEvent::Move || type == QEvent::Resize) && window->isVisible()) {
         const auto it = mStates.find(window);
         if (it == mStates.end())
             return QObject::eventFilter(watched, event);
         State& state = it->second;
-        if (state.awaitingFrame && !state.settling)
+        if (!event->spontaneous()) {
+            // The program moved or sized the window itself: that is the place to wait for now,
+            // and a frame arriving later no longer moves it.
+            if (type == QEvent::Move && !state.settling)
+                state.programMoved = true;
+            awaitPlace(window, state, window->geometry());
+            return QObject::eventFilter(watched, event);
+        }
+        if (state.awaitingFrame && !state.settling && isExposed(window))
             noteFrame(window, state);
+        noteArrival(window, state);
     }
     return QObject::eventFilter(watched, event);
 }
@@ -186,14 +271,48 @@ bool WindowPlacer::eventFilter(QObject* watched, QEvent* event)
 void WindowPlacer::noteFrame(QWidget* window, State& state)
 {
     const QMargins frame = ownFrame(window);
-    if (frame.isNull())
-        return;
-    gLastFrame = frame;
     state.awaitingFrame = false;
+    if (!frame.isNull())
+        noteFrameOf(window, frame);
     // Placed with a frame guessed wrong: placed again with the real one, unless the program has
-    // placed the window itself since.
-    if (frame != state.frame && window->geometry() == state.placed)
+    // placed the window itself since. (The window may not stand there yet: a window manager
+    // shows it somewhere of its own first, and moves it on a moment later.)
+    if (frame != state.frame && !state.programMoved)
         placeAgain(window, state);
+}
+
+void WindowPlacer::noteArrival(QWidget* window, State& state)
+{
+    if (state.waiting && isExposed(window) && window->geometry() == state.target)
+        state.waiting = false;
+}
+
+void WindowPlacer::awaitPlace(QWidget* window, State& state, const QRect& target)
+{
+    state.target = target;
+    state.waiting = true;
+    const int request = ++state.request;
+    QTimer::singleShot(kArrivalMs, this, [this, window = QPointer<QWidget>(window), request] {
+        if (window)
+            deadlinePassed(window, request);
+    });
+    noteArrival(window, state);
+}
+
+void WindowPlacer::deadlinePassed(QWidget* window, int request)
+{
+    const auto it = mStates.find(window);
+    if (it == mStates.end() || it->second.request != request || !it->second.waiting || !window->isVisible())
+        return;
+    State& state = it->second;
+    // The window manager put the window somewhere of its own (or not yet on the screen): asked
+    // once more, then it stands where the manager keeps it.
+    if (!state.askedAgain && !state.programMoved && isExposed(window)) {
+        state.askedAgain = true;
+        apply(window, state, {state.target.x(), state.target.y(), state.target.width(), state.target.height()});
+        return;
+    }
+    state.waiting = false;
 }
 
 WindowPlacer::State& WindowPlacer::stateOf(QWidget* window)
@@ -221,8 +340,11 @@ void WindowPlacer::placeOnShow(QWidget* window)
     state.anchor = Placement::anchorOf(request);
     state.frame = WindowPlacer::expectedFrame(window);
     state.awaitingFrame = ownFrame(window).isNull();
+    state.programMoved = false;
+    state.askedAgain = false;
+    state.releasing = false;
     if (!state.awaitingFrame)
-        gLastFrame = state.frame;
+        noteFrameOf(window, state.frame);
     apply(window, state, Placement::place(request));
     // A window may still size itself while it comes up (a message box fits its text).
     state.settling = true;
@@ -241,13 +363,14 @@ void WindowPlacer::apply(QWidget* window, State& state, const Placement::Rect& r
 {
     const QRect target = toQRect(rect);
     state.placed = target;
-    if (window->geometry() == target && window->testAttribute(Qt::WA_Moved))
-        return;
     // The window's own rectangle, never its frame: the frame is not known before the window
     // system drew it, and a frame position would put a window that comes back lower by its title.
-    mBusy = true;
-    window->setGeometry(target);
-    mBusy = false;
+    if (window->geometry() != target || !window->testAttribute(Qt::WA_Moved)) {
+        mBusy = true;
+        window->setGeometry(target);
+        mBusy = false;
+    }
+    awaitPlace(window, state, target);
 }
 
 } // namespace platform

@@ -20,7 +20,11 @@ namespace platform {
 /// (else on the screen), and every frame fits the screen's available area. One placer watches the
 /// whole application (the program's and the GUI tests' main make it); the windows themselves need
 /// nothing. Positions are given as the window's own rectangle, so the window system's frame, known
-/// only once it framed a window, never shifts a window that comes back.
+/// only once it framed a window, never shifts a window that comes back. A window manager answers
+/// a move later, and may first show the window somewhere of its own: the placer waits for the
+/// place it asked for to arrive, asks once more if the manager put the window elsewhere, and
+/// places a window again when its frame turns out other than expected; a hidden window the
+/// manager lets go of at its frame's place is put back at its own.
 class WindowPlacer final : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(WindowPlacer)
@@ -35,6 +39,12 @@ public:
     /// The room the window's own rectangle has on the available area of its screen, its frame
     /// counted: for windows that size themselves to the screen.
     static QRect windowArea(const QWidget* window);
+    /// The window's frame where the window system has it now. (QWidget::frameGeometry() keeps the
+    /// frame it knew at the window's last move, none when the frame came after it.)
+    static QRect frameRect(const QWidget* window);
+    /// True once the window is up where it was put: shown, framed by the window system (when it
+    /// frames windows at all), and the last place asked for it arrived (or was given up on).
+    static bool isSettled(const QWidget* window);
 
 private:
     struct State {
@@ -47,6 +57,13 @@ private:
         QMargins frame; // the frame that placement counted
         bool settling = false; // just shown: it may still take its final size
         bool awaitingFrame = false; // placed before the window system told its frame
+        bool programMoved = false; // the program moved it itself since this showing began
+        QRect target; // the own rectangle last asked of the window system
+        bool waiting = false; // that rectangle has not arrived yet
+        bool askedAgain = false; // asked once more after the manager put it elsewhere
+        int request = 0; // counts requests, so that an old request's deadline passes unheard
+        bool releasing = false; // hidden: the window manager may still leave it at its frame's place
+        QPoint releasedAt; // that place
     };
 
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -55,6 +72,9 @@ private:
     void noteFrame(QWidget* window, State& state);
     void placeAgain(QWidget* window, State& state);
     void apply(QWidget* window, State& state, const WindowPlacement::Rect& rect);
+    void awaitPlace(QWidget* window, State& state, const QRect& target);
+    void noteArrival(QWidget* window, State& state);
+    void deadlinePassed(QWidget* window, int request);
 
     std::unordered_map<QWidget*, State> mStates;
     bool mBusy = false;

@@ -1,5 +1,8 @@
 #include "reading/speech/TTS.h"
 
+#include "core/messages/ErrorKeys.h"
+#include "core/messages/LumAlert.h"
+
 #include <chrono>
 
 namespace {
@@ -135,20 +138,36 @@ void TTS::startSpeakingWithBuffer(const char* bytes, std::int32_t length, TextEn
         mSpeechDone = true;
         return;
     }
-    mText = SpokenText(std::string_view(bytes, static_cast<std::size_t>(length)), encoding);
     mSampleRate = mSynthesizer.sampleRate();
+    std::unique_ptr<platform::SpeechPlayback> playback = openPlayback();
+    if (!playback && mPlaybackFactory && !mToldNoSound) {
+        mToldNoSound = true;
+        // The pollers read 0 while the alert is up, and wait: the run has not begun.
+        mSpokenOffset = 0;
+        LumAlert::errorMessage(ErrorKeys::kSpeechNeedsSoundServer, 0, 1);
+        // The alert's event loop may have run timers that started or stopped speech.
+        halt();
+        mSpeechDone = false;
+    }
+    mText = SpokenText(std::string_view(bytes, static_cast<std::size_t>(length)), encoding);
     mWords.clear();
     mNextWord = 0;
     mSynthesizedSamples = 0;
     mPlayedSamples = 0;
     mSynthesisFinished = false;
     mCancel = false;
-    mPlayback = mPlaybackFactory ? mPlaybackFactory() : nullptr;
-    if (mPlayback && !mPlayback->start(mSampleRate))
-        mPlayback.reset();
+    mPlayback = std::move(playback);
     mStartMicros = mClock.microseconds();
     mRunning = true;
     mWorker = std::thread([this] { synthesize(); });
+}
+
+std::unique_ptr<platform::SpeechPlayback> TTS::openPlayback()
+{
+    std::unique_ptr<platform::SpeechPlayback> playback = mPlaybackFactory ? mPlaybackFactory() : nullptr;
+    if (playback && !playback->start(mSampleRate))
+        playback.reset();
+    return playback;
 }
 
 void TTS::synthesize()

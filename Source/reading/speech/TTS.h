@@ -36,7 +36,9 @@ public:
     TTS& operator=(const TTS&) = delete;
 
     /// Where the sound goes; without a factory, or when it gives no device, words follow the
-    /// clock. The Qt layer installs its sound output at start-up.
+    /// clock. The Qt layer installs its sound output at start-up. The first run that finds
+    /// the factory gives no device that plays tells the user, once, that speech needs a sound
+    /// server.
     void setPlaybackFactory(PlaybackFactory factory);
 
     /// Opens the speech channel with the default English voice (again after every logon).
@@ -77,6 +79,7 @@ private:
 
     void followPlayback();
     void halt();
+    std::unique_ptr<platform::SpeechPlayback> openPlayback();
     void synthesize();
     std::int64_t playedSamples();
 
@@ -88,6 +91,7 @@ private:
     std::uint32_t mVoiceCreator = 0;
     std::uint32_t mVoiceId = 0;
     std::int32_t mRate = 0;
+    bool mToldNoSound = false;
 
     // The two values the pollers read.
     std::atomic<std::int32_t> mSpokenOffset {0};

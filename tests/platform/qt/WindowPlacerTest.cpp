@@ -1,6 +1,8 @@
 // Every window is placed as it is shown: the first time centred on the window it belongs to, or
 // on the screen; shown again where it was; the program's own place kept; and always on the
 // screen's available area. The GUI tests' main runs the placer, as the program's main does.
+// On a display with a window manager the manager frames a window and answers its moves only
+// after it is mapped: each check looks once the window stands where it was put.
 #include "platform/qt/WindowPlacer.h"
 
 #include <QApplication>
@@ -22,25 +24,45 @@ QRect available()
     return QGuiApplication::primaryScreen()->availableGeometry();
 }
 
+constexpr int kWaitMs = 5000;
+
+QRect frameOf(const QWidget& window)
+{
+    return platform::WindowPlacer::frameRect(&window);
+}
+
+bool settle(QWidget& window)
+{
+    return QTest::qWaitForWindowExposed(&window, kWaitMs)
+        && QTest::qWaitFor([&] { return platform::WindowPlacer::isSettled(&window); }, kWaitMs);
+}
+
 void showAndSettle(QWidget& window)
 {
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    QApplication::processEvents();
+    ASSERT_TRUE(settle(window)) << "the window never stood where it was put";
 }
 
-// Moves the window as the user does, by its frame, without a call of the program's.
+// Moves the window as the user does, by its frame, without a call of the program's; the drag
+// is over once the window system says the window is there.
 void dragTo(QWidget& window, const QPoint& framePosition)
 {
     window.windowHandle()->setFramePosition(framePosition);
-    QApplication::processEvents();
+    // Arrived when the window system says so, and the widget has heard of it.
+    const auto arrived = [&] {
+        return frameOf(window).topLeft() == framePosition && window.geometry() == window.windowHandle()->geometry();
+    };
+    EXPECT_TRUE(QTest::qWaitFor(arrived, kWaitMs))
+        << "dragged to (" << framePosition.x() << ", " << framePosition.y() << "), the frame is at ("
+        << frameOf(window).x() << ", " << frameOf(window).y() << ")";
 }
 
-// Where a modal run of the dialog put it, the run ended as soon as it is up.
+// Where a modal run of the dialog put it, the run ended as soon as it stands there.
 QPoint runModally(QDialog& dialog)
 {
     QPoint shownAt;
     QTimer::singleShot(0, &dialog, [&] {
+        EXPECT_TRUE(settle(dialog)) << "the dialog never stood where it was put";
         shownAt = dialog.geometry().topLeft();
         dialog.reject();
     });
@@ -70,11 +92,11 @@ TEST(WindowPlacer, ADialogFirstOpensCentredOnItsWindowElseOnTheScreen)
     runModally(lone);
 
     // Checked after the runs: what the window system did once the dialog was up counts too.
-    chooser.show();
-    expectCentredOn(chooser.frameGeometry(), owner.frameGeometry());
+    showAndSettle(chooser);
+    expectCentredOn(frameOf(chooser), frameOf(owner));
     chooser.hide();
-    lone.show();
-    expectCentredOn(lone.frameGeometry(), available());
+    showAndSettle(lone);
+    expectCentredOn(frameOf(lone), available());
     lone.hide();
 }
 
@@ -89,7 +111,7 @@ TEST(WindowPlacer, AWindowShownAgainComesBackWhereItWas)
     EXPECT_EQ(runModally(dialog), first) << "a dialog run twice stays put";
 
     // Moved by the user: it comes back there, in a modal run as after a plain show.
-    dialog.show();
+    showAndSettle(dialog);
     dragTo(dialog, {70, 90});
     const QPoint moved = dialog.geometry().topLeft();
     dialog.hide();
@@ -117,7 +139,7 @@ TEST(WindowPlacer, ADialogShownAgainKeepsBesideItsWindowWhenThatMoved)
     QDialog dialog(&owner);
     dialog.resize(260, 180);
     const QPoint first = runModally(dialog);
-    dragTo(owner, owner.frameGeometry().topLeft() + QPoint(120, 60));
+    dragTo(owner, frameOf(owner).topLeft() + QPoint(120, 60));
     EXPECT_EQ(runModally(dialog), first + QPoint(120, 60));
     // Its window hidden meanwhile: the dialog stays where it was on the screen.
     owner.hide();
@@ -144,7 +166,7 @@ TEST(WindowPlacer, TheProgramsOwnPlaceIsKeptAndOnlyPulledOnTheScreen)
         window.setMinimumSize(150, 80);
         window.setGeometry(c.given);
         showAndSettle(window);
-        const QRect frame = window.frameGeometry();
+        const QRect frame = frameOf(window);
         const QMargins margins(window.geometry().left() - frame.left(), window.geometry().top() - frame.top(),
             frame.right() - window.geometry().right(), frame.bottom() - window.geometry().bottom());
         EXPECT_TRUE(area.contains(frame)) << c.name;
@@ -175,8 +197,8 @@ TEST(WindowPlacer, AWindowLargerThanTheScreenIsShrunkOntoIt)
     dialog.setMinimumSize(300, 200);
     dialog.resize(area.width() + 80, area.height() + 120);
     runModally(dialog);
-    dialog.show();
-    EXPECT_EQ(dialog.frameGeometry(), area);
+    showAndSettle(dialog);
+    EXPECT_EQ(frameOf(dialog), area);
     dialog.hide();
 
     // Its minimum wider than the screen: the left edge stays on it, and the title bar.
@@ -184,7 +206,7 @@ TEST(WindowPlacer, AWindowLargerThanTheScreenIsShrunkOntoIt)
     wide.setMinimumSize(area.width() + 50, 200);
     wide.setGeometry(-40, -30, area.width() + 50, 200);
     showAndSettle(wide);
-    EXPECT_EQ(wide.frameGeometry().topLeft(), area.topLeft());
+    EXPECT_EQ(frameOf(wide).topLeft(), area.topLeft());
     EXPECT_EQ(wide.width(), area.width() + 50);
 }
 
@@ -204,7 +226,7 @@ TEST(WindowPlacer, AWindowNotFramedYetExpectsTheFrameOthersGot)
     QWidget shown;
     shown.resize(200, 150);
     showAndSettle(shown);
-    const QRect frame = shown.frameGeometry();
+    const QRect frame = frameOf(shown);
     const QRect own = shown.geometry();
     const QMargins margins(
         own.left() - frame.left(), own.top() - frame.top(), frame.right() - own.right(), frame.bottom() - own.bottom());
@@ -214,4 +236,71 @@ TEST(WindowPlacer, AWindowNotFramedYetExpectsTheFrameOthersGot)
     EXPECT_EQ(platform::WindowPlacer::expectedFrame(&fresh), margins);
     // A window sizing itself to the screen leaves room for that frame.
     EXPECT_EQ(platform::WindowPlacer::windowArea(&fresh), available().marginsRemoved(margins));
+}
+
+TEST(WindowPlacer, AWindowHiddenBeforeItStoodComesBackWhereItWasPut)
+{
+    // A window manager shows a window that was given a new size somewhere of its own for a
+    // moment, before it moves it where it was put; hidden in that moment, the window still comes
+    // back to its place.
+    QWidget framedBefore; // so that the frame is expected right from the start
+    framedBefore.resize(200, 100);
+    showAndSettle(framedBefore);
+    framedBefore.hide();
+    const QRect area = available();
+    QWidget window;
+    window.setGeometry(300, 200, area.width() + 300, 300);
+    window.show();
+    const QRect put = window.geometry();
+    // Without a window manager there is no such moment: the window is hidden once it is up.
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return window.geometry() != put || window.windowHandle()->isExposed(); }, kWaitMs));
+    window.hide();
+    showAndSettle(window);
+    EXPECT_EQ(window.geometry(), put);
+}
+
+TEST(WindowPlacer, AWindowExpectsTheFrameOfItsKind)
+{
+    // A window manager draws no resize handle under a window of a fixed size: such a window
+    // expects the frame the last fixed one got, whatever a resizable window got since.
+    QDialog fixed;
+    fixed.setFixedSize(220, 120);
+    showAndSettle(fixed);
+    const QMargins fixedFrame = fixed.windowHandle()->frameMargins();
+    fixed.hide();
+    QDialog resizable;
+    resizable.resize(220, 120);
+    showAndSettle(resizable);
+    const QMargins resizableFrame = resizable.windowHandle()->frameMargins();
+    resizable.hide();
+
+    QDialog freshFixed;
+    freshFixed.setFixedSize(260, 140);
+    EXPECT_EQ(platform::WindowPlacer::expectedFrame(&freshFixed), fixedFrame);
+    QDialog freshResizable;
+    EXPECT_EQ(platform::WindowPlacer::expectedFrame(&freshResizable), resizableFrame);
+
+    // A kind not framed before is placed again once its frame is known: centred with it.
+    QWidget fixedWindow;
+    fixedWindow.setFixedSize(240, 130);
+    showAndSettle(fixedWindow);
+    expectCentredOn(frameOf(fixedWindow), available());
+}
+
+TEST(WindowPlacer, AHiddenWindowKeepsItsPlace)
+{
+    // A window manager letting go of a hidden window placed by its frame (as a drag places a
+    // window) leaves it where its frame was, a moment after the hiding; the program
+    // still reads (and stores) the place the window had.
+    QWidget window;
+    window.resize(300, 200);
+    showAndSettle(window);
+    dragTo(window, {160, 90});
+    const QPoint place = window.geometry().topLeft();
+    window.hide();
+    QTest::qWait(250); // the manager's answer to the hiding, where there is a manager
+    EXPECT_EQ(window.geometry().topLeft(), place);
+    showAndSettle(window);
+    EXPECT_EQ(window.geometry().topLeft(), place);
 }

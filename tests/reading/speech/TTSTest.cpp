@@ -1,12 +1,18 @@
 #include "reading/speech/TTS.h"
 
+#include "core/messages/ErrorKeys.h"
+#include "core/messages/LumAlert.h"
 #include "core/settings/CurrentPrefs.h"
 #include "support/FakeClock.h"
+#include "support/TestSeams.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -70,6 +76,30 @@ public:
 
 private:
     std::atomic<std::int64_t>* mPlayed;
+};
+
+// A sound output that is there but refuses the speech's format.
+class RefusingPlayback final : public platform::SpeechPlayback {
+public:
+    bool start(int) override { return false; }
+    void write(const std::int16_t*, std::size_t) override { }
+    std::int64_t queuedSamples() override { return 0; }
+    std::int64_t playedSamples() override { return 0; }
+    void stop() override { }
+};
+
+// Runs a step of the test while an alert is up, as the event loop under a modal alert would.
+class SteppingAlertPresenter final : public platform::AlertPresenter {
+public:
+    int present(const platform::AlertRequest& request) override
+    {
+        shown.push_back(request.text);
+        if (duringAlert)
+            duringAlert();
+        return 0;
+    }
+    std::function<void()> duringAlert;
+    std::vector<std::string> shown;
 };
 
 class TTSTest : public testing::Test {
@@ -305,6 +335,86 @@ TEST(TTSWithEspeak, SpeaksATextAtItsWordBytesInEitherEncoding)
         EXPECT_GT(steps, 100);
         EXPECT_LT(steps, 1000);
     }
+}
+
+struct SoundCase {
+    const char* name;
+    TTS::PlaybackFactory factory;
+    bool byTheClock; // no output plays, so the clock moves the words
+    std::size_t alerts; // over two runs
+};
+
+TEST_F(TTSTest, SpeechWithoutASoundOutputSaysSoOnceAndFollowsTheClock)
+{
+    lumtest::TestSeams seams;
+    std::atomic<std::int64_t> played {0};
+    const SoundCase cases[] = {
+        {"no output", [] { return std::unique_ptr<platform::SpeechPlayback>(); }, true, 1},
+        {"an output refusing the format", [] { return std::make_unique<RefusingPlayback>(); }, true, 1},
+        {"an output", [&] { return std::make_unique<FakePlayback>(&played); }, false, 0},
+        // Without a factory nobody installed a sound output to miss.
+        {"no factory", nullptr, true, 0},
+    };
+    for (const SoundCase& c : cases) {
+        seams.alerts().clear();
+        TTS run {synthesizer, clock};
+        run.setPlaybackFactory(c.factory);
+        run.initSpeech();
+        for (int time = 0; time < 2; ++time) {
+            clock.setMicroseconds(1'000'000);
+            run.setSpeechDone(false);
+            run.startSpeakingWithBuffer("ab cd", 5, TextEncoding::Utf8);
+            run.resetBufferPos();
+            const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+            while (!run.synthesisFinished() && std::chrono::steady_clock::now() < limit)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            ASSERT_TRUE(run.synthesisFinished()) << c.name;
+            if (c.byTheClock) {
+                // Silent: the words still move on with the clock after the message.
+                clock.setMicroseconds(1'000'000 + 5'000);
+                EXPECT_EQ(run.getBufferPos(), 3) << c.name;
+                EXPECT_TRUE(run.getSpeechDone()) << c.name;
+            }
+            run.stopSpeaking();
+        }
+        ASSERT_EQ(seams.alerts().shown().size(), c.alerts) << c.name;
+        for (const platform::AlertRequest& alert : seams.alerts().shown())
+            EXPECT_EQ(alert.text, LumAlert::errorText(ErrorKeys::kSpeechNeedsSoundServer)) << c.name;
+    }
+}
+
+TEST_F(TTSTest, WhileTheSoundMessageIsUpTheRunWaitsAndSpeechStartedMeanwhileIsEnded)
+{
+    lumtest::TestSeams seams;
+    SteppingAlertPresenter presenter;
+    platform::setAlertPresenter(&presenter);
+    speak("ab cd ef", TextEncoding::Utf8);
+    clock.advanceMicroseconds(7'000);
+    ASSERT_EQ(tts.getBufferPos(), 6);
+    tts.stopSpeaking();
+    tts.setPlaybackFactory([] { return std::unique_ptr<platform::SpeechPlayback>(); });
+    // A pending alert's event loop ticks the pollers, and a tick may start speech again.
+    presenter.duringAlert = [&] {
+        clock.advanceSeconds(1);
+        EXPECT_EQ(tts.getBufferPos(), 0) << "the last run's offset while nothing is spoken";
+        EXPECT_FALSE(tts.getSpeechDone()) << "done before anything was spoken";
+        tts.setSpeechDone(false);
+        tts.startSpeakingWithBuffer("zz", 2, TextEncoding::Utf8);
+    };
+    const std::int64_t start = clock.microseconds() + 1'000'000;
+    tts.setSpeechDone(false);
+    tts.startSpeakingWithBuffer("ab cd ef", 8, TextEncoding::Utf8);
+    platform::setAlertPresenter(&seams.alerts());
+    tts.resetBufferPos();
+    waitForSynthesis();
+    EXPECT_EQ(presenter.shown.size(), 1U);
+    EXPECT_EQ(synthesizer.spoken, "ab cd ef");
+    // The clock counts from the end of the message, not from the press that brought it up.
+    clock.setMicroseconds(start + 5'999);
+    EXPECT_EQ(tts.getBufferPos(), 3);
+    clock.setMicroseconds(start + 8'000);
+    EXPECT_TRUE(tts.getSpeechDone());
+    EXPECT_EQ(tts.getBufferPos(), 6);
 }
 
 } // namespace

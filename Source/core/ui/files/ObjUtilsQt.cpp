@@ -6,9 +6,9 @@
 #include "core/messages/ErrorKeys.h"
 #include "core/messages/LumAlert.h"
 #include "platform/files/FileSystem.h"
+#include "platform/qt/DesktopOpener.h"
 
 #include <QClipboard>
-#include <QDesktopServices>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGuiApplication>
@@ -46,9 +46,10 @@ std::string whereToFind(const QUrl& address)
 }
 
 // Hands an address to the desktop: the help document to its viewer, a page to the browser.
+// The opener's own answer decides, since a desktop with no viewer or browser still starts it.
 bool openOnDesktop(const QUrl& address)
 {
-    if (QDesktopServices::openUrl(address))
+    if (platform::DesktopOpener::open(address))
         return true;
     LumAlert::message(formatWithStrings(LumAlert::errorText(ErrorKeys::kHelpNotOpened), {whereToFind(address)}), 0, 1);
     return false;

@@ -19,6 +19,7 @@
 
 #include "reading/FakeOptionsSource.h"
 #include "reading/FakeSpeech.h"
+#include "support/TestSeams.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -170,6 +171,7 @@ TEST(SpeechThroughSoundServer, TheWordsFollowThePlayedSoundAndTheReadingEndsAfte
         GTEST_SKIP() << "Qt Multimedia sees no output on " << server
                      << " (it had looked for sound before this test in the same process).";
 
+    lumtest::TestSeams seams;
     NotingSynthesizer synthesizer;
     ASSERT_TRUE(synthesizer.available());
     platform::SystemClock clock;
@@ -217,6 +219,8 @@ TEST(SpeechThroughSoundServer, TheWordsFollowThePlayedSoundAndTheReadingEndsAfte
     const qint64 ranMs = wall.elapsed();
     ASSERT_TRUE(realOutput) << "the speech went to no sound output";
     ASSERT_TRUE(ended) << "the reading did not stop after the last word";
+    // Speech that is heard needs no word about a missing sound server.
+    EXPECT_TRUE(seams.alerts().shown().empty()) << seams.alerts().shown().front().text;
 
     const std::vector<platform::SpeechWordEvent> words = synthesizer.words();
     ASSERT_EQ(words.size(), wordStarts.size());
