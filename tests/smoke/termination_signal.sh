@@ -151,25 +151,20 @@ terminate_in "home window"
 
 # Reading Mode: the home window's reading tab, whose Enter brings up the reading window with
 # the tip of the day over it as a modal panel; then the reading window alone, playing.
-launch
-log_on
-welcome=$(window_up "Welcome")
-sleep 0.3
-click_in "$welcome" 135 209
-window_up "Home Screen" > /dev/null
-sleep 0.3
-xdotool key Return
-window_up "Tip of the Day" > /dev/null
+to_the_tip_of_the_day() {
+    launch
+    log_on
+    welcome=$(window_up "Welcome")
+    sleep 0.3
+    click_in "$welcome" 135 209
+    window_up "Home Screen" > /dev/null
+    sleep 0.3
+    xdotool key Return
+    window_up "Tip of the Day" > /dev/null
+}
+to_the_tip_of_the_day
 terminate_in "reading window with the tip of the day"
-launch
-log_on
-welcome=$(window_up "Welcome")
-sleep 0.3
-click_in "$welcome" 135 209
-window_up "Home Screen" > /dev/null
-sleep 0.3
-xdotool key Return
-window_up "Tip of the Day" > /dev/null
+to_the_tip_of_the_day
 sleep 0.3
 xdotool key Escape
 sleep 0.3
