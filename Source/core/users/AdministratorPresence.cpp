@@ -18,13 +18,6 @@ std::string administratorFolder()
     return UserFolders::folderForUser(UserFolders::kAdminName);
 }
 
-std::string withoutTrailingSeparator(std::string path)
-{
-    while (path.size() > 1 && path.back() == '/')
-        path.pop_back();
-    return path;
-}
-
 } // namespace
 
 std::string AdministratorPresence::markerPath()
@@ -39,19 +32,18 @@ bool AdministratorPresence::markerExists()
 
 bool AdministratorPresence::runningAccountOwnsDataFolder()
 {
-    const auto owner = platform::fs::ownerOf(withoutTrailingSeparator(ObjUtils::externalPath()));
+    const auto owner = platform::fs::ownerOf(ObjUtils::externalPath());
     return owner && *owner == platform::fs::runningAccount();
 }
 
 bool AdministratorPresence::administratorFolderForeign()
 {
     const std::string folder = administratorFolder();
-    if (folder.empty() || !platform::fs::existsNoFollow(withoutTrailingSeparator(folder)))
+    if (folder.empty() || !platform::fs::existsNoFollow(folder))
         return false;
-    const auto folderOwner = platform::fs::ownerOf(withoutTrailingSeparator(folder));
-    const auto dataOwner = platform::fs::ownerOf(withoutTrailingSeparator(ObjUtils::externalPath()));
-    return !folderOwner || !dataOwner || *folderOwner != *dataOwner
-        || !platform::fs::isRealDirectory(withoutTrailingSeparator(folder));
+    const auto folderOwner = platform::fs::ownerOf(folder);
+    const auto dataOwner = platform::fs::ownerOf(ObjUtils::externalPath());
+    return !folderOwner || !dataOwner || *folderOwner != *dataOwner || !platform::fs::isRealDirectory(folder);
 }
 
 AdministratorPresence::Finding AdministratorPresence::examine()

@@ -11,6 +11,7 @@
 #include "core/settings/CurrentPrefs.h"
 #include "core/settings/GlobalOptions.h"
 #include "core/settings/PrefKeys.h"
+#include "core/users/AdministratorPresence.h"
 #include "core/users/LumEncryption.h"
 #include "core/users/ScoresList.h"
 #include "platform/events/Clock.h"
@@ -52,8 +53,7 @@ bool isAdministratorName(const std::string& userName)
 // the data folder's owner hands folders on, so no learner can claim a name for another account.
 void openToTheLearnersAccount(const std::string& folder, const std::string& userName)
 {
-    if (isAdministratorName(userName)
-        || platform::fs::ownerOf(ObjUtils::externalPath()) != platform::fs::runningAccount())
+    if (isAdministratorName(userName) || !AdministratorPresence::runningAccountOwnsDataFolder())
         return;
     const std::optional<std::uint32_t> learner = platform::fs::accountWithLoginName(userName);
     if (learner && *learner != platform::fs::runningAccount())

@@ -1,9 +1,10 @@
 #include "platform/files/AccountAccess.h"
 
+#include "platform/files/FileSystem.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <pwd.h>
-#include <random>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -28,13 +29,6 @@ WriteProbe probeFromErrno(int err)
     }
 }
 
-std::string uniqueProbeName()
-{
-    static std::random_device seed;
-    static std::mt19937_64 numbers(seed());
-    return ".writeprobe." + std::to_string(::getpid()) + "." + std::to_string(numbers()) + ".tmp";
-}
-
 } // namespace
 
 std::uint32_t runningAccount()
@@ -57,7 +51,7 @@ std::optional<std::uint32_t> accountWithLoginName(const std::string& name)
 std::optional<std::uint32_t> ownerOf(const std::string& path)
 {
     struct stat st { };
-    if (::lstat(path.c_str(), &st) != 0)
+    if (::lstat(stripTrailingSlashes(path).c_str(), &st) != 0)
         return std::nullopt;
     return static_cast<std::uint32_t>(st.st_uid);
 }
@@ -96,7 +90,7 @@ WriteProbe probeFolderForWriting(const std::string& folder)
     if (err != EOPNOTSUPP && err != EISDIR && err != EINVAL)
         return probeFromErrno(err);
     for (int attempt = 0; attempt < 8; ++attempt) {
-        const std::string path = base + uniqueProbeName();
+        const std::string path = base + temporaryName("writeprobe");
         const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd >= 0) {
             ::close(fd);

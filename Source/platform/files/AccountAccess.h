@@ -14,7 +14,8 @@ std::uint32_t runningAccount();
 /// The account whose login name is the name exactly; nothing when there is none.
 std::optional<std::uint32_t> accountWithLoginName(const std::string& name);
 
-/// The account that owns the path itself (a symbolic link's own owner, never its target's);
+/// The account that owns the path itself (a symbolic link's own owner, never its target's,
+/// whatever separators the path ends in);
 /// nothing when the path cannot be examined.
 std::optional<std::uint32_t> ownerOf(const std::string& path);
 

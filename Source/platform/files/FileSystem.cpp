@@ -25,14 +25,6 @@
 namespace platform::fs {
 namespace {
 
-std::string stripTrailingSlashes(const std::string& path)
-{
-    std::string p = path;
-    while (p.size() > 1 && p.back() == '/')
-        p.pop_back();
-    return p;
-}
-
 bool writeAll(int fd, std::string_view bytes)
 {
     const char* p = bytes.data();
@@ -143,6 +135,14 @@ std::int32_t createNode(const std::string& rawPath, Node node)
 }
 
 } // namespace
+
+std::string stripTrailingSlashes(const std::string& path)
+{
+    std::string p = path;
+    while (p.size() > 1 && p.back() == '/')
+        p.pop_back();
+    return p;
+}
 
 void syncFolder(const std::string& folder)
 {

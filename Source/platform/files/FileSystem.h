@@ -18,6 +18,8 @@ struct Entry {
 };
 
 /// True when the path leads to something; a symbolic link counts by what it points at.
+/// The path without the separators it ends in (but "/" stays "/").
+std::string stripTrailingSlashes(const std::string& path);
 bool exists(const std::string& path);
 /// True when anything at all stands at the path itself: a dangling symbolic link counts.
 bool existsNoFollow(const std::string& path);
