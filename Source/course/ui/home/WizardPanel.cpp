@@ -316,12 +316,18 @@ QWidget* WizardPanel::buildMenuPage()
     bottom->addWidget(makeTutorialButton(1));
     bottom->addStretch();
     bottom->addWidget(makeQuitButton(1));
+    // The activities' rows and the explanation share what the window gives beyond the groups'
+    // own heights: the other tabs decide the smallest window, and a stretch of its own would
+    // leave a blank band there.
+    for (int r = 0; r < 5; ++r) {
+        grid->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), r, 4);
+        grid->setRowStretch(r, 1);
+    }
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(heading(tr("Choose a training activity"), page));
-    layout->addLayout(grid);
-    layout->addWidget(explain);
+    layout->addLayout(grid, 2);
+    layout->addWidget(explain, 1);
     layout->addLayout(speeds);
-    layout->addStretch();
     layout->addLayout(bottom);
     return page;
 }

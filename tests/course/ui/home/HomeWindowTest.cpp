@@ -354,4 +354,67 @@ TEST_F(HomeWindow, TheControllerRunsTheHomeWindowAndQuitsWhenItIsLeftInEditionOn
     EXPECT_TRUE(control.quitRequested());
 }
 
+// The rectangle, in the page's coordinates, that the widgets cover together.
+QRect coverOf(const QWidget* page, std::initializer_list<const QWidget*> widgets)
+{
+    QRect cover;
+    for (const QWidget* widget : widgets)
+        cover |= QRect(widget->mapTo(page, QPoint(0, 0)), widget->size());
+    return cover;
+}
+
+TEST_F(HomeWindow, MenuModeLeavesNoBlankBandAtTheSmallestSizeAndGrowsInsideItsGroups)
+{
+    WizardPanel panel(3);
+    panel.initializeStartCourse(false);
+    panel.show();
+    panel.tabView()->setCurrentIndex(1);
+    ASSERT_EQ(panel.tabView()->selectedLabel(), QStringLiteral("Menu Mode"));
+    QWidget* page = panel.tabView()->page(1);
+    const QLabel* heading = nullptr;
+    for (const QLabel* label : page->findChildren<QLabel*>())
+        if (label->text() == QStringLiteral("Choose a training activity"))
+            heading = label;
+    const auto* tutorial = page->findChild<QPushButton*>(QStringLiteral("tutorialButton2"));
+    const auto* content = page->findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_TRUE(heading && tutorial && content && content->layout());
+    const QLayout* layout = content->layout();
+
+    const QSize smallest = panel.minimumSizeHint();
+    // The window the other tabs need is the smallest; growing it spreads the activities' rows
+    // apart, which may leave room above and below them, and lengthens the explanation.
+    struct Case {
+        const char* name;
+        QSize size;
+        std::size_t firstGapChecked;
+    };
+    for (const Case& c : {Case {"smallest", smallest, 1}, Case {"taller", smallest + QSize(200, 300), 3}}) {
+        panel.resize(c.size);
+        QCoreApplication::sendPostedEvents();
+        ASSERT_EQ(panel.size(), c.size) << c.name;
+        QRect activities;
+        for (int i = 0; i < WizardHotSpots::kMenuCount; ++i)
+            activities |= coverOf(page, {panel.tabView()->menuImage(i)});
+        for (int button = 0; button < WizardPresenter::kMenuButtonCount; ++button)
+            if (button != 2) // the results button stands with the speeds
+                activities |= coverOf(page, {panel.menuButtonAt(button)});
+        // Top to bottom: the heading, the activities, the explanation, the speeds, the buttons.
+        const std::vector<std::pair<const char*, QRect>> groups = {
+            {"heading", coverOf(page, {heading})},
+            {"activities", activities},
+            {"explanation", coverOf(page, {panel.tabView()->menuExplainText()})},
+            {"speeds", coverOf(page, {panel.menuWpmText(), panel.menuGoalWpmText(), panel.menuButtonAt(2)})},
+            {"buttons", coverOf(page, {tutorial, panel.quitButton(1)})},
+        };
+        for (std::size_t i = c.firstGapChecked; i < groups.size(); ++i) {
+            const int gap = groups[i].second.top() - groups[i - 1].second.bottom() - 1;
+            EXPECT_LE(gap, layout->spacing())
+                << c.name << ": between " << groups[i - 1].first << " and " << groups[i].first;
+        }
+        const int below = page->height() - groups.back().second.bottom() - 1;
+        EXPECT_LE(below, layout->contentsMargins().bottom()) << c.name << ": below the buttons";
+        photograph(&panel, c.name == std::string("smallest") ? "menu-mode-smallest" : "menu-mode-taller");
+    }
+}
+
 } // namespace
