@@ -65,12 +65,13 @@ bool DrillRunner::goalCheck(const DrillEntry& drill)
     return false;
 }
 
-bool DrillRunner::applySpeed(OptRec& rec, const DrillSessionRec& session, bool manual, std::int32_t brs)
+bool DrillRunner::applySpeed(
+    OptRec& rec, const DrillSessionRec& session, bool manual, std::int32_t brs, const TextPace& pace)
 {
     const std::int32_t goal = mSeams.goal();
     SessionSpeed::Paced speed;
     if (manual) {
-        const OverrideCalc calc(mSeams.overridePrefs(), brs, goal);
+        const OverrideCalc calc(mSeams.overridePrefs(), brs, goal, pace);
         if (calc.needsGoal() && goal <= 0) {
             if (mSeams.alert(kGoalNotSet, 1) == 1)
                 mSeams.postSetGoal();
@@ -80,7 +81,7 @@ bool DrillRunner::applySpeed(OptRec& rec, const DrillSessionRec& session, bool m
         if (calc.ignoreFineTune())
             rec.delay = DelayRec {};
     } else {
-        speed = SessionSpeed::paced(session, brs, goal);
+        speed = SessionSpeed::paced(session, brs, goal, pace);
     }
     if (!SpeedRows::paceable(speed.speed)) {
         mSeams.alert(formatWithStrings(LumAlert::errorText(ErrorKeys::kDrillSpeedOutOfRange),
@@ -136,7 +137,8 @@ DrillRunner::Outcome DrillRunner::runTextSession(
     std::optional<OptRec> rec = mSeams.presetOptions(optSet, sessionName(session.optName));
     if (!rec)
         return Outcome::NoOptions;
-    if (!applySpeed(*rec, session, choice.manual, brs))
+    // Counted as the run will count it, whether a drill text or the clipboard's.
+    if (!applySpeed(*rec, session, choice.manual, brs, TextPace::of(run.text)))
         return Outcome::BadSpeed;
     run.options = *rec;
     run.storyLine = storyLine(session);

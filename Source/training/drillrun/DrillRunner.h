@@ -2,6 +2,7 @@
 
 #include "training/drillrun/DrillRunSeams.h"
 #include "training/drills/DrillEntry.h"
+#include "training/speed/TextPace.h"
 
 #include <initializer_list>
 #include <string>
@@ -46,8 +47,9 @@ private:
     /// False (the user told) when a name that becomes a path is empty or refused by the name
     /// check; noneKey is the message of an empty one.
     bool checkNames(std::size_t index, std::initializer_list<std::string> names, const char* noneKey);
-    /// Applies the speed to the record; false (the user told) when it is refused.
-    bool applySpeed(OptRec& rec, const DrillSessionRec& session, bool manual, std::int32_t brs);
+    /// Applies the speed to the record, a speed in characters over the text to be run; false
+    /// (the user told) when it is refused.
+    bool applySpeed(OptRec& rec, const DrillSessionRec& session, bool manual, std::int32_t brs, const TextPace& pace);
     Outcome runTextSession(
         const DrillEntry& drill, std::size_t index, const std::string& setName, bool useClipboard, std::int32_t brs);
 

@@ -9,15 +9,17 @@
 
 using SpeedArithmetic::truncated;
 
-OverrideCalc OverrideCalc::current()
+OverrideCalc OverrideCalc::current(const TextPace& pace)
 {
     const LumAdmin& admin = LumAdmin::instance();
-    return OverrideCalc(OverridePrefs::read(CurrentPrefs::instance()), admin.getCurrentBRS(), admin.getGoalSpeed());
+    return OverrideCalc(
+        OverridePrefs::read(CurrentPrefs::instance()), admin.getCurrentBRS(), admin.getGoalSpeed(), pace);
 }
 
-OverrideCalc::OverrideCalc(const OverridePrefs& prefs, std::int32_t brs, std::int32_t goal)
+OverrideCalc::OverrideCalc(const OverridePrefs& prefs, std::int32_t brs, std::int32_t goal, const TextPace& pace)
     : mType(prefs.targetType)
     , mIgnoreFineTune(prefs.ignoreFineTune)
+    , mPace(pace)
 {
     const double b = brs;
     const double g = goal;
@@ -38,14 +40,16 @@ OverrideCalc::OverrideCalc(const OverridePrefs& prefs, std::int32_t brs, std::in
     default:
         return;
     }
+    // A factor of the user's speed in words: in characters over the text to be run.
     if (prefs.forceToChar) {
-        mSpeed *= SpeedArithmetic::kCharsPerWord;
+        mSpeed = pace.charactersPerMinute(mSpeed);
         mUnit = 2;
     }
 }
 
-std::string OverrideCalc::description(const TextPace& pace) const
+std::string OverrideCalc::description() const
 {
+    const TextPace& pace = mPace;
     const SessionSpeed::Paced paced {mSpeed, mUnit};
     if (mType == 0 || mType == 2 || mType == 3) {
         if (mUnit == 2)

@@ -9,7 +9,6 @@
 
 namespace {
 
-using SpeedArithmetic::kCharsPerWord;
 using SpeedArithmetic::truncated;
 
 constexpr std::uint32_t type(DrillSpeedType t)
@@ -43,13 +42,15 @@ bool SessionSpeed::needsGoal(std::uint32_t speedType)
     return speedType == type(DrillSpeedType::RelativeToGoal) || speedType == type(DrillSpeedType::PercentBetween);
 }
 
-SessionSpeed::Paced SessionSpeed::paced(const DrillSessionRec& session, std::int32_t brs, std::int32_t goal)
+SessionSpeed::Paced SessionSpeed::paced(
+    const DrillSessionRec& session, std::int32_t brs, std::int32_t goal, const TextPace& pace)
 {
     const std::int64_t speed = suggested(session, brs, goal);
     if (!relative(session.speedType))
         return {speed, std::clamp<std::int32_t>(session.unit, 0, 2)};
+    // A factor of the user's speed in words: in characters over the session's own text.
     if (session.forceToChar != 0)
-        return {speed * kCharsPerWord, 2};
+        return {pace.charactersPerMinute(speed), 2};
     return {speed, 0};
 }
 
@@ -84,7 +85,7 @@ std::string SessionSpeed::speedText(const Paced& speed, const TextPace& pace)
 std::string SessionSpeed::text(
     const DrillSessionRec& session, std::int32_t brs, std::int32_t goal, const TextPace& pace)
 {
-    return speedText(paced(session, brs, goal), pace) + suffix(session.speedType);
+    return speedText(paced(session, brs, goal, pace), pace) + suffix(session.speedType);
 }
 
 TextPace SessionSpeed::textPace(const DrillSessionRec& session)

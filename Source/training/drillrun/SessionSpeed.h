@@ -24,9 +24,9 @@ public:
     /// trunc(brsFactor × BRS).
     static std::int64_t suggested(const DrillSessionRec& session, std::int32_t brs, std::int32_t goal);
     /// Explicit sessions (type 1 and undefined types) run in their own unit; relative ones
-    /// (types 0, 2, 3) in words per minute, or at five times the speed in characters per minute
-    /// when forced to characters.
-    static Paced paced(const DrillSessionRec& session, std::int32_t brs, std::int32_t goal);
+    /// (types 0, 2, 3) in words per minute, or when forced to characters in the characters per
+    /// minute that many words of the pace's text hold (five a word while no text is known).
+    static Paced paced(const DrillSessionRec& session, std::int32_t brs, std::int32_t goal, const TextPace& pace);
     /// True for the relative types 0, 2 and 3.
     static bool relative(std::uint32_t speedType);
     /// True for the types that need a goal speed: 2 and 3.

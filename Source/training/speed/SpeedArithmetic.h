@@ -6,6 +6,7 @@
 /// made whole, and a speed in any unit converted to words per minute.
 namespace SpeedArithmetic {
 
+/// Only for when no text is known: a run is paced by its own text's letters (TextPace).
 inline constexpr std::int64_t kCharsPerWord = 5;
 
 /// Truncated toward zero; a product beyond any speed stays far beyond it instead of wrapping,

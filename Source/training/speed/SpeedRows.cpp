@@ -5,7 +5,6 @@
 
 #include <algorithm>
 
-using SpeedArithmetic::kCharsPerWord;
 using SpeedArithmetic::truncated;
 
 void SpeedRows::selectRow(std::int32_t row)
@@ -38,8 +37,9 @@ SpeedRows::Speed SpeedRows::selectedSpeed() const
     if (mValues.row == kExplicit)
         return {mValues.explicitSpeed, std::clamp<std::int32_t>(mValues.explicitUnit, 0, optlimits::kMaxUnit)};
     const std::int64_t wpm = relativeWPM();
+    // In characters over the text to be run, so that the run comes to that many of its words.
     if (mValues.forceToChar)
-        return {wpm * kCharsPerWord, 2};
+        return {mPace.charactersPerMinute(wpm), 2};
     return {wpm, 0};
 }
 
@@ -75,8 +75,9 @@ std::string SpeedRows::resultText(std::int64_t wordsPerMinute, bool forceToChar,
 {
     if (!forceToChar)
         return std::to_string(wordsPerMinute) + " Words Per Minute";
-    // The run paces the characters; what that comes to in words depends on the text.
-    const std::int64_t cpm = wordsPerMinute * kCharsPerWord;
+    // The run paces the characters, each word by its own letters: the speed in words becomes
+    // characters over the text to be run.
+    const std::int64_t cpm = pace.charactersPerMinute(wordsPerMinute);
     return std::to_string(cpm) + " CPM (Approximately " + std::to_string(pace.wordsPerMinute(cpm, 2)) + " WPM"
         + pace.assumption() + ")";
 }

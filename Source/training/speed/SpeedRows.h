@@ -8,9 +8,10 @@
 /// The four ways a test or drill speed is given, one row each: an explicit speed in a unit of
 /// its own, a factor of the user's base reading speed (BRS), a factor of the goal speed, or a
 /// percentage of the way from the BRS to the goal. The relative rows give words per minute, or
-/// characters per minute when forced to characters. Holds the rows' values and answers the
-/// speed they come to and what the speed group of a dialog shows, a speed in characters with
-/// the words per minute it comes to over the text to be run (TextPace).
+/// characters per minute when forced to characters: as many characters as that many words of
+/// the text to be run hold (TextPace), so that the run paces the words per minute asked for.
+/// Holds the rows' values and answers the speed they come to and what the speed group of a
+/// dialog shows, a speed in characters with the words per minute it comes to over that text.
 class SpeedRows final {
 public:
     enum Row : std::int32_t { kExplicit = 0, kTimesBrs = 1, kTimesGoal = 2, kPercentBetween = 3 };
@@ -74,12 +75,14 @@ public:
     /// explicit row.
     std::int64_t relativeWPM() const;
     /// The speed a run is paced at: the explicit speed in its unit, or the relative speed in
-    /// words per minute, times 5 in characters per minute when forced to characters.
+    /// words per minute, or when forced to characters in characters per minute over the pace's
+    /// letters a word (five while no text is known).
     Speed selectedSpeed() const;
     Display display() const;
 
-    /// "%d CPM (Approximately %d WPM)" when forced to characters (the words per minute over the
-    /// pace's text, or with its assumption), else "%d Words Per Minute".
+    /// "%d CPM (Approximately %d WPM)" when forced to characters (the speed in characters over
+    /// the pace's text and what it comes to in its words, or with its assumption), else
+    /// "%d Words Per Minute".
     static std::string resultText(std::int64_t wordsPerMinute, bool forceToChar, const TextPace& pace);
     /// "Approximately %d Words Per Minute" (and the pace's assumption) for a speed in a unit
     /// other than words per minute.

@@ -67,7 +67,7 @@ TEST(SessionSpeedTest, RulesGiveTheSpeedAndUnitShownAndRun)
     for (const SpeedCase& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(SessionSpeed::suggested(c.session, c.brs, c.goal), c.suggested);
-        EXPECT_EQ(SessionSpeed::paced(c.session, c.brs, c.goal), c.paced);
+        EXPECT_EQ(SessionSpeed::paced(c.session, c.brs, c.goal, TextPace()), c.paced);
         EXPECT_EQ(SessionSpeed::text(c.session, c.brs, c.goal, TextPace()), c.text);
     }
 }
@@ -83,15 +83,16 @@ TEST(SessionSpeedTest, ASpeedInCharactersIsToldInTheWordsOfTheTextToBeRun)
     } cases[] = {
         {session(1, 0, 0, 0, 1800, 2), "1800 CPM (600 WPM) (explicit speed)"},
         {session(1, 0, 0, 0, 20, 1), "20 CPS (400 WPM) (explicit speed)"},
-        {session(0, 2.0, 0, 0, 0, 0, true), "2500 CPM (833 WPM) (speed relative to your personal Base Reading Speed)"},
+        // Twice 250 words a minute of this text: three letters each.
+        {session(0, 2.0, 0, 0, 0, 0, true), "1500 CPM (500 WPM) (speed relative to your personal Base Reading Speed)"},
         {session(7, 3, 3, 3, 410, 0), "410 WPM (explicit speed)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(SessionSpeed::text(c.session, 250, 500, text), c.text);
     }
-    EXPECT_EQ(OverrideCalc(OverridePrefs {}, 200, 0).description(text),
-        "1500 CPM (500 WPM) (speed relative to your personal BRS)");
+    EXPECT_EQ(OverrideCalc(OverridePrefs {}, 200, 0, text).description(),
+        "900 CPM (300 WPM) (speed relative to your personal BRS)");
 }
 
 struct OverrideCase {
@@ -109,6 +110,60 @@ OverridePrefs prefsOf(std::int32_t type, bool force)
     p.targetType = type;
     p.forceToChar = force;
     return p;
+}
+
+TEST(SessionSpeedTest, AFactorOfTheBaseSpeedInCharactersPacesThatFactorOfItInTheTextsWords)
+{
+    // The runner times a chunk by its letters (marks and blanks left out), so a speed in
+    // characters is the words per minute asked for times the text's own letters a word.
+    const TextPace threeLetters = TextPace::of("Tea and jam, hot.");
+    const TextPace longWords = TextPace::of("Elderberries ripen, plums too."); // 25 letters, 4 words
+    const TextPace none;
+    ASSERT_EQ(longWords.letters(), 25);
+    const struct {
+        const char* name;
+        const TextPace& pace;
+        double factor;
+        bool force;
+        SessionSpeed::Paced paced; // of a session, and of the manual speed, relative to BRS 400
+    } cases[] = {
+        {"half, three letters a word", threeLetters, 0.5, true, {600, 2}},
+        {"once, three letters a word", threeLetters, 1.0, true, {1200, 2}},
+        {"one and a half, three letters a word", threeLetters, 1.5, true, {1800, 2}},
+        {"half, long words", longWords, 0.5, true, {1250, 2}},
+        {"once, long words", longWords, 1.0, true, {2500, 2}},
+        {"one and a half, long words", longWords, 1.5, true, {3750, 2}},
+        // No text known yet: five letters a word is all there is to go by.
+        {"once, no text", none, 1.0, true, {2000, 2}},
+        {"one and a half, no text", none, 1.5, true, {3000, 2}},
+        // In words the text makes no difference.
+        {"half in words", longWords, 0.5, false, {200, 0}},
+        {"once in words", threeLetters, 1.0, false, {400, 0}},
+        {"one and a half in words", longWords, 1.5, false, {600, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(SessionSpeed::paced(session(0, c.factor, 0, 0, 0, 0, c.force), 400, 0, c.pace), c.paced);
+        OverridePrefs manual = prefsOf(0, c.force);
+        manual.relativeToBase = c.factor;
+        const OverrideCalc calc(manual, 400, 0, c.pace);
+        EXPECT_EQ((SessionSpeed::Paced {calc.speed(), calc.unit()}), c.paced);
+        if (c.force && c.pace.known()) {
+            EXPECT_EQ(c.pace.wordsPerMinute(c.paced.speed, c.paced.unit), static_cast<std::int64_t>(400 * c.factor))
+                << "what the run of this text measures";
+        }
+    }
+    // The goal rules meet characters the same way.
+    EXPECT_EQ(SessionSpeed::paced(session(2, 0, 1.0, 0, 0, 0, true), 400, 500, threeLetters),
+        (SessionSpeed::Paced {1500, 2}));
+    EXPECT_EQ(
+        SessionSpeed::paced(session(3, 0, 0, 50, 0, 0, true), 400, 600, longWords), (SessionSpeed::Paced {3125, 2}));
+    OverridePrefs between = prefsOf(3, true);
+    between.percentBetween = 50;
+    EXPECT_EQ(OverrideCalc(between, 400, 600, longWords).speed(), 3125);
+    // An explicit speed in characters stays the user's own.
+    EXPECT_EQ(
+        SessionSpeed::paced(session(1, 1.0, 0, 0, 1800, 2, true), 400, 0, longWords), (SessionSpeed::Paced {1800, 2}));
 }
 
 TEST(OverrideCalcTest, ManualSpeedAndItsDescription)
@@ -130,10 +185,10 @@ TEST(OverrideCalcTest, ManualSpeedAndItsDescription)
     };
     for (const OverrideCase& c : cases) {
         SCOPED_TRACE(c.text);
-        const OverrideCalc calc(c.prefs, c.brs, c.goal);
+        const OverrideCalc calc(c.prefs, c.brs, c.goal, TextPace());
         EXPECT_EQ(calc.speed(), c.speed);
         EXPECT_EQ(calc.unit(), c.unit);
-        EXPECT_EQ(calc.description(TextPace()), c.text);
+        EXPECT_EQ(calc.description(), c.text);
     }
 }
 
@@ -257,6 +312,23 @@ TEST_F(DrillRunnerTest, ClipboardIsReadForEverySessionAndMarkedUtf8)
     EXPECT_EQ(mSeams.runs[4].storyLine, "Drill Text Set: Texts, Drill Text: One");
 }
 
+TEST_F(DrillRunnerTest, ASessionAtTheBaseSpeedInCharactersRunsAtTheLettersOfItsOwnText)
+{
+    // Once the base speed of 250, forced to characters: the drill text's two words have four
+    // letters each, the clipboard's two (UTF-8, counted by the byte as the runner counts them)
+    // seven.
+    const DrillEntry drill = drillOf({session(0, 1.0, 0, 0, 0, 0, true)});
+    EXPECT_EQ(mRunner.performDrill(drill, "Set", false, 250), DrillRunner::Outcome::Finished);
+    EXPECT_EQ(mRunner.performDrill(drill, "Set", true, 250), DrillRunner::Outcome::Finished);
+    ASSERT_EQ(mSeams.runs.size(), 2u);
+    EXPECT_EQ(mSeams.runs[0].options->speed, 1000);
+    EXPECT_EQ(mSeams.runs[1].options->speed, 1750);
+    for (const SessionRun& run : mSeams.runs) {
+        EXPECT_EQ(run.options->unit, 2);
+        EXPECT_EQ(TextPace::of(run.text).wordsPerMinute(run.options->speed, run.options->unit), 250);
+    }
+}
+
 TEST_F(DrillRunnerTest, EmptyClipboardOrMissingTextEndsTheDrill)
 {
     mSeams.mClipboard.reset();
@@ -361,7 +433,8 @@ TEST_F(DrillRunnerTest, ManualSpeedReplacesSpeedUnitAndCanDropTheDelays)
     EXPECT_EQ(
         mRunner.performDrill(drillOf({session(1, 0, 0, 0, 700)}), "Set", false, 200), DrillRunner::Outcome::Finished);
     ASSERT_EQ(mSeams.runs.size(), 1u);
-    EXPECT_EQ(mSeams.runs[0].options->speed, 1500);
+    // 1.5 × 200 words a minute of the drill text, whose words have four letters each.
+    EXPECT_EQ(mSeams.runs[0].options->speed, 1200);
     EXPECT_EQ(mSeams.runs[0].options->unit, 2);
     EXPECT_EQ(mSeams.runs[0].options->delay, DelayRec {});
 

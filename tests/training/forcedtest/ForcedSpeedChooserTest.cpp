@@ -319,7 +319,8 @@ TEST_F(ForcedSpeedChooserTest, WithNoSetRememberedTheStandardSetIsOfferedNotTheV
 
 TEST_F(ForcedSpeedChooserTest, ASpeedInCharactersIsShownInTheWordsOfTheStoryChosen)
 {
-    // Three letters a word in Apple, four in Oak's set's story, none known without a story.
+    // Three letters a word in Apple, four in Oak's set's story, none known without a story:
+    // 1.5 times 392 is 588 words a minute of each.
     ASSERT_EQ(TestFiles::saveStoryFile(platform::MacRomanText("Tea and jam, hot.\rOwl fox."), "Apple", "Fruit"), 0);
     ASSERT_EQ(TestFiles::saveStoryFile(platform::MacRomanText("Tall oaks grow."), "Oak", "Trees"), 0);
     mBrs = 392;
@@ -328,17 +329,17 @@ TEST_F(ForcedSpeedChooserTest, ASpeedInCharactersIsShownInTheWordsOfTheStoryChos
     mPrefs.setBOOLValue(true, PrefKeys::kForcedSpeedForceToChar);
     mChooser.initialize();
     ASSERT_EQ(mChooser.stories().storyName(mChooser.stories().preselectedRow()), "Apple");
-    EXPECT_EQ(mChooser.rows().display().resultText, "2940 CPM (Approximately 980 WPM)");
+    EXPECT_EQ(mChooser.rows().display().resultText, "1764 CPM (Approximately 588 WPM)");
 
     mChooser.chooseStory(-1);
     EXPECT_EQ(mChooser.rows().display().resultText, "2940 CPM (Approximately 588 WPM if words average 5 letters)");
 
     ASSERT_TRUE(mChooser.stories().loadTestsByIndex(1));
     mChooser.chooseStory(0);
-    EXPECT_EQ(mChooser.rows().display().resultText, "2940 CPM (Approximately 735 WPM)");
+    EXPECT_EQ(mChooser.rows().display().resultText, "2352 CPM (Approximately 588 WPM)");
     const ForcedSpeedOutcome begun = mChooser.begin(0, 0);
     ASSERT_EQ(begun.kind, ForcedSpeedOutcome::Kind::Ended);
-    EXPECT_EQ(mChooser.choice()->speed, 2940) << "the speed run stays";
+    EXPECT_EQ(mChooser.choice()->speed, 2352) << "the speed run is the one announced";
     EXPECT_EQ(mChooser.choice()->unit, 2);
 }
 

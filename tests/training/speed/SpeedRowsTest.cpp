@@ -79,12 +79,63 @@ TEST(SpeedRowsTest, ASpeedInCharactersIsShownInTheWordsOfTheTextToBeRun)
     rows.values() = row(1, 1.5, 0, 0, true);
     rows.setPace(TextPace::of("Moles dig, owls fly; cat nap."));
     ASSERT_EQ(rows.pace().letters(), 21);
-    EXPECT_EQ(rows.selectedSpeed(), (SpeedRows::Speed {2940, 2})) << "the speed run stays";
-    EXPECT_EQ(rows.display().resultText, "2940 CPM (Approximately 840 WPM)");
+    // 588 words a minute of this text are 2058 of its letters.
+    EXPECT_EQ(rows.selectedSpeed(), (SpeedRows::Speed {2058, 2})) << "the speed run is the one announced";
+    EXPECT_EQ(rows.display().resultText, "2058 CPM (Approximately 588 WPM)");
     rows.values() = explicitSpeed(10, 1);
     EXPECT_EQ(rows.display().approximateText, "Approximately 171 Words Per Minute");
     rows.values() = row(1, 1.5, 0, 0, false);
     EXPECT_EQ(rows.display().resultText, "588 Words Per Minute") << "words per minute need no conversion";
+}
+
+TEST(SpeedRowsTest, AFactorInCharactersPacesThatFactorOfTheBaseSpeedInTheChosenTextsWords)
+{
+    // The runner times a chunk by its letters, marks and blanks left out: a speed in words
+    // becomes characters by the text's own letters a word, five only while no text is known.
+    const TextPace threeLetters = TextPace::of("Tea and jam, hot."); // 12 letters, 4 words
+    const TextPace threeAndAHalf = TextPace::of("Moles dig, owls fly; cat nap."); // 21, 6
+    const TextPace longWords = TextPace::of("Elderberries ripen, plums too."); // 25, 4
+    const TextPace none;
+    const struct {
+        const char* name;
+        const TextPace& pace;
+        double factor;
+        bool force;
+        SpeedRows::Speed speed;
+        const char* shown;
+    } cases[] = {
+        {"half, three letters", threeLetters, 0.5, true, {807, 2}, "807 CPM (Approximately 269 WPM)"},
+        {"once, three letters", threeLetters, 1.0, true, {1617, 2}, "1617 CPM (Approximately 539 WPM)"},
+        {"one and a half, three letters", threeLetters, 1.5, true, {2424, 2}, "2424 CPM (Approximately 808 WPM)"},
+        {"half, three and a half", threeAndAHalf, 0.5, true, {942, 2}, "942 CPM (Approximately 269 WPM)"},
+        {"once, three and a half", threeAndAHalf, 1.0, true, {1887, 2}, "1887 CPM (Approximately 539 WPM)"},
+        {"one and a half, three and a half", threeAndAHalf, 1.5, true, {2828, 2}, "2828 CPM (Approximately 808 WPM)"},
+        {"half, long words", longWords, 0.5, true, {1681, 2}, "1681 CPM (Approximately 269 WPM)"},
+        {"once, long words", longWords, 1.0, true, {3369, 2}, "3369 CPM (Approximately 539 WPM)"},
+        {"one and a half, long words", longWords, 1.5, true, {5050, 2}, "5050 CPM (Approximately 808 WPM)"},
+        {"once, no story yet", none, 1.0, true, {2695, 2},
+            "2695 CPM (Approximately 539 WPM if words average 5 letters)"},
+        {"half in words", longWords, 0.5, false, {269, 0}, "269 Words Per Minute"},
+        {"once in words", threeLetters, 1.0, false, {539, 0}, "539 Words Per Minute"},
+        {"one and a half in words", threeAndAHalf, 1.5, false, {808, 0}, "808 Words Per Minute"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SpeedRows rows;
+        rows.setBases(539, 0);
+        rows.values() = row(SpeedRows::kTimesBrs, c.factor, 0, 0, c.force);
+        rows.setPace(c.pace);
+        EXPECT_EQ(rows.selectedSpeed(), c.speed);
+        EXPECT_EQ(rows.display().resultText, c.shown);
+    }
+    // The goal rows meet characters the same way.
+    SpeedRows rows;
+    rows.setBases(400, 600);
+    rows.setPace(longWords);
+    rows.values() = row(SpeedRows::kTimesGoal, 0, 1.0, 0, true);
+    EXPECT_EQ(rows.selectedSpeed(), (SpeedRows::Speed {3750, 2}));
+    rows.values() = row(SpeedRows::kPercentBetween, 0, 0, 50, true);
+    EXPECT_EQ(rows.selectedSpeed(), (SpeedRows::Speed {3125, 2}));
 }
 
 TEST(SpeedRowsTest, EachRowShowsOnlyItsOwnControls)

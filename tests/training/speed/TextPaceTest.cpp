@@ -81,6 +81,29 @@ TEST(TextPaceTest, ConvertsOverTheTextsOwnLettersOrSaysWhatItAssumes)
     EXPECT_EQ(TextPace::of(" ... ").assumption(), " if words average 5 letters") << "a text without letters";
 }
 
+TEST(TextPaceTest, ASpeedInWordsBecomesTheCharactersThatManyWordsOfTheTextHold)
+{
+    const TextPace threeLetters = TextPace::of("Tea and jam, hot.");
+    const TextPace tenInThree = TextPace::of("abcd efg hij");
+    const TextPace none;
+    const struct {
+        const TextPace& pace;
+        std::int64_t wpm;
+        std::int64_t cpm;
+    } cases[] = {
+        {threeLetters, 600, 1800}, {tenInThree, 300, 1000}, {tenInThree, 301, 1003}, // 1003.3, to the nearest
+        {tenInThree, 302, 1007}, // 1006.7
+        {none, 300, 1500}, // five letters a word while no text is known
+        {threeLetters, 0, 0},
+        {threeLetters, 1000000000000000LL, 3000000000000000LL}, // far beyond any speed, not wrapped
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.wpm) + " WPM");
+        EXPECT_EQ(c.pace.charactersPerMinute(c.wpm), c.cpm);
+        EXPECT_EQ(c.pace.wordsPerMinute(c.cpm, 2), c.wpm) << "and back to the words asked for";
+    }
+}
+
 namespace {
 
 // Every byte as wide as the next, in a view of the option's window size.
@@ -161,9 +184,12 @@ TEST(TextPaceTest, ABuiltInStoryRunAtTheAnnouncedSpeedMeasuresTheWordsPerMinuteA
     rows.values().forceToChar = true;
     rows.setPace(pace);
     const SpeedRows::Speed speed = rows.selectedSpeed();
-    ASSERT_EQ(speed, (SpeedRows::Speed {2940, 2}));
+    ASSERT_EQ(speed.unit, 2);
+    // The story's words are far from five letters: five a word would pace another speed.
+    ASSERT_GT(std::abs(speed.speed - 2940), 2940 / 10);
     const std::int64_t announced = pace.wordsPerMinute(speed.speed, speed.unit);
-    EXPECT_EQ(rows.display().resultText, "2940 CPM (Approximately " + std::to_string(announced) + " WPM)");
+    EXPECT_EQ(announced, 588) << "1.5 times the base speed, in the story's words";
+    EXPECT_EQ(rows.display().resultText, std::to_string(speed.speed) + " CPM (Approximately 588 WPM)");
 
     const CustomOptionsFilesList options(CustomOptionsFiles::instance(), "# Standard Options");
     ASSERT_GT(options.count(), 0);
@@ -196,7 +222,6 @@ TEST(TextPaceTest, ABuiltInStoryRunAtTheAnnouncedSpeedMeasuresTheWordsPerMinuteA
         // little faster than its rate; the announced figure is within that and its rounding.
         const double runMillis = static_cast<double>(pace.letters()) * 60000.0 / static_cast<double>(speed.speed);
         const double slack = 1.0 + static_cast<double>(announced) * runner.chunksCompleted() / runMillis;
-        EXPECT_NEAR(runner.getWPM(), announced, slack);
-        EXPECT_GT(std::abs(runner.getWPM() - 588), slack) << "five letters a word would not be what it measures";
+        EXPECT_NEAR(runner.getWPM(), 588, slack);
     }
 }

@@ -77,7 +77,7 @@ void DrillSessionInfoDetailPanel::initialize(
     mSessionTxt->setText(tr("%1 of %2").arg(session + 1).arg(count));
     const LumAdmin& admin = LumAdmin::instance();
     // The speed shown is the speed the session runs at, as in the pre-session dialog.
-    const std::string speed = overRide ? OverrideCalc::current().description(pace)
+    const std::string speed = overRide ? OverrideCalc::current(pace).description()
                                        : SessionSpeed::text(s, admin.getCurrentBRS(), admin.getGoalSpeed(), pace);
     mSpeedTxt->setText(QString::fromStdString(speed));
 }

@@ -166,7 +166,7 @@ void DrillSessionInfoPanel::SessionDetailsButton()
 void DrillSessionInfoPanel::setSpeedTextSuggested(bool suggested)
 {
     if (!suggested) {
-        mSpeedTxt->setText(QString::fromStdString(OverrideCalc::current().description(mPace)));
+        mSpeedTxt->setText(QString::fromStdString(OverrideCalc::current(mPace).description()));
         return;
     }
     const int index = m_nSession - 1;

@@ -190,9 +190,9 @@ TEST_F(DrillCommandsTest, WarmupFromTheMenuRunsTheChosenDrillUntilAbort)
     });
     script.then<DrillSessionSpeedOverridePanel>([&](DrillSessionSpeedOverridePanel* sheet) {
         EXPECT_TRUE(sheet->findChild<QCheckBox*>(QStringLiteral("mForceToCharacterCheck"))->isVisible());
-        // In the words of the session's text: 22 letters in 6 words.
+        // 375 words a minute of the session's text: 22 letters in 6 words.
         EXPECT_EQ(sheet->findChild<QLabel*>(QStringLiteral("mCPMTxt"))->text(),
-            QStringLiteral("1875 CPM (Approximately 511 WPM)"));
+            QStringLiteral("1375 CPM (Approximately 375 WPM)"));
         savePicture(sheet, "drills-manual-speed");
         sheet->findChild<QRadioButton*>(QStringLiteral("mTargetSpeedRadio0"))->click();
         EXPECT_FALSE(sheet->findChild<QCheckBox*>(QStringLiteral("mForceToCharacterCheck"))->isVisible());
@@ -236,7 +236,7 @@ TEST_F(DrillCommandsTest, WarmupFromTheMenuRunsTheChosenDrillUntilAbort)
     EXPECT_EQ(speedTexts[0], QStringLiteral("300 WPM (speed relative to your personal Base Reading Speed)"));
     EXPECT_EQ(speedTexts[1], QStringLiteral("500 WPM (speed relative to your personal Base Reading Speed)"));
     EXPECT_EQ(detailSpeed, speedTexts[0]) << "the detail sheet shows the speed run";
-    EXPECT_EQ(manualText, QStringLiteral("1875 CPM (511 WPM) (speed relative to your personal BRS)"));
+    EXPECT_EQ(manualText, QStringLiteral("1375 CPM (375 WPM) (speed relative to your personal BRS)"));
     EXPECT_EQ(stories, (std::vector<QString> {QStringLiteral("Drill Text Set: Texts, Drill Text: Short")}));
     EXPECT_EQ(CurrentPrefs::instance().stringValue(PrefKeys::kLastWarmupDrill), "Warm A");
 }

@@ -169,12 +169,14 @@ TEST_F(DrillSpeedInWordsTest, ASpeedInCharactersIsToldInTheSessionsOwnWordsAndTh
 
     EXPECT_TRUE(script.finished());
     ASSERT_EQ(shown.size(), 2u);
-    // 1875 characters a minute of 22 letters in 6 words: 511 words a minute, not 375.
-    EXPECT_EQ(shown[0], QStringLiteral("1875 CPM (511 WPM) (speed relative to your personal Base Reading Speed)"));
+    // 1.5 times 250 words a minute of 22 letters in 6 words: 1375 characters a minute (five
+    // letters a word would have paced 1875, 511 words a minute of this text).
+    EXPECT_EQ(shown[0], QStringLiteral("1375 CPM (375 WPM) (speed relative to your personal Base Reading Speed)"));
     EXPECT_EQ(detail, shown[0]) << "the detail sheet tells the same";
-    EXPECT_EQ(manualSheet, QStringLiteral("1875 CPM (Approximately 511 WPM)"));
-    EXPECT_EQ(manualRow, QStringLiteral("1875 CPM (511 WPM) (speed relative to your personal BRS)"));
-    EXPECT_EQ(measured, 511) << "what the screen measures is what was told";
+    EXPECT_EQ(manualSheet, QStringLiteral("1375 CPM (Approximately 375 WPM)"));
+    EXPECT_EQ(manualRow, QStringLiteral("1375 CPM (375 WPM) (speed relative to your personal BRS)"));
+    // Six one-word chunks, each cut to a whole millisecond.
+    EXPECT_NEAR(measured, 375, 375 * 0.02) << "what the screen measures is what was told";
     // 20 characters a second of 21 letters in 5 words, in a set and text of accented names.
     EXPECT_EQ(shown[1], QStringLiteral("20 CPS (286 WPM) (explicit speed)"));
     EXPECT_TRUE(alerts().empty());
@@ -228,7 +230,7 @@ TEST_F(DrillSpeedInWordsTest, WithoutTheTextBeforehandTheDialogSaysWhatTheFigure
     ASSERT_EQ(shown.size(), 3u);
     EXPECT_EQ(shown[0], assumed);
     EXPECT_EQ(detail, assumed);
-    EXPECT_EQ(shown[1], QStringLiteral("1875 CPM (511 WPM) (speed relative to your personal Base Reading Speed)"));
+    EXPECT_EQ(shown[1], QStringLiteral("1375 CPM (375 WPM) (speed relative to your personal Base Reading Speed)"));
     EXPECT_EQ(shown[2], assumed);
     EXPECT_EQ(alertsWhileShown, 0u);
 }

@@ -17,6 +17,7 @@
 #include "core/messages/LumAlert.h"
 #include "core/messages/NotificationNames.h"
 #include "core/optionsets/CustomOptionsFiles.h"
+#include "core/packages/TestPackageUnpacker.h"
 #include "core/records/OptionFileRec.h"
 #include "core/records/ScoreRec.h"
 #include "core/settings/CurrentOptions.h"
@@ -36,6 +37,7 @@
 #include "training/comptests/TestFiles.h"
 #include "training/runner/PacedImages.h"
 #include "training/runner/TimedScreenTest.h"
+#include "training/speed/TextPace.h"
 #include "training/ui/ComprehensionTestSupport.h"
 #include "training/ui/selftest/PreTestSelfTestPanel.h"
 #include "training/ui/selftest/SelfPacedTestCommand.h"
@@ -135,6 +137,17 @@ protected:
     lumtest::TempDataFolder mData;
 };
 
+// The blank-separated words of a display line.
+int wordsOfLine(const char* line)
+{
+    int words = 0;
+    for (const char* p = line; *p; ++p) {
+        if (*p != ' ' && (p == line || p[-1] == ' '))
+            ++words;
+    }
+    return words;
+}
+
 int rowOfOption(PreTestForcedSpeedPanel& dialog, const char* set)
 {
     return dialog.optionSetMenu()->findText(QString::fromUtf8(set));
@@ -163,8 +176,8 @@ TEST_F(ForcedSpeedTestTest, TaskCodeOneHundredAndOneRunsTheStoryAtTheChosenSpeed
         EXPECT_EQ(dialog->goalText()->text(), QStringLiteral("Undetermined"));
         QTest::mouseClick(dialog->speedRow(1), Qt::LeftButton);
         EXPECT_TRUE(dialog->brsFactorEdit()->isVisible());
-        // In the words of the story chosen, four letters each.
-        EXPECT_EQ(dialog->resultText()->text(), QStringLiteral("1875 CPM (Approximately 469 WPM)"));
+        // 375 words a minute of the story chosen, whose words have four letters each.
+        EXPECT_EQ(dialog->resultText()->text(), QStringLiteral("1500 CPM (Approximately 375 WPM)"));
         dialog->forceToCharBox()->setChecked(false);
         EXPECT_EQ(dialog->resultText()->text(), QStringLiteral("375 Words Per Minute"));
         savePicture(dialog, "runner-forced-dialog");
@@ -317,18 +330,92 @@ TEST_F(ForcedSpeedTestTest, ASpeedInCharactersIsToldInTheChosenStorysWordsWhichT
     whenShown(command.timedQuizPanel(), [&] { command.timedQuizPanel()->CancelButton(); });
     command.forcedSpeedTest();
 
+    // 1.5 times 392 is 588 words a minute of whichever story is chosen.
     const std::vector<QString> expected
         = {QStringLiteral("2940 CPM (Approximately 588 WPM if words average 5 letters)"),
-            QStringLiteral("2940 CPM (Approximately 735 WPM)"), QStringLiteral("2940 CPM (Approximately 470 WPM)")};
+            QStringLiteral("2352 CPM (Approximately 588 WPM)"), QStringLiteral("3675 CPM (Approximately 588 WPM)")};
     EXPECT_EQ(shown, expected);
     ASSERT_TRUE(dialog->choice());
-    EXPECT_EQ(dialog->choice()->speed, 2940) << "the speed run is the one announced";
+    EXPECT_EQ(dialog->choice()->speed, 3675) << "the speed run is the one announced";
     EXPECT_EQ(dialog->choice()->unit, 2);
-    // Four one-word chunks, each cut to a whole millisecond: within a word a minute.
-    EXPECT_NEAR(screen->getWPM(), 470, 2);
+    // Four one-word chunks, each cut to a whole millisecond: within one percent.
+    EXPECT_NEAR(screen->getWPM(), 588, 588 * 0.01);
     const std::vector<ScoreRec> logged = scores();
     ASSERT_EQ(logged.size(), 2u);
     EXPECT_EQ(logged[1].speedValue, screen->getWPM()) << "the measured speed is logged";
+}
+
+TEST_F(ForcedSpeedTestTest, OnceTheBaseSpeedInCharactersPacesTheBaseSpeedInTheStorysWords)
+{
+    // A built-in story, whose words are far shorter than five letters once marks are left out.
+    platform::fs::createFolders(mData.resources());
+    ASSERT_EQ(platform::fs::copyFileData(LUM_PACKAGE_DIR "/testset1.pkt", mData.resources() + "# 1 - General.pkt"), 0);
+    TestPackageUnpacker unpack(nullptr);
+    ASSERT_TRUE(unpack.startUnpacking("# 1 - General.pkt", "# 1 - General"));
+    unpack.runToEnd();
+    ASSERT_FALSE(unpack.hadError());
+    const char* const kStory = "Level 01 - A Red Fox in the Snow";
+    const std::optional<platform::MacRomanText> story = TestFiles::getStoryFileFromURL(
+        TestFiles::filePath("# 1 - General", kStory, TestFiles::kStoryExtension), false, false);
+    ASSERT_TRUE(story);
+    const TextPace pace = TextPace::of(story->bytes());
+    ASSERT_LT(pace.letters() * 10, pace.words() * 45) << "fewer than 4.5 letters a word";
+    giveBaseSpeed(539);
+
+    ForcedSpeedTestCommand command(nullptr);
+    PreTestForcedSpeedPanel* dialog = command.preTestForcedSpeedPanel();
+    TimedScreenTestPanel* screen = command.timedScreenTestPanel();
+    QString announced;
+    whenShown(dialog, [&] {
+        const int set = dialog->testSetMenu()->findText(QStringLiteral("# 1 - General"));
+        ASSERT_GE(set, 0);
+        dialog->testSetMenu()->setCurrentIndex(set);
+        dialog->CompTestSetMenu(set);
+        const QList<QTableWidgetItem*> found
+            = dialog->storyTable()->findItems(QString::fromUtf8(kStory), Qt::MatchExactly);
+        ASSERT_FALSE(found.isEmpty());
+        dialog->storyTable()->selectRow(found.first()->row());
+        QTest::mouseClick(dialog->speedRow(1), Qt::LeftButton);
+        dialog->brsFactorEdit()->selectAll();
+        QTest::keyClicks(dialog->brsFactorEdit(), QStringLiteral("1.00"));
+        EXPECT_EQ(dialog->brsFactorEdit()->value(), 1.0);
+        dialog->forceToCharBox()->setChecked(true);
+        announced = dialog->resultText()->text();
+        savePicture(dialog, "runner-forced-base-speed-in-characters");
+        QTest::mouseClick(dialog->beginButton(), Qt::LeftButton);
+    });
+    // What the screen does: the words each chunk puts on show and the time it keeps them there,
+    // from the first chunk to the moment the last one's time is over.
+    std::int64_t wordsShown = 0;
+    std::int64_t firstShownAt = -1;
+    std::int64_t lastOverAt = -1;
+    std::int32_t chunksSeen = 0;
+    whenShown(screen, [&] {
+        driveScreen(screen, [&](TimedScreenTestPanel* s) {
+            const TimedScreenTest& runner = s->runner();
+            if (runner.state() == TimedScreenTest::State::Ending && lastOverAt < 0)
+                lastOverAt = clock().microseconds();
+            if (runner.state() != TimedScreenTest::State::Running || runner.chunksCompleted() < chunksSeen)
+                return;
+            if (firstShownAt < 0)
+                firstShownAt = clock().microseconds();
+            chunksSeen = runner.chunksCompleted() + 1;
+            const MainViewModel& view = s->mainView()->model();
+            for (std::int32_t i = 0; i < view.m_nLines; ++i)
+                wordsShown += static_cast<std::int64_t>(wordsOfLine(view.m_line[static_cast<std::size_t>(i)].data()));
+        });
+    });
+    whenShown(command.timedQuizPanel(), [&] { command.timedQuizPanel()->CancelButton(); });
+    command.forcedSpeedTest();
+
+    ASSERT_TRUE(dialog->choice());
+    EXPECT_EQ(dialog->choice()->unit, 2);
+    const QString told = QString::number(dialog->choice()->speed) + QStringLiteral(" CPM (Approximately 539 WPM)");
+    EXPECT_EQ(announced, told);
+    EXPECT_EQ(wordsShown, pace.words()) << "every word of the story shown once";
+    ASSERT_GT(lastOverAt, firstShownAt);
+    const double paced = static_cast<double>(wordsShown) * 60e6 / static_cast<double>(lastOverAt - firstShownAt);
+    EXPECT_NEAR(paced, 539.0, 539.0 * 0.02) << "the base speed, in the story's words";
 }
 
 TEST_F(ForcedSpeedTestTest, ACancelledQuizLogsMinusOneAndACancelledRunLogsNothing)
