@@ -125,7 +125,7 @@ void StandardOptions::defaultWindowOptions(OptRec& rec)
     f.highlightFontColor = kYellow;
     f.margin = 553;
     f.style = 0;
-    f.size = 48;
+    f.size = kDefaultFontSize;
     setFontName(rec, kDefaultOptFontName);
 
     setMode(rec, 0, 0, 1);

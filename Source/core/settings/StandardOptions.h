@@ -12,6 +12,8 @@ public:
 
     static constexpr int kFirstPreset = 4000; // the defaults
     static constexpr int kLastPreset = 4031;
+    /// The font size of the defaults, which read one word at a time in Center Text.
+    static constexpr std::int32_t kDefaultFontSize = 48;
 
     /// Sets the default of every named field; the remainder switch, and the bytes of the font
     /// name after its terminator, keep what the record held.

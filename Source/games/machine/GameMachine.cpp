@@ -299,10 +299,6 @@ void GameMachine::wonGame()
     m_bCompleted = 1;
     const std::int16_t wonAt = clampGameLevel(m_GameVals.options.gamelevel);
     const std::int16_t next = wonAt < kLastPresetLevel ? static_cast<std::int16_t>(wonAt + 1) : kChallengeLevel;
-    LumAlert::message(fromCourse() ? displayText(DisplayKeys::kGameFinishedFromCourse)
-                                   : formatWithStrings(displayText(DisplayKeys::kGameCongratulations),
-                                       {levelPhrase(wonAt), levelPhrase(next)}),
-        0, 1);
     ++winsAtLevel(m_GameVals);
     m_GameVals.numCorrect = 0;
     m_GameVals.numIncorrect = 0;
@@ -318,6 +314,11 @@ void GameMachine::wonGame()
     updateTitle();
     updateScores();
     view().showOptions(options); // the new level's layout and times show at once
+    // The message stands over the panel: by now it shows the counts and level the win made.
+    LumAlert::message(fromCourse() ? displayText(DisplayKeys::kGameFinishedFromCourse)
+                                   : formatWithStrings(displayText(DisplayKeys::kGameCongratulations),
+                                       {levelPhrase(wonAt), levelPhrase(next)}),
+        0, 1);
     if (fromCourse())
         view().backToCourse(); // the course's game is done; nothing is saved
 }

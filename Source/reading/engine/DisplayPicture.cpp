@@ -1,5 +1,6 @@
 #include "reading/engine/DisplayPicture.h"
 
+#include "core/settings/StandardOptions.h"
 #include "reading/engine/MainViewModel.h"
 #include "reading/engine/TextMeasurer.h"
 
@@ -8,7 +9,13 @@
 
 namespace {
 
-constexpr std::int32_t kCenterText = 0;
+// Pages are read in smaller fonts than single chunks; the count-down's digit is never smaller
+// than the defaults' Center Text would show it, so that it reads as large in every mode.
+float characterScale(std::int32_t fontSize)
+{
+    constexpr std::int32_t least = StandardOptions::kDefaultFontSize;
+    return fontSize > 0 && fontSize < least ? static_cast<float>(least) / static_cast<float>(fontSize) : 1.0f;
+}
 
 std::string_view lineText(const LineBuffer& line)
 {
@@ -58,6 +65,7 @@ public:
         t.width = 0.0f;
         t.height = height;
         t.highlight = lit;
+        t.scale = 1.0f;
         return t;
     }
 
@@ -102,20 +110,21 @@ void DisplayPicture::fill(MainViewModel& view, DisplayPicture& picture)
     const TextEncoding encoding = view.textEncoding();
 
     if (view.m_cChar != ' ') {
-        // One character instead of the text: centred in Center Text, else at the column's
-        // top-left corner; measured as the single byte it is.
+        // One character instead of the text (the count-down's digits): no chunk of any mode, so
+        // every mode shows it as Center Text does, in the middle of the view in the plain text
+        // colours, rather than where a page's first word would go. Measured as the single byte
+        // it is.
         const auto c = static_cast<unsigned char>(view.m_cChar);
-        const TextSize size = view.characterSize(c);
-        float x = view.marginStart();
-        float y = 0.0f;
-        if (view.displayMode() == kCenterText) {
-            const ViewBounds bounds = view.viewBounds();
-            x = bounds.x + bounds.width * 0.5f - size.width * 0.5f;
-            y = static_cast<float>(static_cast<double>(view.getViewHeight()) * 0.5 - size.height * 0.5);
-        }
+        const float scale = characterScale(view.font().size);
+        const TextSize measured = view.characterSize(c);
+        const TextSize size {measured.width * scale, measured.height * scale};
+        const ViewBounds bounds = view.viewBounds();
+        const float x = bounds.x + bounds.width * 0.5f - size.width * 0.5f;
+        const auto y = static_cast<float>(static_cast<double>(view.getViewHeight()) * 0.5 - size.height * 0.5);
         PictureText& t
-            = writer.next(std::string_view(&view.m_cChar, 1), TextEncoding::MacRoman, x, y, highlight, size.height);
+            = writer.next(std::string_view(&view.m_cChar, 1), TextEncoding::MacRoman, x, y, false, size.height);
         t.width = size.width;
+        t.scale = scale;
         return;
     }
     const std::int32_t lines = std::clamp(view.m_nLines, 0, kMaxDisplayLines);

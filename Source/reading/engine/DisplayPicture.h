@@ -18,6 +18,9 @@ struct PictureText {
     float width = 0.0f;
     float height = 0.0f;
     bool highlight = false;
+    /// Drawn this many times larger than the display font (the count-down's digit); the box
+    /// above is the enlarged one.
+    float scale = 1.0f;
 
     bool operator==(const PictureText&) const = default;
 };

@@ -48,32 +48,71 @@ TEST(DisplayPicture, TheHighlightLiesBehindTheWordsOverThePageText)
     EXPECT_FLOAT_EQ(lit.height, 20.0f);
 }
 
-TEST(DisplayPicture, ACharacterIsAllThereIsToDraw)
+TEST(DisplayPicture, ACharacterIsAllThereIsToDrawInTheMiddleOfTheViewInEveryMode)
 {
     struct Row {
         std::int32_t mode;
         std::int32_t modeOpt;
-        float x;
-        float y;
-        bool highlight;
     };
-    // Centred in the view (and the usable height of 287) in Center Text; at the column's
-    // top-left corner otherwise, highlighted under a highlight option.
-    for (const Row& r :
-        {Row {0, 0, 195.0f, 133.5f, false}, Row {1, 0, 50.0f, 0.0f, false}, Row {3, 9, 50.0f, 0.0f, true}}) {
+    // The count-down's digit: centred in the view and the usable height of 287 in every mode,
+    // in the plain colours even under a highlight option; the page then starts at the column's
+    // top-left corner as it would without the digit.
+    for (const Row& r : {Row {0, 0}, Row {1, 0}, Row {2, 1}, Row {3, 6}, Row {3, 9}, Row {4, 6}, Row {4, 7}}) {
+        SCOPED_TRACE(testing::Message() << "mode " << r.mode << ", option " << r.modeOpt);
         ChunkRig rig;
         rig.setMode(r.mode, r.modeOpt, 1);
         rig.load("some words");
-        rig.next(true);
         rig.mModel.displayChar('3');
         const DisplayPicture picture = DisplayPicture::of(rig.mModel);
         ASSERT_EQ(picture.texts.size(), 1u);
         EXPECT_EQ(picture.texts[0].bytes, "3");
-        EXPECT_FLOAT_EQ(picture.texts[0].x, r.x);
-        EXPECT_FLOAT_EQ(picture.texts[0].y, r.y);
-        EXPECT_EQ(picture.texts[0].highlight, r.highlight);
+        EXPECT_FLOAT_EQ(picture.texts[0].x, 195.0f);
+        EXPECT_FLOAT_EQ(picture.texts[0].y, 133.5f);
+        EXPECT_FLOAT_EQ(picture.texts[0].width, 10.0f);
+        EXPECT_FLOAT_EQ(picture.texts[0].height, 20.0f);
+        EXPECT_FALSE(picture.texts[0].highlight);
         rig.mModel.displayChar(' ');
         EXPECT_TRUE(DisplayPicture::of(rig.mModel).texts.empty());
+        ASSERT_GT(rig.next(false).words, 0);
+        if (r.mode != 0) {
+            const DisplayPicture page = DisplayPicture::of(rig.mModel);
+            ASSERT_FALSE(page.texts.empty());
+            EXPECT_EQ(page.texts.back().bytes.rfind("some", 0), 0u);
+            EXPECT_FLOAT_EQ(page.texts.back().x, 50.0f);
+            EXPECT_FLOAT_EQ(page.texts.back().y, 0.0f);
+        }
+    }
+}
+
+TEST(DisplayPicture, TheCountDownsDigitIsNeverSmallerThanTheDefaultsCenterTextShowsIt)
+{
+    struct Row {
+        std::int32_t fontSize;
+        float scale;
+    };
+    // The rig measures every font alike (10 x 20); the digit's box grows by the scale it is
+    // drawn at, and stays centred.
+    for (const Row& r : {Row {12, 4.0f}, Row {18, 48.0f / 18.0f}, Row {48, 1.0f}, Row {72, 1.0f}}) {
+        SCOPED_TRACE(r.fontSize);
+        ChunkRig rig;
+        rig.setMode(4, 7, 1);
+        rig.mOptions.mOptions.font.size = r.fontSize;
+        rig.mModel.optionsUpdate();
+        rig.load("some words");
+        rig.mModel.displayChar('2');
+        const DisplayPicture picture = DisplayPicture::of(rig.mModel);
+        ASSERT_EQ(picture.texts.size(), 1u);
+        const PictureText& digit = picture.texts[0];
+        EXPECT_FLOAT_EQ(digit.scale, r.scale);
+        EXPECT_FLOAT_EQ(digit.width, 10.0f * r.scale);
+        EXPECT_FLOAT_EQ(digit.height, 20.0f * r.scale);
+        EXPECT_FLOAT_EQ(digit.x + digit.width / 2, 200.0f);
+        EXPECT_FLOAT_EQ(digit.y + digit.height / 2, 143.5f);
+        // The page after it is in the display font again.
+        rig.mModel.displayChar(' ');
+        ASSERT_GT(rig.next(false).words, 0);
+        for (const PictureText& t : DisplayPicture::of(rig.mModel).texts)
+            EXPECT_FLOAT_EQ(t.scale, 1.0f) << t.bytes;
     }
 }
 

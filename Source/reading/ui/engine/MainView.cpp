@@ -156,7 +156,8 @@ QRegion MainView::inkOf(const DisplayPicture& picture)
         return ink;
     const QFont& display = mMeasurer->fontFor(mModel->font());
     for (const PictureText& t : picture.texts) {
-        const QRectF box = lookOf(t, display).inkBox.translated(t.x, t.y);
+        const QRectF unscaled = lookOf(t, display).inkBox;
+        const QRectF box = QRectF(unscaled.topLeft() * t.scale, unscaled.size() * t.scale).translated(t.x, t.y);
         ink += box.toAlignedRect().adjusted(-kInkSpread, -kInkSpread, kInkSpread, kInkSpread);
         if (t.highlight)
             ink += QRectF(t.x, t.y, t.width, t.height).toAlignedRect();
@@ -205,7 +206,15 @@ void MainView::paintEvent(QPaintEvent* event)
                 painter.fillRect(QRectF(t.x, t.y, t.width, t.height), litBackground);
             painter.setPen(t.highlight ? lit : text);
             // The model places a line by its top-left corner, as a static text is placed.
-            painter.drawStaticText(QPointF(t.x, t.y), lookOf(t, display).shaped);
+            if (t.scale == 1.0f) {
+                painter.drawStaticText(QPointF(t.x, t.y), lookOf(t, display).shaped);
+                continue;
+            }
+            painter.save();
+            painter.translate(t.x, t.y);
+            painter.scale(t.scale, t.scale);
+            painter.drawStaticText(QPointF(0, 0), lookOf(t, display).shaped);
+            painter.restore();
         }
     }
     if (!onScreen)

@@ -23,6 +23,8 @@
 #include "games/texts/GameTextFileList.h"
 #include "platform/events/NotificationCenter.h"
 #include "platform/files/FileSystem.h"
+#include "platform/qt/QtAlertPresenter.h"
+#include "support/ModalScript.h"
 #include "support/TempDir.h"
 #include "support/TestGame.h"
 
@@ -31,6 +33,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -351,6 +354,85 @@ TEST_F(FlashGamePanelsTest, ACourseRunEndsWhenWonAndAnswersReachNoGameAfterIt)
         NotificationNames::kReturnAnswerNotification, platform::NotificationObject::text("Austin"));
     EXPECT_EQ(panel.correctText()->text(), right) << "the game listens only while it runs";
     EXPECT_EQ(panel.incorrectText()->text(), wrong);
+}
+
+// The message of a win opens over the panel as a person sees it: while it is up, the panel
+// already shows what the win made of the counts and the level.
+TEST_F(FlashGamePanelsTest, TheWinMessageStandsOverTheCountsTheWinMade)
+{
+    struct Case {
+        std::int16_t level;
+        std::int16_t winsBefore; // at the level played
+        std::int16_t winsAtNext; // at the level played next
+        QString levelShown;
+        QString winsShown;
+    };
+    const Case cases[] = {
+        {kChallengeLevel, 1, 1, QStringLiteral("Challenge"), QStringLiteral("2")}, // the second win of a level
+        {3, 1, 5, QStringLiteral("4"), QStringLiteral("5")},
+    };
+    // The program's own message boxes for this test; the recorder again however it ends.
+    struct RealMessages {
+        explicit RealMessages(platform::AlertPresenter& after)
+            : mAfter(after)
+        {
+            platform::setAlertPresenter(&mBoxes);
+        }
+        ~RealMessages() { platform::setAlertPresenter(&mAfter); }
+        RealMessages(const RealMessages&) = delete;
+        RealMessages& operator=(const RealMessages&) = delete;
+        platform::QtAlertPresenter mBoxes;
+        platform::AlertPresenter& mAfter;
+    } messages(mData.seams().alerts());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        GameVals vals = GameRecordFile::newRecord(4, GameTextFileList(4).list());
+        vals.options.gamelevel = c.level;
+        vals.options.questionType = 1;
+        vals.options.flashTime = 250;
+        vals.numCorrect = 9; // one right answer ahead of a win
+        vals.totalWins[c.level - 1] = c.winsBefore;
+        if (c.level < kChallengeLevel)
+            vals.totalWins[c.level] = c.winsAtNext;
+        ASSERT_EQ(GameRecordFile(4).saveDB(vals), 0);
+        FlashCardGamePanel panel;
+        ASSERT_TRUE(panel.initialize());
+        panel.resize(760, 560);
+        Game3View& view = *panel.game3View();
+        ASSERT_EQ(panel.gamesWonText()->text(), QString::number(c.winsBefore));
+
+        QString message, levelUnder, winsUnder, rightUnder;
+        bool panelUnder = false;
+        inModalRun([&] {
+            flash(panel);
+            flashTimeOver(panel, [&] { return view.answerButton(1)->isVisible(); });
+            lumtest::ModalScript script;
+            script.then<QMessageBox>([&](QMessageBox* box) {
+                message = box->text();
+                panelUnder = panel.isVisible() && box->parentWidget() == &panel;
+                levelUnder = panel.levelText()->text();
+                winsUnder = panel.gamesWonText()->text();
+                rightUnder = panel.correctText()->text();
+                picture(&panel, "win-under-message");
+                box->accept();
+            });
+            script.start();
+            const QString answer = QString::fromStdString(panel.flashGame()->expectedAnswer());
+            for (int i = 1; i <= 4; ++i)
+                if (view.answerButton(i)->text() == answer)
+                    QTest::mouseClick(view.answerButton(i), Qt::LeftButton);
+            EXPECT_TRUE(script.finished()) << "the win's message opened and was answered";
+            QTest::mouseClick(panel.doneButton(), Qt::LeftButton);
+        });
+        panel.runModal();
+
+        EXPECT_TRUE(message.startsWith(QStringLiteral("Congratulations"))) << message.toStdString();
+        EXPECT_TRUE(panelUnder);
+        EXPECT_EQ(levelUnder.toStdString(), c.levelShown.toStdString());
+        EXPECT_EQ(winsUnder.toStdString(), c.winsShown.toStdString());
+        EXPECT_EQ(rightUnder.toStdString(), "0");
+        EXPECT_EQ(panel.gamesWonText()->text().toStdString(), c.winsShown.toStdString()) << "and it stays so after OK";
+    }
 }
 
 class FlashGameCommandsTest : public FlashGamePanelsTest {

@@ -226,24 +226,37 @@ TEST(MainViewDrawing, TheHighlightCoversOnlyTheChunksWordsOverTheWholePage)
     }
 }
 
-TEST(MainViewDrawing, ACharacterIsDrawnAloneCentredOrAtTheTopLeft)
+TEST(MainViewDrawing, ACharacterIsDrawnAloneInTheMiddleInEveryModeAsLargeAsTheDefaultsShowIt)
 {
-    for (const std::int32_t mode : {0, 1}) {
-        DrawingRig rig(mode, 0, 1);
+    // The rig's 14-point font is below the defaults' 48: the digit is drawn as it would be at 48.
+    DrawingRig large(0, 0, 1);
+    large.mOptions.mOptions.font.size = 48;
+    large.mView.optionsUpdate();
+    large.load("some words to read");
+    large.model().displayChar('8');
+    const QRect at48 = inkOf(large.grab("char-48"));
+    ASSERT_FALSE(at48.isEmpty());
+
+    struct Row {
+        std::int32_t mode;
+        std::int32_t modeOpt;
+        const char* picture;
+    };
+    for (const Row& r : {Row {0, 0, "char-center"}, Row {1, 0, "char-upperleft"}, Row {4, 9, "char-page-lit"}}) {
+        SCOPED_TRACE(r.picture);
+        DrawingRig rig(r.mode, r.modeOpt, 1);
         rig.load("some words to read");
         ASSERT_GT(rig.next(true), 0);
         rig.model().displayChar('8');
-        const QRect ink = inkOf(rig.grab(mode == 0 ? "char-center" : "char-topleft"));
+        const QImage image = rig.grab(r.picture);
+        const QRect ink = inkOf(image);
         ASSERT_FALSE(ink.isEmpty());
-        const TextSize size = rig.model().characterSize('8');
-        EXPECT_LT(ink.width(), static_cast<int>(size.width) + 1);
-        if (mode == 0) {
-            EXPECT_NEAR(centreX(ink), 250.0, 2.0);
-            EXPECT_NEAR(ink.top() + ink.height() / 2.0, rig.model().getViewHeight() / 2.0, 4.0);
-        } else {
-            EXPECT_NEAR(ink.left(), rig.model().marginStart(), 2.0);
-            EXPECT_LT(ink.top(), 6);
-        }
+        EXPECT_NEAR(ink.width(), at48.width(), 2);
+        EXPECT_NEAR(ink.height(), at48.height(), 2);
+        EXPECT_NEAR(centreX(ink), 250.0, 2.0);
+        EXPECT_NEAR(ink.top() + ink.height() / 2.0, rig.model().getViewHeight() / 2.0, 4.0);
+        // In the text colour alone, with no highlight box behind it.
+        EXPECT_TRUE(boxOf(image, [](const QColor& c) { return c == QColor(Qt::yellow); }).isEmpty());
         // A blank clears it: only the background is left.
         rig.model().displayChar(' ');
         EXPECT_TRUE(inkOf(rig.grab("char-cleared")).isEmpty());
