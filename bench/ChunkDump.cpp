@@ -9,18 +9,36 @@
 //           [--options FILE | --option-set FOLDER --set NAME --option-name NAME]
 //           --mode M --option O --count N [--remainder] [--test-view]
 //
+// The text is read by the program's own readers, so that its bytes and their encoding are the
+// ones the screen is handed: for the reading window as the File menu opens FILE (a story, a
+// PDF, a drill text or any other document); for the paced screen as the forced-speed test
+// reads a story (".sty") or as a drill reads its drill text, which FILE must then be: a ".txt"
+// in a set folder of a data folder's "DrillText" folder. A file that lies there makes the tool
+// work in that data folder, as the program would. --raw keeps the encoding so found but takes
+// the file's bytes uncleaned (not for a story, whose file is scrambled). Whatever the readers
+// would tell the user goes to the error stream.
+//
 // --options reads one options record as the user's "options" file keeps it; --option-set
 // reads one option of a custom option set kept in FOLDER (a "CustomOptions3" folder).
 #include "BenchMeasurer.h"
 
 #include "core/files/LumFile.h"
+#include "core/files/TextFileKind.h"
 #include "core/optionsets/CustomOptionsFiles.h"
 #include "core/records/OptRec.h"
 #include "core/records/OptionFileRec.h"
 #include "core/settings/StandardOptions.h"
+#include "platform/events/AlertPresenter.h"
+#include "platform/files/BundleLocation.h"
+#include "platform/files/FileSystem.h"
 #include "platform/text/MacRoman.h"
 #include "reading/engine/MainViewModel.h"
 #include "reading/settings/OptionsSource.h"
+#include "reading/stores/RecentDocuments.h"
+#include "reading/text/FileMenuPresenter.h"
+#include "reading/text/ReadingWindowText.h"
+#include "training/comptests/TestFiles.h"
+#include "training/drilltexts/DrillFiles.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -42,6 +60,106 @@ public:
 private:
     OptRec mRec;
 };
+
+/// A text as a screen is handed it: its bytes and their encoding.
+struct LoadedText {
+    std::string bytes;
+    TextEncoding encoding = TextEncoding::MacRoman;
+};
+
+LoadedText macRomanText(const platform::MacRomanText& text)
+{
+    return {text.bytes(), TextEncoding::MacRoman};
+}
+
+/// What the File menu hands the reading window, kept instead of shown.
+class CapturedWindowText final : public ReadingWindowText {
+public:
+    void loadTextBuffer(std::string bytes, TextEncoding encoding, const std::string&, TextOffset) override
+    {
+        mText = LoadedText {std::move(bytes), encoding};
+    }
+    void loadTextFromClipboardBuffer(std::string bytes, TextEncoding encoding) override
+    {
+        mText = LoadedText {std::move(bytes), encoding};
+    }
+    void setFileLabel(const std::string&) override { }
+    bool getClipboardStatus() override { return false; }
+    void setClipboardStatus(bool) override { }
+    std::string_view bufferAndSize() override { return mText ? std::string_view(mText->bytes) : std::string_view(); }
+    TextEncoding textEncoding() override { return mText ? mText->encoding : TextEncoding::MacRoman; }
+
+    const std::optional<LoadedText>& text() const { return mText; }
+
+private:
+    std::optional<LoadedText> mText;
+};
+
+/// Nobody is there to answer: what the program would tell the user goes to the error stream.
+class ErrorStreamAlerts final : public platform::AlertPresenter {
+public:
+    int present(const platform::AlertRequest& request) override
+    {
+        std::fprintf(stderr, "ChunkDump: %s\n", request.text.c_str());
+        return 0;
+    }
+};
+
+/// The set and file name of a drill text at the path, with the program pointed at the data
+/// folder the text lies in; none (and the program left where it was) for any other file.
+struct DrillTextName {
+    std::string setName;
+    std::string fileName;
+};
+
+std::optional<DrillTextName> enterDataFolderOf(const std::string& path)
+{
+    namespace fs = platform::fs;
+    const std::optional<std::string> file = fs::canonical(path);
+    if (!file)
+        return std::nullopt;
+    const std::string setFolder = fs::parentPath(*file);
+    // The data folder holds the drill texts' folder, which holds the set folders.
+    platform::setBundlePathForTesting(fs::parentPath(fs::parentPath(setFolder)) + "/Lumivarro.app");
+    if (!DrillFiles::holdsDrillText(*file)) {
+        platform::setBundlePathForTesting({});
+        return std::nullopt;
+    }
+    return DrillTextName {fs::lastComponent(setFolder), fs::lastComponent(*file)};
+}
+
+/// The text as the reading window's File menu loads the file.
+std::optional<LoadedText> readingWindowText(const std::string& path)
+{
+    CapturedWindowText window;
+    FileMenuPresenter menu(
+        window, RecentDocuments::instance(),
+        [](const std::string& story) { return TestFiles::getStoryFileFromURL(story, false, false); },
+        &DrillFiles::holdsDrillText);
+    if (!menu.loadMaterialFromFileName(
+            path, 0, FileMenuPresenter::isStoryPath(path), FileMenuPresenter::isPdfPath(path)))
+        return std::nullopt;
+    return window.text();
+}
+
+/// The text as the paced screen is handed it: a story as the forced-speed test reads it, a
+/// drill text as a drill's session reads it.
+std::optional<LoadedText> pacedScreenText(const std::string& path, const std::optional<DrillTextName>& drillText)
+{
+    if (textFileKindOf(path) == TextFileKind::Story) {
+        const std::optional<platform::MacRomanText> story = TestFiles::getStoryFileFromURL(path, false, false);
+        return story ? std::optional(macRomanText(*story)) : std::nullopt;
+    }
+    if (!drillText) {
+        std::fprintf(stderr,
+            "ChunkDump: the paced screen shows stories and drill texts only, and %s is neither (a drill text "
+            "lies in DrillText/SET/ of a data folder)\n",
+            path.c_str());
+        return std::nullopt;
+    }
+    const std::optional<std::string> text = DrillFiles::getDrillTextBySetName(drillText->setName, drillText->fileName);
+    return text ? std::optional(macRomanText(platform::MacRomanText(*text))) : std::nullopt;
+}
 
 struct Arguments {
     std::string text;
@@ -151,14 +269,24 @@ int main(int argc, char** argv)
     if (!args)
         return usage();
 
-    std::optional<std::string> text = LumFile::readBufferFromFile(args->text);
-    if (!text) {
+    ErrorStreamAlerts alerts;
+    platform::setAlertPresenter(&alerts);
+    if (args->raw && textFileKindOf(args->text) == TextFileKind::Story) {
+        std::fprintf(stderr, "ChunkDump: a story's file is scrambled: --raw cannot show it\n");
+        return 2;
+    }
+    const std::optional<DrillTextName> drillText = enterDataFolderOf(args->text);
+    std::optional<LoadedText> loaded
+        = args->testView ? pacedScreenText(args->text, drillText) : readingWindowText(args->text);
+    std::optional<std::string> raw = args->raw ? LumFile::readBufferFromFile(args->text) : std::nullopt;
+    if (!loaded || (args->raw && !raw)) {
         std::fprintf(stderr, "ChunkDump: cannot read %s\n", args->text.c_str());
         return 1;
     }
-    if (!args->raw)
-        LumFile::cleanData(*text, true);
-    const TextEncoding encoding = platform::isValidUtf8(*text) ? TextEncoding::Utf8 : TextEncoding::MacRoman;
+    if (raw)
+        loaded->bytes = std::move(*raw);
+    const std::string& text = loaded->bytes;
+    const TextEncoding encoding = loaded->encoding;
 
     OptRec options;
     StandardOptions::defaultWindowOptions(options);
@@ -198,7 +326,7 @@ int main(int argc, char** argv)
     FixedOptions source(options);
     // The paced screen's view reads no options source: it keeps the record handed to it.
     MainViewModel view(measurer, args->testView ? nullptr : &source);
-    view.initData(*text, encoding);
+    view.initData(text, encoding);
     bool resetLine = true;
     if (args->testView) {
         // As the paced screen prepares a run: the text, then its options, then the reset of

@@ -356,7 +356,11 @@ bool ObjUtils::isGraphicsFileFromSet(const std::string& setName, const std::stri
     const std::string folder = setPath("DrillText", setName);
     if (folder.empty() || !isValidPathName(fileName, 250))
         return false;
-    std::FILE* file = std::fopen((folder + fileName + ".txt").c_str(), "rb");
+    const std::string path = folder + fileName + ".txt";
+    // Only a file is opened: opening a named pipe left in its place would wait for ever.
+    if (!platform::fs::isRegularFile(path))
+        return false;
+    std::FILE* file = std::fopen(path.c_str(), "rb");
     if (!file)
         return false;
     char line[301];

@@ -102,7 +102,7 @@
     X(DrillSpeedOutOfRange, 2)                                                                     \
     /* Drills: sessions that cannot run */                                                         \
     X(DrillSessionNoText, 1) X(DrillSessionNoOptions, 1) X(DrillSessionNameNotAllowed, 2)          \
-    X(DrillTextEmpty, 2)                                                                           \
+    X(DrillTextEmpty, 2) X(DrillTextPathTooLong, 2) X(DrillTextNotAFile, 2)                        \
     /* Set exchange files */                                                                       \
     X(ExportFileNotPortable, 1)                                                                    \
     /* The key map */                                                                              \

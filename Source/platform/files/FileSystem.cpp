@@ -165,6 +165,12 @@ bool existsNoFollow(const std::string& path)
     return ::lstat(stripTrailingSlashes(path).c_str(), &st) == 0;
 }
 
+bool nameTooLong(const std::string& path)
+{
+    struct stat st;
+    return ::lstat(path.c_str(), &st) != 0 && errno == ENAMETOOLONG;
+}
+
 bool isDirectory(const std::string& path)
 {
     struct stat st;

@@ -23,6 +23,8 @@ std::string stripTrailingSlashes(const std::string& path);
 bool exists(const std::string& path);
 /// True when anything at all stands at the path itself: a dangling symbolic link counts.
 bool existsNoFollow(const std::string& path);
+/// True when the host refuses the path itself as too long: one of its names, or the whole.
+bool nameTooLong(const std::string& path);
 bool isDirectory(const std::string& path);
 bool isRegularFile(const std::string& path);
 /// True when the path itself is a symbolic link (whatever it points at, if anything).

@@ -40,7 +40,8 @@ public:
     virtual OverridePrefs overridePrefs() = 0;
     /// Shows the pre-session dialog of session number (from 1) and answers the user's choice.
     virtual SessionChoice sessionDialog(const DrillEntry& drill, int session, const std::string& setName) = 0;
-    /// A drill text's bytes (Mac Roman); none when it is missing (the store has told the user).
+    /// A drill text's bytes (Mac Roman); none when it cannot be read: missing, its path too
+    /// long, or no file in its place (the store has told the user why).
     virtual std::optional<std::string> drillText(const std::string& setName, const std::string& textName) = 0;
     virtual bool isImageList(const std::string& setName, const std::string& textName) = 0;
     /// The clipboard's text as UTF-8; none when the clipboard holds no text.

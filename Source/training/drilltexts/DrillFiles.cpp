@@ -4,6 +4,9 @@
 #include "core/files/DataFolder.h"
 #include "core/files/LumFile.h"
 #include "core/files/ObjUtils.h"
+#include "core/messages/ErrorKeys.h"
+#include "core/messages/LumAlert.h"
+#include "core/users/NameCheck.h"
 #include "platform/files/FileErrors.h"
 #include "platform/files/FileSystem.h"
 #include "platform/text/MacRoman.h"
@@ -22,6 +25,32 @@ bool namesDrillTextFile(std::string_view name)
 {
     const std::string_view extension(DrillFiles::kTextExtension);
     return name.size() > extension.size() && name.ends_with(extension);
+}
+
+/// Where a text to be read lies, or the message of why it cannot be read there (none when
+/// the names themselves are refused: whoever chose them checks them and tells).
+struct TextPlace {
+    std::string path;
+    const char* problemKey = nullptr;
+};
+
+TextPlace placeOfText(const std::string& setName, const std::string& textName)
+{
+    if (!ObjUtils::hasExternalDir() || !isValidPathName(setName, kMaxSetNameBytes)
+        || !isValidPathName(textName, kMaxSetNameBytes))
+        return {};
+    // The names are good, so a path refused for its length is the data folder's depth or the
+    // host's limits, which the user can only learn of from us.
+    const std::string spelled
+        = ObjUtils::externalPath() + kDrillTextFolderName + "/" + setName + "/" + textName + DrillFiles::kTextExtension;
+    if (spelled.size() > kPathBufferSize - 1 || fs::nameTooLong(spelled))
+        return {{}, ErrorKeys::kDrillTextPathTooLong};
+    // Now refused only where the set folder or the text is a link that leads elsewhere. Nothing
+    // but a regular file is opened: a named pipe would keep the run waiting.
+    std::string path = DrillFiles::textPath(setName, textName);
+    if (path.empty() || (fs::existsNoFollow(path) && !readableTextFile(path)))
+        return {{}, ErrorKeys::kDrillTextNotAFile};
+    return {std::move(path), nullptr};
 }
 
 } // namespace
@@ -94,24 +123,26 @@ bool DrillFiles::saveDrillTextFile(
 
 std::optional<std::string> DrillFiles::getDrillTextBySetName(const std::string& setName, const std::string& fileName)
 {
-    const std::string folder = getFolderPath(setName);
-    if (folder.empty() || !namesDrillTextFile(fileName))
+    if (!namesDrillTextFile(fileName))
         return std::nullopt;
-    const std::string path
-        = textPath(setName, fileName.substr(0, fileName.size() - std::string_view(kTextExtension).size()));
-    const std::optional<platform::MacRomanText> macRomanPath = platform::utf8ToMacRoman(path);
-    if (path.empty() || !macRomanPath)
+    const std::string textName = fileName.substr(0, fileName.size() - std::string_view(kTextExtension).size());
+    const TextPlace place = placeOfText(setName, textName);
+    if (place.problemKey) {
+        LumAlert::message(formatWithStrings(LumAlert::errorText(place.problemKey), {textName, setName}), 0, 0);
         return std::nullopt;
-    // A missing file is told by the loader; what stands there instead is not read.
-    if (fs::existsNoFollow(path) && !readableTextFile(path))
+    }
+    const std::optional<platform::MacRomanText> macRomanPath = platform::utf8ToMacRoman(place.path);
+    if (place.path.empty() || !macRomanPath)
         return std::nullopt;
+    // A missing file is told by the loader.
     return LumFile::loadFileFromPath(macRomanPath->c_str());
 }
 
 std::optional<std::string> DrillFiles::drillTextIfPresent(const std::string& setName, const std::string& textName)
 {
     const std::string path = textPath(setName, textName);
-    if (path.empty() || !fs::existsNoFollow(path))
+    // Without a word: the run that reads the text tells why it cannot.
+    if (path.empty() || !fs::existsNoFollow(path) || !readableTextFile(path))
         return std::nullopt;
     return getDrillTextBySetName(setName, textName + kTextExtension);
 }

@@ -39,8 +39,10 @@ public:
     /// folder is missing, a name is refused or the write failed.
     [[nodiscard]] static bool saveDrillTextFile(
         const std::string& setName, const std::string& textName, const platform::MacRomanText& text);
-    /// Reads and cleans one text (fileName with its ".txt"); a missing file is told to the
-    /// user; nothing on any failure.
+    /// Reads and cleans one text (fileName with its ".txt"); nothing on any failure. A missing
+    /// file, a path too long to open and anything but a readable file in the text's place
+    /// (a folder, a link, a named pipe, an oversized file) are told to the user; refused names
+    /// are not, since their caller checks them.
     static std::optional<std::string> getDrillTextBySetName(const std::string& setName, const std::string& fileName);
     /// The same text (name without ".txt") when its file is there, without a word when it is
     /// not: for a look ahead at a text that a run will read and report on.

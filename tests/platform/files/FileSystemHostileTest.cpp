@@ -180,6 +180,19 @@ TEST(FileSystemHostile, ExistsNoFollowSeesWhatStandsAtThePathItself)
     EXPECT_FALSE(fs::exists(dangling)); // the following look finds nothing there
 }
 
+TEST(FileSystemHostile, NameTooLongIsTheHostsRefusalOfThePathItself)
+{
+    TempDir dir;
+    const std::string longName(300, 'n'); // beyond any name the host takes
+    std::string longPath = dir.path();
+    while (longPath.size() <= 5000) // beyond any whole path it takes
+        longPath += "/" + std::string(200, 'd');
+    EXPECT_TRUE(fs::nameTooLong(dir.file(longName)));
+    EXPECT_TRUE(fs::nameTooLong(longPath));
+    for (const std::string& path : {dir.file("missing"), dir.write("plain", "x"), dir.file(longName.substr(0, 200))})
+        EXPECT_FALSE(fs::nameTooLong(path)) << path;
+}
+
 TEST(FileSystemHostile, TemporaryFoldersAreMadeAfreshAndOnlyTheirOwnGoAfterACrash)
 {
     TempDir dir;

@@ -5,6 +5,8 @@
 #include "training/drills/DrillSessionFilesList.h"
 #include "training/drilltexts/DrillFiles.h"
 
+#include "core/messages/ErrorKeys.h"
+#include "core/messages/LumAlert.h"
 #include "platform/files/FileSystem.h"
 #include "support/TempDir.h"
 
@@ -120,6 +122,14 @@ TEST_P(TrainingStoreDamageTest, IsNotReadAndSavingNeverReachesOutside)
     EXPECT_EQ(store().read(), garbageText);
     if (std::string(store().label) == "drill_set" && damage() != Damage::Garbage) {
         EXPECT_FALSE(mData.seams().alerts().shown().empty()); // told, not silently empty
+    }
+    if (std::string(store().label) == "drill_text" && damage() != Damage::Garbage) {
+        // A drill run ends on it: told once, with what stands there.
+        const auto& shown = mData.seams().alerts().shown();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(
+            shown.front().text, formatWithStrings(LumAlert::errorText(ErrorKeys::kDrillTextNotAFile), {"T", "Set"}));
+        mData.seams().alerts().clear();
     }
 
     const bool saved = store().save();

@@ -10,16 +10,19 @@
 #include "training/ui/drillrun/DrillSessionInfoPanel.h"
 #include "training/ui/drillrun/DrillSessionSpeedOverridePanel.h"
 #include "training/ui/drillrun/SelectDrillPanel.h"
+#include "training/ui/drillrun/SelectWarmupDrillPanel.h"
 #include "training/ui/runner/TimedScreenTestPanel.h"
 
 #include "app/LumControl.h"
 #include "app/MenuLayout.h"
 #include "core/messages/ErrorKeys.h"
 #include "core/messages/LumAlert.h"
+#include "core/messages/NotificationNames.h"
 #include "core/settings/CurrentOptions.h"
 #include "core/settings/CurrentPrefs.h"
 #include "core/settings/PrefKeys.h"
 #include "core/users/LumAdmin.h"
+#include "platform/events/NotificationCenter.h"
 #include "platform/files/FileSystem.h"
 #include "platform/text/MacRoman.h"
 #include "reading/ui/frame/LumWindow.h"
@@ -46,9 +49,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -428,6 +435,14 @@ TEST_F(GeneralDrillCommandTest, ASessionThatCannotRunSaysWhyOnceAndEndsTheDrill)
             [](const std::string&) {
                 return errorText(ErrorKeys::kDrillTextEmpty, {"Blank", kTextSet});
             }},
+        {"Folder in the text's place", sessionOf(kTextSetField, "Folder", kOptionSetField), false,
+            [](const std::string&) {
+                return errorText(ErrorKeys::kDrillTextNotAFile, {"Folder", kTextSet});
+            }},
+        {"Named pipe in the text's place", sessionOf(kTextSetField, "Pipe", kOptionSetField), false,
+            [](const std::string&) {
+                return errorText(ErrorKeys::kDrillTextNotAFile, {"Pipe", kTextSet});
+            }},
         {"No option set chosen", sessionOf(kTextSetField, kTextField, ""), false,
             [](const std::string&) { return errorText(ErrorKeys::kDrillSessionNoOptions, {"2"}); }},
         {"Option set removed", sessionOf(kTextSetField, kTextField, "Gone Options"), false,
@@ -440,6 +455,9 @@ TEST_F(GeneralDrillCommandTest, ASessionThatCannotRunSaysWhyOnceAndEndsTheDrill)
             [](const std::string&) { return LumAlert::errorText(ErrorKeys::kClipboardEmpty); }},
     };
     ASSERT_TRUE(DrillFiles::saveDrillTextFile(kTextSet, "Blank", platform::MacRomanText("\r\n\t\r")));
+    // Opening the pipe would wait for a writer that never comes, and hang the drill.
+    ASSERT_TRUE(platform::fs::createFolders(DrillFiles::textPath(kTextSet, "Folder")));
+    ASSERT_EQ(::mkfifo(DrillFiles::textPath(kTextSet, "Pipe").c_str(), 0666), 0);
     std::vector<DrillOf> drills;
     for (const Refusal& r : refusals)
         drills.push_back({r.drill, {goodSession(), r.failing, goodSession()}});
@@ -476,4 +494,66 @@ TEST_F(GeneralDrillCommandTest, ASessionThatCannotRunSaysWhyOnceAndEndsTheDrill)
         ASSERT_EQ(alerts().size(), 1u);
         EXPECT_EQ(alerts().front().text, r.message(mData.dataFolder()));
     }
+}
+
+// A data folder deep in the file system: the drill's own files are within reach, but the path
+// of its text, which has a long name, is longer than any the program opens.
+TEST_F(GeneralDrillCommandTest, ATextWhosePathIsTooLongSaysWhyOnceAndEndsTheDrill)
+{
+    const std::string longName(79, 'n');
+    ASSERT_TRUE(DrillFiles::saveDrillTextFile(kTextSet, longName, platform::MacRomanText("far too deep")));
+    // Folders of at most 200 bytes each, wherever the temporary folders are.
+    std::string deep = mData.root().path();
+    while (deep.size() < 940)
+        deep += "/" + std::string(std::clamp<std::size_t>(940 - deep.size() - 1, 1, 200), 'd');
+    ASSERT_TRUE(platform::fs::createFolders(deep));
+    const std::string dataFolder = deep + "/Lumivarro";
+    ASSERT_EQ(::symlink(mData.dataFolder().c_str(), dataFolder.c_str()), 0);
+    mData.seams().setBundlePath(dataFolder + "/Lumivarro.app");
+    const std::string textPath = dataFolder + "/DrillText/" + kTextSet + "/" + longName + ".txt";
+    ASSERT_GT(textPath.size(), 1023u);
+    ASSERT_LT((dataFolder + "/Drills3/" + kDrillSet + ".db").size(), 1000u) << "the drill itself is readable";
+
+    DrillSessionRec tooDeep = goodSession();
+    lumtest::putText(tooDeep.textName, longName);
+    makeSet(kDrillSet, {{"Deep", {goodSession(), tooDeep, goodSession()}}});
+    int runs = 0;
+    lumtest::ModalScript script;
+    script.then<SelectDrillPanel>([](SelectDrillPanel* chooser) { beginDrill(chooser, kDrillSet, "Deep"); });
+    script.then<DrillSessionInfoPanel>([](DrillSessionInfoPanel* info) { click(info, "mBeginDrillButton"); });
+    script.then<TimedScreenTestPanel>([&](TimedScreenTestPanel* screen) {
+        ++runs;
+        QTimer::singleShot(0, screen, [screen] { screen->CancelButton(); });
+    });
+    script.then<DrillSessionInfoPanel>([](DrillSessionInfoPanel* info) { click(info, "mBeginDrillButton"); });
+    script.then<SelectDrillPanel>([](SelectDrillPanel* c) { click(c, "DoneButton"); });
+    script.start();
+    const Watchdog watchdog;
+    drillsItem()->trigger();
+
+    EXPECT_TRUE(script.finished());
+    EXPECT_EQ(runs, 1);
+    ASSERT_EQ(alerts().size(), 1u);
+    EXPECT_EQ(alerts().front().text, errorText(ErrorKeys::kDrillTextPathTooLong, {longName, kTextSet}));
+}
+
+// The warm-up drill looks at its first text before any dialog, to know whether it is a list of
+// pictures: a named pipe there must neither keep it waiting nor go unsaid.
+TEST_F(GeneralDrillCommandTest, AWarmupWhoseFirstTextIsANamedPipeSaysWhyOnceAndWaitsForNothing)
+{
+    ASSERT_EQ(::mkfifo(DrillFiles::textPath(kTextSet, "Pipe").c_str(), 0666), 0);
+    makeSet("# Warm-up", {{"Piped", {sessionOf(kTextSetField, "Pipe", kOptionSetField), goodSession()}}});
+    lumtest::ModalScript script;
+    script.then<SelectWarmupDrillPanel>([](SelectWarmupDrillPanel* chooser) { chooser->BeginButton(); });
+    // Its first session stops the drill: the chooser comes back, no paced screen.
+    script.then<DrillSessionInfoPanel>([](DrillSessionInfoPanel* info) { click(info, "mBeginDrillButton"); });
+    script.then<SelectWarmupDrillPanel>([](SelectWarmupDrillPanel* chooser) { chooser->DoneButton(); });
+    script.start();
+    const Watchdog watchdog;
+    platform::NotificationCenter::instance().post(
+        NotificationNames::kPerformMenuTaskNotification, platform::NotificationObject::integer(103));
+
+    EXPECT_TRUE(script.finished());
+    ASSERT_EQ(alerts().size(), 1u);
+    EXPECT_EQ(alerts().front().text, errorText(ErrorKeys::kDrillTextNotAFile, {"Pipe", kTextSet}));
 }
