@@ -85,6 +85,7 @@ int ImportUserListPresenter::importText(std::string_view text)
     if (parse.records.empty() && parse.fault == UserListFile::Fault::None)
         fault(LumAlert::errorText(ErrorKeys::kUserListEmpty));
     else if (checkRecords(parse) && checkUserLimit(parse)) {
+        mImportDone = true;
         for (const UserListRecord& record : parse.records) {
             const AddResult result = addUser(record.name, record.password, record.className);
             if (result == AddResult::Failed)

@@ -13,7 +13,7 @@ public:
     explicit ImportUserListPresenter(int edition);
 
     /// Prepares the dialog before each run; the delimiter stays as it was chosen.
-    void initialize() { }
+    void initialize() { mImportDone = false; }
 
     /// Row 0 of the delimiter choice is ";", any other row the tab.
     void chooseDelimiterRow(int row) { mDelimiterRow = row; }
@@ -38,6 +38,9 @@ public:
 
     /// Set by a Replace All answer during the import that asked.
     bool replaceAll() const { return m_bReplaceAll; }
+    /// A file of this run passed its checks and its users were written: nothing is left that
+    /// closing the dialog could call off.
+    bool importDone() const { return mImportDone; }
 
 private:
     /// Tells the first fault of the parse or of its records; false when there is one.
@@ -47,4 +50,5 @@ private:
     int mEdition;
     int mDelimiterRow = 0;
     bool m_bReplaceAll = false;
+    bool mImportDone = false;
 };

@@ -121,6 +121,7 @@
     X(DrillSessionErr, 0) X(DrillNameTooLong, 0) X(DrillNameNotMacRoman, 0) X(SessionNameTooLong, 1)\
     /* The speed dialog's limits */                                                                \
     X(LowerThanHigherErr, 0) X(LowerHigherDifferErr, 0) X(BetweenLowerHigherErr, 0)                \
+    X(TypedSpeedOutsideLimitsErr, 2)                                                               \
     /* The custom option dialogs */                                                                \
     X(CustomOptionNoSet, 0) X(CustomOptionNameEmpty, 0) X(CustomOptionNameTooLong, 0)              \
     X(CustomOptionNameNotMacRoman, 0) X(CustomOptionSetCreateErr, 0)                               \

@@ -1,9 +1,12 @@
 #include "reading/bars/ControlViewPresenter.h"
 
+#include "core/messages/ErrorKeys.h"
+#include "core/messages/LumAlert.h"
 #include "core/messages/NotificationNames.h"
 #include "core/messages/TooltipKeys.h"
 #include "core/records/OptRec.h"
 #include "reading/bars/BarImages.h"
+#include "reading/options/NumberField.h"
 #include "reading/pacing/ReadingTotals.h"
 #include "reading/settings/OptionsStore.h"
 #include "reading/speech/SpeechPreferences.h"
@@ -219,6 +222,29 @@ void ControlViewPresenter::mouseUp(float x, float y)
     store(rec);
     mCenter.post(N::kUpdateTargetSpeedNotification);
     setSpeedBar(*k);
+}
+
+ControlViewPresenter::TypedSpeed ControlViewPresenter::typeSpeed(std::string_view text)
+{
+    OptRec rec = options();
+    const std::int32_t typed = NumberField::read(text);
+    if (mSpeech.speakingOn()) {
+        rec.speechSpeed = NumberField::clamp(typed, optlimits::kMinSpeechSpeed, optlimits::kMaxSpeechSpeed);
+        store(rec);
+        mCenter.post(N::kUpdateTargetSpeedNotification);
+        return {true, rec.speechSpeed};
+    }
+    const std::int32_t speed = NumberField::clamp(typed, optlimits::kMinSpeed, optlimits::kMaxSpeed);
+    if (speed < rec.lowSpeed || speed > rec.highSpeed) {
+        LumAlert::errorMessage(ErrorKeys::kTypedSpeedOutsideLimitsErr, 0, 1,
+            {std::to_string(rec.lowSpeed), std::to_string(rec.highSpeed)});
+        return {false, speed};
+    }
+    rec.speed = speed;
+    store(rec);
+    // The readout, the staircase, the speed bar and the pacing engine's estimate follow.
+    mCenter.post(N::kUpdateTargetSpeedNotification);
+    return {true, speed};
 }
 
 void ControlViewPresenter::setSpeedValue(std::int32_t speed)

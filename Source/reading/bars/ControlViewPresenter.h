@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 class OptionsStore;
 class ReadingTotals;
@@ -78,6 +79,17 @@ public:
 
     /// A click released at the point: a counted staircase click chooses that bar's speed.
     void mouseUp(float x, float y);
+
+    /// What a number typed into the target speed box came to.
+    struct TypedSpeed {
+        bool stored = false; // false: outside the speed limits, told, and nothing stored
+        std::int32_t value = 0; // the number read, within the box's limits
+    };
+    /// A number typed into the target speed box and confirmed, read and clamped as the speed
+    /// dialog's fields are (1 to 999999, in the unit shown). A reading speed outside the lower
+    /// and upper limits is refused, as that dialog refuses it, with a message naming them;
+    /// while speech is on the box holds the speech speed, kept within its scale of 1 to 20.
+    [[nodiscard]] TypedSpeed typeSpeed(std::string_view text);
     /// The bar index (0 to 19) a click chooses, or nothing for a click beside or above the bars.
     static std::optional<int> staircaseHit(float x, float y);
 

@@ -1,4 +1,6 @@
 #include "reading/bars/ControlViewPresenter.h"
+#include "core/messages/ErrorKeys.h"
+#include "core/messages/LumAlert.h"
 #include "core/messages/NotificationNames.h"
 #include "core/messages/TooltipKeys.h"
 #include "core/records/OptRec.h"
@@ -6,6 +8,7 @@
 #include "FakeBarStores.h"
 #include "NotificationLog.h"
 #include "reading/FakeSpeech.h"
+#include "support/TestSeams.h"
 
 #include <gtest/gtest.h>
 
@@ -359,6 +362,86 @@ TEST_F(ControlViewRules, AUserChangeAnnouncesTheNewUsersSettingsInOrder)
     mLog.clear();
     mBar.userChanged();
     EXPECT_FALSE(mLog.posted()[0].object.boolValue());
+}
+
+// The speed typed into the target speed box: read and clamped as the speed dialog's field,
+// then stored only within the user's limits.
+class ControlViewSpeedEntry : public ControlViewRules {
+protected:
+    ControlViewSpeedEntry() { mSeams.useSourceStringTables(); }
+    lumtest::TestSeams mSeams;
+};
+
+TEST_F(ControlViewSpeedEntry, ATypedSpeedIsStoredWithinTheLimitsAndRefusedWithThemNamedOutside)
+{
+    struct Case {
+        const char* typed;
+        std::int32_t highSpeed;
+        bool stored;
+        std::int32_t value; // as read and clamped
+    };
+    const Case cases[] = {
+        {"450", 1050, true, 450},
+        {"100", 1050, true, 100},
+        {"1050", 1050, true, 1050},
+        {"0450", 1050, true, 450},
+        {"99", 1050, false, 99},
+        {"1051", 1050, false, 1051},
+        {"0", 1050, false, 1}, // below the field's limit first
+        {"", 1050, false, 1},
+        {"1000000", 1050, false, 999999},
+        {"1000000", 999999, true, 999999},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("\"") + c.typed + "\" up to " + std::to_string(c.highSpeed));
+        mOptions.rec.speed = 300;
+        mOptions.rec.highSpeed = c.highSpeed;
+        mOptions.saves = 0;
+        mBar.updateTargetSpeed();
+        mLog.clear();
+        mSeams.alerts().clear();
+        const ControlViewPresenter::TypedSpeed typed = mBar.typeSpeed(c.typed);
+        EXPECT_EQ(typed.stored, c.stored);
+        EXPECT_EQ(typed.value, c.value);
+        EXPECT_EQ(mOptions.rec.speechSpeed, 11);
+        if (c.stored) {
+            EXPECT_EQ(mOptions.rec.speed, c.value);
+            EXPECT_EQ(mOptions.saves, 1);
+            EXPECT_EQ(mLog.names(), (std::vector<std::string> {N::kUpdateTargetSpeedNotification}));
+            EXPECT_EQ(mBar.targetSpeed(), std::to_string(c.value));
+            EXPECT_TRUE(mSeams.alerts().shown().empty());
+        } else {
+            EXPECT_EQ(mOptions.rec.speed, 300);
+            EXPECT_EQ(mOptions.saves, 0);
+            EXPECT_TRUE(mLog.names().empty());
+            EXPECT_EQ(mBar.targetSpeed(), "300");
+            ASSERT_EQ(mSeams.alerts().shown().size(), 1u);
+            EXPECT_EQ(mSeams.alerts().shown()[0].text,
+                formatWithStrings(
+                    LumAlert::errorText(ErrorKeys::kTypedSpeedOutsideLimitsErr), {"100", std::to_string(c.highSpeed)}));
+        }
+    }
+}
+
+TEST_F(ControlViewSpeedEntry, WithSpeechOnTheTypedNumberIsTheSpeechSpeedWithinItsScale)
+{
+    mSpeech.on = true;
+    const struct {
+        const char* typed;
+        std::int32_t speechSpeed;
+    } cases[] = {{"7", 7}, {"20", 20}, {"25", 20}, {"0", 1}, {"", 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        mLog.clear();
+        const ControlViewPresenter::TypedSpeed typed = mBar.typeSpeed(c.typed);
+        EXPECT_TRUE(typed.stored);
+        EXPECT_EQ(typed.value, c.speechSpeed);
+        EXPECT_EQ(mOptions.rec.speechSpeed, c.speechSpeed);
+        EXPECT_EQ(mOptions.rec.speed, 300);
+        EXPECT_EQ(mLog.names(), (std::vector<std::string> {N::kUpdateTargetSpeedNotification}));
+        EXPECT_EQ(mBar.targetSpeed(), std::to_string(c.speechSpeed));
+    }
+    EXPECT_TRUE(mSeams.alerts().shown().empty());
 }
 
 } // namespace

@@ -44,11 +44,13 @@ bool SetFontButton(QWidget* parent, QFontDialog*& panel, MiscellaneousOptionsPre
 
 QString storedNameOf(const QFont& font)
 {
+    // Without the foundry: a name is looked up among fontconfig's families, which know none.
+    const QString family = ObjUtilsQt::familyName(font);
     const QString style = font.styleName();
     if (style.isEmpty() || style.compare(QLatin1String("Regular"), Qt::CaseInsensitive) == 0
         || style.compare(QLatin1String("Book"), Qt::CaseInsensitive) == 0)
-        return font.family();
-    return font.family() + QLatin1Char(' ') + style;
+        return family;
+    return family + QLatin1Char(' ') + style;
 }
 
 QString describe(const MiscellaneousOptionsPresenter& presenter)

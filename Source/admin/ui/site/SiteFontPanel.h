@@ -19,7 +19,8 @@ void addFontRow(QBoxLayout* layout, QLabel* fontText, QPushButton* setFontButton
 /// Runs the font dialog (made over parent on first use, kept in panel) on the presenter's
 /// font; true when a font was chosen.
 bool SetFontButton(QWidget* parent, QFontDialog*& panel, MiscellaneousOptionsPresenter& presenter);
-/// The name a chosen font is stored under: its family, with its style unless regular.
+/// The name a chosen font is stored under and shown by: its family as the font chooser lists
+/// it, without a foundry, with its style unless regular.
 QString storedNameOf(const QFont& font);
 /// What the dialogs show of the test font: its name and size.
 QString describe(const MiscellaneousOptionsPresenter& presenter);

@@ -62,10 +62,7 @@ ImportUserListPanel::ImportUserListPanel(int edition, QWidget* parent)
     mResultText->setWordWrap(true);
     layout->addWidget(mResultText);
     AdminPanelSupport::addButtonRow(layout, {mCancelButton, mOKButton});
-    // Browse is what the dialog is for: Return presses it.
-    mOKButton->setDefault(false);
-    mBrowseButton->setDefault(true);
-    mBrowseButton->setAutoDefault(true);
+    showButtons();
 
     connect(mDelimeterRadio, &QButtonGroup::idClicked, this, [this](int id) { mPresenter.chooseDelimiterRow(id); });
     connect(mBrowseButton, &QPushButton::clicked, this, &ImportUserListPanel::BrowseButton);
@@ -80,7 +77,20 @@ void ImportUserListPanel::initialize()
     mPresenter.initialize();
     (mPresenter.delimiterRow() == 0 ? mSemicolonRadio : mTabRadio)->setChecked(true);
     mResultText->clear();
+    showButtons();
     mBrowseButton->setFocus();
+}
+
+void ImportUserListPanel::showButtons()
+{
+    const bool done = mPresenter.importDone();
+    mCancelButton->setVisible(!done);
+    mOKButton->setText(done ? tr("Close") : tr("OK"));
+    // Browse is what the dialog is for until it has imported: Return presses it, then Close.
+    mBrowseButton->setAutoDefault(!done);
+    mBrowseButton->setDefault(!done);
+    mOKButton->setAutoDefault(done);
+    mOKButton->setDefault(done);
 }
 
 void ImportUserListPanel::setFileChooser(FileChooser chooser)
@@ -103,6 +113,9 @@ void ImportUserListPanel::BrowseButton()
     const QString file = QFileInfo(path).fileName();
     mResultText->setText(imported == 1 ? tr("1 user imported from \"%1\".").arg(file)
                                        : tr("%1 users imported from \"%2\".").arg(imported).arg(file));
+    showButtons();
+    if (mPresenter.importDone())
+        mOKButton->setFocus();
 }
 
 void ImportUserListPanel::OKButton()

@@ -13,7 +13,8 @@ class QRadioButton;
 
 /// The import dialog of the add-users dialog: the administrator chooses the delimiter of the
 /// user list, then Browse picks the text file and imports it at once. OK and Cancel only close
-/// the dialog. The rules are ImportUserListPresenter's.
+/// the dialog; once an import is done there is nothing left to cancel, and OK becomes Close,
+/// alone. The rules are ImportUserListPresenter's.
 class ImportUserListPanel final : public QDialog {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ImportUserListPanel)
@@ -46,6 +47,8 @@ public:
 
 private:
     static QString chooseFile(QWidget* parent);
+    /// OK and Cancel before an import, Close alone (and Return's) after one.
+    void showButtons();
 
     ImportUserListPresenter mPresenter;
     FileChooser mFileChooser;

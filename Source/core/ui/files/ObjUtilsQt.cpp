@@ -104,19 +104,24 @@ QFont ObjUtilsQt::chooserFont(const std::string& postScriptName, double size)
 
 std::string ObjUtilsQt::postScriptNameOf(const QFont& font)
 {
+    platform::FontFace face;
+    face.family = familyName(font).toStdString();
+    face.style = font.styleName().toStdString();
+    face.weight = font.weight();
+    face.italic = font.style() != QFont::StyleNormal;
+    face.width = font.stretch() == QFont::AnyStretch ? 100 : font.stretch();
+    return platform::FontNames::postScriptName(face).value_or(std::string());
+}
+
+QString ObjUtilsQt::familyName(const QFont& font)
+{
     // The toolkit tells a family that several foundries make apart as "Family [foundry]";
     // fontconfig knows the family by its name alone.
     QString family = font.family();
     const qsizetype foundry = family.lastIndexOf(QLatin1String(" ["));
     if (foundry > 0 && family.endsWith(u']'))
         family.truncate(foundry);
-    platform::FontFace face;
-    face.family = family.toStdString();
-    face.style = font.styleName().toStdString();
-    face.weight = font.weight();
-    face.italic = font.style() != QFont::StyleNormal;
-    face.width = font.stretch() == QFont::AnyStretch ? 100 : font.stretch();
-    return platform::FontNames::postScriptName(face).value_or(std::string());
+    return family;
 }
 
 bool ObjUtilsQt::validPasteBoardData()

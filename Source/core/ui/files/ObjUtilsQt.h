@@ -28,6 +28,10 @@ public:
     /// any foundry the toolkit names beside it, and style name, else its weight, slant and
     /// width); empty when fontconfig knows none.
     static std::string postScriptNameOf(const QFont& font);
+    /// A toolkit font's family as a font chooser lists it and fontconfig knows it: without the
+    /// foundry the toolkit names beside a family that several foundries make ("Nimbus Sans
+    /// [urw]" is "Nimbus Sans").
+    static QString familyName(const QFont& font);
 
     /// True when the clipboard holds plain text.
     static bool validPasteBoardData();

@@ -11,6 +11,7 @@
 #include "reading/ui/bars/BarPictures.h"
 #include "reading/ui/bars/ReadoutLabel.h"
 #include "reading/ui/bars/SpeedControlView.h"
+#include "reading/ui/bars/SpeedEntryField.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -164,6 +165,7 @@ void ControlView::build(OptionsStore& options, platform::NotificationCenter& cen
     setAttribute(Qt::WA_OpaquePaintEvent);
 
     mTargetSpeedRo = readout(this, "mTargetSpeedRo", {14, 10, 66, 28}, 15);
+    buildSpeedEntry();
     mTargetSpeedImage = imageView(this, "mTargetSpeedImage", {84, 14, 44, 20});
     mLightingBoltImage = imageView(this, "mLightingBoltImage", {130, 12, 24, 24});
     mFineTuneImage = imageView(this, "mFineTuneImage", {156, 12, 24, 24});
@@ -193,6 +195,49 @@ void ControlView::build(OptionsStore& options, platform::NotificationCenter& cen
         const Button which = b.button;
         connect(button, &QPushButton::clicked, this, [this, which] { mPresenter->press(which); });
     }
+}
+
+void ControlView::buildSpeedEntry()
+{
+    // Over the readout and dressed as it, so that typing seems to happen in the readout itself.
+    mSpeedEntry = new SpeedEntryField(this);
+    mSpeedEntry->setGeometry(mTargetSpeedRo->geometry());
+    mSpeedEntry->setFont(mTargetSpeedRo->font());
+    mSpeedEntry->setAlignment(mTargetSpeedRo->alignment());
+    mSpeedEntry->setTextMargins(mTargetSpeedRo->margin(), 0, mTargetSpeedRo->margin(), 0);
+    QPalette palette = mSpeedEntry->palette();
+    palette.setColor(QPalette::Base, kReadoutGround);
+    palette.setColor(QPalette::Text, kReadoutInk);
+    mSpeedEntry->setPalette(palette);
+    connect(mSpeedEntry, &SpeedEntryField::confirmed, this, &ControlView::confirmSpeedEntry);
+    connect(mSpeedEntry, &SpeedEntryField::escapePressed, this, [this] { endSpeedEntry(true); });
+    connect(mSpeedEntry, &SpeedEntryField::left, this, [this] {
+        if (!mConfirmingSpeed)
+            endSpeedEntry(false);
+    });
+}
+
+void ControlView::confirmSpeedEntry(const QString& text)
+{
+    mConfirmingSpeed = true;
+    const ControlViewPresenter::TypedSpeed typed = mPresenter->typeSpeed(text.toStdString());
+    mConfirmingSpeed = false;
+    if (!typed.stored) {
+        // Told why; the number stays for correcting, or for Escape.
+        mSpeedEntry->begin(QString::number(typed.value));
+        return;
+    }
+    endSpeedEntry(true);
+}
+
+void ControlView::endSpeedEntry(bool handBack)
+{
+    // Hiding the field moves the keyboard away from it, which ends the entry once more.
+    if (mSpeedEntry->isHidden())
+        return;
+    mSpeedEntry->hide();
+    if (handBack)
+        emit speedEntryEnded();
 }
 
 void ControlView::refresh()
@@ -328,6 +373,8 @@ void ControlView::paintEvent(QPaintEvent*)
 void ControlView::mousePressEvent(QMouseEvent* event)
 {
     event->accept(); // so that the release comes here
+    if (event->button() == Qt::LeftButton && mTargetSpeedRo->geometry().contains(event->position().toPoint()))
+        mSpeedEntry->begin(mTargetSpeedRo->text());
 }
 
 void ControlView::mouseReleaseEvent(QMouseEvent* event)

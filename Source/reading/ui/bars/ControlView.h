@@ -16,6 +16,7 @@ class QPushButton;
 class ReadingTotals;
 class SpeechPreferences;
 class SpeedControlView;
+class SpeedEntryField;
 
 namespace platform {
 class NotificationCenter;
@@ -24,7 +25,8 @@ class NotificationCenter;
 /// The reading window's lower bar, 222 points high: the target speed with its staircase, the
 /// unit, limits and indicators, the speed bar, the readouts of the readings and the buttons of
 /// manual timing, manual steps, bursts, the resets and the home window. It shows what
-/// ControlViewPresenter decides; every button posts that presenter's notification. Only what
+/// ControlViewPresenter decides; every button posts that presenter's notification. A click on
+/// the target speed opens a field over it in which a speed is typed (SpeedEntryField). Only what
 /// changed is painted again, and while text plays the time to the end, announced with every
 /// chunk, changes at most once a second (ReadoutHold), its newest figure shown when play stops.
 class ControlView final : public QWidget {
@@ -46,6 +48,7 @@ public:
 
     // For the tests.
     QLabel* targetSpeedRo() const { return mTargetSpeedRo; }
+    SpeedEntryField* speedEntryField() const { return mSpeedEntry; }
     QLabel* lastActualWPMRo() const { return mLastActualWPMRo; }
     QLabel* lastTraditionalRo() const { return mLastTraditionalRo; }
     QLabel* averageActualWPMRo() const { return mAverageActualWPMRo; }
@@ -56,6 +59,10 @@ public:
     QPushButton* button(int index) const { return mButtons[static_cast<std::size_t>(index)]; }
     /// Where a point of the bar's own coordinates (y up from the lower edge) lies in the widget.
     QPoint widgetPoint(float x, float y) const;
+
+signals:
+    /// The speed field was closed, by Return or by Escape: the keyboard goes back to the text.
+    void speedEntryEnded();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -78,6 +85,10 @@ private:
     };
 
     void build(OptionsStore& options, platform::NotificationCenter& center);
+    void buildSpeedEntry();
+    void confirmSpeedEntry(const QString& text);
+    /// Closes the speed field; the keyboard goes back to the text unless it went elsewhere.
+    void endSpeedEntry(bool handBack);
     void refresh();
     static void showText(ShownText& label, const std::string& text);
     void showHeld(HeldReadout& readout, const std::string& text);
@@ -98,6 +109,7 @@ private:
     QLabel* mSpeedLowLimitText;
     QLabel* mSpeedHighLimitText;
     SpeedControlView* mSpeedControlView;
+    SpeedEntryField* mSpeedEntry;
     std::array<QPushButton*, 9> mButtons {};
     HeldReadout mCompletionETA;
     std::array<ShownText, 7> mTexts;
@@ -107,4 +119,6 @@ private:
     const char* mShownTargetSpeedImage = nullptr;
     int mShownSpeedBarIndex = -1;
     int mShownToolTips = -1;
+    // While a typed speed is being stored, or refused with a message over the window.
+    bool mConfirmingSpeed = false;
 };

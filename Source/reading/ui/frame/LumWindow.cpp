@@ -214,6 +214,9 @@ LumWindow::LumWindow(QWidget* parent)
     mPacing->setScheduleHook([this] { mPacingTimer->reschedule(); });
     mPacing->observeCommands();
 
+    // Once a speed is typed on the control bar, the keys are the display view's again.
+    ControlView* bar = controlView();
+    connect(bar, &ControlView::speedEntryEnded, mMainView, [this] { mMainView->setFocus(Qt::OtherFocusReason); });
     mFrameView = std::make_unique<FrameView>(*this);
     mPresenter = std::make_unique<LumWindowPresenter>(
         *mFrameView, *mOptionsStore, center, [] { return BookMarks::forCurrentUser(); });

@@ -27,7 +27,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontDatabase>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -37,6 +39,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <optional>
 #include <string>
 
 using lumtest::whenShown;
@@ -177,6 +180,71 @@ TEST_F(SiteOptionsDialogsTest, TheFullDialogStoresItsSwitchesTheClampedDailyNumb
     EXPECT_EQ(saved.dailyRecommendedActivities, 1u);
     EXPECT_EQ(saved.fontSize, 16);
     EXPECT_EQ(std::string(saved.fontName).rfind("DejaVu Sans", 0), 0u) << saved.fontName;
+    EXPECT_TRUE(shown().empty());
+}
+
+// A family that several foundries make, which the toolkit lists as "Family [foundry]": its
+// family name alone, as fontconfig knows it, with the listed name that carries the foundry.
+// The test font's fallback Helvetica is drawn in such a family where Nimbus Sans is installed.
+struct FoundryFamily {
+    QString family;
+    QString listed;
+};
+
+std::optional<FoundryFamily> familyWithFoundry()
+{
+    std::optional<FoundryFamily> found;
+    for (const QString& listed : QFontDatabase::families()) {
+        const qsizetype foundry = listed.lastIndexOf(QLatin1String(" ["));
+        if (foundry <= 0 || !listed.endsWith(u']'))
+            continue;
+        const QString family = listed.left(foundry);
+        // Drawn by the family name alone in its regular face, and with a bold face to choose.
+        const QFontInfo drawn(ObjUtilsQt::fontWithName(family.toStdString(), 18));
+        if (drawn.family() != listed || drawn.styleName() != QLatin1String("Regular")
+            || !QFontDatabase::styles(listed).contains(QLatin1String("Bold")))
+            continue;
+        if (!found || family == QLatin1String("Nimbus Sans"))
+            found = FoundryFamily {family, listed};
+    }
+    return found;
+}
+
+TEST_F(SiteOptionsDialogsTest, AFontOfSeveralFoundriesIsNamedAndStoredWithoutTheFoundry)
+{
+    const std::optional<FoundryFamily> foundry = familyWithFoundry();
+    if (!foundry)
+        GTEST_SKIP() << "no installed family is made by several foundries (fonts-urw-base35 has some)";
+    MiscRec rec = storedOptions();
+    std::memset(rec.fontName, 0, sizeof rec.fontName);
+    const std::string family = foundry->family.toStdString();
+    std::memcpy(rec.fontName, family.data(), family.size());
+    GlobalOptions::instance().saveMiscValues(rec);
+
+    SiteOptionsCommand command(nullptr, 3, [] { return AdminCheck::adminCheckOK(); });
+    MiscellaneousOptionsPanel* panel = command.miscellaneousOptionsPanel();
+    QString listedInTheChooser;
+    whenShown(panel, [&] {
+        EXPECT_EQ(panel->fontText()->text().toStdString(), family + ", 18 pt");
+        EXPECT_TRUE(lumtest::savePicture(panel, "admin3-site-options-foundry"));
+        QTimer::singleShot(0, panel, [&] {
+            QFontDialog* fonts = panel->fontPanel();
+            fonts->setCurrentFont(QFontDatabase::font(foundry->listed, QStringLiteral("Bold"), 16));
+            listedInTheChooser = fonts->currentFont().family();
+            fonts->accept();
+        });
+        click(panel->setFontButton());
+        EXPECT_EQ(panel->fontText()->text().toStdString(), family + " Bold, 16 pt");
+        click(panel->okButton());
+    });
+    command.miscellaneousOptions();
+    // The chooser itself names the foundry; the record keeps the name fontconfig finds.
+    EXPECT_EQ(listedInTheChooser.toStdString(), foundry->listed.toStdString());
+    const MiscRec saved = storedOptions();
+    EXPECT_EQ(std::string(saved.fontName), family + " Bold");
+    const platform::FontFace face = ObjUtilsQt::faceForName(saved.fontName);
+    EXPECT_EQ(face.family, family);
+    EXPECT_EQ(face.weight, 700);
     EXPECT_TRUE(shown().empty());
 }
 

@@ -260,6 +260,62 @@ EXPECT_EQ(classes.getClassNameAtIndex(0), "Morning");
 EXPECT_EQ(classes.getUserAtIndex(0, 0), "Cy");
 } // namespace
 
+// The buttons of the dialog's lower row that the administrator can see, by their titles.
+Names closingButtons(const ImportUserListPanel* dialog)
+{
+    Names titles;
+    for (const QPushButton* button : dialog->findChildren<QPushButton*>())
+        if (button != dialog->browseButton() && button->isVisibleTo(dialog))
+            titles.push_back(button->text().toStdString());
+    return titles;
+}
+
+TEST_F(AdminUserDialogsTest, AfterAnImportTheDialogOffersCloseAloneAndARefusedFileChangesNothing)
+{
+    const std::string refused = mData.root().write("refused.txt", "Zoë;none;none\nJosé\n");
+    const std::string list = mData.root().write("accented.txt", "Zoë;none;none\nJosé;clé;Matinée\n");
+    ImportUserListPanel dialog(3, nullptr);
+    std::string chosen;
+    dialog.setFileChooser([&](QWidget*) { return QString::fromStdString(chosen); });
+    bool closedByReturn = false;
+    whenShown(&dialog, [&] {
+        EXPECT_EQ(closingButtons(&dialog), (Names {"Cancel", "OK"}));
+        // A file refused for its second line imports nothing: there is still an import to come.
+        chosen = refused;
+        click(dialog.browseButton());
+        ASSERT_EQ(shown().size(), 1u);
+        EXPECT_FALSE(LumAdmin::doesUserExist("Zoë"));
+        EXPECT_EQ(closingButtons(&dialog), (Names {"Cancel", "OK"}));
+
+        chosen = list;
+        click(dialog.browseButton());
+        EXPECT_EQ(shown().size(), 1u);
+        EXPECT_EQ(dialog.resultText()->text(), QStringLiteral("2 users imported from \"accented.txt\"."));
+        EXPECT_EQ(closingButtons(&dialog), (Names {"Close"}));
+        EXPECT_TRUE(dialog.okButton()->isDefault());
+        EXPECT_FALSE(dialog.browseButton()->isDefault());
+        picture(&dialog, "dialog-user-list-done");
+        QTest::keyClick(&dialog, Qt::Key_Return);
+        closedByReturn = !dialog.isVisible();
+        if (!closedByReturn)
+            dialog.reject();
+    });
+    dialog.initialize();
+    EXPECT_EQ(dialog.exec(), QDialog::Accepted);
+    EXPECT_TRUE(closedByReturn);
+    EXPECT_TRUE(LumAdmin::doesUserExist("Zoë"));
+    EXPECT_TRUE(LumAdmin::isPasswordCorrect("clé", "José"));
+
+    // The next run starts before its import again.
+    whenShown(&dialog, [&] {
+        EXPECT_EQ(closingButtons(&dialog), (Names {"Cancel", "OK"}));
+        EXPECT_TRUE(dialog.browseButton()->isDefault());
+        click(dialog.cancelButton());
+    });
+    dialog.initialize();
+    EXPECT_EQ(dialog.exec(), QDialog::Rejected);
+}
+
 TEST_F(AdminUserDialogsTest, TheClassDialogMovesAUserCreatesAClassThroughItsSheetAndWritesOnOK)
 {
     {
