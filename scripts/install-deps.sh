@@ -15,6 +15,7 @@ packages=(
     acl libacl1-dev  # scripts/setup-lab.sh sets access lists with setfacl; the program reads and sets them with libacl
     zlib1g-dev  # the content check reads the pictures' PNG data
     fonts-dejavu-core xvfb xauth  # ./test runs the window placement tests and the program walk on Xvfb with openbox too
+    fonts-urw-base35  # the site options test names a font family that several foundries make
     openbox xdotool  # the termination test drives the installed program on an X display with a window manager
     clang-format
     python3-markdown weasyprint  # the help document: Markdown source to PDF
