@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QWidget>
 
 /// The white sheet a quiz's questions and choices are laid out on, from the top down.
@@ -10,6 +11,14 @@ class QuizView final : public QWidget {
 public:
     explicit QuizView(QWidget* parent = nullptr);
 
+    /// Marks the choice that has the keyboard focus with a band behind it; an empty rectangle
+    /// takes the band away.
+    void setFocusBand(const QRect& band);
+    QRect focusBand() const { return mFocusBand; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    QRect mFocusBand;
 };

@@ -5,10 +5,10 @@
 #include "core/records/MiscRec.h"
 #include "core/settings/GlobalOptions.h"
 #include "training/comptests/TestFiles.h"
+#include "training/ui/selftest/QuizChoiceGroup.h"
 #include "training/ui/selftest/QuizView.h"
 #include "training/ui/selftest/SelfTestImages.h"
 
-#include <QButtonGroup>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -57,6 +57,8 @@ TimedQuizPanel::TimedQuizPanel(QWidget* parent)
     mScrollView->setWidgetResizable(false);
     mScrollView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff); // the lines fit the width
     mScrollView->setMinimumSize(kLineWidth + 40, 300);
+    // The choices take the keys; the sheet scrolls to whichever of them has the focus.
+    mScrollView->setFocusPolicy(Qt::NoFocus);
     mArrowImage->setPixmap(SelfTestImages::arrow());
 
     mResultsBox->setFrameShape(QFrame::StyledPanel);
@@ -97,7 +99,10 @@ TimedQuizPanel::TimedQuizPanel(QWidget* parent)
     connect(mBackToStoryButton, &QPushButton::clicked, this, &TimedQuizPanel::BackToStoryButton);
 }
 
-TimedQuizPanel::~TimedQuizPanel() = default;
+TimedQuizPanel::~TimedQuizPanel()
+{
+    cleanup(); // the groups go before their choices, while the sheet still stands
+}
 
 void TimedQuizPanel::initializeSetName(const std::string& setName, const std::string& storyName, bool fromForced)
 {
@@ -136,26 +141,19 @@ void TimedQuizPanel::layOutQuestions()
         mAddedViews.push_back(text);
         y += std::max(20, textHeight + 4);
 
-        auto* group = new QButtonGroup(this);
-        group->setExclusive(false); // no choice selected until the user picks one
-        std::vector<QRadioButton*> choices;
+        auto* group = new QuizChoiceGroup(this);
         for (std::size_t c = 0; c < question.choices.size(); ++c) {
             auto* button = new QRadioButton(fromUtf8(question.choices[c]), mQuizView);
             button->setGeometry(kChoiceX, y + static_cast<int>(c) * m_rowPitch, kLineWidth, m_rowPitch);
-            group->addButton(button, static_cast<int>(c));
-            choices.push_back(button);
+            group->addChoice(button);
             mAddedViews.push_back(button);
         }
-        // One choice a question: picking one clears the others, yet none need be picked.
-        connect(group, &QButtonGroup::buttonToggled, this, [group](QAbstractButton* picked, bool on) {
-            if (!on)
-                return;
-            for (QAbstractButton* other : group->buttons())
-                if (other != picked)
-                    other->setChecked(false);
-        });
+        const int index = static_cast<int>(m_radioButtons.size());
+        connect(group, &QuizChoiceGroup::choiceFocused, this,
+            [this, index](QRadioButton* choice) { showFocusedChoice(index, choice); });
+        connect(group, &QuizChoiceGroup::focusLeft, mQuizView, [this] { mQuizView->setFocusBand({}); });
         m_radioButtons.push_back(group);
-        mChoices.push_back(std::move(choices));
+        mQuestionTop.push_back(text->y());
         m_startLocation.push_back(y);
         y += static_cast<int>(question.choices.size()) * m_rowPitch;
     }
@@ -163,14 +161,55 @@ void TimedQuizPanel::layOutQuestions()
     fitSheetWidth();
     for (QWidget* view : mAddedViews)
         view->show();
+    chainTabOrder();
     mScrollView->verticalScrollBar()->setValue(0);
+}
+
+void TimedQuizPanel::chainTabOrder()
+{
+    // Question after question as they stand on the sheet, then the buttons from left to right;
+    // each question's group lets Tab stop at one of its choices only.
+    std::vector<QWidget*> order;
+    for (const QuizChoiceGroup* group : m_radioButtons)
+        order.insert(order.end(), group->choices().begin(), group->choices().end());
+    order.insert(order.end(), {mBackToStoryButton, mCancelButton, mOKButton});
+    for (std::size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+void TimedQuizPanel::showFocusedChoice(int question, QRadioButton* choice)
+{
+    mQuizView->setFocusBand(choice->geometry().adjusted(-4, 0, 0, 0));
+    // The whole question when the sheet's window has room for it, else the focused choice.
+    const QuizChoiceGroup* group = m_radioButtons[static_cast<std::size_t>(question)];
+    const int top = mQuestionTop[static_cast<std::size_t>(question)];
+    const int bottom = group->choices().back()->geometry().bottom();
+    constexpr int kMargin = 6;
+    if (bottom - top + 2 * kMargin <= mScrollView->viewport()->height()) {
+        mScrollView->ensureVisible(kChoiceX, bottom, 0, kMargin);
+        mScrollView->ensureVisible(kChoiceX, top, 0, kMargin);
+    } else {
+        mScrollView->ensureWidgetVisible(choice, 0, kMargin);
+    }
+}
+
+void TimedQuizPanel::focusFirstUnanswered()
+{
+    // A panel shown again after a look at the story goes on where answers are still missing.
+    const auto open = std::find_if(m_radioButtons.begin(), m_radioButtons.end(),
+        [](const QuizChoiceGroup* group) { return group->chosen() < 0 && group->tabStop(); });
+    const auto first = std::find_if(m_radioButtons.begin(), m_radioButtons.end(),
+        [](const QuizChoiceGroup* group) { return group->tabStop() != nullptr; });
+    const auto target = open != m_radioButtons.end() ? open : first;
+    if (target != m_radioButtons.end())
+        (*target)->tabStop()->setFocus(Qt::TabFocusReason);
 }
 
 QRadioButton* TimedQuizPanel::choiceButton(int question, int choice) const
 {
-    if (question < 0 || question >= static_cast<int>(mChoices.size()))
+    if (question < 0 || question >= static_cast<int>(m_radioButtons.size()))
         return nullptr;
-    const std::vector<QRadioButton*>& choices = mChoices[static_cast<std::size_t>(question)];
+    const std::vector<QRadioButton*>& choices = m_radioButtons[static_cast<std::size_t>(question)]->choices();
     return choice >= 0 && choice < static_cast<int>(choices.size()) ? choices[static_cast<std::size_t>(choice)]
                                                                     : nullptr;
 }
@@ -178,13 +217,8 @@ QRadioButton* TimedQuizPanel::choiceButton(int question, int choice) const
 std::vector<int> TimedQuizPanel::chosenAnswers() const
 {
     std::vector<int> chosen;
-    for (const std::vector<QRadioButton*>& choices : mChoices) {
-        int answer = -1;
-        for (std::size_t c = 0; c < choices.size(); ++c)
-            if (choices[c]->isChecked())
-                answer = static_cast<int>(c);
-        chosen.push_back(answer);
-    }
+    for (const QuizChoiceGroup* group : m_radioButtons)
+        chosen.push_back(group->chosen());
     return chosen;
 }
 
@@ -268,18 +302,21 @@ void TimedQuizPanel::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     fitSheetWidth();
+    focusFirstUnanswered();
 }
 
 void TimedQuizPanel::cleanup()
 {
+    // The groups first: a choice that goes with the focus then tells nobody.
+    for (QuizChoiceGroup* group : m_radioButtons)
+        delete group;
+    m_radioButtons.clear();
+    mQuizView->setFocusBand({});
     for (QWidget* view : mAddedViews)
         delete view;
     mAddedViews.clear();
     mArrows.clear();
-    for (QButtonGroup* group : m_radioButtons)
-        delete group;
-    m_radioButtons.clear();
-    mChoices.clear();
+    mQuestionTop.clear();
     m_startLocation.clear();
     mQuizView->resize(mQuizView->width(), 0);
 }

@@ -7,17 +7,19 @@
 #include <string>
 #include <vector>
 
-class QButtonGroup;
 class QFrame;
 class QLabel;
 class QPushButton;
 class QRadioButton;
 class QScrollArea;
+class QuizChoiceGroup;
 class QuizView;
 
 /// The quiz after a test's reading: one group of choices per question, OK to score (every
 /// question answered), the speed and the percentage with an arrow at each correct choice, and
 /// a second OK to close. Back to Story ends the run and keeps the answers for the next run.
+/// From the keyboard: Tab and Shift+Tab go question by question and then to the buttons, the
+/// arrow keys pick within a question, Space picks the focused choice, and Return is OK.
 class TimedQuizPanel final : public QDialog {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TimedQuizPanel)
@@ -43,6 +45,8 @@ public:
     // For tests: the questions on show and their choices.
     int questionCount() const { return static_cast<int>(m_radioButtons.size()); }
     QRadioButton* choiceButton(int question, int choice) const;
+    QuizView* quizView() const { return mQuizView; }
+    QScrollArea* scrollView() const { return mScrollView; }
     QPushButton* okButton() const { return mOKButton; }
     QPushButton* cancelButton() const { return mCancelButton; }
     QPushButton* backToStoryButton() const { return mBackToStoryButton; }
@@ -58,6 +62,9 @@ protected:
 
 private:
     void layOutQuestions();
+    void chainTabOrder();
+    void showFocusedChoice(int question, QRadioButton* choice);
+    void focusFirstUnanswered();
     void fitSheetWidth();
     void cleanup();
     std::vector<int> chosenAnswers() const;
@@ -75,9 +82,10 @@ private:
     QPushButton* mBackToStoryButton;
 
     QuizSheet mSheet;
-    std::vector<QButtonGroup*> m_radioButtons;
-    std::vector<std::vector<QRadioButton*>> mChoices;
+    std::vector<QuizChoiceGroup*> m_radioButtons;
     std::vector<int> m_startLocation;
+    /// Where each question's text begins on the sheet, so that the whole question scrolls into view.
+    std::vector<int> mQuestionTop;
     std::vector<QWidget*> mAddedViews;
     std::vector<QLabel*> mArrows;
     int m_rowPitch = 19;
