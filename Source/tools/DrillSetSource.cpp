@@ -25,13 +25,12 @@ DrillSessionRec newSession()
 }
 
 // Copies a name into a session field; false when it has no Mac Roman form or does not fit.
-bool setName(char (&field)[81], const std::string& utf8)
+bool setName(SessionNameField& field, const std::string& utf8)
 {
     auto mac = platform::utf8ToMacRoman(utf8);
-    if (!mac || mac->empty() || mac->size() >= sizeof field)
+    if (!mac || mac->empty() || mac->size() > SessionNameField::kMaxBytes)
         return false;
-    std::memset(field, 0, sizeof field);
-    std::memcpy(field, mac->bytes().data(), mac->size());
+    field.setText(*mac);
     return true;
 }
 
@@ -95,7 +94,7 @@ DrillSetSource DrillSetSource::parse(const std::string& utf8Source)
                 problem("\"" + name + "\" is named twice");
             out.drills.emplace_back();
             current = &out.drills.back();
-            std::memcpy(current->header.name, mac->bytes().data(), mac->size());
+            current->header.name.setText(*mac);
             continue;
         }
         std::string key, value;
@@ -131,7 +130,7 @@ DrillSetSource DrillSetSource::parse(const std::string& utf8Source)
             problem("\"" + parts[0] + "\" cannot be a drill text set name");
             continue;
         }
-        if (!isValidPathName(parts[1], sizeof s.textName - 1) || !setName(s.textName, parts[1])) {
+        if (!isValidPathName(parts[1], SessionNameField::kMaxBytes) || !setName(s.textName, parts[1])) {
             problem("\"" + parts[1] + "\" cannot be a drill text name");
             continue;
         }
@@ -160,8 +159,7 @@ DrillSetSource DrillSetSource::parse(const std::string& utf8Source)
         out.problems.push_back("the set has no drill");
     for (const DrillEntry& drill : out.drills)
         if (drill.sessions.empty())
-            out.problems.push_back(platform::macRomanToUtf8(platform::MacRomanText::fromField(drill.header.name))
-                + ": the drill has no session");
+            out.problems.push_back(platform::macRomanToUtf8(drill.header.name.text()) + ": the drill has no session");
     return out;
 }
 

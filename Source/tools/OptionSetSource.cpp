@@ -91,12 +91,12 @@ const std::vector<Field>& fieldTable()
 }
 
 // The option's name as the set file keeps it; empty when it cannot be one.
-std::string macRomanOptionName(const std::string& name)
+platform::MacRomanText macRomanOptionName(const std::string& name)
 {
     auto mac = platform::utf8ToMacRoman(name);
     if (!mac || mac->empty() || mac->size() > kMaxOptionNameBytes || mac->bytes()[0] == ' ')
         return {};
-    return mac->bytes();
+    return *mac;
 }
 
 } // namespace
@@ -104,7 +104,7 @@ std::string macRomanOptionName(const std::string& name)
 OptionSetSource OptionSetSource::parse(const std::string& utf8Source)
 {
     OptionSetSource out;
-    std::set<std::string> names;
+    std::set<platform::MacRomanText> names;
     OptionFileRec* current = nullptr;
     bool fieldsSeen = false;
     std::set<std::string> keysSeen;
@@ -119,7 +119,7 @@ OptionSetSource OptionSetSource::parse(const std::string& utf8Source)
                 continue;
             }
             const std::string name = trimmed(line.text.substr(1, line.text.size() - 2));
-            const std::string mac = macRomanOptionName(name);
+            const platform::MacRomanText mac = macRomanOptionName(name);
             if (mac.empty()) {
                 problem("\"" + name + "\" cannot be an option name (1 to 63 Mac Roman characters)");
                 current = nullptr;
@@ -129,7 +129,7 @@ OptionSetSource OptionSetSource::parse(const std::string& utf8Source)
                 problem("\"" + name + "\" is named twice");
             out.options.emplace_back();
             current = &out.options.back();
-            std::memcpy(current->name, mac.data(), mac.size());
+            current->name.setText(mac);
             StandardOptions::defaultWindowOptions(current->options);
             fieldsSeen = false;
             keysSeen.clear();
@@ -166,8 +166,7 @@ OptionSetSource OptionSetSource::parse(const std::string& utf8Source)
                 problem("a font name has 1 to 79 Mac Roman characters");
                 continue;
             }
-            std::memset(current->options.font.fontName, 0, sizeof current->options.font.fontName);
-            std::memcpy(current->options.font.fontName, mac->bytes().data(), mac->size());
+            current->options.font.fontName.setText(*mac);
             continue;
         }
         const auto& table = fieldTable();
@@ -193,8 +192,8 @@ OptionSetSource OptionSetSource::parse(const std::string& utf8Source)
     for (const OptionFileRec& option : out.options) {
         const OptRec& o = option.options;
         if (o.lowSpeed >= o.highSpeed || o.speed < o.lowSpeed || o.speed > o.highSpeed)
-            out.problems.push_back(platform::macRomanToUtf8(platform::MacRomanText::fromField(option.name))
-                + ": the speed must lie within lowSpeed and highSpeed");
+            out.problems.push_back(
+                platform::macRomanToUtf8(option.name.text()) + ": the speed must lie within lowSpeed and highSpeed");
     }
     if (out.options.empty())
         out.problems.push_back("the set has no option");
@@ -205,7 +204,7 @@ std::string OptionSetSource::encodeSetFile(const std::vector<OptionFileRec>& opt
 {
     std::vector<OptionFileRec> sorted = options;
     std::stable_sort(sorted.begin(), sorted.end(),
-        [](const OptionFileRec& a, const OptionFileRec& b) { return std::strcmp(a.name, b.name) < 0; });
+        [](const OptionFileRec& a, const OptionFileRec& b) { return a.name.text() < b.name.text(); });
     std::string bytes;
     for (const OptionFileRec& option : sorted)
         bytes += encodePCRec(CustomOptionsFiles::convertToPCRec(option));

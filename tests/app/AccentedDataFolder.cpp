@@ -33,11 +33,9 @@ std::string macRoman(const std::string& utf8)
     return bytes.value_or(platform::MacRomanText()).bytes();
 }
 
-template<std::size_t N> void putName(char (&field)[N], const std::string& utf8)
+template<std::size_t N> void putName(MacRomanField<N>& field, const std::string& utf8)
 {
-    const std::string bytes = macRoman(utf8);
-    std::memset(field, 0, N);
-    std::memcpy(field, bytes.data(), std::min(bytes.size(), N - 1));
+    field.setText(platform::MacRomanText(macRoman(utf8)));
 }
 
 } // namespace

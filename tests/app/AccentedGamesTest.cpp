@@ -6,6 +6,7 @@
 
 #include "AccentedDataFolder.h"
 
+#include "core/MacRomanFields.h"
 #include "core/users/LumAdmin.h"
 #include "games/eyespan/EyeSpanCompGame.h"
 #include "games/eyespan/EyeSpanGame.h"
@@ -247,9 +248,7 @@ protected:
     {
         const auto game = static_cast<std::uint32_t>(c.game);
         GameVals vals = GameRecordFile::newRecord(c.game, GameTextFileList(game).list());
-        const std::string name = platform::utf8ToMacRoman(accented::kGameText).value().bytes();
-        std::memset(vals.options.textFile, 0, sizeof vals.options.textFile);
-        std::memcpy(vals.options.textFile, name.data(), name.size());
+        vals.options.textFile.setText(platform::utf8ToMacRoman(accented::kGameText).value());
         vals.options.questionType = c.questionType;
         vals.options.flashTime = std::max<std::int32_t>(vals.options.flashTime, 250);
         ASSERT_EQ(GameRecordFile(c.game).saveDB(vals), 0);

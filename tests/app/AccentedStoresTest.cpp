@@ -260,7 +260,7 @@ TEST_F(AccentedStoresTest, TheResultsReportAndExportCarryTheNamesAsTyped)
 {
     // Every result, the forced-speed one with its option set and option among them.
     const std::string report
-        = shown(ResultsReport::build(FilteredScoresList(0, LumAdmin::instance().userName()), 0).text());
+        = shown(ResultsReport::build(FilteredScoresList(0, LumAdmin::instance().userName()), 0).text().bytes());
     for (const char* name : {accented::kTestSet, accented::kStory, accented::kOptionSet, accented::kOption})
         EXPECT_NE(report.find(name), std::string::npos) << name << " in\n" << report;
 

@@ -3,6 +3,7 @@
 // anywhere in the data folder, and every store reads back whole through its own reader, with
 // nothing set aside and no half record.
 #include "app/LumControl.h"
+#include "core/MacRomanFields.h"
 #include "core/exchange/SetInstaller.h"
 #include "core/files/DataFolder.h"
 #include "core/lists/LumCat.h"
@@ -61,10 +62,10 @@ constexpr const char* kUser = "Admin";
 DrillSessionRec session(int i)
 {
     DrillSessionRec s;
-    std::strncpy(s.textSet, "Kill Texts", sizeof s.textSet - 1);
-    std::snprintf(s.textName, sizeof s.textName, "t%d", i % 3);
-    std::strncpy(s.optSet, "Kill", sizeof s.optSet - 1);
-    std::strncpy(s.optName, "Opt", sizeof s.optName - 1);
+    lumtest::putText(s.textSet, "Kill Texts");
+    lumtest::putText(s.textName, "t" + std::to_string(i % 3));
+    lumtest::putText(s.optSet, "Kill");
+    lumtest::putText(s.optName, "Opt");
     return s;
 }
 

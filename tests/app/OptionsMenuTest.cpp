@@ -6,6 +6,7 @@
 #include "app/MenuLayout.h"
 #include "app/OptionsMenuCommands.h"
 #include "app/PresetMenuCommands.h"
+#include "core/MacRomanFields.h"
 #include "core/messages/NotificationNames.h"
 #include "core/optionsets/PCRecConversion.h"
 #include "core/settings/CurrentOptions.h"
@@ -217,7 +218,7 @@ TEST_F(OptionsMenuTest, ACustomOptionIsAppliedAndRememberedAndTheBarMarksFollowI
     StandardOptions::getStandardOption(saved, 4013);
     saved.hideControls = 1;
     OptionFileRec option;
-    std::strcpy(option.name, "Page highlight");
+    lumtest::putText(option.name, "Page highlight");
     option.options = saved;
     mData.root().write("Lumivarro/CustomOptions3/Reading Lab.db",
         encodePCRec(PCRecConversion::convertToPCRec(option))); // a set of one option

@@ -7,6 +7,7 @@
 #include "admin/users/AdminUsers.h"
 #include "admin/users/ImportUserListPresenter.h"
 #include "admin/users/UserListFile.h"
+#include "core/MacRomanFields.h"
 #include "core/SettingsTestSupport.h"
 #include "core/control/LumVersion.h"
 #include "core/lists/LumCat.h"
@@ -122,8 +123,7 @@ std::string storableText(Rng& rng, bool lines = true)
 template<typename Field> void fillName(Field& field, Rng& rng)
 {
     const std::string text = randomText(rng);
-    std::memset(field, 0, sizeof field);
-    std::memcpy(field, text.data(), std::min(text.size(), sizeof field - 1));
+    lumtest::putText(field, text);
 }
 
 struct RoundTrip {
@@ -381,10 +381,8 @@ void drillSetRound(Rng& rng, platform::RecordingAlertPresenter&)
     (void)DrillSessionFiles::createDrillSessionSet("Round");
     DrillSessionFilesList store("Round");
     auto session = [&rng] {
-        DrillSessionRec s = decodeDrillSessionRec(randomBytes(rng, kDrillSessionRecSize));
-        for (char* field : {s.textSet, s.textName, s.optSet, s.optName})
-            field[80] = '\0'; // the editor's names always end within their fields
-        return s;
+        // Read from its image, each name ends within its field, as the editor's always do.
+        return decodeDrillSessionRec(randomBytes(rng, kDrillSessionRecSize));
     };
     for (int i = 0; i < 2; ++i) {
         const std::string name = randomText(rng);
@@ -424,15 +422,15 @@ void customOptionSetRound(Rng& rng, platform::RecordingAlertPresenter&)
     // What a set keeps of an option: its name and the fields of the stored layout.
     OptionFileRec expected;
     const std::string stored = platform::utf8ToMacRoman(name).value_or(platform::MacRomanText()).bytes();
-    std::memcpy(expected.name, stored.data(), std::min<std::size_t>(stored.size(), kMaxNewOptionNameBytes));
+    lumtest::putText(expected.name, std::string_view(stored).substr(0, kMaxNewOptionNameBytes));
     expected.options = current;
     expected = PCRecConversion::convertFromPCRec(PCRecConversion::convertToPCRec(expected));
     clampOptRec(expected.options);
     const CustomOptionsFilesList fresh(files, "Round");
-    const int at = fresh.indexOfEqualString(platform::macRomanToUtf8(platform::MacRomanText::fromField(expected.name)));
+    const int at = fresh.indexOfEqualString(platform::macRomanToUtf8(expected.name.text()));
     ASSERT_GE(at, 0) << testing::PrintToString(name);
     EXPECT_EQ(lumtest::optRecText(fresh.optionFileRecFromIndex(at)->options), lumtest::optRecText(expected.options));
-    (void)files.removeOption(platform::macRomanToUtf8(platform::MacRomanText::fromField(expected.name)), "Round");
+    (void)files.removeOption(platform::macRomanToUtf8(expected.name.text()), "Round");
 }
 
 // The course log: the records with progress, as the home window's course tab leaves them.
@@ -844,14 +842,8 @@ void drillSetExchangeRound(Rng& rng, platform::RecordingAlertPresenter&)
         DrillSessionFilesList store(drills);
         auto session = [&rng, &options, &texts] {
             DrillSessionRec s = decodeDrillSessionRec(randomBytes(rng, kDrillSessionRecSize));
-            for (char* field : {s.textSet, s.textName, s.optSet, s.optName})
-                field[80] = '\0';
-            std::memset(s.textSet, 0, sizeof s.textSet);
-            std::memset(s.optSet, 0, sizeof s.optSet);
-            const std::string textSet = platform::utf8ToMacRoman(texts)->bytes();
-            const std::string optSet = platform::utf8ToMacRoman(options)->bytes();
-            std::memcpy(s.textSet, textSet.data(), textSet.size());
-            std::memcpy(s.optSet, optSet.data(), optSet.size());
+            s.textSet.setText(*platform::utf8ToMacRoman(texts));
+            s.optSet.setText(*platform::utf8ToMacRoman(options));
             return s;
         };
         for (int i = 0, count = 1 + pick(rng, 2); i < count; ++i)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/MacRomanFields.h"
 #include "core/files/ObjUtils.h"
 #include "core/messages/LumAlert.h"
 #include "core/records/OptRec.h"
@@ -94,7 +95,7 @@ inline std::string optRecText(const OptRec& r)
     color("highlightBackgroundColor", r.font.highlightBackgroundColor);
     color("highlightFontColor", r.font.highlightFontColor);
     s << "margin=" << r.font.margin << "\nstyle=" << r.font.style << "\nsize=" << r.font.size
-      << "\nfontName=" << std::string(r.font.fontName, sizeof r.font.fontName) << "\n"
+      << "\nfontName=" << lumtest::rawBytes(r.font.fontName) << "\n"
       << "displayMode=" << r.displayMode.mode << "," << r.displayMode.modeOpt << "," << r.displayMode.modeOptNum << ","
       << int(r.displayMode.modeOptCombineRes) << "\nbars=" << int(r.hideProgress) << int(r.hideControls) << "\n";
     return s.str();

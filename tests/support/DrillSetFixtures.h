@@ -3,6 +3,7 @@
 // For tests that link the training library: the stored images of custom option sets and the
 // name fields of drill records, as the drill set editor's tests lay out their data folders.
 
+#include "core/MacRomanFields.h"
 #include "core/optionsets/PCRecConversion.h"
 #include "core/records/OptionFileRec.h"
 #include "core/records/PCRec.h"

@@ -134,8 +134,7 @@ protected:
         const LumCat& list = textList();
         if (list.count() == 0)
             return false;
-        const std::int32_t found
-            = GameTextFileList::findFileNameIn(list, platform::MacRomanText::fromField(m_GameVals.options.textFile));
+        const std::int32_t found = GameTextFileList::findFileNameIn(list, m_GameVals.options.textFile.text());
         const std::optional<std::string> text
             = GameTextFileUtils::readGameText(list.getFSRefAtIndex(found < 0 ? 0 : found));
         if (!text)
@@ -204,7 +203,7 @@ private:
         ++m_GameVals.currentTextIdx;
         if (m_GameVals.currentTextIdx < 0 || m_GameVals.currentTextIdx >= static_cast<std::int32_t>(m_pWordList.size()))
             m_GameVals.currentTextIdx = 0;
-        shownItem = std::string(m_pWordList[static_cast<std::size_t>(m_GameVals.currentTextIdx)].textField(1));
+        shownItem = m_pWordList[static_cast<std::size_t>(m_GameVals.currentTextIdx)].textField(1).bytes();
         m_nCorrectAnswer = (random().next() & 1) != 0 ? kAnswerRight : kAnswerLeft;
         startDisplayTimer();
     }

@@ -69,7 +69,7 @@ std::vector<Item> itemsOfRecords(const std::vector<GameWordRec>& records, int fi
         if (fields == 0)
             item.emplace_back(record.wordText());
         for (int field = 1; field <= fields; ++field)
-            item.emplace_back(record.textField(field));
+            item.emplace_back(record.textField(field).bytes());
         items.push_back(std::move(item));
     }
     return items;
@@ -480,7 +480,7 @@ TEST(BuiltInGameTexts, PackagesInstallTheTextsAndNeverAUsersOwn)
         // A new player's record names a text the game finds in its folder.
         GameOptionsRec rec {};
         GameOptions::getDefaultsForGame(game, 1, rec, list.list());
-        EXPECT_GE(list.findFileName(platform::MacRomanText::fromField(rec.textFile)), 0) << rec.textFile;
+        EXPECT_GE(list.findFileName(rec.textFile.text()), 0) << rec.textFile.text().bytes();
         if (game == 5) {
             // The search time of a page or two of prose: some seconds, not minutes.
             EXPECT_GT(rec.flashTime, GameOptions::kMinSearchTime);

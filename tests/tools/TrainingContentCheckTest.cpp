@@ -4,6 +4,7 @@
 // image lists' pictures are laid into the bundle's shared-support folder as staging installs them.
 #include "tools/TrainingContent.h"
 
+#include "core/MacRomanFields.h"
 #include "core/control/HiddenVoiceSets.h"
 #include "core/files/ObjUtils.h"
 #include "core/optionsets/CustomOptionsFiles.h"
@@ -91,9 +92,9 @@ int sessionSpeed(const DrillSessionRec& s, int base, int goal)
     return static_cast<int>(SessionSpeed::suggested(s, base, goal));
 }
 
-std::string utf8(const char* macRoman)
+template<std::size_t N> std::string utf8(const MacRomanField<N>& macRoman)
 {
-    return platform::macRomanToUtf8(platform::MacRomanText(macRoman));
+    return platform::macRomanToUtf8(macRoman.text());
 }
 
 std::vector<std::string> names(const LumCat& list)
@@ -237,8 +238,8 @@ TEST_F(TrainingContentCheck, EveryDrillSetParsesWithThreeToSixDrillsOfTwoToFiveS
         EXPECT_LE(list.count(), 6);
         for (int i = 0; i < list.count(); ++i) {
             const DrillEntry& drill = *list.drillAtIndex(i);
-            EXPECT_GE(drill.sessions.size(), 2u) << drill.header.name;
-            EXPECT_LE(drill.sessions.size(), 5u) << drill.header.name;
+            EXPECT_GE(drill.sessions.size(), 2u) << lumtest::textOf(drill.header.name);
+            EXPECT_LE(drill.sessions.size(), 5u) << lumtest::textOf(drill.header.name);
             EXPECT_EQ(drill.header.sessionCount, static_cast<int>(drill.sessions.size()));
         }
     }
@@ -249,11 +250,13 @@ TEST_F(TrainingContentCheck, EverySessionNamesATextAndAnOptionThatExist)
     const CustomOptionsFiles options = optionFiles();
     for (const auto& [set, drill] : allDrills()) {
         for (const DrillSessionRec& s : drill.sessions) {
-            SCOPED_TRACE(set + " / " + drill.header.name + " / " + s.textName);
-            EXPECT_TRUE(contains(names(DrillFilesList(utf8(s.textSet))), utf8(s.textName))) << s.textSet;
+            SCOPED_TRACE(set + " / " + lumtest::textOf(drill.header.name) + " / " + lumtest::textOf(s.textName));
+            EXPECT_TRUE(contains(names(DrillFilesList(utf8(s.textSet))), utf8(s.textName)))
+                << lumtest::textOf(s.textSet);
             EXPECT_TRUE(DrillFiles::getDrillTextBySetName(utf8(s.textSet), utf8(s.textName) + ".txt"));
             const CustomOptionsFilesList list(options, utf8(s.optSet));
-            EXPECT_NE(list.indexOfEqualString(utf8(s.optName)), -1) << s.optSet << " / " << s.optName;
+            EXPECT_NE(list.indexOfEqualString(utf8(s.optName)), -1)
+                << lumtest::textOf(s.optSet) << " / " << lumtest::textOf(s.optName);
         }
     }
 }
@@ -262,14 +265,14 @@ TEST_F(TrainingContentCheck, ImageListsAreOnlyInWarmUpDrillsMadeWhollyOfThem)
 {
     int imageDrills = 0;
     for (const auto& [set, drill] : allDrills()) {
-        SCOPED_TRACE(set + " / " + drill.header.name);
+        SCOPED_TRACE(set + " / " + lumtest::textOf(drill.header.name));
         const bool imageDrill = isImageList(drill.sessions.front());
         if (imageDrill) {
             EXPECT_EQ(set, kWarmUp);
             ++imageDrills;
         }
         for (const DrillSessionRec& s : drill.sessions)
-            EXPECT_EQ(isImageList(s), imageDrill) << s.textName;
+            EXPECT_EQ(isImageList(s), imageDrill) << lumtest::textOf(s.textName);
     }
     EXPECT_GE(imageDrills, 1) << "the warm-up has picture drills";
 }
@@ -324,7 +327,7 @@ TEST_F(TrainingContentCheck, EverySessionRunsAboveZeroForBase100AndGoal200)
 {
     for (const auto& [set, drill] : allDrills()) {
         for (const DrillSessionRec& s : drill.sessions) {
-            SCOPED_TRACE(set + " / " + drill.header.name + " / " + s.textName);
+            SCOPED_TRACE(set + " / " + lumtest::textOf(drill.header.name) + " / " + lumtest::textOf(s.textName));
             EXPECT_GT(sessionSpeed(s, kBase, kGoal), 0);
         }
     }
@@ -342,7 +345,7 @@ TEST_F(TrainingContentCheck, SpeedRulesFitEachProgram)
     // With the goal well apart from twice and three times the base speed.
     const int goal = 250;
     for (const auto& [set, drill] : allDrills()) {
-        SCOPED_TRACE(set + " / " + drill.header.name);
+        SCOPED_TRACE(set + " / " + lumtest::textOf(drill.header.name));
         std::vector<int> speeds;
         for (const DrillSessionRec& s : drill.sessions)
             speeds.push_back(sessionSpeed(s, kBase, goal));
@@ -405,7 +408,7 @@ TEST_F(TrainingContentCheck, VoiceDrillsUseTheVoiceOptionsWithRisingSpeechSpeeds
     ASSERT_GT(list.count(), 0);
     for (int i = 0; i < list.count(); ++i) {
         const DrillEntry& drill = *list.drillAtIndex(i);
-        SCOPED_TRACE(drill.header.name);
+        SCOPED_TRACE(utf8(drill.header.name));
         for (std::size_t k = 0; k < drill.sessions.size(); ++k) {
             EXPECT_EQ(utf8(drill.sessions[k].optSet), "# Fluency Voice Drill Options");
             if (k > 0) {

@@ -53,7 +53,7 @@ TEST(OptionSetSource, AnOptionIsTheDefaultsOrAPresetWithTheNamedFieldsChanged)
 
     OptRec defaults;
     StandardOptions::defaultWindowOptions(defaults);
-    EXPECT_STREQ(parsed.options[0].name, "Plain");
+    EXPECT_EQ(parsed.options[0].name.text().bytes(), "Plain");
     EXPECT_EQ(parsed.options[0].options, defaults);
 
     OptRec expected;
@@ -106,7 +106,7 @@ TEST(OptionSetSource, TheSetFileReadsBackInNameOrder)
     EXPECT_EQ(list.optionFileRecFromIndex(0)->options.speechSpeed, 4);
     EXPECT_EQ(list.optionFileRecFromIndex(1)->options.speed, 300);
     // The file holds them in that order too, as a rewrite by the program would.
-    EXPECT_EQ(decodePCRec(bytes.substr(0, kPCRecSize)).name, std::string("Alpha"));
+    EXPECT_EQ(decodePCRec(bytes.substr(0, kPCRecSize)).name.text(), platform::MacRomanText("Alpha"));
 }
 
 TEST(DrillSetSource, SessionsTakeTheirNamesAndSpeedRules)
@@ -121,13 +121,13 @@ TEST(DrillSetSource, SessionsTakeTheirNamesAndSpeedRules)
     ASSERT_EQ(firstProblem(parsed.problems), "");
     ASSERT_EQ(parsed.drills.size(), 2u);
     const DrillEntry& second = parsed.drills[0];
-    EXPECT_STREQ(second.header.name, "2 - Second");
+    EXPECT_EQ(second.header.name.text().bytes(), "2 - Second");
     EXPECT_EQ(second.header.sessionCount, 2);
     const DrillSessionRec& one = second.sessions[0];
-    EXPECT_STREQ(one.textSet, "# Texts");
-    EXPECT_STREQ(one.textName, "One");
-    EXPECT_STREQ(one.optSet, "# Options");
-    EXPECT_STREQ(one.optName, "Fast");
+    EXPECT_EQ(one.textSet.text().bytes(), "# Texts");
+    EXPECT_EQ(one.textName.text().bytes(), "One");
+    EXPECT_EQ(one.optSet.text().bytes(), "# Options");
+    EXPECT_EQ(one.optName.text().bytes(), "Fast");
     EXPECT_EQ(one.speedType, 0u);
     EXPECT_EQ(one.brsFactor, 1.5);
     EXPECT_EQ(one.speechSpeed, 11); // the drill editor's speech speed for a new session
@@ -145,7 +145,7 @@ TEST(DrillSetSource, SessionsTakeTheirNamesAndSpeedRules)
     std::vector<DrillEntry> read;
     ASSERT_TRUE(DrillSessionFilesList::decodeDrills(DrillSetSource::encodeSetFile(parsed.drills), read));
     ASSERT_EQ(read.size(), 2u);
-    EXPECT_STREQ(read[0].header.name, "1 - first");
+    EXPECT_EQ(read[0].header.name.text().bytes(), "1 - first");
     EXPECT_EQ(read[1].sessions, second.sessions);
 }
 

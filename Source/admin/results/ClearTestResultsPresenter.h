@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/text/MacRomanText.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,7 +25,7 @@ public:
 
     const std::string& userName() const { return mUserName; }
     /// The row texts, Mac Roman, without line ends.
-    const std::vector<std::string>& rows() const { return mResultsList; }
+    const std::vector<platform::MacRomanText>& rows() const { return mResultsList; }
     bool removeButtonsEnabled() const { return !mResultsList.empty(); }
     int selectedRow() const { return mSelectedRow; }
     void selectRow(int row);
@@ -37,6 +39,6 @@ public:
 private:
     std::string mUserName;
     std::unique_ptr<ScoresList> m_pScoresList;
-    std::vector<std::string> mResultsList;
+    std::vector<platform::MacRomanText> mResultsList;
     int mSelectedRow = -1;
 };

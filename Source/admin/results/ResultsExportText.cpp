@@ -71,9 +71,9 @@ std::string ResultsExportText::scoreLine(const std::string* userName, const Scor
     const std::string percent = ResultsReport::comprehension(rec.percentComp);
     const std::string date = ObjUtils::formatDateDT(seconds);
     const std::string time = ObjUtils::formatTimeDT(seconds);
-    const std::string mode = safeField(ResultsReport::readMode(rec), delimiter);
-    const std::string set = safeField(ScoreRec::fieldBytes(rec.setName), delimiter);
-    const std::string story = safeField(ScoreRec::fieldBytes(rec.name), delimiter);
+    const std::string mode = safeField(ResultsReport::readMode(rec).bytes(), delimiter);
+    const std::string set = safeField(rec.setName.text().bytes(), delimiter);
+    const std::string story = safeField(rec.name.text().bytes(), delimiter);
     std::string line;
     if (userName) {
         line = safeField(userField(*userName), delimiter);

@@ -12,8 +12,7 @@ namespace {
 
 void setFontName(MiscRec& rec, const platform::MacRomanText& macRoman)
 {
-    std::memset(rec.fontName, 0, sizeof rec.fontName);
-    std::memcpy(rec.fontName, macRoman.bytes().data(), std::min(macRoman.size(), kMiscFontNameMax));
+    rec.fontName.setText(macRoman.cut(kMiscFontNameMax));
 }
 
 } // namespace
@@ -27,8 +26,8 @@ void MiscellaneousOptionsPresenter::initialize(const MiscRec& stored)
     if (mRec.fontSize < 1 || mRec.fontSize > kFontSizeMax)
         mRec.fontSize = defaults.fontSize;
     // A name that runs past its longest length is cut there; an empty one is the default's.
-    const platform::MacRomanText name(std::string_view(stored.fontName, strnlen(stored.fontName, kMiscFontNameMax)));
-    setFontName(mRec, name.empty() ? platform::MacRomanText(defaults.fontName) : name);
+    const platform::MacRomanText name = stored.fontName.text();
+    setFontName(mRec, name.empty() ? defaults.fontName.text() : name);
     for (std::uint32_t MiscRec::*field : {&MiscRec::lockoutCompStories, &MiscRec::lockoutWizardScreen,
              &MiscRec::allowManualOverride, &MiscRec::forceUsersToLogon, &MiscRec::addUserFromLogonScreen,
              &MiscRec::lockoutMenuMode, &MiscRec::lockoutExpertMode, &MiscRec::forceCourseInOrder,
@@ -95,6 +94,6 @@ MiscRec MiscellaneousOptionsPresenter::veskOKButton(MiscRec stored) const
     stored.forceCourseCompletion = mRec.forceCourseCompletion;
     stored.hideBackToQuizButton = mRec.hideBackToQuizButton;
     stored.fontSize = mRec.fontSize;
-    std::memcpy(stored.fontName, mRec.fontName, sizeof stored.fontName);
+    stored.fontName = mRec.fontName;
     return stored;
 }

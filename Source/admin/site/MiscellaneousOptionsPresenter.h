@@ -38,7 +38,7 @@ public:
 
     /// The font the font dialog opens with: the record's name and size.
     /// The test font's name as the record keeps it.
-    platform::MacRomanText fontName() const { return platform::MacRomanText::fromField(mRec.fontName); }
+    platform::MacRomanText fontName() const { return mRec.fontName.text(); }
     std::int32_t fontSize() const { return mRec.fontSize; }
     /// The font chosen in the font dialog: its size cut to whole points (at least 1), its
     /// name (UTF-8) as Mac Roman of at most 62 characters.

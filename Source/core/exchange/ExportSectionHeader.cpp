@@ -6,20 +6,16 @@
 #include "core/records/RecordSize.h"
 #include "core/records/RecordWriter.h"
 
-#include <algorithm>
-#include <cstring>
-
 static_assert(recordSize<ExportSectionHeader>() == kExportSectionHeaderSize);
 
-ExportSectionHeader makeExportSectionHeader(std::uint32_t type, std::uint32_t count, std::string_view macRomanName,
+ExportSectionHeader makeExportSectionHeader(std::uint32_t type, std::uint32_t count, const platform::MacRomanText& name,
     std::uint32_t bodySize, std::size_t maxNameBytes)
 {
     ExportSectionHeader header;
     header.type = ObjUtils::swap32bits(type);
     header.version = ObjUtils::swap16bits(kExportFormatVersion);
     header.count = ObjUtils::swap32bits(count);
-    const std::size_t length = std::min({macRomanName.size(), maxNameBytes, sizeof(header.name) - 1});
-    std::memcpy(header.name, macRomanName.data(), length);
+    header.name.setText(name.cut(maxNameBytes));
     header.bodySize = ObjUtils::swap32bits(bodySize);
     return header;
 }
@@ -43,10 +39,7 @@ std::optional<ExportSectionHeader> decodeExportSectionHeader(std::string_view by
     return header;
 }
 
-std::optional<std::string> exportSectionName(const ExportSectionHeader& header)
+std::optional<platform::MacRomanText> exportSectionName(const ExportSectionHeader& header)
 {
-    const char* end = static_cast<const char*>(std::memchr(header.name, '\0', sizeof(header.name)));
-    if (end == nullptr)
-        return std::nullopt;
-    return std::string(header.name, end);
+    return header.name.terminatedText();
 }

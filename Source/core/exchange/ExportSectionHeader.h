@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/records/FieldList.h"
+#include "core/records/MacRomanField.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -15,7 +16,7 @@ struct ExportSectionHeader {
     std::uint32_t type = 0;
     std::uint16_t version = 0;
     std::uint32_t count = 0; // files in the body
-    char name[100] = {}; // Mac Roman, terminated; bytes after the terminator are not significant
+    MacRomanField<100> name; // terminated; bytes after the terminator are not significant
     std::uint32_t bodySize = 0;
 };
 
@@ -60,11 +61,11 @@ inline bool isCompTestSet(std::uint32_t type)
 
 /// A header of the type, version 1, the count, the Mac Roman name (cut to fit maxNameBytes)
 /// and the body size.
-ExportSectionHeader makeExportSectionHeader(std::uint32_t type, std::uint32_t count, std::string_view macRomanName,
-    std::uint32_t bodySize, std::size_t maxNameBytes = sizeof(ExportSectionHeader::name) - 1);
+ExportSectionHeader makeExportSectionHeader(std::uint32_t type, std::uint32_t count, const platform::MacRomanText& name,
+    std::uint32_t bodySize, std::size_t maxNameBytes = decltype(ExportSectionHeader::name)::kMaxBytes);
 /// The 316-byte image of a header.
 std::string encodeExportSectionHeader(const ExportSectionHeader& header);
 /// The header at the start of the bytes; nothing when fewer than 316 bytes are there.
 std::optional<ExportSectionHeader> decodeExportSectionHeader(std::string_view bytes);
 /// The header's name up to its terminator; nothing when the field holds no terminator.
-std::optional<std::string> exportSectionName(const ExportSectionHeader& header);
+std::optional<platform::MacRomanText> exportSectionName(const ExportSectionHeader& header);

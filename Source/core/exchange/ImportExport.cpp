@@ -34,9 +34,9 @@ bool tell(const char* key, int severity = 2)
     return false;
 }
 
-std::string macRomanName(const std::string& utf8)
+platform::MacRomanText macRomanName(const std::string& utf8)
 {
-    return platform::utf8ToMacRomanLossy(utf8).bytes();
+    return platform::utf8ToMacRomanLossy(utf8);
 }
 
 std::string lastName(std::string path)
@@ -73,7 +73,7 @@ bool appendRecords(const std::string& folder, const char* extension, std::string
         const std::optional<std::string> contents = readCarried(files.getFSRefAtIndex(i));
         if (!contents)
             return tell(ErrorKeys::kSourceFileReadErr);
-        const std::string macName = macRomanName(name);
+        const std::string macName = macRomanName(name).bytes();
         if (!ExportFileLayout::canTravel(macName, *contents)) {
             // The import would split or rename this file: say which one, rather than export it.
             LumAlert::message(formatWithStrings(LumAlert::errorText(ErrorKeys::kExportFileNotPortable), {name}), 0, 2);
@@ -142,10 +142,10 @@ std::optional<std::vector<ExportSection>> readSections(const std::string& export
 // and not hidden; nothing otherwise.
 std::optional<std::string> sectionSetName(const ExportSectionHeader& header)
 {
-    const std::optional<std::string> name = exportSectionName(header);
+    const std::optional<platform::MacRomanText> name = exportSectionName(header);
     if (!name)
         return std::nullopt;
-    std::string utf8 = platform::macRomanToUtf8(platform::MacRomanText(*name));
+    std::string utf8 = platform::macRomanToUtf8(*name);
     if (!isValidPathName(utf8, kMaxSetNameBytes) || utf8.front() == '.')
         return std::nullopt;
     return utf8;

@@ -313,9 +313,7 @@ void ObjUtils::copyFontTrait(FontRec& to, const FontRec& from)
     to.highlightBackgroundColor = from.highlightBackgroundColor;
     to.highlightFontColor = from.highlightFontColor;
     to.size = from.size;
-    size_t n = strnlen(from.fontName, sizeof from.fontName - 1);
-    std::memcpy(to.fontName, from.fontName, n);
-    to.fontName[n] = '\0';
+    to.fontName.setText(from.fontName.text());
 }
 
 std::string ObjUtils::formatDateDT(std::uint32_t seconds)

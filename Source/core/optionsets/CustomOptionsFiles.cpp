@@ -24,15 +24,12 @@ constexpr char kSetFileSuffix[] = ".db";
 
 /// The name as the set file keeps it: Mac Roman, at most 62 bytes; nothing for an empty name
 /// or one without a Mac Roman form.
-std::optional<std::string> storedOptionName(const std::string& utf8Name)
+std::optional<platform::MacRomanText> storedOptionName(const std::string& utf8Name)
 {
     const std::optional<platform::MacRomanText> converted = platform::utf8ToMacRoman(utf8Name);
     if (!converted || converted->empty() || converted->bytes().find('\0') != std::string::npos)
         return std::nullopt;
-    std::string name = converted->bytes();
-    if (name.size() > kMaxNewOptionNameBytes)
-        name.resize(kMaxNewOptionNameBytes);
-    return name;
+    return converted->cut(kMaxNewOptionNameBytes);
 }
 
 } // namespace
@@ -94,18 +91,18 @@ bool CustomOptionsFiles::removeOptionsSet(const std::string& setName) const
 
 bool CustomOptionsFiles::addOption(const std::string& optionName, const std::string& setName) const
 {
-    const std::optional<std::string> name = storedOptionName(optionName);
+    const std::optional<platform::MacRomanText> name = storedOptionName(optionName);
     if (!name)
         return false;
     const CustomOptionsFilesList list(*this, setName);
     if (!list.canRewrite())
         return false; // the list has told the user why
     for (int i = 0; i < list.count(); ++i)
-        if (*name == list.optionFileRecFromIndex(i)->name)
+        if (*name == list.optionFileRecFromIndex(i)->name.text())
             return false;
 
     OptionFileRec added;
-    std::memcpy(added.name, name->data(), name->size());
+    added.name.setText(*name);
     mCurrentOptions(added.options);
     // The new record follows the whole records; a remainder shorter than a record stays
     // behind it, where it reads as nothing and misplaces no record.
@@ -117,7 +114,7 @@ bool CustomOptionsFiles::addOption(const std::string& optionName, const std::str
 
 bool CustomOptionsFiles::replaceOption(const std::string& optionName, const std::string& setName) const
 {
-    const std::optional<std::string> name = storedOptionName(optionName);
+    const std::optional<platform::MacRomanText> name = storedOptionName(optionName);
     if (!name)
         return false;
     const CustomOptionsFilesList list(*this, setName);
@@ -125,7 +122,7 @@ bool CustomOptionsFiles::replaceOption(const std::string& optionName, const std:
         return false; // the list has told the user why
 
     OptionFileRec replacement;
-    std::memcpy(replacement.name, name->data(), name->size());
+    replacement.name.setText(*name);
     mCurrentOptions(replacement.options);
     // The first record of the name takes the new options in its place; any later one of the
     // same name goes, so that the name stays one option.
@@ -134,7 +131,7 @@ bool CustomOptionsFiles::replaceOption(const std::string& optionName, const std:
     bool replaced = false;
     for (std::size_t at = 0; at < records.size(); at += kPCRecSize) {
         const std::string_view record = records.substr(at, kPCRecSize);
-        if (convertFromPCRec(decodePCRec(record)).name != *name) {
+        if (convertFromPCRec(decodePCRec(record)).name.text() != *name) {
             bytes.append(record);
         } else if (!replaced) {
             bytes += encodePCRec(convertToPCRec(replacement));

@@ -106,7 +106,7 @@ void CustomOptionsFilesList::generateList()
     }
     // strcmp compares the bytes unsigned: capitals before small letters, Mac Roman letters last.
     std::stable_sort(read.begin(), read.end(),
-        [](const auto& a, const auto& b) { return std::strcmp(a.first.name, b.first.name) < 0; });
+        [](const auto& a, const auto& b) { return a.first.name.text() < b.first.name.text(); });
     m_pOptionsArray.reserve(records);
     mStoredRecords.reserve(records);
     for (auto& [option, record] : read) {
@@ -120,9 +120,9 @@ int CustomOptionsFilesList::indexOfEqualString(const std::string& name) const
     const std::optional<platform::MacRomanText> converted = platform::utf8ToMacRoman(name);
     if (!converted)
         return -1;
-    const platform::MacRomanText wanted(std::string_view(converted->bytes()).substr(0, kMaxSearchedNameBytes));
+    const platform::MacRomanText wanted = converted->cut(kMaxSearchedNameBytes);
     for (int i = 0; i < count(); ++i)
-        if (wanted == platform::MacRomanText::fromField(m_pOptionsArray[static_cast<std::size_t>(i)].name))
+        if (wanted == m_pOptionsArray[static_cast<std::size_t>(i)].name.text())
             return i;
     return -1;
 }
@@ -130,7 +130,7 @@ int CustomOptionsFilesList::indexOfEqualString(const std::string& name) const
 std::string CustomOptionsFilesList::stringAtIndex(int index) const
 {
     const OptionFileRec* option = optionFileRecFromIndex(index);
-    return option ? platform::macRomanToUtf8(platform::MacRomanText::fromField(option->name)) : std::string();
+    return option ? platform::macRomanToUtf8(option->name.text()) : std::string();
 }
 
 std::vector<std::string> CustomOptionsFilesList::names() const
@@ -150,7 +150,8 @@ bool CustomOptionsFilesList::getCString(char* buffer, int index, std::size_t siz
     const OptionFileRec* option = optionFileRecFromIndex(index);
     if (!option)
         return false;
-    std::memcpy(buffer, option->name, std::min(std::strlen(option->name), size - 1));
+    const platform::MacRomanText name = option->name.text();
+    std::memcpy(buffer, name.c_str(), std::min(name.size(), size - 1));
     return true;
 }
 

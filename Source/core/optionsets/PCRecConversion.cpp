@@ -48,12 +48,10 @@ void storeColor(std::int32_t (&rgb)[3], const ColorRec& color)
     rgb[2] = color.b;
 }
 
-/// Copies at most maxChars bytes of a terminated text into a zeroed field of fieldSize bytes.
-template<std::size_t N> void copyText(char (&field)[N], const char* text, std::size_t maxChars)
+/// Copies at most maxChars bytes of a text into a field, cut to fit.
+template<std::size_t N> void copyText(MacRomanField<N>& field, const platform::MacRomanText& text, std::size_t maxChars)
 {
-    std::memset(field, 0, N);
-    const std::size_t length = std::min({std::strlen(text), maxChars, N - 1});
-    std::memcpy(field, text, length);
+    field.setText(text.cut(maxChars));
 }
 
 } // namespace
@@ -61,7 +59,7 @@ template<std::size_t N> void copyText(char (&field)[N], const char* text, std::s
 OptionFileRec PCRecConversion::convertFromPCRec(const PCRec& file)
 {
     OptionFileRec out;
-    copyText(out.name, file.name, kMaxOptionNameBytes);
+    copyText(out.name, file.name.text(), kMaxOptionNameBytes);
 
     OptRec& o = out.options;
     o.speed = file.speed;
@@ -108,10 +106,8 @@ OptionFileRec PCRecConversion::convertFromPCRec(const PCRec& file)
     const bool bold = file.weight == kBoldWeight;
     f.style = (file.styleBit4 != 0 ? kStyleBit4 : 0) + (bold ? kStyleBold : 0) + (file.styleBit8 != 0 ? kStyleBit8 : 0)
         + (file.styleBit2 != 0 ? kStyleBit2 : 0);
-    char family[sizeof file.fontName] = {};
-    copyText(family, file.fontName, sizeof family - 1);
-    const std::string postScript = mapFontName(family, bold);
-    copyText(f.fontName, postScript.c_str(), sizeof f.fontName - 1);
+    const std::string postScript = mapFontName(file.fontName.text().bytes(), bold);
+    copyText(f.fontName, platform::MacRomanText(std::string_view(postScript.c_str())), f.fontName.kMaxBytes);
 
     DisplayModeRec& m = o.displayMode;
     m.mode = file.mode;
@@ -124,7 +120,7 @@ OptionFileRec PCRecConversion::convertFromPCRec(const PCRec& file)
 PCRec PCRecConversion::convertToPCRec(const OptionFileRec& options)
 {
     PCRec out;
-    copyText(out.name, options.name, kMaxOptionNameBytes);
+    copyText(out.name, options.name.text(), kMaxOptionNameBytes);
 
     const OptRec& o = options.options;
     out.speed = o.speed;
@@ -173,7 +169,7 @@ PCRec PCRecConversion::convertToPCRec(const OptionFileRec& options)
     out.styleBit4 = (f.style & kStyleBit4) != 0 ? 1 : 0;
     out.styleBit8 = (f.style & kStyleBit8) != 0 ? 1 : 0;
     out.styleBit2 = (f.style & kStyleBit2) != 0 ? 1 : 0;
-    copyText(out.fontName, f.fontName, sizeof out.fontName - 1);
+    copyText(out.fontName, f.fontName.text(), out.fontName.kMaxBytes);
 
     const DisplayModeRec& m = o.displayMode;
     out.mode = m.mode;

@@ -28,6 +28,10 @@
 //   v.bytes(chars)         bytes as they are
 //   v.reserved(n)          n bytes the record does not keep: zeros when written, skipped when read
 //
+// The three text kinds take a MacRomanField (MacRomanField.h) as well as a char array: a field
+// that holds Mac Roman text is a MacRomanField, whose bytes only these walkers touch; plain
+// char arrays are for bytes that are not text (reserved runs kept as read).
+//
 // A sub-record is listed by calling its own list: fields(v, rec.font).
 
 /// R is Rec or const Rec: the writer walks a record it must not change, the reader one it fills.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/records/FieldList.h"
+#include "core/records/MacRomanField.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -15,8 +16,8 @@ struct FilterRec {
     std::int32_t alwaysMatchBRS = 0; // the filter's rule follows the site's rule
     std::int32_t bUsePartialNameSP = 0;
     std::int32_t bUsePartialNameFS = 0;
-    char partialNameSP[256] = {}; // part of a story name, Mac Roman, zero-terminated
-    char partialNameFS[256] = {};
+    MacRomanField<256> partialNameSP; // part of a story name
+    MacRomanField<256> partialNameFS;
 
     bool operator==(const FilterRec&) const = default;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/records/FieldList.h"
+#include "core/records/MacRomanField.h"
 
 #include <cstdint>
 
@@ -32,7 +33,7 @@ struct FontRec {
     std::int32_t margin = 0;
     std::int32_t style = 0; // font-trait bits, 1 = bold
     std::int32_t size = 0; // points
-    char fontName[256] = {}; // PostScript name, zero-terminated, Mac Roman
+    MacRomanField<256> fontName; // PostScript name
 
     bool operator==(const FontRec&) const = default;
 };

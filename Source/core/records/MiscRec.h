@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/records/FieldList.h"
+#include "core/records/MacRomanField.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -23,7 +24,7 @@ struct MiscRec {
     std::uint32_t hideBackToQuizButton = 0;
     std::uint32_t dailyRecommendedActivities = 0;
     std::uint32_t reserved = 0;
-    char fontName[64] = {}; // of test texts: zero-terminated Mac Roman, at most 62 characters
+    MacRomanField<64> fontName; // of test texts, at most 62 characters
     char res[192] = {};
 
     bool operator==(const MiscRec&) const = default;

@@ -55,6 +55,9 @@ public:
     template<std::size_t N> void text(const char (&)[N]) { check(N); }
     template<std::size_t N> void verbatimText(const char (&)[N]) { check(N); }
     template<std::size_t N> void bytes(const char (&)[N]) { mOffset += N; }
+    template<std::size_t N> void text(const MacRomanField<N>&) { check(N); }
+    template<std::size_t N> void verbatimText(const MacRomanField<N>&) { check(N); }
+    template<std::size_t N> void bytes(const MacRomanField<N>&) { mOffset += N; }
     void reserved(std::size_t length) { mOffset += length; }
 
 private:
@@ -199,11 +202,12 @@ void clampOptRec(OptRec& rec)
         clampColor(*color);
     f.margin = clampTo(f.margin, kMinMargin, kMaxMargin);
     f.size = clampTo(f.size, kMinFontSize, kMaxFontSize);
-    f.fontName[sizeof f.fontName - 1] = '\0';
-    if (!isNameText(f.fontName)) // no font has such a name: the record would not pass as ours
-        std::memset(f.fontName, 0, sizeof f.fontName);
-    if (f.fontName[0] == '\0')
-        std::strcpy(f.fontName, kDefaultOptFontName);
+    // Set again, the name is cut before the field's last byte.
+    f.fontName.setText(f.fontName.text());
+    if (!isNameText(f.fontName.text().bytes())) // no font has such a name: the record would not pass as ours
+        f.fontName.setText({});
+    if (f.fontName.empty())
+        f.fontName.setText(platform::MacRomanText(kDefaultOptFontName));
 
     DisplayModeRec& m = rec.displayMode;
     if (m.mode < 0 || m.mode > kMaxMode)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/records/MacRomanField.h"
 #include "core/records/OptRec.h"
 
 #include <cstddef>
@@ -11,7 +12,7 @@ inline constexpr std::size_t kMaxNewOptionNameBytes = 62;
 
 /// One named option of a custom option set, in memory: the name and its reading options.
 struct OptionFileRec {
-    char name[kMaxOptionNameBytes + 1] = {}; // zero-terminated Mac Roman
+    MacRomanField<kMaxOptionNameBytes + 1> name;
     OptRec options;
 
     bool operator==(const OptionFileRec&) const = default;

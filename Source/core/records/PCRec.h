@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/records/FieldList.h"
+#include "core/records/MacRomanField.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -12,7 +13,7 @@
 /// weight and three flags, the timer is split into minutes and seconds, and the display mode
 /// and its count are written twice. PCRecConversion maps it to and from an OptionFileRec.
 struct PCRec {
-    char name[81] = {}; // zero-terminated Mac Roman; at most 63 characters are used
+    MacRomanField<81> name; // at most 63 characters are used
     std::int32_t speed = 0;
     std::int32_t backgroundColor[3] = {}; // red, green, blue
     std::int32_t modeCopy = 0; // mode, written again here and never read
@@ -29,7 +30,7 @@ struct PCRec {
     std::int32_t bPuctuationDelay = 0;
     std::int32_t punctuationDelay = 0;
     std::int32_t bFixed = 0;
-    char fontName[80] = {}; // zero-terminated, at most 79 characters
+    MacRomanField<80> fontName;
     std::int32_t fontColor[3] = {};
     std::int32_t weight = 0; // kBoldWeight for a bold font (style bit 1)
     std::int32_t styleBit4 = 0; // flag of style bit 4

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/records/FieldList.h"
+#include "core/records/MacRomanField.h"
 #include "core/records/RecordBytes.h"
 
 #include <cstddef>
@@ -45,6 +46,9 @@ public:
         mIn.bytesAt(mOffset, field, N);
         mOffset += N;
     }
+    template<std::size_t N> void text(MacRomanField<N>& field) { text(field.mBytes); }
+    template<std::size_t N> void verbatimText(MacRomanField<N>& field) { verbatimText(field.mBytes); }
+    template<std::size_t N> void bytes(MacRomanField<N>& field) { bytes(field.mBytes); }
     void reserved(std::size_t length) { mOffset += length; }
 
 private:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/records/FieldList.h"
+#include "core/records/MacRomanField.h"
 
 #include <cstddef>
 
@@ -15,6 +16,9 @@ public:
     template<std::size_t N> constexpr void text(const char (&)[N]) { mSize += N; }
     template<std::size_t N> constexpr void verbatimText(const char (&)[N]) { mSize += N; }
     template<std::size_t N> constexpr void bytes(const char (&)[N]) { mSize += N; }
+    template<std::size_t N> constexpr void text(const MacRomanField<N>&) { mSize += N; }
+    template<std::size_t N> constexpr void verbatimText(const MacRomanField<N>&) { mSize += N; }
+    template<std::size_t N> constexpr void bytes(const MacRomanField<N>&) { mSize += N; }
     constexpr void reserved(std::size_t length) { mSize += length; }
 
 private:

@@ -28,7 +28,7 @@ std::int32_t int32Of(const platform::PlistValue* value)
     return static_cast<std::int32_t>(v);
 }
 
-void readName(const platform::PlistValue& dictionary, const char* key, char (&field)[kScoreNameFieldSize])
+void readName(const platform::PlistValue& dictionary, const char* key, ScoreNameField& field)
 {
     const platform::PlistValue* value = dictionary.find(key);
     ScoreRec::setField(field, value && value->isString() ? value->toString() : std::string());
@@ -47,20 +47,14 @@ platform::MacRomanText ScoreRec::fieldForm(std::string_view utf8)
     return platform::MacRomanText(std::move(macRoman));
 }
 
-void ScoreRec::setField(char (&field)[kScoreNameFieldSize], std::string_view utf8)
+void ScoreRec::setField(ScoreNameField& field, std::string_view utf8)
 {
-    platform::putField(field, fieldForm(utf8));
+    field.setText(fieldForm(utf8));
 }
 
-std::string_view ScoreRec::fieldBytes(const char (&field)[kScoreNameFieldSize])
+std::string ScoreRec::fieldText(const ScoreNameField& field)
 {
-    return {field, ::strnlen(field, sizeof field)};
-}
-
-std::string ScoreRec::fieldText(const char (&field)[kScoreNameFieldSize])
-{
-    return platform::macRomanToUtf8(
-        platform::MacRomanText(std::string_view(field, ::strnlen(field, kMaxScoreNameBytes))));
+    return platform::macRomanToUtf8(field.text());
 }
 
 platform::PlistValue ScoreRec::toDictionary() const

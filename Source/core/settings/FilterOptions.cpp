@@ -27,8 +27,8 @@ void defaultFilter(FilterRec& rec)
     rec.viewOption = kSelfPacedTests;
     rec.excludeRepeatedCanceledFS = 1;
     rec.alwaysMatchBRS = 1;
-    std::strcpy(rec.partialNameSP, "Level 03");
-    std::strcpy(rec.partialNameFS, "Level 03");
+    rec.partialNameSP.setText(platform::MacRomanText("Level 03"));
+    rec.partialNameFS.setText(platform::MacRomanText("Level 03"));
 }
 
 // A filter lists one of the three views. The dialogs store nothing else; a file that holds

@@ -62,15 +62,14 @@ void readFontName(const PlistValue::Dict& dict, MiscRec& rec, const MiscRec& def
 {
     auto it = dict.find(kFontNameKey);
     if (it == dict.end()) {
-        std::memcpy(rec.fontName, defaults.fontName, sizeof rec.fontName);
+        rec.fontName = defaults.fontName;
         return;
     }
     auto macRoman = platform::utf8ToMacRoman(it->second.toString());
     if (macRoman && macRoman->size() <= kMiscFontNameMax && macRoman->bytes().find('\0') == std::string::npos) {
-        std::memset(rec.fontName, 0, sizeof rec.fontName);
-        std::memcpy(rec.fontName, macRoman->bytes().data(), macRoman->size());
-    } else if (rec.fontName[0] == '\0') {
-        std::memcpy(rec.fontName, defaults.fontName, sizeof rec.fontName);
+        rec.fontName.setText(*macRoman);
+    } else if (rec.fontName.empty()) {
+        rec.fontName = defaults.fontName;
     }
 }
 
@@ -170,9 +169,7 @@ StoredFile<GlobalOptions::Records>::Format GlobalOptions::configFormat()
             for (const auto& k : kMiscKeys)
                 dict[k.key] = static_cast<std::int64_t>(records.misc.*k.field);
             dict[kFontSizeKey] = static_cast<std::int64_t>(static_cast<std::uint32_t>(records.misc.fontSize));
-            const std::string_view name(
-                records.misc.fontName, ::strnlen(records.misc.fontName, sizeof records.misc.fontName - 1));
-            dict[kFontNameKey] = platform::macRomanToUtf8(platform::MacRomanText(name));
+            dict[kFontNameKey] = platform::macRomanToUtf8(records.misc.fontName.text());
             return platform::serializePropertyList(PlistValue(std::move(dict)));
         },
         [] {
@@ -212,8 +209,7 @@ void GlobalOptions::getMiscDefaults(MiscRec& rec)
     rec.fontSize = 18;
     rec.hideBackToQuizButton = 0;
     rec.dailyRecommendedActivities = 6;
-    std::memset(rec.fontName, 0, sizeof rec.fontName);
-    std::strcpy(rec.fontName, "ArialMT");
+    rec.fontName.setText(platform::MacRomanText("ArialMT"));
 }
 
 void GlobalOptions::applyEditionValues(MiscRec& rec, int edition)
@@ -262,9 +258,7 @@ void GlobalOptions::saveMiscValues(const MiscRec& rec)
     MiscRec held = rec;
     held.reserved = 0;
     std::memset(held.res, 0, sizeof held.res);
-    held.fontName[kMiscFontNameMax] = '\0';
-    const std::size_t length = std::strlen(held.fontName);
-    std::memset(held.fontName + length, 0, sizeof held.fontName - length);
+    held.fontName.setText(held.fontName.text().cut(kMiscFontNameMax));
     m_miscRec = held;
     saveOptionsPlist();
 }

@@ -31,12 +31,9 @@ constexpr Scheme kS5 {kBlack, kWhite, kOlive, kYellow};
 constexpr char kArialBold[] = "Arial-BoldMT";
 constexpr char kTimesBold[] = "TimesNewRomanPS-BoldMT";
 
-// The name and its terminator; the bytes after it stay as they were.
 void setFontName(OptRec& rec, const char* name)
 {
-    const std::size_t length = std::min(std::strlen(name), sizeof rec.font.fontName - 1);
-    std::memcpy(rec.font.fontName, name, length);
-    rec.font.fontName[length] = '\0';
+    rec.font.fontName.setText(platform::MacRomanText(name));
 }
 
 void setMode(OptRec& rec, std::int32_t mode, std::int32_t option, std::int32_t count)
@@ -281,5 +278,5 @@ void StandardOptions::getStandardOptionName(std::string& name, std::string& setN
     std::snprintf(key, sizeof key, DisplayKeys::kPresetNameFormat, index);
     const platform::MacRomanText macRoman
         = platform::utf8ToMacRomanLossy(platform::StringTables::instance().text(DisplayKeys::kTable, key));
-    name = platform::macRomanToUtf8(platform::MacRomanText(std::string_view(macRoman.bytes()).substr(0, 127)));
+    name = platform::macRomanToUtf8(macRoman.cut(127));
 }

@@ -9,10 +9,9 @@
 
 namespace {
 
-bool containsPart(const ScoreRec& rec, const char (&part)[256])
+bool containsPart(const ScoreRec& rec, const MacRomanField<256>& part)
 {
-    const std::string_view name(rec.name, ::strnlen(rec.name, kMaxScoreNameBytes));
-    return name.find(std::string_view(part, ::strnlen(part, sizeof part))) != std::string_view::npos;
+    return rec.name.text().bytes().find(part.text().bytes()) != std::string::npos;
 }
 
 bool alreadyListed(const std::vector<ScoreRec>& list, const ScoreRec& rec)
@@ -63,10 +62,8 @@ bool FilteredScoresList::isValidStory(const std::string& storyName, const std::s
 {
     const platform::MacRomanText story = ScoreRec::fieldForm(storyName);
     const platform::MacRomanText set = ScoreRec::fieldForm(setName);
-    return std::any_of(m_pList.begin(), m_pList.end(), [&](const ScoreRec& rec) {
-        return story == platform::MacRomanText::fromField(rec.name)
-            && set == platform::MacRomanText::fromField(rec.setName);
-    });
+    return std::any_of(m_pList.begin(), m_pList.end(),
+        [&](const ScoreRec& rec) { return story == rec.name.text() && set == rec.setName.text(); });
 }
 
 std::vector<ScoreRec> FilteredScoresList::applyFilter(

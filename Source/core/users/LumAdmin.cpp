@@ -475,8 +475,7 @@ bool LumAdmin::isValidFromPartial(const std::string& partialName, const std::str
     GlobalOptions::instance().getBRSValues(rule);
     ScoreRec score;
     for (std::int32_t i = 0; scores.score(score, i); ++i) {
-        if (set == platform::MacRomanText::fromField(score.setName)
-            && platform::MacRomanText::fromField(score.name).bytes().find(partial.bytes()) != std::string::npos
+        if (set == score.setName.text() && score.name.text().bytes().find(partial.bytes()) != std::string::npos
             && ScoresList::countsUnderRule(score, rule))
             return true;
     }

@@ -144,15 +144,14 @@ bool ScoresList::isValidStory(const std::string& storyName, const std::string& s
     const platform::MacRomanText story = ScoreRec::fieldForm(storyName);
     const platform::MacRomanText set = ScoreRec::fieldForm(setName);
     for (const ScoreRec& rec : scores())
-        if (story == platform::MacRomanText::fromField(rec.name)
-            && set == platform::MacRomanText::fromField(rec.setName))
+        if (story == rec.name.text() && set == rec.setName.text())
             return true;
     return false;
 }
 
 bool ScoresList::compTest(const ScoreRec& a, const ScoreRec& b)
 {
-    return std::strcmp(a.name, b.name) == 0 && std::strcmp(a.setName, b.setName) == 0;
+    return a.name.text() == b.name.text() && a.setName.text() == b.setName.text();
 }
 
 std::int32_t ScoresList::getCurrentUserBRS() const

@@ -36,10 +36,10 @@ std::optional<CourseActivitiesInfo> decodeCourseActivitiesInfo(std::string_view 
     return readRecord<CourseActivitiesInfo>(RecordBytes(image, kCourseActivitiesInfoSize), 0);
 }
 
-std::optional<std::string> courseLogNameForm(std::string_view utf8Name)
+std::optional<platform::MacRomanText> courseLogNameForm(std::string_view utf8Name)
 {
     const std::optional<platform::MacRomanText> macRoman = platform::utf8ToMacRoman(utf8Name);
     if (!macRoman || macRoman->bytes().find('\0') != std::string::npos || macRoman->size() > kMaxCourseLogNameBytes)
         return std::nullopt;
-    return macRoman->bytes();
+    return macRoman;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/records/FieldList.h"
+#include "core/records/MacRomanField.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -19,9 +20,9 @@ inline constexpr std::size_t kCourseActivitiesInfoSize = 344;
 /// What one user has done of one course: a 344-byte record of the file "CourseActivityLog",
 /// identified by the exact bytes of its three names.
 struct CourseActivitiesInfo {
-    char courseTheme[kCourseLogNameFieldSize] = {}; // zero-terminated Mac Roman
-    char courseSet[kCourseLogNameFieldSize] = {};
-    char course[kCourseLogNameFieldSize] = {};
+    MacRomanField<kCourseLogNameFieldSize> courseTheme;
+    MacRomanField<kCourseLogNameFieldSize> courseSet;
+    MacRomanField<kCourseLogNameFieldSize> course;
     std::uint8_t activitiesDone[kCourseLogFlagCount] = {}; // 1 done, 0 not done, by activity index
     std::int32_t numActivites = 0; // the course's activity count when the record was made
 
@@ -45,4 +46,4 @@ std::string encodeCourseActivitiesInfo(const CourseActivitiesInfo& rec);
 std::optional<CourseActivitiesInfo> decodeCourseActivitiesInfo(std::string_view image);
 /// The name as a record keeps it: its Mac Roman form; nothing when it has none, holds a NUL
 /// or is longer than kMaxCourseLogNameBytes.
-std::optional<std::string> courseLogNameForm(std::string_view utf8Name);
+std::optional<platform::MacRomanText> courseLogNameForm(std::string_view utf8Name);

@@ -24,16 +24,10 @@ std::uint32_t siteDailyRecommended()
     return misc.dailyRecommendedActivities;
 }
 
-void putName(char (&field)[kCourseLogNameFieldSize], const std::string& macRoman)
-{
-    std::memset(field, 0, sizeof field);
-    std::memcpy(field, macRoman.data(), macRoman.size());
-}
-
 bool sameCourse(const CourseActivitiesInfo& a, const CourseActivitiesInfo& b)
 {
-    return std::strcmp(a.courseTheme, b.courseTheme) == 0 && std::strcmp(a.courseSet, b.courseSet) == 0
-        && std::strcmp(a.course, b.course) == 0;
+    return a.courseTheme.text() == b.courseTheme.text() && a.courseSet.text() == b.courseSet.text()
+        && a.course.text() == b.course.text();
 }
 
 bool validFlag(int index)
@@ -80,9 +74,9 @@ bool CourseLog::addActivityCourse(
     const std::string& course, const std::string& set, const std::string& theme, std::int32_t size)
 {
     (void)saveChanges();
-    const std::optional<std::string> themeForm = courseLogNameForm(theme);
-    const std::optional<std::string> setForm = courseLogNameForm(set);
-    const std::optional<std::string> courseForm = courseLogNameForm(course);
+    const std::optional<platform::MacRomanText> themeForm = courseLogNameForm(theme);
+    const std::optional<platform::MacRomanText> setForm = courseLogNameForm(set);
+    const std::optional<platform::MacRomanText> courseForm = courseLogNameForm(course);
 
     m_currentCourse = CourseActivitiesInfo {};
     mCurrentIndex.reset();
@@ -90,9 +84,9 @@ bool CourseLog::addActivityCourse(
         m_currentCourse.numActivites = size;
         return false;
     }
-    putName(m_currentCourse.courseTheme, *themeForm);
-    putName(m_currentCourse.courseSet, *setForm);
-    putName(m_currentCourse.course, *courseForm);
+    m_currentCourse.courseTheme.setText(*themeForm);
+    m_currentCourse.courseSet.setText(*setForm);
+    m_currentCourse.course.setText(*courseForm);
 
     const auto found = std::find_if(m_courseLogArray.begin(), m_courseLogArray.end(),
         [this](const CourseActivitiesInfo& rec) { return sameCourse(rec, m_currentCourse); });

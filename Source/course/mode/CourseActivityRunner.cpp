@@ -79,8 +79,7 @@ std::vector<std::int32_t> latestResults(const LumCat& stories, const std::string
     for (int i = 0; i < stories.count(); ++i) {
         const platform::MacRomanText story = ScoreRec::fieldForm(stories.getStringAtIndex(i));
         for (std::size_t r = 0; r < scores.size(); ++r)
-            if (story == platform::MacRomanText::fromField(scores[r].name)
-                && set == platform::MacRomanText::fromField(scores[r].setName))
+            if (story == scores[r].name.text() && set == scores[r].setName.text())
                 latest[static_cast<std::size_t>(i)] = static_cast<std::int32_t>(r);
     }
     return latest;

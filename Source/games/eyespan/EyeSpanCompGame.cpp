@@ -24,10 +24,10 @@ void EyeSpanCompGame::scramble4Nums(std::int16_t& num1, std::int16_t& num2, std:
     num4 = nums[3];
 }
 
-std::int32_t EyeSpanCompGame::getAnswerAndWord1(
-    std::string& word1, std::string& word2, std::string& word3, std::string& word4)
+std::int32_t EyeSpanCompGame::getAnswerAndWord1(platform::MacRomanText& word1, platform::MacRomanText& word2,
+    platform::MacRomanText& word3, platform::MacRomanText& word4)
 {
-    const std::array<std::string*, 4> words {&word1, &word2, &word3, &word4};
+    const std::array<platform::MacRomanText*, 4> words {&word1, &word2, &word3, &word4};
     const GameWordRec& item = nextItem();
     const std::int32_t answer = randomAnswer();
     std::int16_t order[4] = {};

@@ -16,6 +16,6 @@ public:
 
 protected:
     int wordsPerLine() const override { return kWordsPerLine; }
-    std::int32_t getAnswerAndWord1(
-        std::string& word1, std::string& word2, std::string& word3, std::string& word4) override;
+    std::int32_t getAnswerAndWord1(platform::MacRomanText& word1, platform::MacRomanText& word2,
+        platform::MacRomanText& word3, platform::MacRomanText& word4) override;
 };

@@ -19,10 +19,9 @@ EyeSpanMachine::EyeSpanMachine(std::int32_t game, GameMachineServices services, 
 bool EyeSpanMachine::loadWords()
 {
     GameMachine::loadWords();
-    char name[sizeof m_GameVals.options.textFile];
-    std::copy(std::begin(m_GameVals.options.textFile), std::end(m_GameVals.options.textFile), name);
-    name[sizeof name - 1] = '\0';
-    return EyeSpanText::loadWords(textList(), platform::MacRomanText(name), wordsPerLine(), m_pWordList);
+    // The name as the field keeps it, never past its last byte.
+    const auto& textFile = m_GameVals.options.textFile;
+    return EyeSpanText::loadWords(textList(), textFile.text().cut(textFile.kMaxBytes), wordsPerLine(), m_pWordList);
 }
 
 const GameWordRec& EyeSpanMachine::nextItem()
@@ -108,7 +107,7 @@ void EyeSpanMachine::myTimer()
 
 void EyeSpanMachine::showItem()
 {
-    std::array<std::string, 4> words;
+    std::array<platform::MacRomanText, 4> words;
     m_nCorrectAnswer = getAnswerAndWord1(words[0], words[1], words[2], words[3]);
     mDisplay.drawWord1(words[0], words[1], words[2], words[3]);
     startDisplayTimer();

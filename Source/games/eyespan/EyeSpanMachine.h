@@ -31,8 +31,8 @@ protected:
     virtual int wordsPerLine() const = 0;
     /// Takes the next item and makes its four words; the answer expected (2 different or 3
     /// the same).
-    virtual std::int32_t getAnswerAndWord1(
-        std::string& word1, std::string& word2, std::string& word3, std::string& word4)
+    virtual std::int32_t getAnswerAndWord1(platform::MacRomanText& word1, platform::MacRomanText& word2,
+        platform::MacRomanText& word3, platform::MacRomanText& word4)
         = 0;
 
     /// The next line of the text, from the first again after the last; the position is kept

@@ -14,11 +14,11 @@ FlashCardGame::FlashCardGame(GameMachineServices services, FlashAnswerView& view
 void FlashCardGame::drawNextWords()
 {
     const GameWordRec& card = nextLine();
-    m_FlashText = std::string(card.textField(1));
-    m_DisplayText = std::string(card.textField(2));
-    m_AnswerText = std::string(card.textField(3));
+    m_FlashText = card.textField(1).bytes();
+    m_DisplayText = card.textField(2).bytes();
+    m_AnswerText = card.textField(3).bytes();
     m_Text = scramble4Text(
-        {m_AnswerText, std::string(card.textField(4)), std::string(card.textField(5)), std::string(card.textField(6))});
+        {m_AnswerText, card.textField(4).bytes(), card.textField(5).bytes(), card.textField(6).bytes()});
 }
 
 std::string FlashCardGame::question() const

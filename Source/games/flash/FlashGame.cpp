@@ -83,7 +83,7 @@ bool FlashGame::loadWords()
 {
     GameMachine::loadWords();
     std::optional<std::vector<GameWordRec>> items
-        = FlashGameText::load(textList(), platform::MacRomanText::fromField(m_GameVals.options.textFile), mSetCount);
+        = FlashGameText::load(textList(), m_GameVals.options.textFile.text(), mSetCount);
     if (!items)
         return false;
     m_pWordList = std::move(*items);
@@ -96,8 +96,7 @@ void FlashGame::changeConfiguration()
     if (loadWords())
         return;
     m_pWordList = std::move(kept);
-    const std::string name
-        = FlashGameText::chosenName(textList(), platform::MacRomanText::fromField(m_GameVals.options.textFile));
+    const std::string name = FlashGameText::chosenName(textList(), m_GameVals.options.textFile.text());
     LumAlert::message(formatWithStrings(LumAlert::errorText(ErrorKeys::kGameTextReloadErr), {name}), 0, 2);
 }
 
@@ -140,6 +139,6 @@ std::optional<platform::MacRomanText> FlashGame::answerBytes(const std::string& 
 {
     const std::optional<platform::MacRomanText> bytes = platform::utf8ToMacRoman(answer);
     if (bytes && bytes->size() > kAnswerBytes)
-        return platform::MacRomanText(std::string_view(bytes->bytes()).substr(0, kAnswerBytes));
+        return bytes->cut(kAnswerBytes);
     return bytes;
 }

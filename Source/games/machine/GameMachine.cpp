@@ -200,7 +200,7 @@ void GameMachine::setGameOptionsTextFile(
     const platform::MacRomanText& textFile, std::int16_t level, std::int32_t colors)
 {
     GameOptionsRec& options = m_GameVals.options;
-    platform::putField(options.textFile, textFile);
+    options.textFile.setText(textFile);
     options.colors = colors;
     GameOptions::getValuesForGame(m_gameNumber, level, options, textList());
     resetCurrentGame();
@@ -355,8 +355,7 @@ void GameMachine::updateSmiles()
 void GameMachine::updateTitle()
 {
     const GameOptionsRec& options = m_GameVals.options;
-    view().showTitle(
-        titleOf(m_gameNumber, platform::macRomanToUtf8(platform::MacRomanText::fromField(options.textFile))));
+    view().showTitle(titleOf(m_gameNumber, platform::macRomanToUtf8(options.textFile.text())));
 }
 
 void GameMachine::setMainButtonsEnabled(bool enabled)

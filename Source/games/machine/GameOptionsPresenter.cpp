@@ -87,10 +87,7 @@ void GameOptionsPresenter::setGameOptions(const GameOptionsRec& options)
     mControls.heightItem = std::clamp<int>(options.height - 1, 0, 4);
     mControls.screenColorItem = options.colors == 1 ? 0 : 1;
     mControls.enableSound = options.bEnableSound != 0;
-    char name[sizeof options.textFile];
-    std::memcpy(name, options.textFile, sizeof name);
-    name[sizeof name - 1] = '\0';
-    mControls.textItem = std::max(GameTextFileList::findFileNameIn(m_pTextFileList, platform::MacRomanText(name)), 0);
+    mControls.textItem = std::max(GameTextFileList::findFileNameIn(m_pTextFileList, options.textFile.text()), 0);
     mControls.textPositionItem = options.textPosition == 1 ? 0 : 1;
     mControls.repeatWrongAnswers = options.repeatWrongAnswers != 0;
     mControls.questionTypeItem = options.questionType == 1 ? 0 : 1;
@@ -112,8 +109,9 @@ void GameOptionsPresenter::getGameOptions(GameOptionsRec& options) const
     options.repeatWrongAnswers = mControls.repeatWrongAnswers ? 1 : 0;
     options.bEnableSound = mControls.enableSound ? 1 : 0;
     if (mControls.textItem >= 0 && mControls.textItem < m_pTextFileList.count()) {
-        std::memset(options.textFile, 0, sizeof options.textFile);
-        (void)m_pTextFileList.getCString(options.textFile, kMaxGameTextNameBytes + 1, mControls.textItem);
+        char name[kMaxGameTextNameBytes + 1] = {};
+        (void)m_pTextFileList.getCString(name, sizeof name, mControls.textItem);
+        options.textFile.setText(platform::MacRomanText(name));
     }
     if (mControls.custom)
         options.gamelevel = kChallengeLevel;

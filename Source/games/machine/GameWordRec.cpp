@@ -19,11 +19,11 @@ std::string_view terminated(const char* field, std::size_t size)
 
 } // namespace
 
-std::string_view GameWordRec::textField(int index) const
+platform::MacRomanText GameWordRec::textField(int index) const
 {
     if (index < 1 || index > kTextFieldCount)
         return {};
-    return terminated(text[index - 1], kTextFieldSize);
+    return platform::MacRomanText(terminated(text[index - 1], kTextFieldSize));
 }
 
 void GameWordRec::setTextField(int index, std::string_view bytes)

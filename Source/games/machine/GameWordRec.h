@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/text/MacRomanText.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -18,7 +20,7 @@ struct GameWordRec {
     std::int16_t page = 0; // Search/Scan: the token's page, from 1
 
     /// Text field 1 to 6; an empty text for any other index.
-    std::string_view textField(int index) const;
+    platform::MacRomanText textField(int index) const;
     /// Puts bytes into text field 1 to 6, cut at 63 bytes so that the field stays
     /// terminated; any other index is ignored.
     void setTextField(int index, std::string_view bytes);

@@ -46,8 +46,7 @@ std::int32_t eyeSpanCompFlash(int level)
 
 void setText(GameOptionsRec& rec, const char* name)
 {
-    std::memset(rec.textFile, 0, sizeof rec.textFile);
-    std::strncpy(rec.textFile, name, sizeof rec.textFile - 1);
+    rec.textFile.setText(platform::MacRomanText(name));
 }
 
 void applyPreset(std::int32_t game, int level, GameOptionsRec& rec)
@@ -142,14 +141,14 @@ void GameOptions::getValues(
 
 void GameOptions::validateOptionsForGame(std::int32_t game, std::int32_t level, GameOptionsRec& rec, const LumCat& list)
 {
-    if (rec.textFile[0] != '\0' && rec.gamelevel != 0 && rec.textPosition != 0 && rec.questionType != 0)
+    if (!rec.textFile.empty() && rec.gamelevel != 0 && rec.textPosition != 0 && rec.questionType != 0)
         return;
     getDefaultsForGame(game, level, rec, list);
 }
 
 void GameOptions::repairOptionsForGame(std::int32_t game, GameOptionsRec& rec, const LumCat& list)
 {
-    rec.textFile[sizeof rec.textFile - 1] = '\0';
+    rec.textFile.setText(rec.textFile.text()); // cut before the field's last byte
     rec.gamelevel = clampGameLevel(rec.gamelevel);
     if (rec.flashTime >= 1 && rec.delayTime >= 1)
         return;
@@ -192,10 +191,7 @@ bool GameOptions::getNumWords(
 {
     if (list.count() == 0)
         return true;
-    char name[sizeof rec.textFile];
-    std::memcpy(name, rec.textFile, sizeof name);
-    name[sizeof name - 1] = '\0';
-    const std::int32_t found = GameTextFileList::findFileNameIn(list, platform::MacRomanText(name));
+    const std::int32_t found = GameTextFileList::findFileNameIn(list, rec.textFile.text());
     const int index = found < 0 ? 0 : found;
 
     words = 0;

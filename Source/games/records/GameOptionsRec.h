@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/records/FieldList.h"
+#include "core/records/MacRomanField.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -9,7 +10,7 @@
 /// 11 "Challenge"), the timings in milliseconds, the layout of the flashed words, the question
 /// style and the sound.
 struct GameOptionsRec {
-    char textFile[256] = {}; // the text's name in the game's folder, Mac Roman, terminated
+    MacRomanField<256> textFile; // the text's name in the game's folder
     std::int16_t gamelevel = 0;
     std::int32_t flashTime = 0; // a flash, the answer time of games 1 and 2, the whole search of game 5
     std::int32_t colors = 0; // 1 dark on white, 2 light on black

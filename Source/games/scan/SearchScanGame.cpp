@@ -145,7 +145,7 @@ bool SearchScanGame::loadWords()
     const LumCat& list = textList();
     if (list.count() == 0)
         return false;
-    const std::int32_t index = chosenIndex(list, platform::MacRomanText::fromField(m_GameVals.options.textFile));
+    const std::int32_t index = chosenIndex(list, m_GameVals.options.textFile.text());
     const std::optional<std::string> bytes = GameTextFileUtils::readGameText(list.getFSRefAtIndex(index));
     if (!bytes) {
         LumAlert::message(
@@ -167,7 +167,7 @@ void SearchScanGame::changeConfiguration()
         const LumCat& list = textList();
         const std::string name = list.count() == 0
             ? std::string()
-            : list.getStringAtIndex(chosenIndex(list, platform::MacRomanText::fromField(m_GameVals.options.textFile)));
+            : list.getStringAtIndex(chosenIndex(list, m_GameVals.options.textFile.text()));
         LumAlert::message(formatWithStrings(LumAlert::errorText(ErrorKeys::kGameTextReloadErr), {name}), 0, 2);
     }
     layOut();

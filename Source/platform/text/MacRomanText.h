@@ -38,6 +38,8 @@ public:
     const std::string& bytes() const { return mBytes; }
     const char* c_str() const { return mBytes.c_str(); }
     std::size_t size() const { return mBytes.size(); }
+    /// The text cut to its first maxBytes bytes (all of it when it is no longer).
+    MacRomanText cut(std::size_t maxBytes) const { return MacRomanText(std::string_view(mBytes).substr(0, maxBytes)); }
     bool empty() const { return mBytes.empty(); }
 
     MacRomanText& operator+=(const MacRomanText& more)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/records/OptRec.h"
+#include "platform/text/MacRomanText.h"
 #include "reading/engine/DisplayLines.h"
 #include "reading/text/TextData.h"
 
@@ -45,7 +46,7 @@ struct LayoutKey {
     DisplayModeRec displayMode;
     std::int32_t margin = 0;
     std::int32_t fontSize = 0;
-    std::string fontName;
+    platform::MacRomanText fontName;
     float width = 0.0f;
     float height = 0.0f;
 

@@ -769,8 +769,8 @@ LayoutKey MainViewModel::layoutKey()
 {
     const OptRec& options = getOptions();
     const ViewBounds bounds = mMeasurer.viewBounds();
-    return LayoutKey {options.displayMode, options.font.margin, m_font.size,
-        std::string(m_font.fontName, strnlen(m_font.fontName, sizeof m_font.fontName)), bounds.width, bounds.height};
+    return LayoutKey {
+        options.displayMode, options.font.margin, m_font.size, m_font.fontName.text(), bounds.width, bounds.height};
 }
 
 LayoutSnapshot MainViewModel::snapshot() const

@@ -61,8 +61,7 @@ FontRec PresetFontInfo::traits(int index)
     font.margin = 40;
     font.style = 1; // bold
     font.size = 20;
-    static constexpr char kFontName[] = "Arial-BoldMT";
-    std::memcpy(font.fontName, kFontName, sizeof kFontName);
+    font.fontName.setText(platform::MacRomanText("Arial-BoldMT"));
     return font;
 }
 

@@ -27,7 +27,7 @@ void SetFontAndColorsPresenter::initialize()
 void SetFontAndColorsPresenter::fontPanelOpened(const std::string& shownFace)
 {
     m_nsFont = shownFace;
-    std::memcpy(m_openedFontName, m_fontAttrib.fontName, sizeof m_openedFontName);
+    m_openedFontName = m_fontAttrib.fontName;
 }
 
 bool SetFontAndColorsPresenter::changeFont(const std::string& postScriptName, double pointSize)
@@ -36,11 +36,9 @@ bool SetFontAndColorsPresenter::changeFont(const std::string& postScriptName, do
     if (!name || name->empty() || !std::isfinite(pointSize))
         return false;
     if (!m_nsFont.empty() && postScriptName == m_nsFont) {
-        std::memcpy(m_fontAttrib.fontName, m_openedFontName, sizeof m_fontAttrib.fontName);
+        m_fontAttrib.fontName = m_openedFontName;
     } else {
-        const std::size_t n = std::min(name->size(), kMaxFontNameBytes);
-        std::memset(m_fontAttrib.fontName, 0, sizeof m_fontAttrib.fontName);
-        std::memcpy(m_fontAttrib.fontName, name->bytes().data(), n);
+        m_fontAttrib.fontName.setText(name->cut(kMaxFontNameBytes));
     }
     const double limit = std::numeric_limits<std::int32_t>::max();
     m_fontAttrib.size = static_cast<std::int32_t>(std::trunc(std::clamp(pointSize, 0.0, limit)));

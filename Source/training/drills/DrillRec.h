@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/records/FieldList.h"
+#include "core/records/MacRomanField.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -10,9 +11,9 @@
 /// The header of one drill in a drill set file: its name and the number of session records
 /// that follow it. 284 bytes, little-endian.
 struct DrillRec {
-    char name[81] = {}; // Mac Roman, zero-terminated; at most kMaxDrillNameBytes are used
+    MacRomanField<81> name; // at most kMaxDrillNameBytes are used
     std::int16_t sessionCount = 0;
-    char description[200] = {}; // kept as read, never shown
+    MacRomanField<200> description; // kept as read, never shown
 
     bool operator==(const DrillRec&) const = default;
 };

@@ -58,12 +58,12 @@ bool terminated(std::string_view image, std::size_t offset, std::size_t size)
 }
 
 /// The name as a drill header keeps it; nothing when it cannot be one.
-std::optional<std::string> storedDrillName(const std::string& utf8Name)
+std::optional<platform::MacRomanText> storedDrillName(const std::string& utf8Name)
 {
     const std::optional<platform::MacRomanText> name = platform::utf8ToMacRoman(utf8Name);
     if (!name || name->empty() || name->size() > kMaxDrillNameBytes || name->bytes().find('\0') != std::string::npos)
         return std::nullopt;
-    return name->bytes();
+    return name;
 }
 
 unsigned char folded(unsigned char c)
@@ -156,10 +156,12 @@ std::string DrillSessionFilesList::encodeDrills(const std::vector<DrillEntry>& d
 
 bool DrillSessionFilesList::compareDrillNames(const DrillRec& a, const DrillRec& b)
 {
-    const auto* x = reinterpret_cast<const unsigned char*>(a.name);
-    const auto* y = reinterpret_cast<const unsigned char*>(b.name);
-    const std::size_t lx = strnlen(a.name, sizeof a.name);
-    const std::size_t ly = strnlen(b.name, sizeof b.name);
+    const platform::MacRomanText nameA = a.name.text();
+    const platform::MacRomanText nameB = b.name.text();
+    const auto* x = reinterpret_cast<const unsigned char*>(nameA.c_str());
+    const auto* y = reinterpret_cast<const unsigned char*>(nameB.c_str());
+    const std::size_t lx = nameA.size();
+    const std::size_t ly = nameB.size();
     const bool less = std::lexicographical_compare(
         x, x + lx, y, y + ly, [](unsigned char c, unsigned char d) { return folded(c) < folded(d); });
     const bool greater = std::lexicographical_compare(
@@ -183,26 +185,25 @@ const DrillEntry* DrillSessionFilesList::drillAtIndex(int index) const
 const DrillEntry* DrillSessionFilesList::drillByName(const platform::MacRomanText& name) const
 {
     for (const DrillEntry& drill : m_pDrillListArray)
-        if (platform::MacRomanText::fromField(drill.header.name) == name)
+        if (drill.header.name.text() == name)
             return &drill;
     return nullptr;
 }
 
 int DrillSessionFilesList::indexOfEqualString(const std::string& name) const
 {
-    const platform::MacRomanText macRoman(
-        std::string_view(platform::utf8ToMacRomanLossy(name).bytes()).substr(0, kMaxSearchedNameBytes));
+    const platform::MacRomanText macRoman = platform::utf8ToMacRomanLossy(name).cut(kMaxSearchedNameBytes);
     for (int i = 0; i < count(); ++i)
-        if (macRoman == platform::MacRomanText::fromField(m_pDrillListArray[static_cast<std::size_t>(i)].header.name))
+        if (macRoman == m_pDrillListArray[static_cast<std::size_t>(i)].header.name.text())
             return i;
     return -1;
 }
 
 std::string DrillSessionFilesList::stringAtIndex(int index) const
 {
-    return validIndex(index) ? platform::macRomanToUtf8(
-               platform::MacRomanText::fromField(m_pDrillListArray[static_cast<std::size_t>(index)].header.name))
-                             : std::string();
+    return validIndex(index)
+        ? platform::macRomanToUtf8(m_pDrillListArray[static_cast<std::size_t>(index)].header.name.text())
+        : std::string();
 }
 
 int DrillSessionFilesList::sessionCountAtIndex(int index) const
@@ -220,11 +221,11 @@ int DrillSessionFilesList::sessionCountAtIndex(int index) const
 
 bool DrillSessionFilesList::addNewDrillFromSession(const DrillSessionRec& session, const std::string& name)
 {
-    const std::optional<std::string> stored = storedDrillName(name);
+    const std::optional<platform::MacRomanText> stored = storedDrillName(name);
     if (!stored)
         return false;
     DrillEntry drill;
-    std::memcpy(drill.header.name, stored->data(), stored->size());
+    drill.header.name.setText(*stored);
     drill.header.sessionCount = 1;
     drill.sessions.push_back(session);
     m_pDrillListArray.push_back(std::move(drill));
@@ -234,11 +235,11 @@ bool DrillSessionFilesList::addNewDrillFromSession(const DrillSessionRec& sessio
 
 bool DrillSessionFilesList::duplicateDrillAtIndex(int index, const std::string& name)
 {
-    const std::optional<std::string> stored = storedDrillName(name);
+    const std::optional<platform::MacRomanText> stored = storedDrillName(name);
     if (!stored || !validIndex(index))
         return false;
     DrillEntry drill;
-    std::memcpy(drill.header.name, stored->data(), stored->size());
+    drill.header.name.setText(*stored);
     drill.sessions = m_pDrillListArray[static_cast<std::size_t>(index)].sessions;
     drill.header.sessionCount = static_cast<std::int16_t>(drill.sessions.size());
     m_pDrillListArray.push_back(std::move(drill));

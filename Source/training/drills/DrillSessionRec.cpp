@@ -22,7 +22,7 @@ DrillSessionRec decodeDrillSessionRec(std::string_view bytes)
     return readRecord<DrillSessionRec>(RecordBytes(bytes, kDrillSessionRecSize), 0);
 }
 
-std::string sessionName(const char (&field)[81])
+std::string sessionName(const SessionNameField& field)
 {
-    return platform::macRomanToUtf8(platform::MacRomanText::fromField(field));
+    return platform::macRomanToUtf8(field.text());
 }

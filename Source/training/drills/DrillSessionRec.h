@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/records/FieldList.h"
+#include "core/records/MacRomanField.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -9,11 +10,14 @@
 
 /// One session of a drill: the drill text, the preset options and the speed rule of one
 /// paced reading. 548 bytes, little-endian.
+/// A name field of a session, Mac Roman.
+using SessionNameField = MacRomanField<81>;
+
 struct DrillSessionRec {
-    char textSet[81] = {}; // drill text set
-    char textName[81] = {}; // drill text, without ".txt"
-    char optSet[81] = {}; // custom option set
-    char optName[81] = {}; // option within that set
+    SessionNameField textSet; // drill text set
+    SessionNameField textName; // drill text, without ".txt"
+    SessionNameField optSet; // custom option set
+    SessionNameField optName; // option within that set
     std::uint32_t speedType = 0; // 0 base speed, 1 explicit, 2 goal speed, 3 between the two
     double brsFactor = 0.0;
     std::uint8_t forceToChar = 0;
@@ -56,7 +60,7 @@ inline constexpr std::int32_t kDefaultSessionSpeechSpeed = 8;
 
 /// One of a session's four name fields (Mac Roman, as stored) as the UTF-8 name the stores
 /// and the screen take.
-std::string sessionName(const char (&field)[81]);
+std::string sessionName(const SessionNameField& field);
 
 std::string encodeDrillSessionRec(const DrillSessionRec& rec);
 /// A session from its stored image; the four names come back terminated.

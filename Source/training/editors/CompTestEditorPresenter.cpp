@@ -194,7 +194,7 @@ bool CompTestEditorPresenter::openTest(const CompTestChoice& choice)
     std::optional<platform::MacRomanText> quiz;
     if (const auto quizPath = TestFiles::getURLRefFromSet(choice.setName, testName, TestFiles::kQuizExtension))
         quiz = TestFiles::getStoryFileFromURL(*quizPath, true, true);
-    QuizText::ReadResult read = QuizText::read(quiz.value_or(platform::MacRomanText()).bytes());
+    QuizText::ReadResult read = QuizText::read(quiz.value_or(platform::MacRomanText()));
     switch (read.fault) {
     case QuizText::Fault::TooManyChoices:
         EditorDocument::tell(ErrorKeys::kQuizTooManyChoices, {std::to_string(read.question + 1), testName});

@@ -156,14 +156,14 @@ void DrillEditorPresenter::showSession()
     mSpeechSpeed = session->speechSpeed;
 }
 
-bool DrillEditorPresenter::putName(char (&field)[81], const std::string& utf8)
+bool DrillEditorPresenter::putName(SessionNameField& field, const std::string& utf8)
 {
     const std::optional<platform::MacRomanText> name = platform::utf8ToMacRoman(utf8);
-    if (!name || name->size() >= sizeof field || name->bytes().find('\0') != std::string::npos) {
+    if (!name || name->size() > SessionNameField::kMaxBytes || name->bytes().find('\0') != std::string::npos) {
         LumAlert::message(formatWithStrings(LumAlert::errorText(ErrorKeys::kSessionNameTooLong), {utf8}), 0, 1);
         return false;
     }
-    platform::putField(field, *name);
+    field.setText(*name);
     return true;
 }
 

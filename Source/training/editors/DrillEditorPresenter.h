@@ -106,7 +106,7 @@ private:
     template<class Change> void editSession(Change change);
     /// Puts a name into a session's name field; false (the field unchanged, the user told)
     /// when the name does not fit whole.
-    static bool putName(char (&field)[81], const std::string& utf8);
+    static bool putName(SessionNameField& field, const std::string& utf8);
 
     DrillEditorView& mView;
     std::string mSetName;

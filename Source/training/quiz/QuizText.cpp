@@ -54,21 +54,21 @@ int QuizText::questionsFitting(const std::vector<CompQuestionRec>& questions, in
     return fitting;
 }
 
-std::string QuizText::sentenceCopy(std::string_view sentence)
+platform::MacRomanText QuizText::sentenceCopy(std::string_view sentence)
 {
     const std::size_t blank = sentence.find(' ');
     if (blank == std::string_view::npos)
         return {};
     const std::size_t text = sentence.find_first_not_of(' ', blank);
-    return text == std::string_view::npos ? std::string() : std::string(sentence.substr(text));
+    return text == std::string_view::npos ? platform::MacRomanText() : platform::MacRomanText(sentence.substr(text));
 }
 
-QuizText::ReadResult QuizText::read(std::string_view macRomanQuiz)
+QuizText::ReadResult QuizText::read(const platform::MacRomanText& quiz)
 {
     ReadResult result;
     result.questions.resize(kMaxQuestions);
     QuizTool tool;
-    tool.initalize(macRomanQuiz);
+    tool.initalize(quiz.bytes());
     tool.generateLines();
     const int questions = std::min(tool.numCatagories(), kMaxQuestions);
     auto fail = [&](Fault fault, int question, int choice) {
@@ -81,18 +81,18 @@ QuizText::ReadResult QuizText::read(std::string_view macRomanQuiz)
     for (int q = 0; q < questions; ++q) {
         CompQuestionRec& rec = result.questions[static_cast<std::size_t>(q)];
         const int line = tool.questionLine(q);
-        const std::string question = sentenceCopy(tool.getSentence(line));
+        const platform::MacRomanText question = sentenceCopy(tool.getSentence(line));
         if (question.size() > CompQuestionRec::kMaxTextBytes)
             return fail(Fault::TooLong, q, -1);
-        rec.sQuestion = platform::macRomanToUtf8(platform::MacRomanText(question));
+        rec.sQuestion = platform::macRomanToUtf8(question);
         const int choices = tool.choiceCount(q);
         if (choices > CompQuestionRec::kMaxChoices)
             return fail(Fault::TooManyChoices, q, CompQuestionRec::kMaxChoices);
         for (int c = 0; c < choices; ++c) {
-            const std::string choice = sentenceCopy(tool.getSentence(line + 1 + c));
+            const platform::MacRomanText choice = sentenceCopy(tool.getSentence(line + 1 + c));
             if (choice.size() > CompQuestionRec::kMaxTextBytes)
                 return fail(Fault::TooLong, q, c);
-            rec.sAnswer[static_cast<std::size_t>(c)] = platform::macRomanToUtf8(platform::MacRomanText(choice));
+            rec.sAnswer[static_cast<std::size_t>(c)] = platform::macRomanToUtf8(choice);
             if (tool.isCorrect(line + 1 + c))
                 rec.nCorrectAnswer = c;
         }

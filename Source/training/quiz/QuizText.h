@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/text/MacRomanText.h"
 #include "training/quiz/CompQuestionRec.h"
 
 #include <optional>
@@ -42,10 +43,10 @@ public:
     };
     /// The records of a Mac Roman quiz text; every question beyond those in the text is empty.
     /// On a fault the records hold nothing and the place is named.
-    static ReadResult read(std::string_view macRomanQuiz);
+    static ReadResult read(const platform::MacRomanText& quiz);
 
     /// The text of a quiz line as the parser gives it (beginning with its number or letter):
     /// what follows the line's first blank, less the blanks after that one; empty when there
     /// is nothing after them.
-    static std::string sentenceCopy(std::string_view sentence);
+    static platform::MacRomanText sentenceCopy(std::string_view sentence);
 };

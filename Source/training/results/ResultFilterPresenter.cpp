@@ -25,26 +25,23 @@ std::int32_t clamped(const std::string& text, std::int32_t low, std::int32_t hig
     return std::clamp(ResultFilterPresenter::intValue(text), low, high);
 }
 
-std::string nameText(const char (&name)[256])
+using PartialNameField = decltype(FilterRec::partialNameSP);
+
+std::string nameText(const PartialNameField& name)
 {
-    return platform::macRomanToUtf8(platform::MacRomanText::fromField(name));
+    return platform::macRomanToUtf8(name.text());
 }
 
-void cutName(char (&name)[256])
+void cutName(PartialNameField& name)
 {
-    const std::size_t length = ::strnlen(name, sizeof name);
-    if (length > ResultFilterPresenter::kMaxPartialName)
-        std::memset(
-            name + ResultFilterPresenter::kMaxPartialName, 0, sizeof name - ResultFilterPresenter::kMaxPartialName);
+    name.cutAt(ResultFilterPresenter::kMaxPartialName);
 }
 
 // Copies a checked name and its terminator; the bytes after it stay as stored.
-void storeName(char (&name)[256], const std::string& utf8)
+void storeName(PartialNameField& name, const std::string& utf8)
 {
-    const std::string bytes = platform::utf8ToMacRoman(utf8).value_or(platform::MacRomanText()).bytes();
-    const std::size_t length = std::min(bytes.size(), ResultFilterPresenter::kMaxPartialName);
-    std::memcpy(name, bytes.data(), length);
-    name[length] = '\0';
+    const platform::MacRomanText bytes = platform::utf8ToMacRoman(utf8).value_or(platform::MacRomanText());
+    name.replaceText(bytes.cut(ResultFilterPresenter::kMaxPartialName));
 }
 
 std::uint32_t flag(bool on)

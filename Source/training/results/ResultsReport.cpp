@@ -11,14 +11,14 @@
 
 namespace {
 
-constexpr char kCarriageReturn = '\r';
+constexpr char kCarriageReturn[] = "\r";
 
 } // namespace
 
-std::string ResultsReportContents::text() const
+platform::MacRomanText ResultsReportContents::text() const
 {
-    std::string all;
-    for (const std::string& line : lines)
+    platform::MacRomanText all;
+    for (const platform::MacRomanText& line : lines)
         all += line;
     return all;
 }
@@ -33,19 +33,19 @@ std::uint32_t ResultsReport::wholeSeconds(float seconds)
     return static_cast<std::uint32_t>(seconds);
 }
 
-std::string ResultsReport::resultLine(const ScoreRec& rec)
+platform::MacRomanText ResultsReport::resultLine(const ScoreRec& rec)
 {
     const std::uint32_t seconds = wholeSeconds(rec.seconds);
     std::string line = "Words/Min = " + std::to_string(rec.speedValue);
     line += "; Comprehension Score = " + comprehension(rec.percentComp) + "%";
     line += "; Date = " + ObjUtils::formatDateDT(seconds);
     line += "; Time = " + ObjUtils::formatTimeDT(seconds);
-    line += "; Read Mode = " + readMode(rec);
-    line += "; Story Set = ";
-    line += ScoreRec::fieldBytes(rec.setName);
-    line += "; Story Name = ";
-    line += ScoreRec::fieldBytes(rec.name);
-    return line;
+    // Numbers, dates and labels are ASCII, which Mac Roman shares.
+    platform::MacRomanText macRoman(line + "; Read Mode = ");
+    macRoman += readMode(rec);
+    macRoman += platform::MacRomanText("; Story Set = ") + rec.setName.text();
+    macRoman += platform::MacRomanText("; Story Name = ") + rec.name.text();
+    return macRoman;
 }
 
 std::string ResultsReport::comprehension(std::int32_t percent)
@@ -57,15 +57,14 @@ std::string ResultsReport::comprehension(std::int32_t percent)
     return text;
 }
 
-std::string ResultsReport::readMode(const ScoreRec& rec)
+platform::MacRomanText ResultsReport::readMode(const ScoreRec& rec)
 {
     if (rec.normalMode != 0)
-        return "Self-Paced (Non-Flashing)";
-    std::string mode = "Paced Flashing (Option Set => ";
-    mode += ScoreRec::fieldBytes(rec.preSetOptionSet);
-    mode += ") (Option => ";
-    mode += ScoreRec::fieldBytes(rec.preSetOption);
-    mode += ")";
+        return platform::MacRomanText("Self-Paced (Non-Flashing)");
+    platform::MacRomanText mode("Paced Flashing (Option Set => ");
+    mode += rec.preSetOptionSet.text();
+    mode += platform::MacRomanText(") (Option => ") + rec.preSetOption.text();
+    mode += platform::MacRomanText(")");
     return mode;
 }
 
@@ -81,7 +80,7 @@ ResultsReportContents ResultsReport::build(const FilteredScoresList& list, std::
     report.brsText = speedText(list.getCurrentUserBRS());
     report.goalText = speedText(goalSpeed);
     for (const ScoreRec& rec : list.list())
-        report.lines.push_back(resultLine(rec) + kCarriageReturn);
+        report.lines.push_back(resultLine(rec) + platform::MacRomanText(kCarriageReturn));
     return report;
 }
 

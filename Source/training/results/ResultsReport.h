@@ -14,11 +14,11 @@ class FilteredScoresList;
 struct ResultsReportContents {
     std::string brsText; // "250 Words/Minute" or "Undetermined"
     std::string goalText;
-    std::vector<std::string> lines; // Mac Roman, each ending in a carriage return
+    std::vector<platform::MacRomanText> lines; // each ending in a carriage return
     bool graphsEnabled = false; // at least one line
 
     /// The whole report: the lines one after the other.
-    std::string text() const;
+    platform::MacRomanText text() const;
 };
 
 /// The rules of the results report: its labels, the text of each result's line and how wide
@@ -31,12 +31,12 @@ public:
     /// for a cancelled quiz, else right-aligned in three places), date and time of the
     /// logging, read mode (with the option set and option of a forced-speed test), story set
     /// and story name.
-    static std::string resultLine(const ScoreRec& rec);
+    static platform::MacRomanText resultLine(const ScoreRec& rec);
     /// The comprehension of a result: "%3d", or "---" for a cancelled quiz.
     static std::string comprehension(std::int32_t percent);
     /// The read mode of a result: "Self-Paced (Non-Flashing)", or the forced-speed test's
     /// option set and option.
-    static std::string readMode(const ScoreRec& rec);
+    static platform::MacRomanText readMode(const ScoreRec& rec);
     /// "%d Words/Minute", or "Undetermined" for 0.
     static std::string speedText(std::int32_t wordsPerMinute);
     /// A score's time stamp as the whole seconds the date and time are formatted from; a

@@ -85,7 +85,7 @@ TEST_F(ResultsAdministrationTest, RowTextsAndReportLinesReadAsTheyShould)
                 + "; Read Mode = Self-Paced (Non-Flashing); Story Set = T; Story Name = S"},
     };
     for (const Case& c : rows)
-        EXPECT_EQ(ResultsReport::resultLine(c.rec), c.row);
+        EXPECT_EQ(ResultsReport::resultLine(c.rec).bytes(), c.row);
 
     struct Line {
         std::string user;

@@ -3,6 +3,7 @@
 // stored records out of range opening in range.
 
 #include "admin/site/MiscellaneousOptionsPresenter.h"
+#include "core/MacRomanFields.h"
 #include "core/settings/GlobalOptions.h"
 
 #include <gtest/gtest.h>
@@ -84,8 +85,8 @@ TEST(MiscellaneousOptionsPresenter, FontSizeIsCutToWholePointsAndNameToSixtyTwoC
     EXPECT_EQ(presenter.fontName().bytes(), std::string(62, 'F'));
     const MiscRec saved = presenter.OKButton("6");
     EXPECT_EQ(saved.fontSize, 9);
-    EXPECT_EQ(saved.fontName[62], '\0');
-    EXPECT_EQ(saved.fontName[63], '\0');
+    EXPECT_EQ(lumtest::rawBytes(saved.fontName)[62], '\0');
+    EXPECT_EQ(lumtest::rawBytes(saved.fontName)[63], '\0');
 
     // Characters outside Mac Roman become "?" and count one each.
     presenter.changeFont("Fonte \xC3\xA9t\xE4\xB8\x96", 0.4);
@@ -119,8 +120,8 @@ TEST(MiscellaneousOptionsPresenter, SingleUserDialogChangesOnlyItsFourSwitchesAn
     expected.lockoutCompStories = expected.forceCourseInOrder = expected.forceCourseCompletion
         = expected.hideBackToQuizButton = 1;
     expected.fontSize = 22;
-    std::memset(expected.fontName, 0, sizeof expected.fontName);
-    std::strcpy(expected.fontName, "DejaVu Sans");
+    lumtest::putText(expected.fontName, "");
+    lumtest::putText(expected.fontName, "DejaVu Sans");
     EXPECT_EQ(saved, expected);
 }
 
@@ -145,11 +146,11 @@ TEST(MiscellaneousOptionsPresenter, StoredRecordOutOfRangeOpensInRange)
 
     // A name that fills its whole field without an end is cut; an empty one is the default's.
     MiscRec stored = defaults();
-    std::memset(stored.fontName, 'N', sizeof stored.fontName);
+    lumtest::putRawBytes(stored.fontName, std::string(sizeof stored.fontName, 'N'));
     MiscellaneousOptionsPresenter presenter;
     presenter.initialize(stored);
     EXPECT_EQ(presenter.fontName().bytes(), std::string(62, 'N'));
-    stored.fontName[0] = '\0';
+    lumtest::putRawBytes(stored.fontName, '\0' + std::string(sizeof stored.fontName - 1, 'N'));
     presenter.initialize(stored);
     EXPECT_EQ(presenter.fontName(), platform::MacRomanText("ArialMT"));
     // Switches hold 0 or 1.

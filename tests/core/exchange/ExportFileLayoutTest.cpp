@@ -11,7 +11,8 @@ using namespace std::string_literals;
 
 TEST(ExportFileLayoutTest, HeaderFieldsSitAtTheirOffsets)
 {
-    const std::string image = encodeExportSectionHeader(makeExportSectionHeader(21, 2, "Set A", 83));
+    const std::string image
+        = encodeExportSectionHeader(makeExportSectionHeader(21, 2, platform::MacRomanText("Set A"), 83));
     ASSERT_EQ(image.size(), 316u);
     EXPECT_EQ(image.substr(0, 12), "\x15\0\0\0\x01\0\0\0\x02\0\0\0"s); // type, version, zero, count
     EXPECT_EQ(image.substr(12, 6), "Set A\0"s);
@@ -25,17 +26,19 @@ TEST(ExportFileLayoutTest, HeaderFieldsSitAtTheirOffsets)
     EXPECT_EQ(back->version, 1u);
     EXPECT_EQ(back->count, 2u);
     EXPECT_EQ(back->bodySize, 83u);
-    EXPECT_EQ(exportSectionName(*back), "Set A");
+    EXPECT_EQ(exportSectionName(*back), platform::MacRomanText("Set A"));
     EXPECT_FALSE(decodeExportSectionHeader(image.substr(0, 315)));
 }
 
 TEST(ExportFileLayoutTest, NamesAreCutToTheirFieldAndAnUnterminatedFieldNamesNothing)
 {
     const std::string longName(150, 'n');
-    EXPECT_EQ(exportSectionName(makeExportSectionHeader(20, 1, longName, 0)), std::string(99, 'n'));
-    EXPECT_EQ(exportSectionName(makeExportSectionHeader(22, 1, longName, 0, 98)), std::string(98, 'n'));
+    EXPECT_EQ(exportSectionName(makeExportSectionHeader(20, 1, platform::MacRomanText(longName), 0)),
+        platform::MacRomanText(std::string(99, 'n')));
+    EXPECT_EQ(exportSectionName(makeExportSectionHeader(22, 1, platform::MacRomanText(longName), 0, 98)),
+        platform::MacRomanText(std::string(98, 'n')));
 
-    std::string image = encodeExportSectionHeader(makeExportSectionHeader(21, 0, "", 0));
+    std::string image = encodeExportSectionHeader(makeExportSectionHeader(21, 0, platform::MacRomanText(""), 0));
     image.replace(12, 100, std::string(100, 'x'));
     const auto header = decodeExportSectionHeader(image);
     ASSERT_TRUE(header);
@@ -44,8 +47,9 @@ TEST(ExportFileLayoutTest, NamesAreCutToTheirFieldAndAnUnterminatedFieldNamesNot
 
 TEST(ExportFileLayoutTest, SectionsAreSplitByTheirBodySizes)
 {
-    const std::string file = ExportFileLayout::section(makeExportSectionHeader(22, 1, "D", 3), "abc")
-        + ExportFileLayout::section(makeExportSectionHeader(20, 1, "O", 0), "");
+    const std::string file
+        = ExportFileLayout::section(makeExportSectionHeader(22, 1, platform::MacRomanText("D"), 3), "abc")
+        + ExportFileLayout::section(makeExportSectionHeader(20, 1, platform::MacRomanText("O"), 0), "");
     const auto sections = ExportFileLayout::splitSections(file);
     ASSERT_TRUE(sections);
     ASSERT_EQ(sections->size(), 2u);
@@ -55,7 +59,8 @@ TEST(ExportFileLayoutTest, SectionsAreSplitByTheirBodySizes)
 
     const std::string cutShort = file.substr(0, file.size() - 1);
     EXPECT_FALSE(ExportFileLayout::splitSections(cutShort)); // a header cut short
-    const std::string overlong = ExportFileLayout::section(makeExportSectionHeader(20, 1, "O", 4), "abc");
+    const std::string overlong
+        = ExportFileLayout::section(makeExportSectionHeader(20, 1, platform::MacRomanText("O"), 4), "abc");
     EXPECT_FALSE(ExportFileLayout::splitSections(overlong)); // a body past the end
     EXPECT_TRUE(ExportFileLayout::splitSections("")->empty());
 }

@@ -1,5 +1,6 @@
 #include "core/files/ObjUtils.h"
 
+#include "core/MacRomanFields.h"
 #include "platform/files/FileErrors.h"
 #include "platform/files/FileSystem.h"
 #include "support/TempDir.h"
@@ -67,16 +68,16 @@ TEST(ObjUtilsNumbers, CopyFontTraitKeepsMarginAndStyle)
     from.margin = 100;
     from.style = 1;
     from.size = 30;
-    std::strcpy(from.fontName, "Times");
+    lumtest::putText(from.fontName, "Times");
     FontRec to;
     to.margin = 553;
     to.style = 0;
-    std::strcpy(to.fontName, "ArialMT-Longer");
+    lumtest::putText(to.fontName, "ArialMT-Longer");
     ObjUtils::copyFontTrait(to, from);
     EXPECT_EQ(to.size, 30);
     EXPECT_EQ(to.margin, 553);
     EXPECT_EQ(to.style, 0);
-    EXPECT_STREQ(to.fontName, "Times");
+    EXPECT_EQ(to.fontName.text().bytes(), "Times");
     EXPECT_EQ(to.highlightFontColor.g, 6);
 }
 

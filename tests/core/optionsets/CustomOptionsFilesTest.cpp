@@ -3,6 +3,7 @@
 
 #include "core/optionsets/CustomOptionsFiles.h"
 
+#include "core/MacRomanFields.h"
 #include "core/RecordHex.h"
 #include "core/SettingsTestSupport.h"
 #include "core/StoreTestSupport.h"
@@ -47,7 +48,7 @@ protected:
     std::string imageNamed(const std::string& name) const
     {
         OptionFileRec option;
-        std::strncpy(option.name, name.c_str(), sizeof option.name - 1);
+        lumtest::putText(option.name, name.c_str());
         option.options = mCurrent;
         return encodePCRec(PCRecConversion::convertToPCRec(option));
     }
@@ -92,7 +93,7 @@ TEST_F(CustomOptionsFilesTest, TheUsersOptionsAreSavedIntoASetAndReadBackUnchang
 {
     mCurrent.timer = 125;
     mCurrent.font.style = 1 | 2 | 4 | 8;
-    std::strcpy(mCurrent.font.fontName, "Arial-BoldMT");
+    lumtest::putText(mCurrent.font.fontName, "Arial-BoldMT");
     mCurrent.displayMode = {3, 7, 4, 1};
     mCurrent.hideControls = 1;
     mCurrent.delay.bSentenceDelay = 1;
@@ -102,7 +103,7 @@ TEST_F(CustomOptionsFilesTest, TheUsersOptionsAreSavedIntoASetAndReadBackUnchang
     EXPECT_EQ(toHex(readAll(setFile("Level 2"))), toHex(imageNamed("Fast reading")));
     OptionFileRec got;
     ASSERT_TRUE(mFiles.getOptions(got, "Level 2", "Fast reading"));
-    EXPECT_STREQ(got.name, "Fast reading");
+    EXPECT_EQ(got.name.text().bytes(), "Fast reading");
     EXPECT_EQ(optRecText(got.options), optRecText(mCurrent));
     EXPECT_TRUE(mAlerts.shown().empty());
 }
@@ -152,7 +153,7 @@ TEST_F(CustomOptionsFilesTest, AnEmptySetOrAnIndexOutsideTheListLeavesTheCallers
 {
     ASSERT_TRUE(mFiles.createOptionsSet("Empty"));
     OptionFileRec record;
-    std::strcpy(record.name, "untouched");
+    lumtest::putText(record.name, "untouched");
     record.options.speed = 4321;
     const OptionFileRec before = record;
     EXPECT_FALSE(mFiles.getOptions(record, "Empty", "anything"));
@@ -190,7 +191,7 @@ TEST_F(CustomOptionsFilesTest, ABuiltInSetFillsTheScreenAndAnUnknownNameGivesThe
     EXPECT_EQ(got.options.speed, 300);
 
     ASSERT_TRUE(mFiles.getOptions(got, "Own", "no such option"));
-    EXPECT_STREQ(got.name, "Beta"); // the first in name order
+    EXPECT_EQ(got.name.text().bytes(), "Beta"); // the first in name order
     EXPECT_EQ(got.options.speed, 555);
     EXPECT_EQ(got.options.windowWidth, 900);
     EXPECT_EQ(got.options.windowHeight, 700);
@@ -237,9 +238,9 @@ TEST_F(CustomOptionsFilesTest, OptionsReadFromASetAreBroughtWithinTheLimitsOfThe
     wild.speechSpeed = 99;
     wild.burst.burstNum = 0;
     wild.windowWidth = 3;
-    wild.font.fontName[0] = '\0';
+    lumtest::putText(wild.font.fontName, "");
     OptionFileRec option;
-    std::strcpy(option.name, "wild");
+    lumtest::putText(option.name, "wild");
     option.options = wild;
     mData.root().write("Lumivarro/CustomOptions3/Wild.db", encodePCRec(PCRecConversion::convertToPCRec(option)));
 
@@ -249,7 +250,7 @@ TEST_F(CustomOptionsFilesTest, OptionsReadFromASetAreBroughtWithinTheLimitsOfThe
     ASSERT_TRUE(mFiles.getOptions(got, "Wild", "wild"));
     EXPECT_EQ(optRecText(got.options), optRecText(expected));
     EXPECT_EQ(got.options.speechSpeed, 20);
-    EXPECT_STREQ(got.options.font.fontName, "ArialMT");
+    EXPECT_EQ(got.options.font.fontName.text().bytes(), "ArialMT");
 }
 
 TEST_F(CustomOptionsFilesTest, AMissingSetOrANameThatCannotBeAFileIsReported)
@@ -414,7 +415,7 @@ TEST_F(CustomOptionsFilesTest, ChangingOneOptionWritesEveryOtherRecordAsItWasSto
     // for use; a rewrite of the set must not.
     auto odd = [this](const char* name, std::uint8_t fill) {
         OptionFileRec option;
-        std::strcpy(option.name, name);
+        lumtest::putText(option.name, name);
         option.options = mCurrent;
         option.options.windowWidth = 0;
         option.options.windowHeight = 0;

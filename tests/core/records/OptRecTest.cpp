@@ -1,5 +1,6 @@
 #include "core/records/OptRec.h"
 
+#include "core/MacRomanFields.h"
 #include "core/RecordHex.h"
 #include "core/SettingsTestSupport.h"
 #include "core/settings/StandardOptions.h"
@@ -48,7 +49,7 @@ OptRec sampleRecord()
     r.font.margin = 553;
     r.font.style = 1;
     r.font.size = 48;
-    std::strcpy(r.font.fontName, "Arial-BoldMT");
+    lumtest::putText(r.font.fontName, "Arial-BoldMT");
     r.displayMode = {3, 8, 2, 1};
     r.hideProgress = 1;
     return r;
@@ -118,7 +119,7 @@ TEST(OptRecBytes, AnUnterminatedFontNameComesBackTerminated)
     std::string image = sampleImage();
     image.replace(160, 256, std::string(256, 'N'));
     const OptRec read = decodeOptRec(image);
-    EXPECT_EQ(std::strlen(read.font.fontName), 255u);
+    EXPECT_EQ(read.font.fontName.size(), 255u);
 }
 
 namespace {
@@ -232,10 +233,10 @@ TEST(OptRecClamp, BringsEveryFieldWithinTheDialogLimits)
         {"margin 0", [](OptRec& r) { r.font.margin = 0; }, [](OptRec& r) { r.font.margin = 20; }},
         {"font size 0", [](OptRec& r) { r.font.size = 0; }, [](OptRec& r) { r.font.size = 4; }},
         {"font size huge", [](OptRec& r) { r.font.size = 100000; }, [](OptRec& r) { r.font.size = 512; }},
-        {"empty font name", [](OptRec& r) { std::memset(r.font.fontName, 0, 256); },
+        {"empty font name", [](OptRec& r) { lumtest::putText(r.font.fontName, ""); },
             [](OptRec& r) {
-                std::memset(r.font.fontName, 0, 256);
-                std::strcpy(r.font.fontName, "ArialMT");
+                lumtest::putText(r.font.fontName, "");
+                lumtest::putText(r.font.fontName, "ArialMT");
             }},
         {"mode out of range",
             [](OptRec& r) {
@@ -311,9 +312,9 @@ TEST(OptRecClamp, BringsEveryFieldWithinTheDialogLimits)
 TEST(OptRecClamp, AnUnterminatedFontNameIsCut)
 {
     OptRec r = defaults();
-    std::memset(r.font.fontName, 'N', sizeof r.font.fontName);
+    lumtest::putRawBytes(r.font.fontName, std::string(sizeof r.font.fontName, 'N'));
     clampOptRec(r);
-    EXPECT_EQ(std::strlen(r.font.fontName), 255u);
+    EXPECT_EQ(r.font.fontName.size(), 255u);
 }
 
 TEST(OptRecClamp, LeavesTheDefaultsAndEveryPresetAsTheyAre)
@@ -338,7 +339,7 @@ TEST(OptRecClamp, AZeroFilledRecordBecomesSafeToDivideBy)
     EXPECT_GT(r.font.margin, 0);
     EXPECT_GT(r.font.size, 0);
     EXPECT_GT(r.speechSpeed, 0);
-    EXPECT_STREQ(r.font.fontName, "ArialMT");
+    EXPECT_EQ(r.font.fontName.text().bytes(), "ArialMT");
 }
 
 TEST(OptRecModes, OffersTheOptionsOfEachMode)
@@ -395,9 +396,9 @@ TEST(OptRecPlausible, EveryClampedRecordPasses)
         EXPECT_TRUE(isPlausibleOptRec(encodeOptRec(rec))) << round;
     }
     OptRec controlName = defaults();
-    std::strcpy(controlName.font.fontName, "Arial\tMT");
+    lumtest::putText(controlName.font.fontName, "Arial\tMT");
     clampOptRec(controlName);
-    EXPECT_STREQ(controlName.font.fontName, "ArialMT");
+    EXPECT_EQ(controlName.font.fontName.text().bytes(), "ArialMT");
 }
 
 TEST(OptRecPlausible, EachKindSwitchAndNameIsCheckedAtItsLimit)

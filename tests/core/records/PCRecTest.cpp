@@ -2,6 +2,7 @@
 
 #include "core/records/PCRec.h"
 
+#include "core/MacRomanFields.h"
 #include "core/RecordHex.h"
 #include "core/optionsets/PCRecConversion.h"
 #include "support/TempDir.h"
@@ -41,8 +42,8 @@ TEST(PCRec, ReadsEveryFieldFromItsOffset)
     const std::string image = arialBold();
     ASSERT_EQ(image.size(), kPCRecSize);
     const PCRec rec = decodePCRec(image);
-    EXPECT_STREQ(rec.name, "Fast Arial");
-    EXPECT_STREQ(rec.fontName, "Arial");
+    EXPECT_EQ(rec.name.text().bytes(), "Fast Arial");
+    EXPECT_EQ(rec.fontName.text().bytes(), "Arial");
     EXPECT_EQ(rec.speed, 300);
     EXPECT_EQ(rec.backgroundColor[2], 300);
     EXPECT_EQ(rec.modeCopy, 2);
@@ -66,8 +67,8 @@ TEST(PCRec, MapsToTheReadingOptions)
 {
     const OptionFileRec option = PCRecConversion::convertFromPCRec(decodePCRec(arialBold()));
     const OptRec& o = option.options;
-    EXPECT_STREQ(option.name, "Fast Arial");
-    EXPECT_STREQ(o.font.fontName, "Arial-BoldMT"); // the family as its bold PostScript name
+    EXPECT_EQ(option.name.text().bytes(), "Fast Arial");
+    EXPECT_EQ(o.font.fontName.text().bytes(), "Arial-BoldMT"); // the family as its bold PostScript name
     EXPECT_EQ(o.font.style, 1 + 2 + 4); // weight 3, the flags at 414 and 292
     EXPECT_EQ(o.timer, 125u);
     EXPECT_EQ(o.hideProgress, 0);
@@ -157,11 +158,11 @@ TEST(PCRec, NamesReadFromFullFieldsAreTerminated)
     image.replace(0, 81, std::string(81, 'n')); // no terminator in the whole name field
     image.replace(176, 80, std::string(80, 'f'));
     const OptionFileRec option = PCRecConversion::convertFromPCRec(decodePCRec(image));
-    EXPECT_EQ(std::string(option.name), std::string(63, 'n'));
-    EXPECT_EQ(std::string(option.options.font.fontName), std::string(79, 'f'));
+    EXPECT_EQ(lumtest::textOf(option.name), std::string(63, 'n'));
+    EXPECT_EQ(lumtest::textOf(option.options.font.fontName), std::string(79, 'f'));
 
     OptionFileRec longFont;
-    std::memset(longFont.options.font.fontName, 'g', 200);
+    lumtest::putRawBytes(longFont.options.font.fontName, std::string(200, 'g'));
     const std::string written = encodePCRec(PCRecConversion::convertToPCRec(longFont));
     EXPECT_EQ(written.substr(176, 80), std::string(79, 'g') + '\0');
     EXPECT_EQ(written.substr(256, 4), std::string(4, '\0'));

@@ -56,9 +56,29 @@ public:
             b = static_cast<char>(nextByte());
         ++mFields;
     }
+    // A text field's bytes are only ever put in by reading an image: the same bytes as above,
+    // read back through the reader of the field's kind.
+    template<std::size_t N> void text(MacRomanField<N>& field)
+    {
+        char raw[N] = {};
+        text(raw);
+        readBack(raw, field, [](RecordReader& r, MacRomanField<N>& f) { r.text(f); });
+    }
+    template<std::size_t N> void verbatimText(MacRomanField<N>& field)
+    {
+        char raw[N] = {};
+        verbatimText(raw);
+        readBack(raw, field, [](RecordReader& r, MacRomanField<N>& f) { r.verbatimText(f); });
+    }
     void reserved(std::size_t) { }
 
 private:
+    template<std::size_t N, class Read> static void readBack(const char (&raw)[N], MacRomanField<N>& field, Read read)
+    {
+        const RecordBytes image(std::string_view(raw, N), N);
+        RecordReader reader(image, 0);
+        read(reader, field);
+    }
     unsigned char nextByte()
     {
         mByte = mByte == 255 ? 1 : mByte + 1;

@@ -42,7 +42,7 @@ TEST_F(CurrentOptionsTest, ANewUserGetsTheDefaultsFile)
     mOptions.getOptions(held);
     EXPECT_EQ(held.speed, 250);
     EXPECT_EQ(held.unit, 0);
-    EXPECT_STREQ(held.font.fontName, "ArialMT");
+    EXPECT_EQ(held.font.fontName.text().bytes(), "ArialMT");
     EXPECT_EQ(held.font.size, 48);
     EXPECT_TRUE(mAlerts.shown().empty());
     EXPECT_EQ(namesIn(userFolder("Ada")), std::vector<std::string> {"options"}); // no temporary left
@@ -92,7 +92,7 @@ TEST_F(CurrentOptionsTest, AShortFileLoadsZeroFilledAndWithinLimits)
     EXPECT_EQ(held.displayMode.modeOptNum, 1);
     EXPECT_GT(held.font.size, 0);
     EXPECT_GT(held.font.margin, 0);
-    EXPECT_STREQ(held.font.fontName, "ArialMT");
+    EXPECT_EQ(held.font.fontName.text().bytes(), "ArialMT");
     EXPECT_EQ(held.delay.minimumDelay, 100);
     EXPECT_TRUE(mAlerts.shown().empty());
 }

@@ -1,5 +1,6 @@
 #include "core/settings/FilterOptions.h"
 
+#include "core/MacRomanFields.h"
 #include "core/RecordHex.h"
 #include "core/SettingsTestSupport.h"
 #include "core/StoreTestSupport.h"
@@ -61,8 +62,8 @@ FilterRec sampleFilter()
     f.alwaysMatchBRS = 0x100;
     f.bUsePartialNameSP = 1;
     f.bUsePartialNameFS = 0;
-    std::strcpy(f.partialNameSP, "Fun");
-    std::memset(f.partialNameFS, 'x', 255); // the longest name that fits
+    lumtest::putText(f.partialNameSP, "Fun");
+    lumtest::putRawBytes(f.partialNameFS, std::string(255, 'x')); // the longest name that fits
     return f;
 }
 
@@ -103,9 +104,9 @@ TEST(FilterRecBytes, NamesAreCopiedByteForByteAndAlwaysTerminated)
     std::string image = sampleFilterImage();
     image.replace(20, 256, std::string("ab\0cd", 5) + std::string(251, 'q'));
     const FilterRec read = readFilterRec(RecordBytes(image, kFilterRecSize), 0);
-    EXPECT_STREQ(read.partialNameSP, "ab");
-    EXPECT_EQ(read.partialNameSP[3], 'c');
-    EXPECT_EQ(read.partialNameSP[255], '\0');
+    EXPECT_EQ(read.partialNameSP.text().bytes(), "ab");
+    EXPECT_EQ(lumtest::rawBytes(read.partialNameSP)[3], 'c');
+    EXPECT_EQ(lumtest::rawBytes(read.partialNameSP)[255], '\0');
     RecordBytes out(kFilterRecSize);
     writeFilterRec(out, 0, read);
     image[20 + 255] = '\0';
@@ -119,7 +120,7 @@ TEST_F(FilterOptionsTest, ANewUserGetsTheDefaultsFile)
     EXPECT_TRUE(mFilters.fileLoaded());
     EXPECT_EQ(toHex(readAll(filterFile())), toHex(defaultsImage()));
     EXPECT_EQ(view.viewOption, 2);
-    EXPECT_STREQ(view.partialNameSP, "Level 03");
+    EXPECT_EQ(view.partialNameSP.text().bytes(), "Level 03");
     EXPECT_TRUE(mAlerts.shown().empty());
     EXPECT_EQ(namesIn(userFolder("Ada")), std::vector<std::string> {"filter"});
 }
@@ -140,8 +141,8 @@ TEST_F(FilterOptionsTest, ReadsEveryRecordFromItsPlace)
     EXPECT_EQ(rule.reserved[9], 11u);
     EXPECT_EQ(filter.viewOption, 3);
     EXPECT_EQ(filter.alwaysMatchBRS, 0);
-    EXPECT_STREQ(filter.partialNameSP, "Science");
-    EXPECT_STREQ(filter.partialNameFS, "Hist");
+    EXPECT_EQ(filter.partialNameSP.text().bytes(), "Science");
+    EXPECT_EQ(filter.partialNameFS.text().bytes(), "Hist");
 }
 
 TEST_F(FilterOptionsTest, SavingTheViewPairLeavesTheExportBytesUntouched)
@@ -155,7 +156,7 @@ TEST_F(FilterOptionsTest, SavingTheViewPairLeavesTheExportBytesUntouched)
     mFilters.getViewSelfPacedValues(viewRule);
     view.viewOption = 1;
     view.alwaysMatchBRS = 0;
-    std::strcpy(view.partialNameFS, "Level 07");
+    lumtest::putText(view.partialNameFS, "Level 07");
     viewRule.lowSpeed = 75;
     mFilters.saveViewFilterValues(view);
     mFilters.saveViewSelfPacedValues(viewRule);
@@ -300,8 +301,8 @@ TEST_F(FilterOptionsTest, AViewOutsideOneToThreeListsTheSelfPacedTestsAndTheRest
         filters.getExportFilterValues(exported);
         EXPECT_EQ((c.at == 68 ? view : exported).viewOption, c.read);
         EXPECT_EQ((c.at == 68 ? exported : view).viewOption, c.at == 68 ? 3 : 2) << "the other filter as stored";
-        EXPECT_STREQ(exported.partialNameSP, "Science");
-        EXPECT_STREQ(exported.partialNameFS, "Hist");
+        EXPECT_EQ(exported.partialNameSP.text().bytes(), "Science");
+        EXPECT_EQ(exported.partialNameFS.text().bytes(), "Hist");
         EXPECT_EQ(exported.bUsePartialNameFS, 1);
         EXPECT_TRUE(mAlerts.shown().empty());
         EXPECT_FALSE(platform::fs::exists(filterFile() + ".corrupt"));

@@ -1,5 +1,6 @@
 #include "core/settings/GlobalOptions.h"
 
+#include "core/MacRomanFields.h"
 #include "core/RecordHex.h"
 #include "core/SettingsTestSupport.h"
 #include "core/StoreTestSupport.h"
@@ -58,7 +59,7 @@ MiscRec sampleMisc()
     m.hideBackToQuizButton = 0x0a0b0c0du;
     m.dailyRecommendedActivities = 300;
     m.reserved = 0xffffffffu;
-    std::strcpy(m.fontName, "Geneva");
+    lumtest::putText(m.fontName, "Geneva");
     m.res[0] = 'r';
     m.res[191] = 's';
     return m;
@@ -153,7 +154,7 @@ TEST_F(GlobalOptionsTest, AMissingFileIsCreatedWithItsDefaults)
     other.getMiscValues(misc);
     EXPECT_TRUE(platform::fs::exists(configFile()));
     EXPECT_EQ(misc.fontSize, 18);
-    EXPECT_STREQ(misc.fontName, "ArialMT");
+    EXPECT_EQ(misc.fontName.text().bytes(), "ArialMT");
     EXPECT_EQ(misc.dailyRecommendedActivities, 6u);
 }
 
@@ -175,7 +176,7 @@ TEST_F(GlobalOptionsTest, KeysAreReadAndAbsentOnesGiveTheirDefaults)
     EXPECT_EQ(misc.lockoutCompStories, 0u);
     EXPECT_EQ(misc.dailyRecommendedActivities, 6u); // absent
     EXPECT_EQ(misc.forceUsersToLogon, 1u); // absent
-    EXPECT_EQ(std::string(misc.fontName), "Zapf Chancery \x9f"); // Mac Roman
+    EXPECT_EQ(lumtest::textOf(misc.fontName), "Zapf Chancery \x9f"); // Mac Roman
     EXPECT_EQ(readAll(configFile()), before); // reading writes nothing
 }
 
@@ -184,15 +185,15 @@ TEST_F(GlobalOptionsTest, AFontNameThatDoesNotFitIsNotTaken)
     writeConfig({{"FontNameKey", std::string(63, 'F')}});
     MiscRec misc;
     mSite.getMiscValues(misc);
-    EXPECT_STREQ(misc.fontName, "ArialMT");
+    EXPECT_EQ(misc.fontName.text().bytes(), "ArialMT");
     writeConfig({{"FontNameKey", std::string(62, 'F')}});
     mSite.loadOptionsPlist();
     mSite.getMiscValues(misc);
-    EXPECT_EQ(std::string(misc.fontName), std::string(62, 'F'));
+    EXPECT_EQ(lumtest::textOf(misc.fontName), std::string(62, 'F'));
     writeConfig({{"FontNameKey", "Noto \xe4\xb8\xad"}}); // not in Mac Roman: the held name stays
     mSite.loadOptionsPlist();
     mSite.getMiscValues(misc);
-    EXPECT_EQ(std::string(misc.fontName), std::string(62, 'F'));
+    EXPECT_EQ(lumtest::textOf(misc.fontName), std::string(62, 'F'));
 }
 
 TEST_F(GlobalOptionsTest, SavesStoreTheFieldsAndZeroTheReservedParts)
@@ -205,7 +206,7 @@ TEST_F(GlobalOptionsTest, SavesStoreTheFieldsAndZeroTheReservedParts)
     EXPECT_EQ(held, rule);
 
     MiscRec misc = sampleMisc();
-    std::strcpy(misc.fontName, "Lucida Grande \x80"); // Mac Roman A-umlaut
+    lumtest::putText(misc.fontName, "Lucida Grande \x80"); // Mac Roman A-umlaut
     mSite.saveMiscValues(misc);
     const PlistValue::Dict stored = fileContents();
     EXPECT_EQ(stored.size(), 20u);
@@ -323,6 +324,6 @@ TEST_F(GlobalOptionsTest, AKeyHoldingAKindOfValueNeverWrittenThereMakesTheFileDa
         site.getMiscValues(misc);
         EXPECT_EQ(mAlerts.shown().size(), c.damaged ? 1u : 0u);
         EXPECT_EQ(readAll(configFile() + ".corrupt"), c.damaged ? written : "");
-        EXPECT_STREQ(misc.fontName, "ArialMT"); // the default, or the held name where the key is absent
+        EXPECT_EQ(misc.fontName.text().bytes(), "ArialMT"); // the default, or the held name where the key is absent
     }
 }

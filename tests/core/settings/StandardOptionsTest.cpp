@@ -1,5 +1,6 @@
 #include "core/settings/StandardOptions.h"
 
+#include "core/MacRomanFields.h"
 #include "core/RecordHex.h"
 #include "core/SettingsTestSupport.h"
 #include "core/messages/DisplayKeys.h"
@@ -145,8 +146,8 @@ TEST(StandardOptions, EveryPresetChangesOnlyItsOwnSettings)
         expected.font.backgroundColor = p.colours.background;
         expected.font.highlightBackgroundColor = p.colours.highlightBackground;
         expected.font.highlightFontColor = p.colours.highlightFont;
-        std::memset(expected.font.fontName, 0, sizeof expected.font.fontName);
-        std::strcpy(expected.font.fontName, p.font);
+        lumtest::putText(expected.font.fontName, "");
+        lumtest::putText(expected.font.fontName, p.font);
         expected.delay.bFixed = p.fixed ? 1 : 0;
 
         OptRec preset; // all zero, as the preset menus start

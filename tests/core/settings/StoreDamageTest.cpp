@@ -1,6 +1,7 @@
 // Every store against what anybody may leave in the world-writable data folder in place of its
 // file: damaged bytes, files of the wrong size or kind, pipes, folders and planted links. One
 // table of stores (a small adapter each) is crossed with one table of cases.
+#include "core/MacRomanFields.h"
 #include "core/SettingsTestSupport.h"
 #include "core/control/LumVersion.h"
 #include "core/messages/ErrorKeys.h"
@@ -117,8 +118,8 @@ FilterRec filterDefaults()
     f.viewOption = 2;
     f.excludeRepeatedCanceledFS = 1;
     f.alwaysMatchBRS = 1;
-    std::strcpy(f.partialNameSP, "Level 03");
-    std::strcpy(f.partialNameFS, "Level 03");
+    lumtest::putText(f.partialNameSP, "Level 03");
+    lumtest::putText(f.partialNameFS, "Level 03");
     return f;
 }
 

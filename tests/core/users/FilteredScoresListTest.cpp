@@ -1,5 +1,6 @@
 #include "core/users/FilteredScoresList.h"
 
+#include "core/MacRomanFields.h"
 #include "core/UsersTestFixture.h"
 #include "core/settings/FilterOptions.h"
 #include "core/users/LumAdmin.h"
@@ -33,7 +34,7 @@ std::vector<std::string> listed(const std::vector<ScoreRec>& list)
 {
     std::vector<std::string> out;
     for (const auto& rec : list)
-        out.push_back(std::string(rec.name) + ":" + std::to_string(rec.speedValue));
+        out.push_back(lumtest::textOf(rec.name) + ":" + std::to_string(rec.speedValue));
     return out;
 }
 
@@ -52,11 +53,11 @@ FilterRec filterWith(std::int32_t viewOption, std::int32_t excludeRepeatsFS = 0,
     f.excludeRepeatedCanceledFS = excludeRepeatsFS;
     if (partSP) {
         f.bUsePartialNameSP = 1;
-        std::strncpy(f.partialNameSP, partSP, sizeof f.partialNameSP - 1);
+        lumtest::putText(f.partialNameSP, partSP);
     }
     if (partFS) {
         f.bUsePartialNameFS = 1;
-        std::strncpy(f.partialNameFS, partFS, sizeof f.partialNameFS - 1);
+        lumtest::putText(f.partialNameFS, partFS);
     }
     return f;
 }
@@ -181,7 +182,7 @@ TEST_F(FilteredScoresListTest, TakesTheLoggedOnUsersViewOrExportFilter)
     EXPECT_EQ(view.getCurrentUserBRS(), 1500);
     EXPECT_EQ(listed(view.list()), (std::vector<std::string> {"Alpha:300", "Eta:420", "Theta:1500", "Iota:20"}));
     ASSERT_NE(view.getScoreAtIndex(3), nullptr);
-    EXPECT_STREQ(view.getScoreAtIndex(3)->setName, "Set Two");
+    EXPECT_EQ(view.getScoreAtIndex(3)->setName.text().bytes(), "Set Two");
     EXPECT_EQ(view.getScoreAtIndex(4), nullptr);
     EXPECT_TRUE(view.isValidStory("Eta", "Set Two"));
     EXPECT_FALSE(view.isValidStory("Eta", "Set One"));

@@ -469,15 +469,15 @@ TEST_F(LumAdminTest, LoggedScoresCarryTheirKindTimeAndNames)
     EXPECT_EQ(self.speedValue, 300);
     EXPECT_EQ(self.percentComp, 80);
     EXPECT_EQ(self.seconds, static_cast<float>(731234567.25));
-    EXPECT_STREQ(self.name, "Caf\x8E"); // Mac Roman in the record
-    EXPECT_STREQ(self.setName, "# 1 - General");
-    EXPECT_STREQ(self.preSetOptionSet, "");
-    EXPECT_STREQ(self.preSetOption, "");
+    EXPECT_EQ(self.name.text().bytes(), "Caf\x8E"); // Mac Roman in the record
+    EXPECT_EQ(self.setName.text().bytes(), "# 1 - General");
+    EXPECT_EQ(self.preSetOptionSet.text().bytes(), "");
+    EXPECT_EQ(self.preSetOption.text().bytes(), "");
     EXPECT_EQ(self.normalMode, 1);
     EXPECT_EQ(forced.percentComp, -1);
     EXPECT_EQ(forced.seconds, static_cast<float>(731235167.25));
-    EXPECT_STREQ(forced.preSetOptionSet, "Pacing");
-    EXPECT_STREQ(forced.preSetOption, "Brisk");
+    EXPECT_EQ(forced.preSetOptionSet.text().bytes(), "Pacing");
+    EXPECT_EQ(forced.preSetOption.text().bytes(), "Brisk");
     EXPECT_EQ(forced.normalMode, 0);
 }
 

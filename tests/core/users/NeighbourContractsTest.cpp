@@ -4,6 +4,7 @@
 // earlier fault was mended (an empty folder listing, passwords kept in the clear), the row
 // checks the mended behaviour.
 
+#include "core/MacRomanFields.h"
 #include "core/StoreTestSupport.h"
 #include "core/files/LumFile.h"
 #include "core/files/ObjUtils.h"
@@ -248,7 +249,7 @@ const std::vector<Contract>& contracts()
         [](World&) { MiscRec m; GlobalOptions::instance().getMiscValues(m);
             return numbers({m.lockoutCompStories, m.lockoutWizardScreen, m.allowManualOverride, m.forceUsersToLogon,
                 m.addUserFromLogonScreen, m.lockoutMenuMode, m.lockoutExpertMode, m.forceCourseInOrder, m.forceCourseCompletion,
-                m.fontSize, m.hideBackToQuizButton, m.dailyRecommendedActivities}) + " " + m.fontName; },
+                m.fontSize, m.hideBackToQuizButton, m.dailyRecommendedActivities}) + " " + lumtest::textOf(m.fontName); },
         "1 0 1 1 1 0 0 1 0 18 0 6 ArialMT"},
     {"GlobalOptions in edition 1: the home window, menu and reading locks off, manual override on",
         [](World&) { MiscRec m; m.lockoutWizardScreen = m.lockoutMenuMode = m.lockoutExpertMode = 1; m.allowManualOverride = 0;
@@ -258,7 +259,7 @@ const std::vector<Contract>& contracts()
     {"FilterOptions: a new filter file holds view 2, exclude 1, match 1, partial names off and \"Level 03\"",
         [](World&) { FilterRec f; FilterOptions::instance().getViewFilterValues(f); FilterRec e; FilterOptions::instance().getExportFilterValues(e);
             return numbers({f.viewOption, f.excludeRepeatedCanceledFS, f.alwaysMatchBRS, f.bUsePartialNameSP, f.bUsePartialNameFS})
-                + " " + f.partialNameSP + "/" + f.partialNameFS + " " + yesNo(f == e); },
+                + " " + lumtest::textOf(f.partialNameSP) + "/" + lumtest::textOf(f.partialNameFS) + " " + yesNo(f == e); },
         "2 1 1 0 0 Level 03/Level 03 YES"},
     {"FilterOptions.getViewSelfPacedValues: with alwaysMatchBRS the site rule is given out",
         [](World&) { BrsRec site; GlobalOptions::getBRSDefaults(site); site.lowSpeed = 120; GlobalOptions::instance().saveBRSValues(site);
@@ -288,12 +289,12 @@ const std::vector<Contract>& contracts()
         [](World&) { LumAdmin::instance().logSelfScorePercent(80, 250, "Set", "Story");
             ScoresList scores("Ann"); ScoreRec r; scores.score(r, 0);
             return std::to_string(scores.count()) + " " + numbers({r.speedValue, r.percentComp, r.normalMode}) + " "
-                + r.name + "/" + r.setName + "/" + r.preSetOptionSet + "/" + r.preSetOption + " " + std::to_string(static_cast<std::int64_t>(r.seconds)); },
+                + lumtest::textOf(r.name) + "/" + lumtest::textOf(r.setName) + "/" + lumtest::textOf(r.preSetOptionSet) + "/" + lumtest::textOf(r.preSetOption) + " " + std::to_string(static_cast<std::int64_t>(r.seconds)); },
         "1 250 80 1 Story/Set// 700000000"},
     {"LumAdmin.logForcedScorePercent: the option set and option filled, the self-paced flag NO",
         [](World&) { LumAdmin::instance().logForcedScorePercent(60, 400, "Set", "Story", "# Standard", "Level 3");
             ScoresList scores("Ann"); ScoreRec r; scores.score(r, 0);
-            return std::string(r.preSetOptionSet) + "/" + r.preSetOption + " " + std::to_string(r.normalMode); },
+            return lumtest::textOf(r.preSetOptionSet) + "/" + lumtest::textOf(r.preSetOption) + " " + std::to_string(r.normalMode); },
         "# Standard/Level 3 0"},
     {"LumAdmin.testTaken (exact names, any result) and isValidFromPartial (substring, case counts, rule applies)",
         [](World& w) { w.score(-1, 300, "Level 03 Story"); w.score(90, 310, "Level 04 Story");
@@ -372,7 +373,7 @@ const std::vector<Contract>& contracts()
         [](World& w) { auto& files = CustomOptionsFiles::instance(); w.mkdir("CustomOptions3");
             (void)files.createOptionsSet("# Built"); files.addOption("Only", "# Built");
             OptionFileRec out; const bool ok = files.getOptions(out, "# Built", "Missing");
-            return yesNo(ok) + " " + out.name + " " + yesNo(out.options.windowWidth == std::numeric_limits<std::int32_t>::max()
+            return yesNo(ok) + " " + lumtest::textOf(out.name) + " " + yesNo(out.options.windowWidth == std::numeric_limits<std::int32_t>::max()
                 && out.options.windowHeight == std::numeric_limits<std::int32_t>::max()); },
         "YES Only YES"},
     {"CustomOptionsFiles.removeOptionsSet: NO when the set has no file",

@@ -1,6 +1,7 @@
 #include "core/users/ScoresList.h"
 #include "core/messages/ErrorKeys.h"
 
+#include "core/MacRomanFields.h"
 #include "core/StoreTestSupport.h"
 #include "core/UsersTestFixture.h"
 #include "core/messages/LumAlert.h"
@@ -54,17 +55,17 @@ TEST_F(ScoresListTest, ReadsEveryFieldOfAScoreFile)
     EXPECT_EQ(rec.speedValue, 312);
     EXPECT_EQ(rec.percentComp, 90);
     EXPECT_EQ(rec.seconds, static_cast<float>(731234567.5));
-    EXPECT_STREQ(rec.name,
+    EXPECT_EQ(rec.name.text().bytes(),
         "Caf\x8E"
         " Society");
     EXPECT_EQ(ScoreRec::fieldText(rec.name), "Caf\xC3\xA9 Society");
-    EXPECT_STREQ(rec.setName, "# 1 - General");
+    EXPECT_EQ(rec.setName.text().bytes(), "# 1 - General");
     EXPECT_EQ(rec.normalMode, 1);
 
     ASSERT_TRUE(scores.score(rec, 1));
     EXPECT_EQ(rec.percentComp, -1);
-    EXPECT_STREQ(rec.preSetOptionSet, "Pacing Presets");
-    EXPECT_STREQ(rec.preSetOption, "Brisk");
+    EXPECT_EQ(rec.preSetOptionSet.text().bytes(), "Pacing Presets");
+    EXPECT_EQ(rec.preSetOption.text().bytes(), "Brisk");
     EXPECT_EQ(rec.normalMode, 0);
 
     // Missing keys: numbers 0, names empty, forced-speed.
@@ -138,7 +139,7 @@ TEST_F(ScoresListTest, StoredNamesLongerThanAFieldAreCut)
             + "</string></dict></array></dict></plist>");
     ScoreRec rec;
     ASSERT_TRUE(ScoresList("Ann").score(rec, 0));
-    EXPECT_EQ(std::string(rec.name), std::string(80, 'n'));
+    EXPECT_EQ(lumtest::textOf(rec.name), std::string(80, 'n'));
 }
 
 TEST_F(ScoresListTest, RemovingScores)

@@ -1,4 +1,5 @@
 #include "course/log/CourseActivitiesInfo.h"
+#include "core/MacRomanFields.h"
 
 #include <gtest/gtest.h>
 
@@ -34,9 +35,9 @@ std::string handMadeImage()
 TEST(CourseActivitiesInfo, ItsImageIsTheHandMadeOne)
 {
     CourseActivitiesInfo rec;
-    std::strcpy(rec.courseTheme, "General");
-    std::strcpy(rec.courseSet, "1Double");
-    std::strcpy(rec.course, "Text Level 03");
+    lumtest::putText(rec.courseTheme, "General");
+    lumtest::putText(rec.courseSet, "1Double");
+    lumtest::putText(rec.course, "Text Level 03");
     rec.activitiesDone[0] = 1;
     rec.activitiesDone[1] = 1;
     rec.activitiesDone[99] = 7;
@@ -71,9 +72,10 @@ TEST(CourseActivitiesInfo, AnImageWhoseNameRunsPastItsFieldIsNoRecord)
 TEST(CourseActivitiesInfo, ANameIsKeptOnlyWhenItsMacRomanFormFits)
 {
     const std::string longest(78, 'n');
-    EXPECT_EQ(courseLogNameForm(longest), longest);
-    EXPECT_EQ(courseLogNameForm(std::string(77, 'n') + "\xC3\xA9"), std::string(77, 'n') + "\x8E"); // 78 bytes
-    EXPECT_EQ(courseLogNameForm(""), "");
+    EXPECT_EQ(courseLogNameForm(longest), platform::MacRomanText(longest));
+    EXPECT_EQ(courseLogNameForm(std::string(77, 'n') + "\xC3\xA9"),
+        platform::MacRomanText(std::string(77, 'n') + "\x8E")); // 78 bytes
+    EXPECT_EQ(courseLogNameForm(""), platform::MacRomanText());
     EXPECT_FALSE(courseLogNameForm(longest + "n").has_value());
     EXPECT_FALSE(courseLogNameForm(std::string(77, 'n') + "\xC3\xA9" + "n").has_value());
     EXPECT_FALSE(courseLogNameForm("\xE4\xB8\xAD").has_value()); // no Mac Roman form

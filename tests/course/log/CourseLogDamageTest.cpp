@@ -3,6 +3,7 @@
 // garbage, oversized files, pipes, folders and planted links.
 #include "course/log/CourseLog.h"
 
+#include "core/MacRomanFields.h"
 #include "core/messages/ErrorKeys.h"
 #include "core/messages/LumAlert.h"
 #include "core/settings/AlertStoreReporter.h"
@@ -29,9 +30,9 @@ namespace {
 CourseActivitiesInfo progress(const char* course, std::vector<int> done)
 {
     CourseActivitiesInfo rec;
-    std::strcpy(rec.courseTheme, "General");
-    std::strcpy(rec.courseSet, "1Double");
-    std::strcpy(rec.course, course);
+    lumtest::putText(rec.courseTheme, "General");
+    lumtest::putText(rec.courseSet, "1Double");
+    lumtest::putText(rec.course, course);
     for (int index : done)
         rec.activitiesDone[index] = 1;
     rec.numActivites = 12;
@@ -199,7 +200,7 @@ TEST_P(CourseLogDamageTable, IsSetAsideAndToldOnceKeepingEveryWholeSoundRecord)
         // What could be read is in the new file at once, before any save.
         EXPECT_EQ(whatStandsAt(path), "file " + std::to_string(344 * damageCase().kept.size()) + " bytes");
         for (const CourseActivitiesInfo& rec : log->records())
-            kept.push_back(rec.course);
+            kept.push_back(rec.course.text().bytes());
         EXPECT_EQ(kept, damageCase().kept);
         if (!kept.empty()) {
             log->addActivityCourse(kept[0], "1Double", "General", 12);
@@ -222,7 +223,7 @@ TEST_P(CourseLogDamageTable, IsSetAsideAndToldOnceKeepingEveryWholeSoundRecord)
     EXPECT_FALSE(now.damaged);
     ASSERT_EQ(now.records.size(), damageCase().kept.size());
     for (std::size_t i = 0; i < now.records.size(); ++i)
-        EXPECT_EQ(now.records[i].course, damageCase().kept[i]);
+        EXPECT_EQ(now.records[i].course.text().bytes(), damageCase().kept[i]);
 
     // Told once: the next log finds nothing wrong.
     const auto next = makeLog();

@@ -1,5 +1,6 @@
 #include "course/log/CourseLog.h"
 
+#include "core/MacRomanFields.h"
 #include "core/settings/AlertStoreReporter.h"
 #include "course/CourseTestSupport.h"
 #include "course/log/CourseLogFile.h"
@@ -43,7 +44,7 @@ protected:
 
 std::string courseOf(const CourseActivitiesInfo& rec)
 {
-    return std::string(rec.courseTheme) + "/" + rec.courseSet + "/" + rec.course;
+    return lumtest::textOf(rec.courseTheme) + "/" + lumtest::textOf(rec.courseSet) + "/" + lumtest::textOf(rec.course);
 }
 
 } // namespace

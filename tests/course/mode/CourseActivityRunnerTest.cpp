@@ -102,6 +102,11 @@ template<std::size_t N> void setText(char (&field)[N], const std::string& text)
     std::memcpy(field, text.data(), text.size());
 }
 
+template<std::size_t N> void setText(MacRomanField<N>& field, const std::string& text)
+{
+    field.setText(platform::MacRomanText(text));
+}
+
 class CourseActivityRunnerTest : public lumtest::CourseUserTest {
 protected:
     void SetUp() override

@@ -69,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         lumfuzz::check(tool.choiceCount(question) >= 0, "a question has a count of choices");
     }
 
-    const QuizText::ReadResult first = QuizText::read(input);
+    const QuizText::ReadResult first = QuizText::read(platform::MacRomanText(input));
     if (first.fault != QuizText::Fault::None)
         return 0;
     const auto written = QuizText::write(first.questions);
@@ -77,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     const auto macRoman = platform::utf8ToMacRoman(*written);
     lumfuzz::check(macRoman.has_value(), "a written quiz is Mac Roman");
-    const QuizText::ReadResult again = QuizText::read(macRoman->bytes());
+    const QuizText::ReadResult again = QuizText::read(*macRoman);
     lumfuzz::check(again.fault == QuizText::Fault::None, "a written quiz reads without fault");
     lumfuzz::check(sameQuestions(first.questions, again.questions), "a written quiz reads back the same questions");
     return 0;

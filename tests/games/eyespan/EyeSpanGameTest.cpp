@@ -33,9 +33,10 @@ using Words = std::array<std::string, 4>;
 class RecordingDisplay final : public Game1Display {
 public:
     void drawStartLine(float percent) override { lines.push_back(percent); }
-    void drawWord1(const std::string& w1, const std::string& w2, const std::string& w3, const std::string& w4) override
+    void drawWord1(const platform::MacRomanText& w1, const platform::MacRomanText& w2, const platform::MacRomanText& w3,
+        const platform::MacRomanText& w4) override
     {
-        words = Words {w1, w2, w3, w4};
+        words = Words {w1.bytes(), w2.bytes(), w3.bytes(), w4.bytes()};
         ++items;
     }
     void idle() override

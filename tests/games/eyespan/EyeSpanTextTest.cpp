@@ -23,7 +23,7 @@ std::vector<Words> wordsOf(const std::vector<GameWordRec>& items, int wordsPerLi
     for (const GameWordRec& item : items) {
         Words words;
         for (int f = 1; f <= wordsPerLine; ++f)
-            words.emplace_back(item.textField(f));
+            words.emplace_back(item.textField(f).bytes());
         all.push_back(words);
     }
     return all;
@@ -95,7 +95,7 @@ TEST_F(EyeSpanTextLoad, TheNamedTextIsLoadedElseTheFirst)
     EXPECT_EQ(mItems.size(), 2u);
     ASSERT_TRUE(load("Gone"));
     ASSERT_EQ(mItems.size(), 1u);
-    EXPECT_EQ(mItems[0].textField(1), "fox");
+    EXPECT_EQ(mItems[0].textField(1), platform::MacRomanText("fox"));
     EXPECT_TRUE(mAlerts.shown().empty());
 }
 

@@ -188,7 +188,7 @@ TEST_F(FlashGamesTest, QuotedSetsLoadAndTextsThatCannotBePlayedAreRefused)
             continue;
         ASSERT_EQ(items->size(), 1u) << c.name;
         for (int set = 1; set <= c.sets; ++set)
-            EXPECT_EQ((*items)[0].textField(set), (*c.firstItem)[static_cast<std::size_t>(set - 1)]) << c.name;
+            EXPECT_EQ((*items)[0].textField(set).bytes(), (*c.firstItem)[static_cast<std::size_t>(set - 1)]) << c.name;
     }
 }
 

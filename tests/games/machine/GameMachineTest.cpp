@@ -3,6 +3,7 @@
 // the stopwatches, winning and the level climb, the smileys, and the course hooks.
 #include "games/machine/GameMachine.h"
 
+#include "core/MacRomanFields.h"
 #include "core/messages/DisplayKeys.h"
 #include "core/messages/ErrorKeys.h"
 #include "core/messages/NotificationNames.h"
@@ -314,7 +315,7 @@ TEST_P(GameMachineWinTest, AWinCountsAtItsLevelAndClimbsWithThePresetsUpToTheCha
     EXPECT_EQ(game.options().flashTime, c.flashTime);
     EXPECT_EQ(game.options().numWordsToFlash, c.numWordsToFlash);
     EXPECT_EQ(game.options().height, c.height);
-    EXPECT_EQ(std::string(game.options().textFile), "# Game Text 1");
+    EXPECT_EQ(lumtest::textOf(game.options().textFile), "# Game Text 1");
     EXPECT_EQ(mView.scores.level, c.nextLevel == kChallengeLevel ? "Challenge" : std::to_string(c.nextLevel));
     EXPECT_EQ(mView.litSmileys(), 0);
     EXPECT_GT(mView.optionsShown, shownBefore) << "the view takes the new level's options";
@@ -448,7 +449,7 @@ protected:
         GameMachineTest::SetUp();
         writeGameText(1, "Course Text", lumtest::gameTextOf(2, 4));
         mUserOwn = recordAt(3, 5, 2);
-        std::strcpy(mUserOwn.options.textFile, "# Game Text 1");
+        lumtest::putText(mUserOwn.options.textFile, "# Game Text 1");
         mUserOwn.options.colors = 1;
         mUserOwn.totalWins[2] = 1;
         mUserOwn.currentTextIdx = 1;
@@ -470,7 +471,7 @@ TEST_F(GameMachineCourseTest, TheCourseSetsItsTextLevelAndColoursAndStartsTheCou
 {
     TestGame& game = readyFromCourse();
     EXPECT_TRUE(game.fromCourse());
-    EXPECT_EQ(std::string(game.options().textFile), "Course Text");
+    EXPECT_EQ(lumtest::textOf(game.options().textFile), "Course Text");
     EXPECT_EQ(game.options().gamelevel, 9);
     EXPECT_EQ(game.options().colors, 2);
     EXPECT_EQ(game.options().flashTime, 824); // level 9's presets
@@ -569,9 +570,9 @@ TEST(GameWordRecFields, ATextIsCutToItsFieldAndStaysTerminated)
 {
     GameWordRec item;
     item.setTextField(6, std::string(200, 'a'));
-    EXPECT_EQ(item.textField(6), std::string(63, 'a'));
+    EXPECT_EQ(item.textField(6).bytes(), std::string(63, 'a'));
     item.setTextField(7, "x");
-    EXPECT_EQ(item.textField(7), "");
+    EXPECT_TRUE(item.textField(7).empty());
     item.setWord(std::string(50, 'b'));
     EXPECT_EQ(item.wordText(), std::string(40, 'b'));
 }

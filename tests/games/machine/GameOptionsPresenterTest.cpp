@@ -3,6 +3,7 @@
 // Defaults, and the search time of Search/Scan.
 #include "games/machine/GameOptionsPresenter.h"
 
+#include "core/MacRomanFields.h"
 #include "games/GameTestSupport.h"
 #include "games/records/GameOptions.h"
 #include "games/records/GameRecordFile.h"
@@ -20,8 +21,8 @@ using C = GameOptionControl;
 
 void setText(GameOptionsRec& options, const char* name)
 {
-    std::memset(options.textFile, 0, sizeof options.textFile);
-    std::strcpy(options.textFile, name);
+    lumtest::putText(options.textFile, "");
+    lumtest::putText(options.textFile, name);
 }
 
 class GameOptionsPresenterTest : public lumtest::GamesTest {
@@ -212,7 +213,7 @@ TEST_F(GameOptionsPresenterTest, ANewSearchScanTextGetsItsOwnSearchTime)
     mSheet.gameTextMenu(shortOne); // five one-word lines: 1 s, raised to 3
     EXPECT_EQ(mSheet.controls().flashField, 3);
     EXPECT_EQ(afterOK().flashTime, 3000);
-    EXPECT_EQ(std::string(mSheet.gameOptions().textFile), "A Short One");
+    EXPECT_EQ(lumtest::textOf(mSheet.gameOptions().textFile), "A Short One");
 }
 
 TEST_F(GameOptionsPresenterTest, AComputedSearchTimeAboveSixtySecondsIsKeptUnlessThePlayerChangesIt)
@@ -263,7 +264,7 @@ TEST_P(GameOptionsLevelTest, ALevelButtonSetsItsPresetsAndKeepsTheTextColoursAnd
     EXPECT_FALSE(mSheet.controls().custom);
     EXPECT_FALSE(mSheet.detailEnabled());
     const GameOptionsRec stored = afterOK();
-    EXPECT_EQ(std::string(stored.textFile), "Animals");
+    EXPECT_EQ(lumtest::textOf(stored.textFile), "Animals");
     EXPECT_EQ(stored.colors, 2);
     EXPECT_EQ(stored.bEnableSound, 0);
     lumtest::expectPresetValues(stored, c);
@@ -319,7 +320,7 @@ TEST_F(GameOptionsPresenterTest, ATextNotAmongTheGamesShowsTheFirstAndOKStoresIt
     setText(options, "Gone Missing");
     open(2, options);
     EXPECT_EQ(mSheet.controls().textItem, 0);
-    EXPECT_EQ(std::string(afterOK().textFile), mSheet.textNames()[0]);
+    EXPECT_EQ(lumtest::textOf(afterOK().textFile), mSheet.textNames()[0]);
 }
 
 TEST_F(GameOptionsPresenterTest, CancelIsNotDone)

@@ -1,5 +1,6 @@
 #include "games/records/GameOptions.h"
 
+#include "core/MacRomanFields.h"
 #include "core/messages/ErrorKeys.h"
 #include "games/GameTestSupport.h"
 #include "games/records/GameVals.h"
@@ -88,7 +89,7 @@ std::string presetName(const ::testing::TestParamInfo<Preset>& info)
 GameOptionsRec markedRecord()
 {
     GameOptionsRec rec;
-    std::strcpy(rec.textFile, "# Reading 1");
+    lumtest::putText(rec.textFile, "# Reading 1");
     rec.colors = 2;
     rec.bEnableSound = 0;
     rec.flashTime = rec.delayTime = 77;
@@ -108,7 +109,7 @@ TEST_P(GamePresetTest, TheLevelGivesItsPresetValuesAndKeepsTextColoursAndSound)
     GameOptions::getValuesForGame(p.game, p.level, rec, textsOf(5));
 
     lumtest::expectPresetValues(rec, p);
-    EXPECT_STREQ(rec.textFile, "# Reading 1");
+    EXPECT_EQ(rec.textFile.text().bytes(), "# Reading 1");
     EXPECT_EQ(rec.colors, 2);
     EXPECT_EQ(rec.bEnableSound, 0);
 }
@@ -123,7 +124,7 @@ TEST(GameOptionsDefaults, EachGameHasItsDefaultTextColoursOneAndSoundOn)
         GameOptionsRec rec;
         rec.colors = 2;
         GameOptions::getDefaultsForGame(game, 4, rec, none);
-        EXPECT_STREQ(rec.textFile, names[game - 1]) << game;
+        EXPECT_EQ(rec.textFile.text().bytes(), names[game - 1]) << game;
         EXPECT_EQ(rec.colors, 1) << game;
         EXPECT_EQ(rec.bEnableSound, 1) << game;
         EXPECT_EQ(rec.gamelevel, 4) << game;
@@ -151,7 +152,7 @@ struct ValidationCase {
 
 const ValidationCase kValidationCases[] = {
     {"intact", [](GameOptionsRec&) {}, false},
-    {"empty_name", [](GameOptionsRec& r) { r.textFile[0] = '\0'; }, true},
+    {"empty_name", [](GameOptionsRec& r) { lumtest::putText(r.textFile, ""); }, true},
     {"level_zero", [](GameOptionsRec& r) { r.gamelevel = 0; }, true},
     {"position_zero", [](GameOptionsRec& r) { r.textPosition = 0; }, true},
     {"question_type_zero", [](GameOptionsRec& r) { r.questionType = 0; }, true},
@@ -166,7 +167,7 @@ TEST(GameOptionsValidation, OnlyAnEmptyNameOrAZeroLevelPositionOrQuestionTypeGiv
         SCOPED_TRACE(c.label);
         GameOptionsRec rec;
         GameOptions::getDefaultsForGame(3, 7, rec, none);
-        std::strcpy(rec.textFile, "Mine");
+        lumtest::putText(rec.textFile, "Mine");
         rec.colors = 2;
         c.spoil(rec);
         const GameOptionsRec before = rec;
@@ -175,7 +176,7 @@ TEST(GameOptionsValidation, OnlyAnEmptyNameOrAZeroLevelPositionOrQuestionTypeGiv
             EXPECT_EQ(rec, before);
             continue;
         }
-        EXPECT_STREQ(rec.textFile, "# Game Text 1");
+        EXPECT_EQ(rec.textFile.text().bytes(), "# Game Text 1");
         EXPECT_EQ(rec.gamelevel, 1);
         EXPECT_EQ(rec.flashTime, 250);
         EXPECT_EQ(rec.colors, 1);
@@ -241,7 +242,7 @@ TEST_F(SearchTimeTest, TheSearchTimeFollowsWordsAndLinesAndNeverDividesByZero)
         SCOPED_TRACE(c.label);
         writeGameText(5, "Scan", c.text);
         GameOptionsRec rec;
-        std::strcpy(rec.textFile, "Scan");
+        lumtest::putText(rec.textFile, "Scan");
         rec.gamelevel = c.level;
         GameOptions::calculateGameFiveFlashTimeFromGameOptions(rec, textsOf(5));
         EXPECT_EQ(rec.flashTime, c.flashTime);
@@ -257,7 +258,7 @@ TEST_F(SearchTimeTest, ATextThatCannotBeReadIsToldAndGivesTheMinimum)
     ASSERT_EQ(::mkfifo(list.getFSRefAtIndex(0).c_str(), 0666), 0); // never waited on
 
     GameOptionsRec rec;
-    std::strcpy(rec.textFile, "Scan");
+    lumtest::putText(rec.textFile, "Scan");
     rec.gamelevel = 1;
     GameOptions::calculateGameFiveFlashTimeFromGameOptions(rec, list);
     EXPECT_EQ(rec.flashTime, 3000);
@@ -273,11 +274,11 @@ TEST_F(SearchTimeTest, TheTextIsTheOneOfThatExactNameElseTheFirst)
     GameOptionsRec rec;
     std::int32_t words = -1;
     std::int32_t lines = -1;
-    std::strcpy(rec.textFile, "B");
+    lumtest::putText(rec.textFile, "B");
     ASSERT_TRUE(GameOptions::getNumWords(words, lines, rec, list));
     EXPECT_EQ(words, 10);
     EXPECT_EQ(lines, 2);
-    std::strcpy(rec.textFile, "b"); // names are compared byte for byte
+    lumtest::putText(rec.textFile, "b"); // names are compared byte for byte
     ASSERT_TRUE(GameOptions::getNumWords(words, lines, rec, list));
     EXPECT_EQ(words, 3);
     EXPECT_EQ(lines, 1);

@@ -2,6 +2,7 @@
 // everything a hostile or damaged file may hold in their place.
 #include "games/records/GameRecordFile.h"
 
+#include "core/MacRomanFields.h"
 #include "core/RecordHex.h"
 #include "core/messages/ErrorKeys.h"
 #include "games/GameTestSupport.h"
@@ -29,7 +30,7 @@ namespace {
 GameVals sampleRecord()
 {
     GameVals v;
-    std::strcpy(v.options.textFile, "Capitals");
+    lumtest::putText(v.options.textFile, "Capitals");
     v.options.gamelevel = 0x0102;
     v.options.flashTime = 0x03040506;
     v.options.colors = 2;
@@ -80,7 +81,7 @@ TEST(GameValsImage, PaddingIsNeverReadAndTheNameComesBackTerminated)
 
     std::memset(image.data(), 'n', 256); // a name without its zero
     const GameVals read = decodeGameVals(image);
-    EXPECT_EQ(std::strlen(read.options.textFile), 255u);
+    EXPECT_EQ(read.options.textFile.size(), 255u);
 }
 
 namespace {
@@ -113,12 +114,12 @@ void expectPlayable(const GameVals& v)
     EXPECT_LE(v.options.gamelevel, 11);
     EXPECT_GE(v.options.flashTime, 1);
     EXPECT_GE(v.options.delayTime, 1);
-    EXPECT_LT(strnlen(v.options.textFile, sizeof v.options.textFile), sizeof v.options.textFile);
+    EXPECT_LT(v.options.textFile.size(), sizeof v.options.textFile);
 }
 
 void expectLevelOneDefaults(const GameVals& v)
 {
-    EXPECT_STREQ(v.options.textFile, "# Game Text 1");
+    EXPECT_EQ(v.options.textFile.text().bytes(), "# Game Text 1");
     EXPECT_EQ(v.options.gamelevel, 1);
     EXPECT_EQ(v.options.flashTime, 1000);
     EXPECT_EQ(v.options.delayTime, 1000);
@@ -360,6 +361,6 @@ TEST_F(GameRecordFileTest, SearchScansNewRecordTakesItsTimeFromTheDefaultText)
     writeGameText(5, "# Reading 1", lumtest::gameTextOf(10, 12));
     GameVals vals;
     ASSERT_EQ(GameRecordFile(5).loadDB(vals, textsOf(5)), 0);
-    EXPECT_STREQ(vals.options.textFile, "# Reading 1");
+    EXPECT_EQ(vals.options.textFile.text().bytes(), "# Reading 1");
     EXPECT_EQ(vals.options.flashTime, 24000);
 }

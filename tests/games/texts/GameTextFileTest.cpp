@@ -5,6 +5,7 @@
 
 #include "games/records/GameOptions.h"
 
+#include "core/MacRomanFields.h"
 #include "core/RecordHex.h"
 #include "core/messages/ErrorKeys.h"
 #include "games/GameTestSupport.h"
@@ -402,7 +403,7 @@ TEST_P(PlantedGameTextTest, WhatStandsUnderATextsNameIsRefusedUnread)
     }
 
     GameOptionsRec rec;
-    std::strcpy(rec.textFile, "Planted");
+    lumtest::putText(rec.textFile, "Planted");
     rec.gamelevel = 1;
     std::int32_t words = -1;
     std::int32_t lines = -1;

@@ -1,6 +1,7 @@
 #include "reading/engine/MainViewModel.h"
 
 #include "TableMeasurer.h"
+#include "core/MacRomanFields.h"
 #include "reading/FakeOptionsSource.h"
 #include "reading/FixedWidthMeasurer.h"
 
@@ -20,7 +21,7 @@ FontRec sampleFont()
     font.highlightFontColor = ColorRec {13, 14, 15, 16};
     font.margin = 444;
     font.size = 18;
-    std::strcpy(font.fontName, "Georgia");
+    lumtest::putText(font.fontName, "Georgia");
     return font;
 }
 
@@ -234,7 +235,7 @@ TEST_F(TestScreenOptions, FormattedPageTakesTheColumnTheTextNeeds)
     EXPECT_EQ(mModel.getOptions().font.margin, 310);
     mRecord.windowWidth = 350;
     EXPECT_EQ(mModel.setOptions(mRecord), 258);
-    EXPECT_STREQ(mModel.font().fontName, "Georgia");
+    EXPECT_EQ(mModel.font().fontName.text().bytes(), "Georgia");
     EXPECT_EQ(mModel.font().size, 18);
 }
 

@@ -1,5 +1,6 @@
 // The font and colour dialog's rules: a working copy of the font traits, the font and colour
 // choices, the presets, and OK copying only the traits back.
+#include "core/MacRomanFields.h"
 #include "reading/FakeSpeech.h"
 #include "reading/PostRecorder.h"
 #include "reading/options/PresetFontInfo.h"
@@ -23,7 +24,7 @@ protected:
         f.margin = 553;
         f.style = 0;
         f.size = 48;
-        std::strcpy(f.fontName, "ArialMT");
+        lumtest::putText(f.fontName, "ArialMT");
         presenter.initialize();
     }
     FakeOptionsStore store;
@@ -43,7 +44,7 @@ TEST_F(FontAndColorsPresenterTest, ThePresetReplacesTheWorkingCopyButOkKeepsTheR
     EXPECT_EQ(f.highlightFontColor, (ColorRec {65535, 65535, 0, 65535}));
     EXPECT_EQ(f.highlightBackgroundColor, (ColorRec {0, 0, 0, 65535}));
     EXPECT_EQ(f.size, 20);
-    EXPECT_STREQ(f.fontName, "Arial-BoldMT");
+    EXPECT_EQ(f.fontName.text().bytes(), "Arial-BoldMT");
     EXPECT_EQ(f.margin, 553);
     EXPECT_EQ(f.style, 0);
     EXPECT_EQ(recorder.posts, std::vector<std::string> {"OptionsUpdateNotification"});
@@ -60,10 +61,10 @@ TEST_F(FontAndColorsPresenterTest, AnIndexOutsideThePresetsChangesNothing)
 TEST_F(FontAndColorsPresenterTest, AChosenFontKeepsItsPostScriptNameAndTruncatedSize)
 {
     ASSERT_TRUE(presenter.changeFont("DejaVuSans-Bold", 13.7));
-    EXPECT_STREQ(presenter.workingCopy().fontName, "DejaVuSans-Bold");
+    EXPECT_EQ(presenter.workingCopy().fontName.text().bytes(), "DejaVuSans-Bold");
     EXPECT_EQ(presenter.workingCopy().size, 13);
     presenter.ok();
-    EXPECT_STREQ(store.rec.font.fontName, "DejaVuSans-Bold");
+    EXPECT_EQ(store.rec.font.fontName.text().bytes(), "DejaVuSans-Bold");
     EXPECT_EQ(store.rec.font.size, 13);
 }
 
@@ -84,41 +85,41 @@ TEST_F(FontAndColorsPresenterTest, TheFaceTheChooserOpenedOnKeepsTheStoredName)
     };
     for (const Step& step : steps) {
         ASSERT_TRUE(presenter.changeFont(step.chosen, step.size)) << step.chosen;
-        EXPECT_STREQ(presenter.workingCopy().fontName, step.stored) << step.chosen;
+        EXPECT_EQ(presenter.workingCopy().fontName.text().bytes(), step.stored) << step.chosen;
         EXPECT_EQ(presenter.workingCopy().size, static_cast<std::int32_t>(step.size)) << step.chosen;
     }
     // A preset chosen meanwhile does not change what the chooser started from.
     presenter.applyPreset(0);
     ASSERT_TRUE(presenter.changeFont("NimbusSans-Regular", 22));
-    EXPECT_STREQ(presenter.workingCopy().fontName, "ArialMT");
+    EXPECT_EQ(presenter.workingCopy().fontName.text().bytes(), "ArialMT");
     presenter.ok();
-    EXPECT_STREQ(store.rec.font.fontName, "ArialMT");
+    EXPECT_EQ(store.rec.font.fontName.text().bytes(), "ArialMT");
     EXPECT_EQ(store.rec.font.size, 22);
 
     // Opened again on a face with a stored name of its own, in Mac Roman.
-    std::strcpy(store.rec.font.fontName, "Caf\x8E-Regular");
+    lumtest::putText(store.rec.font.fontName, "Caf\x8E-Regular");
     presenter.initialize();
     ASSERT_TRUE(presenter.changeFont("NimbusSans-Regular", 18)); // the chooser was not opened
-    EXPECT_STREQ(presenter.workingCopy().fontName, "NimbusSans-Regular");
-    std::strcpy(store.rec.font.fontName, "Caf\x8E-Regular");
+    EXPECT_EQ(presenter.workingCopy().fontName.text().bytes(), "NimbusSans-Regular");
+    lumtest::putText(store.rec.font.fontName, "Caf\x8E-Regular");
     presenter.initialize();
     presenter.fontPanelOpened("DejaVuSans");
     ASSERT_TRUE(presenter.changeFont("DejaVuSans", 18));
-    EXPECT_STREQ(presenter.workingCopy().fontName, "Caf\x8E-Regular");
+    EXPECT_EQ(presenter.workingCopy().fontName.text().bytes(), "Caf\x8E-Regular");
 }
 
 TEST_F(FontAndColorsPresenterTest, ANameWithoutMacRomanFormOrNoNameIsRefused)
 {
     EXPECT_FALSE(presenter.changeFont("", 12));
     EXPECT_FALSE(presenter.changeFont("\xE4\xB8\xAD", 12)); // a CJK character
-    EXPECT_STREQ(presenter.workingCopy().fontName, "ArialMT");
+    EXPECT_EQ(presenter.workingCopy().fontName.text().bytes(), "ArialMT");
     EXPECT_EQ(presenter.workingCopy().size, 48);
 }
 
 TEST_F(FontAndColorsPresenterTest, ALongNameIsCutTo127Bytes)
 {
     ASSERT_TRUE(presenter.changeFont(std::string(300, 'F'), 12));
-    EXPECT_EQ(std::strlen(presenter.workingCopy().fontName), 127U);
+    EXPECT_EQ(presenter.workingCopy().fontName.size(), 127U);
 }
 
 TEST_F(FontAndColorsPresenterTest, EachColourButtonEditsItsColourUnderItsTitle)

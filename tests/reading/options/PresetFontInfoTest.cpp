@@ -1,4 +1,5 @@
 #include "reading/options/PresetFontInfo.h"
+#include "core/MacRomanFields.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,7 @@ TEST(PresetFontInfoTest, EveryPresetIsBoldArialOfTwentyPointsWithMarginForty)
         EXPECT_EQ(f.margin, 40) << i;
         EXPECT_EQ(f.style, 1) << i;
         EXPECT_EQ(f.size, 20) << i;
-        EXPECT_STREQ(f.fontName, "Arial-BoldMT") << i;
+        EXPECT_EQ(f.fontName.text().bytes(), "Arial-BoldMT") << i;
         for (const ColorRec& c : {f.fontColor, f.backgroundColor, f.highlightFontColor, f.highlightBackgroundColor})
             EXPECT_EQ(c.a, 65535) << i;
         EXPECT_EQ(std::string(PresetFontInfo::nameAtIndex(i)).substr(0, 2), (i < 9 ? "0" : "") + std::to_string(i + 1));
@@ -42,7 +43,7 @@ TEST(PresetFontInfoTest, EachPresetMatchesItselfOnlyByItsColours)
         f.size = 31; // size, margin, name and alpha do not count
         f.margin = 3;
         f.fontColor.a = 0;
-        std::strcpy(f.fontName, "Other");
+        lumtest::putText(f.fontName, "Other");
         EXPECT_EQ(PresetFontInfo::matchingPreset(f), i + 1);
     }
     FontRec none = PresetFontInfo::traits(0);
@@ -55,10 +56,10 @@ TEST(PresetFontInfoTest, APresetsColoursGoOnAFontWhoseOtherFieldsStay)
     FontRec font;
     font.size = 31;
     font.margin = 612;
-    std::strcpy(font.fontName, "Courier");
+    lumtest::putText(font.fontName, "Courier");
     PresetFontInfo::applyColours(5, font);
     EXPECT_EQ(PresetFontInfo::matchingPreset(font), 6);
     EXPECT_EQ(font.size, 31);
     EXPECT_EQ(font.margin, 612);
-    EXPECT_STREQ(font.fontName, "Courier");
+    EXPECT_EQ(font.fontName.text().bytes(), "Courier");
 }

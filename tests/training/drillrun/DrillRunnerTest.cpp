@@ -8,6 +8,7 @@
 #include "training/drillrun/OverrideCalc.h"
 #include "training/drillrun/SessionSpeed.h"
 
+#include "core/MacRomanFields.h"
 #include "support/TestSeams.h"
 
 #include <gtest/gtest.h>
@@ -29,10 +30,10 @@ DrillSessionRec session(std::uint32_t type, double brsFactor, double goalFactor,
     s.explicitSpeed = explicitSpeed;
     s.unit = unit;
     s.forceToChar = force ? 1 : 0;
-    std::strcpy(s.textSet, "Texts");
-    std::strcpy(s.textName, "One");
-    std::strcpy(s.optSet, "Opts");
-    std::strcpy(s.optName, "Plain");
+    lumtest::putText(s.textSet, "Texts");
+    lumtest::putText(s.textName, "One");
+    lumtest::putText(s.optSet, "Opts");
+    lumtest::putText(s.optName, "Plain");
     return s;
 }
 
@@ -260,7 +261,7 @@ public:
 DrillEntry drillOf(std::vector<DrillSessionRec> sessions)
 {
     DrillEntry d;
-    std::strcpy(d.header.name, "Drill");
+    lumtest::putText(d.header.name, "Drill");
     d.header.sessionCount = static_cast<std::int16_t>(sessions.size());
     d.sessions = std::move(sessions);
     return d;
@@ -335,7 +336,7 @@ TEST_F(DrillRunnerTest, EmptyClipboardOrMissingTextEndsTheDrill)
     EXPECT_EQ(mRunner.performDrill(fiveSessions(), "Set", true, 250), DrillRunner::Outcome::NoText);
     EXPECT_TRUE(mSeams.runs.empty());
     DrillEntry drill = fiveSessions();
-    std::strcpy(drill.sessions[1].textName, "Missing");
+    drill.sessions[1].textName.setText(platform::MacRomanText("Missing"));
     EXPECT_EQ(mRunner.performDrill(drill, "Set", false, 250), DrillRunner::Outcome::NoText);
     EXPECT_EQ(mSeams.runs.size(), 1u);
 }
@@ -343,10 +344,10 @@ TEST_F(DrillRunnerTest, EmptyClipboardOrMissingTextEndsTheDrill)
 TEST_F(DrillRunnerTest, NamesReachTheStoresAndTheStoryLineInUtf8)
 {
     DrillSessionRec s = session(0, 1.0, 0, 0);
-    std::strcpy(s.textSet, "Caf\x8E");
-    std::strcpy(s.textName, "Cr\x8Fme");
-    std::strcpy(s.optSet, "\x83t\x8E");
-    std::strcpy(s.optName, "No\x91l");
+    lumtest::putText(s.textSet, "Caf\x8E");
+    lumtest::putText(s.textName, "Cr\x8Fme");
+    lumtest::putText(s.optSet, "\x83t\x8E");
+    lumtest::putText(s.optName, "No\x91l");
     EXPECT_EQ(mRunner.performDrill(drillOf({s}), "Set", false, 250), DrillRunner::Outcome::Finished);
     EXPECT_EQ(
         mSeams.storeNames, (std::vector<std::string> {"Caf\xC3\xA9/Cr\xC3\xA8me", "\xC3\x89t\xC3\xA9/No\xC3\xABl"}));
@@ -359,9 +360,9 @@ TEST_F(DrillRunnerTest, ASessionThatCannotRunSaysWhyOnceAndEndsTheDrill)
 {
     const auto with = [](const char* textSet, const char* textName, const char* optSet) {
         DrillSessionRec s = session(0, 1.0, 0, 0);
-        std::strcpy(s.textSet, textSet);
-        std::strcpy(s.textName, textName);
-        std::strcpy(s.optSet, optSet);
+        lumtest::putText(s.textSet, textSet);
+        lumtest::putText(s.textName, textName);
+        lumtest::putText(s.optSet, optSet);
         return s;
     };
     const std::string sessionTwo = "Session 2 of this drill";
@@ -471,7 +472,7 @@ TEST_F(DrillRunnerTest, ImageListWarmupRunsWithoutBrsAndWithoutDialogs)
 {
     mSeams.mBrs = 0;
     DrillEntry drill = drillOf({session(0, 1, 0, 0), session(0, 1, 0, 0)});
-    std::strcpy(drill.sessions[0].textName, "Pictures");
+    drill.sessions[0].textName.setText(platform::MacRomanText("Pictures"));
     EXPECT_EQ(mRunner.performWarmupDrill(drill, "# Warm-up"), DrillRunner::Outcome::Finished);
     EXPECT_TRUE(mSeams.dialogs.empty());
     EXPECT_TRUE(mSeams.alerts.empty());

@@ -3,6 +3,7 @@
 #include "training/drills/DrillSessionFiles.h"
 #include "training/drills/DrillSessionSets.h"
 
+#include "core/MacRomanFields.h"
 #include "core/StoreTestSupport.h"
 #include "platform/files/FileSystem.h"
 #include "support/TempDir.h"
@@ -29,10 +30,10 @@ protected:
     static DrillSessionRec session(const char* textSet, const char* optSet)
     {
         DrillSessionRec s;
-        std::strcpy(s.textSet, textSet);
-        std::strcpy(s.textName, "Text");
-        std::strcpy(s.optSet, optSet);
-        std::strcpy(s.optName, "Option");
+        lumtest::putText(s.textSet, textSet);
+        lumtest::putText(s.textName, "Text");
+        lumtest::putText(s.optSet, optSet);
+        lumtest::putText(s.optName, "Option");
         s.speechSpeed = 5;
         return s;
     }
@@ -56,11 +57,11 @@ TEST_F(DrillSetTest, HandMadeSetsRoundTripByteForByte)
     const DrillSessionFilesList list("Set");
     const DrillEntry* drill = list.drillAtIndex(0);
     ASSERT_NE(drill, nullptr);
-    EXPECT_STREQ(drill->header.name, "Three");
+    EXPECT_EQ(drill->header.name.text().bytes(), "Three");
     ASSERT_EQ(drill->sessions.size(), 3u);
     const DrillSessionRec& second = drill->sessions[1];
-    EXPECT_STREQ(second.textName, "Lines 2");
-    EXPECT_STREQ(second.optSet, "Mine");
+    EXPECT_EQ(second.textName.text().bytes(), "Lines 2");
+    EXPECT_EQ(second.optSet.text().bytes(), "Mine");
     EXPECT_EQ(second.speedType, 2u);
     EXPECT_EQ(second.forceToChar, 1);
     EXPECT_EQ(second.unit, 2);
@@ -214,10 +215,10 @@ TEST_F(DrillSetTest, EditsKeepCountsAndNameOrder)
     ASSERT_TRUE(list.duplicateDrillAtIndex(2, "Aardvark"));
     EXPECT_EQ(list.stringAtIndex(0), "Aardvark");
     EXPECT_EQ(list.sessionCountAtIndex(0), 2);
-    EXPECT_STREQ(list.drillAtIndex(0)->sessions[1].textSet, "T2");
+    EXPECT_EQ(list.drillAtIndex(0)->sessions[1].textSet.text().bytes(), "T2");
     ASSERT_TRUE(list.removeSessionIndex(0, 0));
     EXPECT_EQ(list.drillAtIndex(0)->header.sessionCount, 1);
-    EXPECT_STREQ(list.drillAtIndex(0)->sessions[0].textSet, "T2");
+    EXPECT_EQ(list.drillAtIndex(0)->sessions[0].textSet.text().bytes(), "T2");
     EXPECT_FALSE(list.removeSessionIndex(1, 0));
     ASSERT_TRUE(list.removeDrillAtIndex(1)); // Alpha
     ASSERT_TRUE(list.saveToFile());
@@ -233,9 +234,9 @@ TEST_F(DrillSetTest, EditsKeepCountsAndNameOrder)
 TEST_F(DrillSetTest, TheNameOrderIsStrict)
 {
     DrillRec a, b, c;
-    std::strcpy(a.name, "abc");
-    std::strcpy(b.name, "ABC");
-    std::strcpy(c.name, "abd");
+    lumtest::putText(a.name, "abc");
+    lumtest::putText(b.name, "ABC");
+    lumtest::putText(c.name, "abd");
     EXPECT_TRUE(DrillSessionFilesList::compareDrillNames(b, a));
     EXPECT_FALSE(DrillSessionFilesList::compareDrillNames(a, b));
     EXPECT_FALSE(DrillSessionFilesList::compareDrillNames(a, a));

@@ -1,6 +1,7 @@
 // Set export files of every kind: the bytes written, the sets read back, the existing-set
 // report, and export files that are damaged or try to reach outside the set they name.
 
+#include "core/MacRomanFields.h"
 #include "core/exchange/ExportFileLayout.h"
 #include "core/exchange/ExportSectionHeader.h"
 #include "core/exchange/ImportExport.h"
@@ -35,17 +36,17 @@ namespace {
 DrillSessionRec session(const char* textSet, const char* optSet)
 {
     DrillSessionRec s;
-    std::strncpy(s.textSet, textSet, sizeof s.textSet - 1);
-    std::strncpy(s.textName, "t", sizeof s.textName - 1);
-    std::strncpy(s.optSet, optSet, sizeof s.optSet - 1);
-    std::strncpy(s.optName, "o", sizeof s.optName - 1);
+    lumtest::putText(s.textSet, textSet);
+    lumtest::putText(s.textName, "t");
+    lumtest::putText(s.optSet, optSet);
+    lumtest::putText(s.optName, "o");
     return s;
 }
 
 std::string section(std::uint32_t type, const std::string& name, const std::string& body)
 {
     return ExportFileLayout::section(
-        makeExportSectionHeader(type, 1, name, static_cast<std::uint32_t>(body.size())), body);
+        makeExportSectionHeader(type, 1, platform::MacRomanText(name), static_cast<std::uint32_t>(body.size())), body);
 }
 
 class SetExchangeTest : public ::testing::Test {
@@ -95,7 +96,7 @@ protected:
     void putDrillSet(const std::string& name, const std::vector<DrillSessionRec>& sessions) const
     {
         DrillEntry drill;
-        std::strncpy(drill.header.name, "Drill", sizeof drill.header.name - 1);
+        lumtest::putText(drill.header.name, "Drill");
         drill.header.sessionCount = static_cast<std::int16_t>(sessions.size());
         drill.sessions = sessions;
         put("Drills3/" + name + ".db", DrillSessionFilesList::encodeDrills({drill}));
@@ -118,7 +119,7 @@ TEST_F(SetExchangeTest, DrillTextSetBytesMatchTheLayout)
     EXPECT_EQ(header->type, 21u);
     EXPECT_EQ(header->count, 2u);
     EXPECT_EQ(header->bodySize, 83u);
-    EXPECT_EQ(exportSectionName(*header), "Set");
+    EXPECT_EQ(exportSectionName(*header), platform::MacRomanText("Set"));
     EXPECT_EQ(file.substr(316), "###File-Name###a.txt###File-Contents###abc###File-Name###b.txt###File-Contents###de");
 }
 
@@ -135,7 +136,8 @@ TEST_F(SetExchangeTest, EveryKindComesBackByteForByte)
     // Each export is imported under a new name, whose files must equal the originals.
     ASSERT_TRUE(CustomOptionsFiles::instance().exportOptionsSet("Level 2", exportFile("Level 2.exp")));
     EXPECT_EQ(readAll(exportFile("Level 2.exp")).size(), 316u + 692u * 2);
-    EXPECT_EQ(exportSectionName(*decodeExportSectionHeader(readAll(exportFile("Level 2.exp")))), "Level 2.exp");
+    EXPECT_EQ(exportSectionName(*decodeExportSectionHeader(readAll(exportFile("Level 2.exp")))),
+        platform::MacRomanText("Level 2.exp"));
     ASSERT_TRUE(CustomOptionsFiles::instance().importOptionsSet("Copy", exportFile("Level 2.exp")));
     EXPECT_EQ(readAll(data("CustomOptions3/Copy.db")), readAll(data("CustomOptions3/Level 2.db")));
 
@@ -170,7 +172,7 @@ TEST_F(SetExchangeTest, DrillSetCarriesEachOptionSetOnceAndItsTextSets)
     ASSERT_TRUE(sections);
     std::vector<std::pair<std::uint32_t, std::string>> kinds;
     for (const ExportSection& s : *sections)
-        kinds.emplace_back(s.header.type, *exportSectionName(s.header));
+        kinds.emplace_back(s.header.type, exportSectionName(s.header)->bytes());
     const std::vector<std::pair<std::uint32_t, std::string>> expected {
         {22, "Drills"}, {20, "Fast"}, {21, "A"}, {21, "B"}};
     EXPECT_EQ(kinds, expected);

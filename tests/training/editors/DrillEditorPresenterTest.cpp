@@ -5,6 +5,7 @@
 
 #include "training/editors/DrillEditorPresenter.h"
 
+#include "core/MacRomanFields.h"
 #include "core/messages/ErrorKeys.h"
 #include "core/messages/LumAlert.h"
 #include "platform/files/FileSystem.h"
@@ -152,13 +153,13 @@ TEST_F(DrillEditorPresenterTest, AGoalSessionSurvivesAnEditOfItsText)
     mEditor.ExplicitSpeedEdit(320);
     ASSERT_TRUE(mEditor.OKButton());
     const DrillSessionRec after = storedDrills("Mine")[0].sessions[0];
-    EXPECT_STREQ(after.textSet, "Alpha");
-    EXPECT_STREQ(after.textName, "Two");
+    EXPECT_EQ(after.textSet.text().bytes(), "Alpha");
+    EXPECT_EQ(after.textName.text().bytes(), "Two");
     EXPECT_EQ(after.explicitSpeed, 320);
     // Everything no control changed is as it was stored.
     DrillSessionRec expected = before;
-    std::memcpy(expected.textSet, after.textSet, sizeof expected.textSet);
-    std::memcpy(expected.textName, after.textName, sizeof expected.textName);
+    expected.textSet = after.textSet;
+    expected.textName = after.textName;
     expected.explicitSpeed = 320;
     EXPECT_EQ(after, expected);
     EXPECT_EQ(after.speedType, 2u);
@@ -184,8 +185,8 @@ TEST_F(DrillEditorPresenterTest, EachControlChangesItsOwnField)
     EXPECT_DOUBLE_EQ(s.brsFactor, 1.3); // as typed, not through single precision
     EXPECT_EQ(s.forceToChar, 1);
     EXPECT_EQ(s.unit, 2);
-    EXPECT_STREQ(s.optSet, "Opts");
-    EXPECT_STREQ(s.optName, "Slow");
+    EXPECT_EQ(s.optSet.text().bytes(), "Opts");
+    EXPECT_EQ(s.optName.text().bytes(), "Slow");
     EXPECT_EQ(s.speedType, 1u);
     EXPECT_EQ(s.explicitSpeed, 300);
 }
@@ -195,8 +196,8 @@ TEST_F(DrillEditorPresenterTest, AVoiceOptionSetShowsTheSpeechSpeedWhichStepsWit
     mEditor.initializeName("Mine");
     mEditor.PresetOptionsSetMenu(0);
     EXPECT_TRUE(mEditor.textToSpeech());
-    EXPECT_STREQ(mEditor.shownSession()->optSet, "# Standard Voice Options");
-    EXPECT_STREQ(mEditor.shownSession()->optName, "Voice");
+    EXPECT_EQ(mEditor.shownSession()->optSet.text().bytes(), "# Standard Voice Options");
+    EXPECT_EQ(mEditor.shownSession()->optName.text().bytes(), "Voice");
     for (int i = 0; i < 30; ++i)
         mEditor.TextToSpeechStepper(1);
     EXPECT_EQ(mEditor.speechSpeed(), 20);
@@ -227,10 +228,10 @@ TEST_F(DrillEditorPresenterTest, ANewDrillStartsWithTheDefaultSessionAndOKWrites
     EXPECT_DOUBLE_EQ(first.brsFactor, 1.0);
     EXPECT_EQ(first.forceToChar, 0);
     EXPECT_EQ(first.speechSpeed, 11);
-    EXPECT_STREQ(first.textSet, "Alpha");
-    EXPECT_STREQ(first.textName, "One");
-    EXPECT_STREQ(first.optSet, "Opts");
-    EXPECT_STREQ(first.optName, "Slow");
+    EXPECT_EQ(first.textSet.text().bytes(), "Alpha");
+    EXPECT_EQ(first.textName.text().bytes(), "One");
+    EXPECT_EQ(first.optSet.text().bytes(), "Opts");
+    EXPECT_EQ(first.optName.text().bytes(), "Slow");
     EXPECT_DOUBLE_EQ(first.goalFactor, 0.0);
 
     mEditor.AddSessionButton();
@@ -240,7 +241,7 @@ TEST_F(DrillEditorPresenterTest, ANewDrillStartsWithTheDefaultSessionAndOKWrites
     ASSERT_TRUE(mEditor.OKButton());
     const std::vector<DrillEntry> stored = storedDrills("Mine");
     ASSERT_EQ(stored.size(), 3u);
-    EXPECT_STREQ(stored[0].header.name, "alpha drill");
+    EXPECT_EQ(stored[0].header.name.text().bytes(), "alpha drill");
     ASSERT_EQ(stored[0].sessions.size(), 2u);
     EXPECT_EQ(stored[0].sessions[0].explicitSpeed, 250);
     EXPECT_EQ(stored[0].sessions[1].explicitSpeed, 400);
@@ -258,8 +259,8 @@ TEST_F(DrillEditorPresenterTest, ANewSetsFirstDrillIsPacedWithTheStandardSetNotT
     mView.names = {std::string("First")};
     mEditor.AddDrillButton();
     ASSERT_NE(mEditor.shownSession(), nullptr);
-    EXPECT_STREQ(mEditor.shownSession()->optSet, "# Standard Options");
-    EXPECT_STREQ(mEditor.shownSession()->optName, "Single Word");
+    EXPECT_EQ(mEditor.shownSession()->optSet.text().bytes(), "# Standard Options");
+    EXPECT_EQ(mEditor.shownSession()->optName.text().bytes(), "Single Word");
 
     // A session that names its own set shows that set.
     mEditor.initializeName("Mine");
@@ -291,7 +292,7 @@ TEST_F(DrillEditorPresenterTest, DuplicatingProposesTheDrillsNameAndShowsTheCopy
     EXPECT_EQ(mEditor.drillNames(), (std::vector<std::string> {"Another", "Goal drill", "Plain"}));
     EXPECT_EQ(mEditor.selectedDrill(), 0);
     EXPECT_EQ(mEditor.sessionRows(), 1);
-    EXPECT_STREQ(mEditor.shownSession()->textName, "Two");
+    EXPECT_EQ(mEditor.shownSession()->textName.text().bytes(), "Two");
     mView.names = {std::nullopt};
     mEditor.DuplicateDrillButton(); // cancelled: nothing
     EXPECT_EQ(mEditor.drillNames().size(), 3u);
@@ -357,10 +358,10 @@ TEST_F(DrillEditorPresenterTest, NamesAreStoredWholeOrNotAtAll)
         return static_cast<int>(std::find(sets.begin(), sets.end(), set) - sets.begin());
     };
     mEditor.DrillTextSetMenu(indexOf(eighty));
-    EXPECT_EQ(std::string(mEditor.shownSession()->textSet), eighty);
+    EXPECT_EQ(lumtest::textOf(mEditor.shownSession()->textSet), eighty);
     EXPECT_TRUE(alertTexts().empty());
     mEditor.DrillTextSetMenu(indexOf(eightyOne));
-    EXPECT_EQ(std::string(mEditor.shownSession()->textSet), eighty); // kept, and told
+    EXPECT_EQ(lumtest::textOf(mEditor.shownSession()->textSet), eighty); // kept, and told
     EXPECT_EQ(alertTexts(),
         std::vector<std::string> {formatWithStrings(LumAlert::errorText(ErrorKeys::kSessionNameTooLong), {eightyOne})});
 }

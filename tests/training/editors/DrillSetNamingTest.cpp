@@ -25,7 +25,7 @@ protected:
         mData.seams().useSourceStringTables();
         platform::fs::createFolders(mData.dataFolder() + "Drills3");
         std::vector<DrillEntry> drills(1);
-        std::strcpy(drills[0].header.name, "Alpha");
+        drills[0].header.name.setText(platform::MacRomanText("Alpha"));
         for (const char* set : {"Mine", "# Given", "Other"})
             mData.root().write(
                 std::string("Lumivarro/Drills3/") + set + ".db", DrillSessionFilesList::encodeDrills(drills));

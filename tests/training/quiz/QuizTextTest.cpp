@@ -72,20 +72,22 @@ TEST(QuizText, CountsTheQuestionsThatFitALineLimit)
 
 TEST(QuizText, ReadsBackWhatItWrote)
 {
-    const QuizText::ReadResult read = QuizText::read(kExample);
+    const QuizText::ReadResult read = QuizText::read(platform::MacRomanText(kExample));
     ASSERT_EQ(read.fault, QuizText::Fault::None);
     EXPECT_EQ(read.questions, exampleQuestions());
     // Line ends of other writers read the same.
     std::string crlf;
     for (char c : kExample)
         crlf += c == '\r' ? std::string("\r\n") : std::string(1, c);
-    EXPECT_EQ(QuizText::read(crlf).questions, exampleQuestions());
-    EXPECT_EQ(QuizText::read("").questions, std::vector<CompQuestionRec>(QuizText::kMaxQuestions));
+    EXPECT_EQ(QuizText::read(platform::MacRomanText(crlf)).questions, exampleQuestions());
+    EXPECT_EQ(
+        QuizText::read(platform::MacRomanText("")).questions, std::vector<CompQuestionRec>(QuizText::kMaxQuestions));
 }
 
 TEST(QuizText, ReadsMacRomanTextsAsUtf8)
 {
-    const QuizText::ReadResult read = QuizText::read("1. Caf\x8E?\r  *A. \xA5 bullet\r   B. na\x8Fve\r");
+    const QuizText::ReadResult read
+        = QuizText::read(platform::MacRomanText("1. Caf\x8E?\r  *A. \xA5 bullet\r   B. na\x8Fve\r"));
     ASSERT_EQ(read.fault, QuizText::Fault::None);
     EXPECT_EQ(read.questions[0].sQuestion, "Café?");
     EXPECT_EQ(read.questions[0].sAnswer[0], "• bullet");
@@ -97,19 +99,20 @@ TEST(QuizText, RefusesATenthChoiceAndATextTooLongNamingThePlace)
     std::string tenChoices = kExample + "3. Ten?\r";
     for (int c = 0; c < 10; ++c)
         tenChoices += std::string("   ") + static_cast<char>('A' + c) + ". x\r";
-    QuizText::ReadResult read = QuizText::read(tenChoices);
+    QuizText::ReadResult read = QuizText::read(platform::MacRomanText(tenChoices));
     EXPECT_EQ(read.fault, QuizText::Fault::TooManyChoices);
     EXPECT_EQ(read.question, 2);
     EXPECT_EQ(read.questions, std::vector<CompQuestionRec>(QuizText::kMaxQuestions)); // nothing half read
 
-    read = QuizText::read("1. " + std::string(255, 'q') + "\r   A. a\r   B. b\r");
+    read = QuizText::read(platform::MacRomanText("1. " + std::string(255, 'q') + "\r   A. a\r   B. b\r"));
     EXPECT_EQ(read.fault, QuizText::Fault::TooLong);
     EXPECT_EQ(read.question, 0);
     EXPECT_EQ(read.choice, -1);
-    read = QuizText::read("1. Q\r   A. a\r   B. " + std::string(255, 'b') + "\r");
+    read = QuizText::read(platform::MacRomanText("1. Q\r   A. a\r   B. " + std::string(255, 'b') + "\r"));
     EXPECT_EQ(read.fault, QuizText::Fault::TooLong);
     EXPECT_EQ(read.choice, 1);
-    EXPECT_EQ(QuizText::read("1. " + std::string(254, 'q') + "\r   A. a\r").fault, QuizText::Fault::None);
+    EXPECT_EQ(QuizText::read(platform::MacRomanText("1. " + std::string(254, 'q') + "\r   A. a\r")).fault,
+        QuizText::Fault::None);
 }
 
 TEST(QuizText, TakesTheTextAfterTheNumberOrLetter)
@@ -127,7 +130,7 @@ TEST(QuizText, TakesTheTextAfterTheNumberOrLetter)
         {"3. a b  c", "a b  c"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(QuizText::sentenceCopy(c.sentence), c.text) << c.sentence;
+        EXPECT_EQ(QuizText::sentenceCopy(c.sentence), platform::MacRomanText(c.text)) << c.sentence;
 }
 
 } // namespace

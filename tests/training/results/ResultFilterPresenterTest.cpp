@@ -5,6 +5,7 @@
 
 #include "training/results/ResultFilterPresenter.h"
 
+#include "core/MacRomanFields.h"
 #include "core/messages/ErrorKeys.h"
 #include "core/settings/FilterOptions.h"
 #include "core/settings/GlobalOptions.h"
@@ -49,9 +50,9 @@ protected:
         filter.bUsePartialNameSP = partSP ? 1 : 0;
         filter.bUsePartialNameFS = partFS ? 1 : 0;
         if (partSP)
-            std::strcpy(filter.partialNameSP, partSP);
+            lumtest::putText(filter.partialNameSP, partSP);
         if (partFS)
-            std::strcpy(filter.partialNameFS, partFS);
+            lumtest::putText(filter.partialNameFS, partFS);
         FilterOptions::instance().saveViewFilterValues(filter);
         BrsRec rule;
         rule.bExcludeRepeatCancelled = 1;
@@ -164,7 +165,7 @@ TEST_F(ResultFilterPresenterTest, OKStoresWhatTheDialogShows)
     EXPECT_EQ(filter.alwaysMatchBRS, 0);
     EXPECT_EQ(filter.bUsePartialNameSP, 0);
     EXPECT_EQ(filter.bUsePartialNameFS, 1);
-    EXPECT_STREQ(filter.partialNameFS, "Caf\x8E"); // Mac Roman
+    EXPECT_EQ(filter.partialNameFS.text().bytes(), "Caf\x8E"); // Mac Roman
     const BrsRec rule = storedRule();
     EXPECT_EQ(rule.bExcludeRepeatCancelled, 1u);
     EXPECT_EQ(rule.bExcludeLowSpeed, 0u);
@@ -348,8 +349,8 @@ TEST_F(ResultFilterPresenterTest, APartialNameThatCannotBeStoredIsRefused)
         if (!c.key) {
             EXPECT_TRUE(outcome.close) << c.text;
             const FilterRec stored = storedFilter();
-            const char* name = c.field == Field::PartialNameSP ? stored.partialNameSP : stored.partialNameFS;
-            EXPECT_EQ(std::strlen(name), 254u);
+            const auto& name = c.field == Field::PartialNameSP ? stored.partialNameSP : stored.partialNameFS;
+            EXPECT_EQ(name.size(), 254u);
             continue;
         }
         EXPECT_FALSE(outcome.close) << c.text;
@@ -367,12 +368,12 @@ TEST_F(ResultFilterPresenterTest, TheStoredFilterIsClampedOnReading)
     stored.excludeRepeatedCanceledFS = -7;
     stored.alwaysMatchBRS = 0;
     stored.bUsePartialNameSP = 5;
-    std::memset(stored.partialNameSP, 'x', 255);
+    lumtest::putRawBytes(stored.partialNameSP, std::string(255, 'x'));
     const FilterRec shown = ResultFilterPresenter::clampedFilter(stored);
     EXPECT_EQ(shown.viewOption, 2);
     EXPECT_EQ(shown.excludeRepeatedCanceledFS, 1);
     EXPECT_EQ(shown.bUsePartialNameSP, 1);
-    EXPECT_EQ(std::strlen(shown.partialNameSP), ResultFilterPresenter::kMaxPartialName);
+    EXPECT_EQ(shown.partialNameSP.size(), ResultFilterPresenter::kMaxPartialName);
 
     FilterOptions::instance().saveViewFilterValues(stored);
     mDialog.initialize();

@@ -68,13 +68,13 @@ TEST_F(ResultsReportTest, EachLineIsWrittenExactly)
             "Read Mode = Self-Paced (Non-Flashing); Story Set = Fruit; Story Name = Date"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ResultsReport::resultLine(c.rec), c.line) << c.what;
+        EXPECT_EQ(ResultsReport::resultLine(c.rec).bytes(), c.line) << c.what;
 }
 
 TEST_F(ResultsReportTest, NamesStayMacRoman)
 {
     const ScoreRec rec = selfPaced(100, 50, "Caf\xC3\xA9", "S\xC3\xBC\xC3\x9F", 0);
-    const std::string line = ResultsReport::resultLine(rec);
+    const std::string line = ResultsReport::resultLine(rec).bytes();
     EXPECT_NE(line.find("Story Set = S\x9F\xA7; Story Name = Caf\x8E"), std::string::npos) << line;
 }
 
@@ -84,7 +84,8 @@ TEST_F(ResultsReportTest, TimeStampsOutsideTheFormatsDoNotBreakTheLine)
     EXPECT_EQ(ResultsReport::wholeSeconds(-5.0f), 0u);
     EXPECT_EQ(ResultsReport::wholeSeconds(std::nanf("")), 0u);
     EXPECT_EQ(ResultsReport::wholeSeconds(1e12f), std::numeric_limits<std::uint32_t>::max());
-    EXPECT_NE(ResultsReport::resultLine(selfPaced(1, 1, "x", "y", -1e9f)).find("Date = 01/01/2001"), std::string::npos);
+    EXPECT_NE(ResultsReport::resultLine(selfPaced(1, 1, "x", "y", -1e9f)).bytes().find("Date = 01/01/2001"),
+        std::string::npos);
 }
 
 TEST_F(ResultsReportTest, SpeedLabels)
@@ -115,7 +116,8 @@ TEST_F(ResultsReportOfUserTest, OneLinePerResultOfTheViewFilterAndTheSpeedsOfThe
     // and scores under 75 percent left out).
     ResultsReportContents report = ResultsReport::forUser("Bob");
     ASSERT_EQ(report.lines.size(), 1u);
-    EXPECT_EQ(report.lines[0], ResultsReport::resultLine(selfPaced(240, 80, "Apple", "Fruit", 100)) + "\r");
+    EXPECT_EQ(
+        report.lines[0].bytes(), ResultsReport::resultLine(selfPaced(240, 80, "Apple", "Fruit", 100)).bytes() + "\r");
     EXPECT_TRUE(report.graphsEnabled);
     EXPECT_EQ(report.brsText, "240 Words/Minute");
     EXPECT_EQ(report.goalText, "Undetermined");
@@ -123,11 +125,12 @@ TEST_F(ResultsReportOfUserTest, OneLinePerResultOfTheViewFilterAndTheSpeedsOfThe
     lumtest::viewAllResults();
     report = ResultsReport::forUser("Bob");
     ASSERT_EQ(report.lines.size(), 4u);
-    EXPECT_NE(report.lines[1].find("Comprehension Score = ---%"), std::string::npos);
-    EXPECT_NE(report.lines[2].find("Paced Flashing (Option Set => # Standard) (Option => Level 2)"), std::string::npos);
-    EXPECT_NE(report.lines[3].find("Comprehension Score =   7%"), std::string::npos);
-    for (const std::string& line : report.lines)
-        EXPECT_EQ(line.back(), '\r');
+    EXPECT_NE(report.lines[1].bytes().find("Comprehension Score = ---%"), std::string::npos);
+    EXPECT_NE(report.lines[2].bytes().find("Paced Flashing (Option Set => # Standard) (Option => Level 2)"),
+        std::string::npos);
+    EXPECT_NE(report.lines[3].bytes().find("Comprehension Score =   7%"), std::string::npos);
+    for (const platform::MacRomanText& line : report.lines)
+        EXPECT_EQ(line.bytes().back(), '\r');
     EXPECT_EQ(report.text(), report.lines[0] + report.lines[1] + report.lines[2] + report.lines[3]);
     // The base reading speed follows the site's rule, not the view filter.
     EXPECT_EQ(report.brsText, "240 Words/Minute");
@@ -142,7 +145,7 @@ TEST_F(ResultsReportOfUserTest, AUserWithoutResultsShowsAnEmptyReportAndTheGoal)
     EXPECT_FALSE(report.graphsEnabled);
     EXPECT_EQ(report.brsText, "Undetermined");
     EXPECT_EQ(report.goalText, "500 Words/Minute");
-    EXPECT_EQ(report.text(), "");
+    EXPECT_TRUE(report.text().empty());
 }
 
 } // namespace

@@ -58,8 +58,8 @@ void ClearTestResultsPanel::initializeWithUser(const std::string& userName)
 void ClearTestResultsPanel::refresh()
 {
     std::vector<std::string> rows;
-    for (const std::string& row : mPresenter.rows())
-        rows.push_back(platform::macRomanToUtf8(platform::MacRomanText(row)));
+    for (const platform::MacRomanText& row : mPresenter.rows())
+        rows.push_back(platform::macRomanToUtf8(row));
     AdminPanelSupport::fillList(mTextView, rows, mPresenter.selectedRow());
     mRemoveAllButton->setEnabled(mPresenter.removeButtonsEnabled());
     mRemoveItemButton->setEnabled(mPresenter.removeButtonsEnabled());

@@ -37,7 +37,7 @@ void ReadingTipsPanel::initializeWithBuffer(const platform::MacRomanText& text)
 {
     MiscRec misc;
     GlobalOptions::instance().getMiscValues(misc);
-    const std::string fontName = platform::macRomanToUtf8(platform::MacRomanText::fromField(misc.fontName));
+    const std::string fontName = platform::macRomanToUtf8(misc.fontName.text());
     mTextView->setFont(ObjUtilsQt::fontWithName(fontName, misc.fontSize > 0 ? misc.fontSize : 12));
     // The text ends at a NUL, as the file's C string did.
     const platform::MacRomanText upToNul(std::string_view(text.bytes()).substr(0, text.bytes().find('\0')));

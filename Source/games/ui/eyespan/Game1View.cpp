@@ -73,15 +73,12 @@ void Game1View::drawStartLine(float percent)
     update();
 }
 
-void Game1View::drawWord1(
-    const std::string& word1, const std::string& word2, const std::string& word3, const std::string& word4)
+void Game1View::drawWord1(const platform::MacRomanText& word1, const platform::MacRomanText& word2,
+    const platform::MacRomanText& word3, const platform::MacRomanText& word4)
 {
     m_state = kStateWords;
-    // The game's words are its text's Mac Roman bytes.
-    m_words = {platform::macRomanToUtf8(platform::MacRomanText(word1)),
-        platform::macRomanToUtf8(platform::MacRomanText(word2)),
-        platform::macRomanToUtf8(platform::MacRomanText(word3)),
-        platform::macRomanToUtf8(platform::MacRomanText(word4))};
+    m_words = {platform::macRomanToUtf8(word1), platform::macRomanToUtf8(word2), platform::macRomanToUtf8(word3),
+        platform::macRomanToUtf8(word4)};
     setTextPoints();
     update();
 }

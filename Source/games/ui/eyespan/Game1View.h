@@ -31,8 +31,8 @@ public:
     void setOptions(const GameOptionsRec& options);
 
     void drawStartLine(float percent) override;
-    void drawWord1(const std::string& word1, const std::string& word2, const std::string& word3,
-        const std::string& word4) override;
+    void drawWord1(const platform::MacRomanText& word1, const platform::MacRomanText& word2,
+        const platform::MacRomanText& word3, const platform::MacRomanText& word4) override;
     void idle() override;
 
     std::int32_t state() const { return m_state; }

@@ -22,8 +22,8 @@ QtTextMeasurer::QtTextMeasurer(const QWidget& view)
 
 QFont QtTextMeasurer::displayFont(const FontRec& font)
 {
-    return ObjUtilsQt::fontWithName(platform::macRomanToUtf8(platform::MacRomanText::fromField(font.fontName)),
-        static_cast<double>(static_cast<float>(font.size)));
+    return ObjUtilsQt::fontWithName(
+        platform::macRomanToUtf8(font.fontName.text()), static_cast<double>(static_cast<float>(font.size)));
 }
 
 QString QtTextMeasurer::decode(std::string_view bytes, TextEncoding encoding)
@@ -37,7 +37,7 @@ QString QtTextMeasurer::decode(std::string_view bytes, TextEncoding encoding)
 
 const QFont& QtTextMeasurer::fontFor(const FontRec& font) const
 {
-    const std::string_view name(font.fontName, strnlen(font.fontName, sizeof font.fontName));
+    const platform::MacRomanText name = font.fontName.text();
     if (mFontSize != font.size || mFontName != name) {
         mFont = displayFont(font);
         ++mFontChanges;

@@ -53,7 +53,7 @@ private:
     const QFontMetricsF& metricsFor(const FontRec& font) const;
 
     const QWidget& mView;
-    mutable std::string mFontName;
+    mutable platform::MacRomanText mFontName;
     mutable std::int32_t mFontSize = -1;
     mutable QFont mFont;
     mutable std::uint64_t mFontChanges = 0;

@@ -27,8 +27,7 @@ void FontView::setFontTraits(const FontRec& font)
 
 QFont FontView::exampleFont() const
 {
-    return ObjUtilsQt::fontWithName(
-        platform::macRomanToUtf8(platform::MacRomanText::fromField(m_fontTraits->fontName)), m_fontTraits->size);
+    return ObjUtilsQt::fontWithName(platform::macRomanToUtf8(m_fontTraits->fontName.text()), m_fontTraits->size);
 }
 
 FontView::Layout FontView::exampleLayout() const

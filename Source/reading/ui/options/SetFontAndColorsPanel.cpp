@@ -80,8 +80,7 @@ void SetFontAndColorsPanel::SetFontButton()
 {
     const FontRec& font = mPresenter->workingCopy();
     // The chooser lists installed families only: it opens on the one the page is drawn in.
-    m_nsFont = ObjUtilsQt::chooserFont(
-        platform::macRomanToUtf8(platform::MacRomanText::fromField(font.fontName)), font.size);
+    m_nsFont = ObjUtilsQt::chooserFont(platform::macRomanToUtf8(font.fontName.text()), font.size);
     if (!m_fontPanel) {
         // Beside the dialog, not over it: every choice shows in the example at once.
         m_fontPanel = new QFontDialog(this);

@@ -14,9 +14,9 @@
 
 namespace {
 
-template<std::size_t N> QString macRoman(const char (&name)[N])
+template<std::size_t N> QString macRoman(const MacRomanField<N>& name)
 {
-    return QString::fromStdString(platform::macRomanToUtf8(platform::MacRomanText::fromField(name)));
+    return QString::fromStdString(platform::macRomanToUtf8(name.text()));
 }
 
 } // namespace

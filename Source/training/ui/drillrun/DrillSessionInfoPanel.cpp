@@ -175,8 +175,11 @@ void DrillSessionInfoPanel::setSpeedTextSuggested(bool suggested)
     const DrillSessionRec& s = m_drill->sessions[static_cast<std::size_t>(index)];
     if (m_bSpeaking) {
         OptionFileRec option;
+        // The store takes the names as UTF-8, the session keeps them as Mac Roman.
         const std::int32_t speech
-            = CustomOptionsFiles::instance().getOptions(option, s.optSet, s.optName) ? option.options.speechSpeed : 0;
+            = CustomOptionsFiles::instance().getOptions(option, sessionName(s.optSet), sessionName(s.optName))
+            ? option.options.speechSpeed
+            : 0;
         mSpeedTxt->setText(tr("%1 (Text-To-Speech Speed Setting)").arg(speech));
         return;
     }

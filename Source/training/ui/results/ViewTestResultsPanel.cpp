@@ -20,9 +20,9 @@
 namespace {
 
 // The report as the screen shows it: UTF-8, with the desktop's line ends.
-QString shownText(const std::string& macRoman)
+QString shownText(const platform::MacRomanText& macRoman)
 {
-    QString text = QString::fromStdString(platform::macRomanToUtf8(platform::MacRomanText(macRoman)));
+    QString text = QString::fromStdString(platform::macRomanToUtf8(macRoman));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     if (text.endsWith(QLatin1Char('\n')))
         text.chop(1); // no empty line after the last result

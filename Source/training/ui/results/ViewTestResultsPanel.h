@@ -43,7 +43,7 @@ public:
     void FilterOptionsButton();
 
     /// The report as built: Mac Roman lines, each ending in a carriage return.
-    std::string reportText() const { return mReport.text(); }
+    platform::MacRomanText reportText() const { return mReport.text(); }
     const std::string& userName() const { return mUsername; }
 
     TestResultsGraphPanel* testResultsGraphPanel() const { return mTestResultsGraphPanel; }

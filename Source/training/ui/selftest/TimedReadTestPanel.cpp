@@ -112,9 +112,8 @@ void TimedReadTestPanel::initializeBuf(
     mBackToQuizButton->setDefault(false);
     mTitleText->setText(tr("Timed Test in Normal Read Mode\nStory Set: %1, Story: %2")
                             .arg(QString::fromStdString(setName), QString::fromStdString(storyName)));
-    mTextView->setFont(
-        ObjUtilsQt::fontWithName(platform::macRomanToUtf8(platform::MacRomanText::fromField(misc.fontName)),
-            misc.fontSize > 0 ? misc.fontSize : 12));
+    mTextView->setFont(ObjUtilsQt::fontWithName(
+        platform::macRomanToUtf8(misc.fontName.text()), misc.fontSize > 0 ? misc.fontSize : 12));
     mTextView->setPlainText(storyText(story));
     // Whole lines need no margin above or below, but the text keeps a little room beside it so
     // that no line runs against the frame or the scroll bar. Setting the text renews the

@@ -16,6 +16,7 @@
 
 #include "app/LumControl.h"
 #include "app/MenuLayout.h"
+#include "core/MacRomanFields.h"
 #include "core/control/Edition.h"
 #include "core/control/TaskDispatch.h"
 #include "core/messages/DisplayKeys.h"
@@ -173,7 +174,7 @@ TEST_F(AdminResultsDialogsTest, TheViewingChooserHandsOverToTheReportTheBaseSpee
         whenShown(&mResults, [&] {
             sawResults = true;
             EXPECT_FALSE(chooser->isVisible()); // the chooser steps aside
-            EXPECT_NE(mResults.reportText().find("Story Name = Bees"), std::string::npos);
+            EXPECT_NE(mResults.reportText().bytes().find("Story Name = Bees"), std::string::npos);
             click(mResults.doneButton());
         });
         click(chooser->viewButton());
@@ -345,11 +346,11 @@ TEST_F(AdminResultsDialogsTest, TheExportFilterRefusesAStoryNameMacRomanCannotHo
     EXPECT_TRUE(shown().empty()) << shown().front().text;
     FilterRec stored;
     FilterOptions::instance().getExportFilterValues(stored);
-    EXPECT_EQ(std::string(stored.partialNameSP), platform::utf8ToMacRoman(selfPaced).value().bytes());
-    EXPECT_EQ(std::string(stored.partialNameFS), platform::utf8ToMacRoman(forced).value().bytes());
+    EXPECT_EQ(lumtest::textOf(stored.partialNameSP), platform::utf8ToMacRoman(selfPaced).value().bytes());
+    EXPECT_EQ(lumtest::textOf(stored.partialNameFS), platform::utf8ToMacRoman(forced).value().bytes());
     const FilterRec view = lumtest::storedViewFilter(); // not the export's
-    EXPECT_STREQ(view.partialNameSP, viewBefore.partialNameSP);
-    EXPECT_STREQ(view.partialNameFS, viewBefore.partialNameFS);
+    EXPECT_EQ(view.partialNameSP, viewBefore.partialNameSP);
+    EXPECT_EQ(view.partialNameFS, viewBefore.partialNameFS);
 }
 
 TEST_F(AdminResultsDialogsTest, TheSingleUserEditionClearsAndExportsTheUserLoggedOn)

@@ -165,7 +165,8 @@ TEST_F(SetManagementCommandsTest, ANameBeginningWithAPointIsRefusedForEveryKindO
     };
     // A drill set's import reads the file before it asks for the name.
     const std::string file = mData.dataFolder() + "ImportExport/Week 1.exp";
-    platform::fs::writeFileAtomically(file, ExportFileLayout::section(makeExportSectionHeader(22, 1, "Week 1", 0), ""));
+    platform::fs::writeFileAtomically(
+        file, ExportFileLayout::section(makeExportSectionHeader(22, 1, platform::MacRomanText("Week 1"), 0), ""));
     SetManagementCommands commands(nullptr, [] { return AdminCheck::adminCheckOK(); }, {}, {});
     commands.setImportFileChooser([&](QWidget*, const QString&) { return std::optional<std::string>(file); });
     struct Dialog {
@@ -241,7 +242,7 @@ TEST_F(SetManagementCommandsTest, ANewDrillSetOffersItsEditorAndAnImportProposes
 TEST_F(SetManagementCommandsTest, ADrillImportCarryingAnExistingSetShowsTheReportFirstAndCancelImportsNothing)
 {
     const auto section = [](std::uint32_t type, const std::string& name) {
-        return ExportFileLayout::section(makeExportSectionHeader(type, 1, name, 0), "");
+        return ExportFileLayout::section(makeExportSectionHeader(type, 1, platform::MacRomanText(name), 0), "");
     };
     platform::fs::writeFileAtomically(mData.dataFolder() + "CustomOptions3/Fast.db", std::string());
     const std::string file = mData.dataFolder() + "ImportExport/Drills.exp";

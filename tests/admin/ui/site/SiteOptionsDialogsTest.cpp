@@ -12,6 +12,7 @@
 #include "admin/ui/site/SiteOptionsCommand.h"
 
 #include "app/LumControl.h"
+#include "core/MacRomanFields.h"
 #include "core/control/Edition.h"
 #include "core/messages/ErrorKeys.h"
 #include "core/messages/LumAlert.h"
@@ -179,7 +180,7 @@ TEST_F(SiteOptionsDialogsTest, TheFullDialogStoresItsSwitchesTheClampedDailyNumb
     EXPECT_EQ(saved.hideBackToQuizButton, 1u);
     EXPECT_EQ(saved.dailyRecommendedActivities, 1u);
     EXPECT_EQ(saved.fontSize, 16);
-    EXPECT_EQ(std::string(saved.fontName).rfind("DejaVu Sans", 0), 0u) << saved.fontName;
+    EXPECT_EQ(lumtest::textOf(saved.fontName).rfind("DejaVu Sans", 0), 0u) << lumtest::textOf(saved.fontName);
     EXPECT_TRUE(shown().empty());
 }
 

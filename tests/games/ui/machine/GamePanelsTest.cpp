@@ -10,6 +10,7 @@
 #include "games/ui/machine/SelectGamePanel.h"
 
 #include "app/LumControl.h"
+#include "core/MacRomanFields.h"
 #include "core/control/TaskDispatch.h"
 #include "core/messages/ErrorKeys.h"
 #include "core/messages/LumAlert.h"
@@ -358,7 +359,7 @@ TEST_F(GamePanelsTest, TheOptionsSheetChangesTheGameOnOKAndNothingOnCancel)
     const GameVals stored = decodeGameVals(storedRecord(1));
     EXPECT_EQ(stored.options.gamelevel, 4);
     EXPECT_EQ(stored.options.flashTime, 934);
-    EXPECT_EQ(std::string(stored.options.textFile), "Animals");
+    EXPECT_EQ(lumtest::textOf(stored.options.textFile), "Animals");
 }
 
 TEST_F(GamePanelsTest, TheSheetsFieldsAreClampedAsTypedAndStepped)

@@ -1,3 +1,4 @@
+#include "core/MacRomanFields.h"
 #include "core/messages/NotificationNames.h"
 #include "core/ui/files/ObjUtilsQt.h"
 #include "platform/events/NotificationCenter.h"
@@ -41,7 +42,7 @@ FontRec displayFont(ColorRec background)
     font.backgroundColor = background;
     font.fontColor = ColorRec {0, 0, 0, 65535};
     font.size = 14;
-    std::strcpy(font.fontName, "DejaVuSans");
+    lumtest::putText(font.fontName, "DejaVuSans");
     return font;
 }
 
@@ -65,7 +66,7 @@ TEST(DisplayView, ReadingViewTakesUpAnnouncedOptionChanges)
         EXPECT_EQ(centre.observerCount(NotificationNames::kOptionsUpdateNotification), before + 1);
         centre.post(NotificationNames::kOptionsUpdateNotification);
         EXPECT_EQ(view.model().m_fixation, 1);
-        EXPECT_STREQ(view.model().font().fontName, "DejaVuSans");
+        EXPECT_EQ(view.model().font().fontName.text().bytes(), "DejaVuSans");
         EXPECT_EQ(view.model().font().backgroundColor, (ColorRec {65535, 0, 0, 65535}));
         EXPECT_EQ(pixelAt(view, 10, 10), QColor(255, 0, 0));
 
@@ -115,7 +116,7 @@ TEST(DisplayView, AccentedTextMeasuresAsItsCharactersInEitherEncoding)
         measurer.stringWidth(larger, "abc", TextEncoding::Utf8), measurer.stringWidth(font, "abc", TextEncoding::Utf8));
     // Another face measures as that face, and the first one as before.
     FontRec mono = font;
-    std::strcpy(mono.fontName, "DejaVuSansMono");
+    lumtest::putText(mono.fontName, "DejaVuSansMono");
     const QFontMetricsF monoMetrics(ObjUtilsQt::fontWithName("DejaVuSansMono", 14));
     EXPECT_FLOAT_EQ(measurer.stringWidth(mono, "iiii", TextEncoding::Utf8),
         static_cast<float>(monoMetrics.horizontalAdvance(QStringLiteral("iiii"))));
@@ -130,7 +131,7 @@ TEST(DisplayView, KeptMeasuresAreThoseOfTheFontInUseThroughChangesAndManyTexts)
     QtTextMeasurer measurer(host);
     FontRec sans = displayFont(ColorRec {});
     FontRec mono = sans;
-    std::strcpy(mono.fontName, "DejaVuSansMono");
+    lumtest::putText(mono.fontName, "DejaVuSansMono");
     FontRec larger = sans;
     larger.size = sans.size * 3;
     // More distinct texts than the measurer keeps, measured in turn with three fonts, twice over:
@@ -171,7 +172,7 @@ TEST(DisplayView, LineHeightIsTheHeightOfALineOfTestInEveryInstalledFaceAndSize)
         ++faces;
         for (const std::int32_t size : {4, 9, 13, 18, 24, 37, 48, 72, 100}) {
             FontRec font = displayFont(ColorRec {});
-            std::strcpy(font.fontName, name.c_str());
+            lumtest::putText(font.fontName, name.c_str());
             font.size = size;
             SCOPED_TRACE(name + " " + std::to_string(size));
             const QFontMetricsF metrics(QtTextMeasurer::displayFont(font));

@@ -1,3 +1,4 @@
+#include "core/MacRomanFields.h"
 #include "reading/engine/MainViewModel.h"
 #include "reading/settings/OptionsSource.h"
 #include "reading/ui/engine/MainViewExpert.h"
@@ -40,7 +41,7 @@ struct DrawingRig {
         font.highlightFontColor = kBlue;
         font.size = 14;
         font.margin = 400;
-        std::strcpy(font.fontName, "DejaVuSans");
+        lumtest::putText(font.fontName, "DejaVuSans");
         mOptions.mOptions.displayMode = DisplayModeRec {mode, modeOpt, count, 0};
         mView.resize(500, 300);
         mView.optionsUpdate();

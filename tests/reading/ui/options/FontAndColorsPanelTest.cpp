@@ -6,6 +6,7 @@
 #include "reading/ui/options/SelectCustomOptionsPanel.h"
 #include "reading/ui/options/SetFontAndColorsPanel.h"
 
+#include "core/MacRomanFields.h"
 #include "core/messages/NotificationNames.h"
 #include "core/optionsets/CustomOptionsFiles.h"
 #include "core/records/FontRec.h"
@@ -97,7 +98,7 @@ TEST_F(FontAndColorsPanelTest, APresetChosenInTheSheetReplacesTheExampleAndOkKee
     EXPECT_EQ(f.highlightFontColor, (ColorRec {65535, 65535, 0, 65535}));
     EXPECT_EQ(f.highlightBackgroundColor, (ColorRec {0, 0, 0, 65535}));
     EXPECT_EQ(f.size, 20);
-    EXPECT_STREQ(f.fontName, "Arial-BoldMT");
+    EXPECT_EQ(lumtest::textOf(f.fontName), "Arial-BoldMT");
     EXPECT_EQ(f.margin, 553);
     EXPECT_EQ(f.style, 0);
     EXPECT_EQ(updates, 1);
@@ -148,11 +149,11 @@ TEST_F(FontAndColorsPanelTest, AFontFromTheChooserIsStoredByItsPostScriptName)
     QFont mono = QFontDatabase::font(QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Bold"), 13);
     mono.setPointSizeF(13.7);
     panel.changeFont(mono); // what the chooser reports
-    EXPECT_STREQ(panel.exampleView()->fontTraits().fontName, "DejaVuSansMono-Bold");
+    EXPECT_EQ(panel.exampleView()->fontTraits().fontName.text().bytes(), "DejaVuSansMono-Bold");
     chooser->grab().save(QStringLiteral("/tmp/options-font-chooser.png"));
     QTest::mouseClick(panel.okButton(), Qt::LeftButton);
     EXPECT_FALSE(chooser->isVisible());
-    EXPECT_STREQ(options.rec.font.fontName, "DejaVuSansMono-Bold");
+    EXPECT_EQ(lumtest::textOf(options.rec.font.fontName), "DejaVuSansMono-Bold");
     EXPECT_EQ(options.rec.font.size, 13);
     EXPECT_EQ(updates, 1);
 }
@@ -169,7 +170,7 @@ TEST_F(FontAndColorsPanelTest, TheFontChooserOpensOnTheFaceTheTextIsDrawnIn)
         {"DejaVuSerif-Italic", 17}, {"DejaVuSansCondensed-Bold", 12}, {"NoSuchFontAnywhere", 31}};
     for (const Stored& c : cases) {
         SCOPED_TRACE(c.name);
-        std::strcpy(options.rec.font.fontName, c.name);
+        lumtest::putText(options.rec.font.fontName, c.name);
         options.rec.font.size = c.size;
         panel.initialize();
         QTest::mouseClick(panel.fontButton(), Qt::LeftButton);
@@ -204,21 +205,21 @@ TEST_F(FontAndColorsPanelTest, ASizeChangedAloneInTheChooserKeepsTheStoredFontAn
     sizeField->selectAll();
     QTest::keyClicks(sizeField, QStringLiteral("20"));
     EXPECT_EQ(chooser->currentFont().pointSize(), 20);
-    EXPECT_STREQ(panel.exampleView()->fontTraits().fontName, "ArialMT");
+    EXPECT_EQ(panel.exampleView()->fontTraits().fontName.text().bytes(), "ArialMT");
     EXPECT_EQ(panel.exampleView()->fontTraits().size, 20);
     chooser->grab().save(QStringLiteral("/tmp/options-font-chooser-size.png"));
 
     // Another face and back to the one it opened on: the stored name comes back too.
     QFont serif = QFontDatabase::font(QStringLiteral("DejaVu Serif"), QStringLiteral("Book"), 20);
     chooser->setCurrentFont(serif);
-    EXPECT_STREQ(panel.exampleView()->fontTraits().fontName, "DejaVuSerif");
+    EXPECT_EQ(panel.exampleView()->fontTraits().fontName.text().bytes(), "DejaVuSerif");
     QFont back = panel.openedFont();
     back.setPointSize(20);
     chooser->setCurrentFont(back);
-    EXPECT_STREQ(panel.exampleView()->fontTraits().fontName, "ArialMT");
+    EXPECT_EQ(panel.exampleView()->fontTraits().fontName.text().bytes(), "ArialMT");
 
     QTest::mouseClick(panel.okButton(), Qt::LeftButton);
-    EXPECT_STREQ(options.rec.font.fontName, "ArialMT");
+    EXPECT_EQ(lumtest::textOf(options.rec.font.fontName), "ArialMT");
     EXPECT_EQ(options.rec.font.size, 20);
     EXPECT_EQ(QFontInfo(QtTextMeasurer::displayFont(options.rec.font)).family(), face);
     EXPECT_EQ(updates, 1);

@@ -234,3 +234,24 @@ TEST_F(DrillSpeedInWordsTest, WithoutTheTextBeforehandTheDialogSaysWhatTheFigure
     EXPECT_EQ(shown[2], assumed);
     EXPECT_EQ(alertsWhileShown, 0u);
 }
+
+TEST_F(DrillSpeedInWordsTest, ASpokenSessionShowsTheSpeechSpeedOfItsAccentedVoiceOption)
+{
+    // The option set and option are found by their UTF-8 names, not by the session's stored
+    // Mac Roman bytes, which name no set.
+    constexpr const char* kVoiceSet = "Voix Caf\xC3\xA9";
+    constexpr const char* kVoice = "Lente \xC3\xA9t\xC3\xA9";
+    OptRec rec;
+    CurrentOptions::instance().getOptions(rec);
+    rec.speechSpeed = 13;
+    CurrentOptions::instance().setOptions(rec);
+    ASSERT_TRUE(lumtest::addCurrentOptionsToSet(kVoice, kVoiceSet));
+    DrillSessionRec spoken = forcedSession("Texts", "Short");
+    spoken.optSet.setText(platform::utf8ToMacRoman(kVoiceSet).value());
+    spoken.optName.setText(platform::utf8ToMacRoman(kVoice).value());
+
+    DrillSessionInfoPanel info;
+    info.initialize(drillOf("Spoken", {spoken}), 1, "Own Drills", true);
+    EXPECT_EQ(labelText(&info, "mSpeedTxt").toStdString(), "13 (Text-To-Speech Speed Setting)");
+    EXPECT_TRUE(alerts().empty()) << alerts().front().text;
+}

@@ -171,8 +171,8 @@ TEST_F(DrillEditorPanelsTest, AVoiceSetShowsTheSpeechSpeedAndTheStepperStopsAtTw
     std::vector<DrillEntry> stored;
     ASSERT_TRUE(DrillSessionFilesList::decodeDrills(lumtest::readAll(setFile("Mine")), stored));
     EXPECT_EQ(stored[1].sessions[0].speechSpeed, 20);
-    EXPECT_STREQ(stored[1].sessions[0].optSet, "Reading Options");
-    EXPECT_STREQ(stored[1].sessions[0].optName, "Fast");
+    EXPECT_EQ(stored[1].sessions[0].optSet.text().bytes(), "Reading Options");
+    EXPECT_EQ(stored[1].sessions[0].optName.text().bytes(), "Fast");
 }
 
 TEST_F(DrillEditorPanelsTest, ADrillIsAddedThroughTheNameDialogWhichRefusesATakenName)
@@ -238,8 +238,9 @@ TEST_F(DrillEditorPanelsTest, ANewSetsFirstDrillUsesTheStandardOptionsWhoseWhole
     std::vector<DrillEntry> stored;
     ASSERT_TRUE(DrillSessionFilesList::decodeDrills(lumtest::readAll(setFile("R\xC3\xA9vision")), stored));
     ASSERT_EQ(stored.size(), 1u);
-    EXPECT_STREQ(stored[0].sessions[0].optSet, "# Standard Options");
-    EXPECT_EQ(QString::fromLatin1(stored[0].sessions[0].optName), mEditor.presetOptionsTableView()->item(0)->text())
+    EXPECT_EQ(stored[0].sessions[0].optSet.text().bytes(), "# Standard Options");
+    EXPECT_EQ(QString::fromLatin1(stored[0].sessions[0].optName.text().c_str()),
+        mEditor.presetOptionsTableView()->item(0)->text())
         << "the set's first option";
 }
 

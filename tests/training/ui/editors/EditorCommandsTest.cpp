@@ -6,6 +6,7 @@
 #include "training/ui/editors/EditorCommands.h"
 
 #include "app/LumControl.h"
+#include "core/MacRomanFields.h"
 #include "core/control/Edition.h"
 #include "core/control/TaskDispatch.h"
 #include "core/messages/ErrorKeys.h"
@@ -128,7 +129,7 @@ TEST_F(EditorCommandsTest, ADamagedSetIsToldAndKeptAsideBeforeTheEditorOpensItEm
 {
     // One whole drill, then a header cut short: OK in the editor must not be what loses it.
     DrillEntry whole;
-    std::strcpy(whole.header.name, "Warm-up");
+    lumtest::putText(whole.header.name, "Warm-up");
     whole.sessions.resize(1);
     const std::string damaged = DrillSessionFilesList::encodeDrills({whole}) + std::string(100, 'x');
     mData.root().write("Lumivarro/Drills3/Mine.db", damaged);

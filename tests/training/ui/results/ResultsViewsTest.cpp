@@ -133,8 +133,8 @@ TEST_F(ResultsViewsTest, TaskCode102ShowsTheLoggedOnUsersReportAndBringsTheWindo
     EXPECT_EQ(title, QStringLiteral("Test Results For: Ann"));
     EXPECT_FALSE(report->isVisible());
     EXPECT_TRUE(control.window()->isVisible());
-    EXPECT_EQ(report->reportText(),
-        ResultsReport::resultLine(score(500, 100, "Lime", true, 500)) + "\r"); // Ann's own results
+    EXPECT_EQ(report->reportText().bytes(),
+        ResultsReport::resultLine(score(500, 100, "Lime", true, 500)).bytes() + "\r"); // Ann's own results
 
     // The entry of the administrator's dialogs: another user's report under Ann's view filter;
     // the reading window is left as it is.
@@ -146,7 +146,7 @@ TEST_F(ResultsViewsTest, TaskCode102ShowsTheLoggedOnUsersReportAndBringsTheWindo
     control.viewTestResultsCommand()->viewTestResultsOfUser("Bob");
     EXPECT_FALSE(windowHidden);
     EXPECT_EQ(title, QStringLiteral("Test Results For: Bob"));
-    EXPECT_EQ(report->reportText(), std::string(kBobApple) + "\r");
+    EXPECT_EQ(report->reportText().bytes(), std::string(kBobApple) + "\r");
     EXPECT_FALSE(report->isVisible());
 }
 
@@ -155,7 +155,7 @@ TEST_F(ResultsViewsTest, TheReportShowsTheSpeedsAndOneLinePerFilteredResult)
     ViewTestResultsPanel report;
     report.initializeWithUser("Bob");
     // The default view: self-paced results under the site's rule.
-    EXPECT_EQ(report.reportText(), std::string(kBobApple) + "\r");
+    EXPECT_EQ(report.reportText().bytes(), std::string(kBobApple) + "\r");
     EXPECT_EQ(report.wordsPerMinuteText()->text(), QStringLiteral("240 Words/Minute"));
     EXPECT_EQ(report.goalWordsPerMinuteText()->text(), QStringLiteral("450 Words/Minute"));
     EXPECT_TRUE(report.viewGraphButton()->isEnabled());
@@ -181,7 +181,7 @@ TEST_F(ResultsViewsTest, AUserWithoutResultsShowsAnEmptyReportWithTheGraphsDisab
 {
     ViewTestResultsPanel report;
     report.initializeWithUser("Cy");
-    EXPECT_EQ(report.reportText(), "");
+    EXPECT_EQ(report.reportText().bytes(), "");
     EXPECT_TRUE(report.textView()->toPlainText().isEmpty());
     EXPECT_FALSE(report.viewGraphButton()->isEnabled());
     EXPECT_EQ(report.wordsPerMinuteText()->text(), QStringLiteral("Undetermined"));
@@ -244,7 +244,7 @@ TEST_F(ResultsViewsTest, TheFilterButtonRebuildsTheReportOnOKOnly)
     ViewTestResultsPanel report;
     ViewFilterOptionsPanel* filter = report.viewFilterOptionsPanel();
     report.initializeWithUser("Bob");
-    ASSERT_EQ(report.reportText(), std::string(kBobApple) + "\r");
+    ASSERT_EQ(report.reportText().bytes(), std::string(kBobApple) + "\r");
     const std::string before = filterFile();
     std::string afterCancel;
     bool reportHiddenMeanwhile = false;
@@ -257,7 +257,7 @@ TEST_F(ResultsViewsTest, TheFilterButtonRebuildsTheReportOnOKOnly)
             QTest::mouseClick(filter->cancelButton(), Qt::LeftButton);
         });
         QTest::mouseClick(report.filterOptionsButton(), Qt::LeftButton);
-        afterCancel = report.reportText();
+        afterCancel = report.reportText().bytes();
         // OK with all results: the report is rebuilt at once.
         whenShown(filter, [&] {
             filter->alwaysMatchBRSButton()->click();

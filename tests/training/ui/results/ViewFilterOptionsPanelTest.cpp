@@ -5,6 +5,7 @@
 
 #include "training/ui/results/ViewFilterOptionsPanel.h"
 
+#include "core/MacRomanFields.h"
 #include "core/messages/ErrorKeys.h"
 #include "core/messages/LumAlert.h"
 #include "core/settings/FilterOptions.h"
@@ -132,7 +133,7 @@ TEST_F(ViewFilterOptionsPanelTest, FieldsAreClampedWhenLeftAndOKStoresTheDialog)
     EXPECT_EQ(filter.viewOption, 2);
     EXPECT_EQ(filter.alwaysMatchBRS, 0);
     EXPECT_EQ(filter.bUsePartialNameSP, 1);
-    EXPECT_STREQ(filter.partialNameSP, "Level 1");
+    EXPECT_EQ(lumtest::textOf(filter.partialNameSP), "Level 1");
     const BrsRec rule = lumtest::storedViewRule();
     EXPECT_EQ(rule.lowSpeed, 1u);
     EXPECT_EQ(rule.highSpeed, 20000u);
@@ -173,6 +174,6 @@ TEST_F(ViewFilterOptionsPanelTest, APartialNameThatCannotBeStoredIsRefusedAndThe
     EXPECT_EQ(alerts[0].text,
         formatWithStrings(LumAlert::errorText(ErrorKeys::kPartialNameFSCharacterErr), {"\xE2\x98\x85"}));
     EXPECT_NE(filterFile(), before);
-    EXPECT_STREQ(lumtest::storedViewFilter().partialNameFS, "Story");
+    EXPECT_EQ(lumtest::storedViewFilter().partialNameFS.text().bytes(), "Story");
     EXPECT_EQ(lumtest::storedViewFilter().viewOption, 3);
 }

@@ -69,16 +69,16 @@ protected:
                 for (std::size_t i = 0; i < drill.sessions.size(); ++i) {
                     const DrillSessionRec& session = drill.sessions[i];
                     OptionFileRec option;
-                    if (!CustomOptionsFiles::instance().getOptions(option, session.optSet, session.optName))
+                    // The stores take UTF-8 names; the session keeps Mac Roman ones.
+                    if (!CustomOptionsFiles::instance().getOptions(
+                            option, sessionName(session.optSet), sessionName(session.optName)))
                         continue;
                     const std::int32_t mode = option.options.displayMode.mode;
                     if (mode != kUnformattedPage && mode != kFormattedPage)
                         continue;
-                    out.push_back(
-                        {set + " / " + platform::macRomanToUtf8(platform::MacRomanText::fromField(drill.header.name))
-                                + " / session " + std::to_string(i + 1) + " ("
-                                + platform::macRomanToUtf8(platform::MacRomanText::fromField(session.optName)) + ")",
-                            session.textSet, session.textName, option.options});
+                    out.push_back({set + " / " + platform::macRomanToUtf8(drill.header.name.text()) + " / session "
+                            + std::to_string(i + 1) + " (" + sessionName(session.optName) + ")",
+                        sessionName(session.textSet), sessionName(session.textName), option.options});
                 }
             }
         }
