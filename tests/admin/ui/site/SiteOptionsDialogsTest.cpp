@@ -217,9 +217,9 @@ TEST_F(SiteOptionsDialogsTest, AFontOfSeveralFoundriesIsNamedAndStoredWithoutThe
     if (!foundry)
         GTEST_SKIP() << "no installed family is made by several foundries (fonts-urw-base35 has some)";
     MiscRec rec = storedOptions();
-    std::memset(rec.fontName, 0, sizeof rec.fontName);
     const std::string family = foundry->family.toStdString();
-    std::memcpy(rec.fontName, family.data(), family.size());
+    // Font family names are plain ASCII, the same bytes in Mac Roman.
+    lumtest::putText(rec.fontName, family);
     GlobalOptions::instance().saveMiscValues(rec);
 
     SiteOptionsCommand command(nullptr, 3, [] { return AdminCheck::adminCheckOK(); });
@@ -242,8 +242,8 @@ TEST_F(SiteOptionsDialogsTest, AFontOfSeveralFoundriesIsNamedAndStoredWithoutThe
     // The chooser itself names the foundry; the record keeps the name fontconfig finds.
     EXPECT_EQ(listedInTheChooser.toStdString(), foundry->listed.toStdString());
     const MiscRec saved = storedOptions();
-    EXPECT_EQ(std::string(saved.fontName), family + " Bold");
-    const platform::FontFace face = ObjUtilsQt::faceForName(saved.fontName);
+    EXPECT_EQ(lumtest::textOf(saved.fontName), family + " Bold");
+    const platform::FontFace face = ObjUtilsQt::faceForName(platform::macRomanToUtf8(saved.fontName.text()));
     EXPECT_EQ(face.family, family);
     EXPECT_EQ(face.weight, 700);
     EXPECT_TRUE(shown().empty());

@@ -62,7 +62,7 @@ OptRec optionsIn(const Mode& m)
     font.highlightFontColor = kBlue;
     font.size = m.fontSize;
     font.margin = 420;
-    std::strcpy(font.fontName, "DejaVuSans");
+    font.fontName.setText(platform::MacRomanText("DejaVuSans"));
     rec.displayMode = DisplayModeRec {m.mode, m.modeOpt, 2, 0};
     rec.speed = 300;
     rec.unit = 0;
