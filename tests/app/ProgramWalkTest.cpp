@@ -4,7 +4,7 @@
 // its notification or change what the program shows or keeps. A silent item, a window that
 // does not close, a message standing in for a missing feature, a window larger than the screen
 // and a window that comes back away from where it was fail the walk. The visits
-// are written to /tmp/walk-edition-<n>.txt.
+// are written to walk-edition-<n>.txt in the temporary folder (TMPDIR, else /tmp).
 
 #include "AccentedDataFolder.h"
 #include "ProgramWalker.h"
@@ -73,6 +73,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -462,7 +463,8 @@ protected:
     }
 
     // Chooses every menu item, the home window's buttons and Admin rows, and Quit last, and
-    // checks what each did; the log goes to /tmp/walk-<name>-<edition>.txt.
+    // checks what each did; the log goes to walk-<name>-<edition>.txt in the temporary folder, of
+    // the run's own (the walks on the X display and offscreen run at once, each with its TMPDIR).
     void walkEverything(const std::string& name, std::chrono::steady_clock::time_point started)
     {
 
@@ -493,7 +495,9 @@ protected:
         EXPECT_TRUE(mControl->quitRequested());
 
         // Every item did something, and nothing stood in for a missing feature.
-        std::ofstream log("/tmp/walk-" + name + "-" + std::to_string(edition()) + ".txt");
+        const char* temporary = std::getenv("TMPDIR");
+        const std::string folder = temporary && *temporary ? temporary : "/tmp";
+        std::ofstream log(folder + "/walk-" + name + "-" + std::to_string(edition()) + ".txt");
         int visited = 0;
         for (const lumtest::WalkVisit& v : mWalker->visits()) {
             log << v.summary() << "\n";
