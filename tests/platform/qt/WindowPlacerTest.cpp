@@ -24,7 +24,8 @@ QRect available()
     return QGuiApplication::primaryScreen()->availableGeometry();
 }
 
-constexpr int kWaitMs = 5000;
+// A window manager on a loaded machine can take seconds to answer; a window that never settles still fails.
+constexpr int kWaitMs = 10000;
 
 QRect frameOf(const QWidget& window)
 {
