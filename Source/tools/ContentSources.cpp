@@ -128,7 +128,7 @@ ContentSources loadTestSetSources(const std::string& folder)
             out.problems.push_back(name + ": the name cannot be a story name");
             continue;
         }
-        const std::string macName = platform::utf8ToMacRoman(name)->bytes();
+        const platform::MacRomanText macName = *platform::utf8ToMacRoman(name);
         for (const auto& [suffix, stored] : {std::pair {kStorySuffix, ".sty"}, std::pair {kQuizSuffix, ".tst"}}) {
             auto source = platform::fs::readFile(folder + "/" + name + suffix);
             std::string problem;
@@ -139,7 +139,7 @@ ContentSources loadTestSetSources(const std::string& folder)
                 out.problems.push_back(name + suffix + ": " + problem);
                 continue;
             }
-            out.entries.push_back({macName + stored, scrambleStory(text)});
+            out.entries.push_back({macName + platform::MacRomanText(stored), scrambleStory(text)});
         }
     }
     return out;
@@ -180,11 +180,11 @@ ContentSources loadEBookSources(const std::string& folder)
         }
         if (file != kCatalogue)
             books.insert(file.substr(0, file.size() - 4));
-        out.entries.push_back({macName->bytes(), std::move(*bytes)});
+        out.entries.push_back({*macName, std::move(*bytes)});
     }
 
-    auto catalogue = std::find_if(
-        out.entries.begin(), out.entries.end(), [](const PackageEntry& e) { return e.name == kCatalogue; });
+    auto catalogue = std::find_if(out.entries.begin(), out.entries.end(),
+        [](const PackageEntry& e) { return e.name == platform::MacRomanText(kCatalogue); });
     if (catalogue == out.entries.end()) {
         out.problems.push_back(catalogueName + ": missing");
         return out;
@@ -228,26 +228,27 @@ std::string storedGameText(const std::string& utf8Source, std::int32_t game, std
     }
     // What the editor would save for this text after opening it: the cleaned form.
     const CleanedGameText cleaned = GameTextForm::clean(*macRoman);
-    if (auto fault = GameTextValidator::validateCleaned(game, cleaned.bytes)) {
+    if (auto fault = GameTextValidator::validateCleaned(game, cleaned.text)) {
         *problem = fault->message;
         return {};
     }
     // The loaders of the line games take at most 255 bytes a line.
     if (game != kLastGameNumber) {
+        const std::string& bytes = cleaned.text.bytes();
         std::size_t at = 0;
-        while (at <= cleaned.bytes.size()) {
-            std::size_t lf = cleaned.bytes.find('\n', at);
+        while (at <= bytes.size()) {
+            std::size_t lf = bytes.find('\n', at);
             if (lf == std::string::npos)
-                lf = cleaned.bytes.size();
+                lf = bytes.size();
             if (lf - at > 255) {
                 *problem = "a line is longer than 255 bytes: "
-                    + platform::macRomanToUtf8(platform::MacRomanText(cleaned.bytes.substr(at, 40)));
+                    + platform::macRomanToUtf8(platform::MacRomanText(bytes.substr(at, 40)));
                 return {};
             }
             at = lf + 1;
         }
     }
-    return GameTextForm::fileBytes(cleaned.bytes);
+    return GameTextForm::fileBytes(cleaned.text);
 }
 
 ContentSources loadGameTextSources(const std::string& folder, std::int32_t game)
@@ -276,7 +277,7 @@ ContentSources loadGameTextSources(const std::string& folder, std::int32_t game)
             out.problems.push_back(file + ": " + problem);
             continue;
         }
-        out.entries.push_back({platform::utf8ToMacRoman(name)->bytes(), std::move(text)});
+        out.entries.push_back({*platform::utf8ToMacRoman(name), std::move(text)});
     }
     return out;
 }
@@ -352,7 +353,7 @@ ContentSources loadDrillTextSetSources(const std::string& folder)
             out.problems.push_back(file + ": " + problem);
             continue;
         }
-        out.entries.push_back({file, std::move(text)});
+        out.entries.push_back({*platform::utf8ToMacRoman(file), std::move(text)});
     }
     return out;
 }

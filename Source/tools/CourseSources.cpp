@@ -51,7 +51,7 @@ ContentSources loadCourseSources(const std::string& contentFolder)
             out.problems.push_back(tipsFolder + "/" + file + ": " + problem);
             continue;
         }
-        tips.push_back({platform::utf8ToMacRoman(file)->bytes(), std::move(text)});
+        tips.push_back({*platform::utf8ToMacRoman(file), std::move(text)});
     }
 
     const std::string coursesFolder = contentFolder + "/courses";
@@ -64,7 +64,7 @@ ContentSources loadCourseSources(const std::string& contentFolder)
             const std::string setFolder = themeFolder + "/" + set;
             if (!isValidPathName(set, kMaxCourseLogNameBytes))
                 out.problems.push_back(setFolder + ": not a set name the course log keeps");
-            const std::string prefix = platform::utf8ToMacRoman(theme + "/" + set + "/")->bytes();
+            const platform::MacRomanText prefix = *platform::utf8ToMacRoman(theme + "/" + set + "/");
             for (const auto& file : visibleSourceEntries(setFolder, false, "not a course file", out.problems)) {
                 const std::string where = setFolder + "/" + file;
                 const std::string course = endsWith(file, kCourseSuffix) ? file.substr(0, file.size() - 4) : "";
@@ -83,7 +83,7 @@ ContentSources loadCourseSources(const std::string& contentFolder)
                     out.problems.push_back(where + ": " + problem);
                     continue;
                 }
-                out.entries.push_back({prefix + platform::utf8ToMacRoman(file)->bytes(), std::move(text)});
+                out.entries.push_back({prefix + *platform::utf8ToMacRoman(file), std::move(text)});
             }
             for (const auto& t : tips)
                 out.entries.push_back({prefix + t.name, t.content});

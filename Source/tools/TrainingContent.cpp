@@ -5,6 +5,7 @@
 #include "core/users/NameCheck.h"
 #include "platform/files/FileErrors.h"
 #include "platform/files/FileSystem.h"
+#include "platform/text/MacRoman.h"
 #include "tools/ContentSources.h"
 #include "tools/DrillSetSource.h"
 #include "tools/OptionSetSource.h"
@@ -83,7 +84,7 @@ std::vector<std::string> TrainingContent::build(const std::string& contentFolder
             continue;
         }
         for (const PackageEntry& entry : sources.entries)
-            writeInto(target + "/" + entry.name, entry.content, problems);
+            writeInto(target + "/" + platform::macRomanToUtf8(entry.name), entry.content, problems);
     }
 
     // Each option set and drill set source becomes one set file.

@@ -128,7 +128,8 @@ void makeContent(const TempDataFolder& data)
         platform::fs::createFolders(data.dataFolder() + "Library/Game" + std::to_string(game));
         const std::string path = GameTextFileUtils::gameTextPath(kGameText, game);
         ASSERT_FALSE(path.empty()) << game;
-        ASSERT_EQ(platform::fs::writeFileAtomically(path, GameTextForm::fileBytes(macRoman(gameText(game)))),
+        ASSERT_EQ(platform::fs::writeFileAtomically(
+                      path, GameTextForm::fileBytes(platform::MacRomanText(macRoman(gameText(game))))),
             platform::kNoErr)
             << game;
     }

@@ -56,9 +56,9 @@ QString utf8(const std::string& text)
     return QString::fromStdString(text);
 }
 
-QString shownFromMacRoman(const std::string& macRoman)
+QString shownFromMacRoman(const platform::MacRomanText& macRoman)
 {
-    return utf8(platform::macRomanToUtf8(platform::MacRomanText(macRoman)));
+    return utf8(platform::macRomanToUtf8(macRoman));
 }
 
 // The words of a game text (games 1, 2 and 5) or its sets between double quotes (3 and 4).
@@ -219,7 +219,7 @@ const GameCase kGames[] = {
             int index = -1;
             const std::vector<GameWordRec>& words = game.wordList();
             for (std::size_t i = 0; i < words.size() && index < 0; ++i)
-                if (std::string(words[i].wordText()) == game.searchWord())
+                if (words[i].wordText() == game.searchWord())
                     index = static_cast<int>(i);
             ASSERT_GE(index, 0);
             ASSERT_FALSE(view.tokenRect(index).isEmpty());

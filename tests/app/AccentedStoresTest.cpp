@@ -264,7 +264,7 @@ TEST_F(AccentedStoresTest, TheResultsReportAndExportCarryTheNamesAsTyped)
     for (const char* name : {accented::kTestSet, accented::kStory, accented::kOptionSet, accented::kOption})
         EXPECT_NE(report.find(name), std::string::npos) << name << " in\n" << report;
 
-    const std::string exported = shown(ResultsExportText::usersText({accented::kUser}, ';'));
+    const std::string exported = shown(ResultsExportText::usersText({accented::kUser}, ';').bytes());
     for (const char* name : {accented::kUser, accented::kTestSet, accented::kStory})
         EXPECT_NE(exported.find(name), std::string::npos) << name << " in " << exported;
 }

@@ -4,12 +4,15 @@
 // below, it adds that one mix-up of the two kinds of text, and then it must not compile, with
 // the error on the case's own line.
 #include "core/optionsets/CustomOptionsFiles.h"
+#include "core/packages/PackageWriter.h"
 #include "core/records/OptionFileRec.h"
 #include "core/records/ScoreRec.h"
+#include "core/users/LumAdmin.h"
 #include "platform/text/MacRoman.h"
 #include "platform/text/MacRomanText.h"
 #include "training/drills/DrillRec.h"
 #include "training/drills/DrillSessionRec.h"
+#include "training/quiz/QuizTool.h"
 
 #include <string>
 
@@ -28,7 +31,8 @@ namespace {
 
 } // namespace
 
-bool probeTextKinds(const DrillSessionRec& session, const DrillRec& drill, const ScoreRec& score, OptionFileRec& option)
+bool probeTextKinds(const DrillSessionRec& session, const DrillRec& drill, const ScoreRec& score, OptionFileRec& option,
+    const LumAdmin& admin, const QuizTool& quiz, PackageEntry& entry)
 {
     // The right way: a field answers Mac Roman, which turns into UTF-8 only when asked.
     bool found
@@ -37,6 +41,9 @@ bool probeTextKinds(const DrillSessionRec& session, const DrillRec& drill, const
     takesUtf8(ScoreRec::fieldText(score.setName));
     option.name.setText(platform::MacRomanText("Fast"));
     found = found && option.options.font.fontName.text() == platform::MacRomanText("ArialMT");
+    takesUtf8(platform::macRomanToUtf8(admin.getCstrUserName()));
+    takesUtf8(platform::macRomanToUtf8(quiz.getSentence(0)));
+    entry.name = platform::MacRomanText("Caf\x8E.txt");
 
 #if LUM_TEXT_PROBE == 1
     found = CustomOptionsFiles::instance().getOptions(option, session.optSet, session.optName); // probe 1
@@ -54,6 +61,14 @@ bool probeTextKinds(const DrillSessionRec& session, const DrillRec& drill, const
     option.name.setText("Fast"); // probe 7
 #elif LUM_TEXT_PROBE == 8
     option.name.setText(std::string("Fast")); // probe 8
+#elif LUM_TEXT_PROBE == 9
+    takesUtf8(admin.getCstrUserName()); // probe 9
+#elif LUM_TEXT_PROBE == 10
+    takesUtf8(quiz.getSentence(0)); // probe 10
+#elif LUM_TEXT_PROBE == 11
+    entry.name = std::string("Caf\x8E.txt"); // probe 11
+#elif LUM_TEXT_PROBE == 12
+    takesUtf8(entry.name); // probe 12
 #endif
     return found;
 }

@@ -144,7 +144,7 @@ protected:
             if (cr == start)
                 break; // an empty line ends the items
             GameWordRec item;
-            item.setTextField(1, text->substr(start, cr - start));
+            item.setTextField(1, platform::MacRomanText(text->substr(start, cr - start)));
             m_pWordList.push_back(item);
             start = cr + 2;
         }

@@ -176,7 +176,7 @@ TEST(BuiltInContent, TestSetsHaveTheirStoriesAndQuizzes)
             << rule.name << ": " << (sources.problems.empty() ? "" : sources.problems[0]);
         std::map<int, int> perLevel;
         for (const auto& e : sources.entries) {
-            const std::string name = platform::macRomanToUtf8(platform::MacRomanText(e.name));
+            const std::string name = platform::macRomanToUtf8(e.name);
             if (name.size() < 4 || name.compare(name.size() - 4, 4, ".sty") != 0)
                 continue;
             const std::string story = name.substr(0, name.size() - 4);
@@ -216,11 +216,12 @@ TEST(BuiltInContent, TheLibraryHasEnoughBooksAndAMatchingCatalogue)
     EXPECT_TRUE(sources.problems.empty()) << (sources.problems.empty() ? "" : sources.problems[0]);
     int books = 0;
     for (const auto& e : sources.entries) {
-        if (e.name == "ebooks.txt")
+        const std::string file = platform::macRomanToUtf8(e.name);
+        if (file == "ebooks.txt")
             continue;
-        SCOPED_TRACE(e.name);
+        SCOPED_TRACE(file);
         ++books;
-        const std::string title = e.name.substr(0, e.name.size() - 4);
+        const std::string title = file.substr(0, file.size() - 4);
         EXPECT_TRUE(isValidPathName(title, 95));
         EXPECT_NE(title.front(), '#');
         const Readability r = readability(e.content);
@@ -252,8 +253,8 @@ TEST(BuiltInContent, PackagesUnpackToExactlyTheSources)
         ASSERT_TRUE(written);
         EXPECT_EQ(written->size(), sources.entries.size());
         for (const auto& e : sources.entries)
-            EXPECT_EQ(lumtest::readAll(data.dataFolder() + "Tests/" + rule.name + "/"
-                          + platform::macRomanToUtf8(platform::MacRomanText(e.name))),
+            EXPECT_EQ(
+                lumtest::readAll(data.dataFolder() + "Tests/" + rule.name + "/" + platform::macRomanToUtf8(e.name)),
                 e.content);
     }
 }

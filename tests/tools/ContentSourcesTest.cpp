@@ -46,8 +46,8 @@ TEST(ContentSources, RefusesIncompleteOrUnusableSources)
     auto sources = loadTestSetSources(dir.file("set"));
     EXPECT_EQ(sources.problems.size(), 3u);
     ASSERT_EQ(sources.entries.size(), 2u);
-    EXPECT_EQ(sources.entries[0].name, "Good.sty");
-    EXPECT_EQ(sources.entries[1].name, "Good.tst");
+    EXPECT_EQ(sources.entries[0].name.bytes(), "Good.sty");
+    EXPECT_EQ(sources.entries[1].name.bytes(), "Good.tst");
     std::string story = sources.entries[0].content;
     ASSERT_TRUE(stripMarkerAndUnscramble(story));
     EXPECT_EQ(story, "A story.\r");
@@ -88,10 +88,9 @@ TEST(ContentSources, BuiltPackagesUnpackToTheSources)
     ASSERT_TRUE(written);
     EXPECT_EQ(written->size(), tests.entries.size());
     for (const auto& e : tests.entries)
-        EXPECT_EQ(lumtest::readAll(data.dataFolder() + "Tests/# 1 - General/"
-                      + platform::macRomanToUtf8(platform::MacRomanText(e.name))),
-            e.content)
-            << e.name;
+        EXPECT_EQ(
+            lumtest::readAll(data.dataFolder() + "Tests/# 1 - General/" + platform::macRomanToUtf8(e.name)), e.content)
+            << e.name.bytes();
 
     auto books = loadEBookSources(LUM_CONTENT_SOURCES_DIR "/ebooks");
     ASSERT_TRUE(books.problems.empty());
@@ -103,7 +102,8 @@ TEST(ContentSources, BuiltPackagesUnpackToTheSources)
     ASSERT_TRUE(shelved);
     EXPECT_EQ(shelved->size(), books.entries.size());
     for (const auto& e : books.entries)
-        EXPECT_EQ(lumtest::readAll(data.dataFolder() + "eBooks/" + e.name), e.content) << e.name;
+        EXPECT_EQ(lumtest::readAll(data.dataFolder() + "eBooks/" + platform::macRomanToUtf8(e.name)), e.content)
+            << e.name.bytes();
 }
 
 TEST(ContentSources, GameTextsAreStoredAsTheEditorSavesThem)
@@ -178,7 +178,7 @@ TEST(ContentSources, GameTextFoldersHoldOnlyBuiltInTexts)
     auto sources = loadGameTextSources(dir.file("Game1"), 1);
     EXPECT_EQ(sources.problems.size(), 3u);
     ASSERT_EQ(sources.entries.size(), 1u);
-    EXPECT_EQ(sources.entries[0].name, "# Good");
+    EXPECT_EQ(sources.entries[0].name.bytes(), "# Good");
     EXPECT_EQ(sources.entries[0].content, "a b c d\r\n");
     EXPECT_FALSE(loadGameTextSources(dir.file("Game1"), 6).problems.empty());
 }

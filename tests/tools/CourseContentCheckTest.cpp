@@ -44,11 +44,6 @@ const std::vector<std::string> kThemes
 const char* const kTestSets[] = {"# 1 - General", "# 2 - American History", "# 3 - Earth & Space Science",
     "# 4 - Famous People", "# 5 - Fun Facts", "# 6 - SAT-ACT Prep"};
 
-std::string utf8(std::string_view macRoman)
-{
-    return platform::macRomanToUtf8(platform::MacRomanText(macRoman));
-}
-
 std::string utf8(const platform::MacRomanText& macRoman)
 {
     return platform::macRomanToUtf8(macRoman);
@@ -327,7 +322,7 @@ TEST_F(CourseContentCheck, EveryActivityNamesWhatItRuns)
             case READING_TIPS: {
                 const auto tips
                     = CourseFolders::readReadingTips(c.theme, c.set, utf8(activityField(a.readingTips.tipsFile)));
-                ASSERT_EQ(tips.status, CourseFolders::ReadStatus::Read) << a.readingTips.tipsFile;
+                ASSERT_EQ(tips.status, CourseFolders::ReadStatus::Read) << utf8(a.readingTips.tipsFile.text());
                 EXPECT_GE(wordsOf(tips.bytes), 200);
                 EXPECT_LE(wordsOf(tips.bytes), 600);
                 tipsUsed.insert(utf8(activityField(a.readingTips.tipsFile)));
@@ -348,12 +343,13 @@ TEST_F(CourseContentCheck, EveryActivityNamesWhatItRuns)
             }
             case WARM_UP_DRILL:
                 EXPECT_NE(warmUp.drillByName(activityField(a.warmUpDrill.drillName)), nullptr)
-                    << a.warmUpDrill.drillName;
+                    << utf8(a.warmUpDrill.drillName.text());
                 break;
             case NORMAL_DRILL: {
                 DrillSessionFilesList drills(utf8(activityField(a.normalDrill.drillSet)));
                 const DrillEntry* drill = drills.drillByName(activityField(a.normalDrill.drillName));
-                ASSERT_NE(drill, nullptr) << a.normalDrill.drillSet << ": " << a.normalDrill.drillName;
+                ASSERT_NE(drill, nullptr)
+                    << utf8(a.normalDrill.drillSet.text()) << ": " << utf8(a.normalDrill.drillName.text());
                 EXPECT_FALSE(drill->sessions.empty());
                 break;
             }
@@ -365,7 +361,7 @@ TEST_F(CourseContentCheck, EveryActivityNamesWhatItRuns)
                 const GameActivity& g = *a.gameActivity();
                 GameTextFileList texts(static_cast<std::uint32_t>(a.gameNumber()));
                 EXPECT_GE(texts.findFileName(activityField(g.textFile)), 0)
-                    << "game " << a.gameNumber() << ": " << g.textFile;
+                    << "game " << a.gameNumber() << ": " << utf8(g.textFile.text());
                 EXPECT_GE(g.level, 1);
                 EXPECT_LE(g.level, 11);
                 EXPECT_TRUE(g.color == kBlackOnWhite || g.color == kWhiteOnBlack);
@@ -687,7 +683,7 @@ TEST(BuiltInCourses, OnlyPathsOfThreePartsInsideCoursesArePackaged)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(CoursePackageUnpacker::isCourseEntryName(c.name), c.allowed);
         std::string problem;
-        EXPECT_EQ(buildCoursePackage({{c.name, "x"}}, &problem).has_value(), c.allowed);
+        EXPECT_EQ(buildCoursePackage({{platform::MacRomanText(c.name), "x"}}, &problem).has_value(), c.allowed);
         EXPECT_EQ(problem.empty(), c.allowed);
     }
 }
@@ -697,7 +693,8 @@ TEST(BuiltInCourses, APackageWithAPathLeadingOutIsRefusedAndWritesNothing)
     lumtest::TempDataFolder data;
     data.seams().useSourceStringTables();
     // A package in the right form whose second name climbs out of "Courses".
-    auto package = *buildCoursePackage({{"A/B/a.crs", "one\n"}, {"A/B/b.crs", "two\n"}}, nullptr);
+    auto package = *buildCoursePackage(
+        {{platform::MacRomanText("A/B/a.crs"), "one\n"}, {platform::MacRomanText("A/B/b.crs"), "two\n"}}, nullptr);
     const std::size_t second = 4 + (4 + kSizedEntryNameField + 4) + 4;
     package.replace(second, 9, "../../b.x");
     data.root().write("Lumivarro/Lumivarro.app/Contents/Resources/Courses.pkt", package);

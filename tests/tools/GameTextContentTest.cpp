@@ -67,7 +67,7 @@ std::vector<Item> itemsOfRecords(const std::vector<GameWordRec>& records, int fi
     for (const GameWordRec& record : records) {
         Item item;
         if (fields == 0)
-            item.emplace_back(record.wordText());
+            item.push_back(record.wordText().bytes());
         for (int field = 1; field <= fields; ++field)
             item.emplace_back(record.textField(field).bytes());
         items.push_back(std::move(item));
@@ -261,10 +261,10 @@ std::vector<Item> cardsAbout(const std::string& topic)
 {
     std::vector<Item> cards;
     for (const auto& e : sourcesOf(4)) {
-        if (e.name.find(topic) == std::string::npos)
+        if (e.name.bytes().find(topic) == std::string::npos)
             continue;
         const auto records = FlashGameText::parseText(e.content, FlashGameText::kFlashCardSets);
-        EXPECT_TRUE(records) << e.name;
+        EXPECT_TRUE(records) << e.name.bytes();
         if (!records)
             continue;
         const auto items = itemsOfRecords(*records, FlashGameText::kFlashCardSets);
@@ -304,7 +304,7 @@ TEST(BuiltInGameTexts, EveryTextPassesItsGamesCheckAndGivesItsGameItems)
         const auto entries = sourcesOf(game);
         EXPECT_GE(entries.size(), 3u) << "game " << game;
         for (const auto& e : entries) {
-            const std::string name = platform::macRomanToUtf8(platform::MacRomanText(e.name));
+            const std::string name = platform::macRomanToUtf8(e.name);
             SCOPED_TRACE("game " + std::to_string(game) + ": " + name);
             EXPECT_EQ(name.front(), '#');
             EXPECT_LE(e.name.size(), kMaxGameTextNameBytes);
@@ -312,7 +312,7 @@ TEST(BuiltInGameTexts, EveryTextPassesItsGamesCheckAndGivesItsGameItems)
             EXPECT_FALSE(fault) << fault->message;
             EXPECT_TRUE(e.content.size() >= 2 && e.content.compare(e.content.size() - 2, 2, "\r\n") == 0);
 
-            const auto items = loadedItems(game, e.name);
+            const auto items = loadedItems(game, name);
             ASSERT_TRUE(items) << "the game would not load it";
             EXPECT_TRUE(data.seams().alerts().shown().empty()) << "the player was told something";
             if (game == 5) {
@@ -358,7 +358,7 @@ TEST(BuiltInGameTexts, EachGamesDefaultAndNamedTextsAreThere)
     for (const auto& [game, wanted] : names) {
         std::set<std::string> present;
         for (const auto& e : sourcesOf(game))
-            present.insert(platform::macRomanToUtf8(platform::MacRomanText(e.name)));
+            present.insert(platform::macRomanToUtf8(e.name));
         EXPECT_TRUE(present.count(GameOptions::defaultTextName(game))) << "game " << game;
         for (const auto& name : wanted)
             EXPECT_TRUE(present.count(name)) << "game " << game << ": " << name;
@@ -368,7 +368,7 @@ TEST(BuiltInGameTexts, EachGamesDefaultAndNamedTextsAreThere)
     int expected = 1;
     for (const auto& e : sourcesOf(4)) {
         std::smatch m;
-        const std::string name = platform::macRomanToUtf8(platform::MacRomanText(e.name));
+        const std::string name = platform::macRomanToUtf8(e.name);
         ASSERT_TRUE(std::regex_match(name, m, numbered)) << name;
         EXPECT_EQ(std::stoi(m[1]), expected++) << name;
     }
@@ -475,7 +475,7 @@ TEST(BuiltInGameTexts, PackagesInstallTheTextsAndNeverAUsersOwn)
         GameTextFileList list(static_cast<std::uint32_t>(game));
         EXPECT_EQ(list.getListCount(), static_cast<int>(entries.size()));
         for (const auto& e : entries)
-            EXPECT_EQ(lumtest::readAll(folder + platform::macRomanToUtf8(platform::MacRomanText(e.name))), e.content);
+            EXPECT_EQ(lumtest::readAll(folder + platform::macRomanToUtf8(e.name)), e.content);
 
         // A new player's record names a text the game finds in its folder.
         GameOptionsRec rec {};
@@ -489,7 +489,7 @@ TEST(BuiltInGameTexts, PackagesInstallTheTextsAndNeverAUsersOwn)
 
         // A user's own texts, one of them a changed copy of a built-in text; a built-in text
         // changed behind the program's back. Installing again restores the built-in text only.
-        const std::string builtIn = platform::macRomanToUtf8(platform::MacRomanText(entries.front().name));
+        const std::string builtIn = platform::macRomanToUtf8(entries.front().name);
         data.root().write("Lumivarro/Library/Game" + std::to_string(game) + "/Mine", "my own\r\n");
         data.root().write("Lumivarro/Library/Game" + std::to_string(game) + "/" + builtIn.substr(2), "my copy\r\n");
         data.root().write("Lumivarro/Library/Game" + std::to_string(game) + "/" + builtIn, "changed\r\n");

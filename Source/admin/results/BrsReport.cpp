@@ -9,19 +9,18 @@ constexpr std::size_t kMaxNameBytes = 254;
 
 } // namespace
 
-std::string BrsReport::reportLine(const std::string& userName, std::int32_t brs)
+platform::MacRomanText BrsReport::reportLine(const std::string& userName, std::int32_t brs)
 {
-    std::string name = platform::utf8ToMacRomanLossy(userName).bytes();
-    if (name.size() > kMaxNameBytes)
-        name.resize(kMaxNameBytes);
+    const platform::MacRomanText line
+        = platform::MacRomanText("User:  ") + platform::utf8ToMacRomanLossy(userName).cut(kMaxNameBytes);
     if (brs >= 1)
-        return "User:  " + name + ", BRS = " + std::to_string(brs) + "\r";
-    return "User:  " + name + ", BRS = Undetermined\r\r";
+        return line + platform::MacRomanText(", BRS = " + std::to_string(brs) + "\r");
+    return line + platform::MacRomanText(", BRS = Undetermined\r\r");
 }
 
-std::string BrsReport::report(const std::vector<std::string>& userNames)
+platform::MacRomanText BrsReport::report(const std::vector<std::string>& userNames)
 {
-    std::string text;
+    platform::MacRomanText text;
     for (const std::string& user : userNames)
         text += reportLine(user, LumAdmin::getCurrentBRSFromUser(user));
     return text;

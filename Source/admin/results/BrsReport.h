@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/text/MacRomanText.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -11,7 +13,7 @@ public:
     BrsReport() = delete;
 
     /// One user's line, Mac Roman, ending in a carriage return (two for an undetermined speed).
-    static std::string reportLine(const std::string& userName, std::int32_t brs);
+    static platform::MacRomanText reportLine(const std::string& userName, std::int32_t brs);
     /// The lines of the users in order, each speed computed now.
-    static std::string report(const std::vector<std::string>& userNames);
+    static platform::MacRomanText report(const std::vector<std::string>& userNames);
 };

@@ -89,7 +89,7 @@ ExportResultsPresenter::Outcome ExportResultsPresenter::fileChosen(const std::op
     Outcome outcome;
     if (!path || path->empty() || mUsers.empty())
         return outcome;
-    std::string text;
+    platform::MacRomanText text;
     if (mSingleUser) {
         text = ResultsExportText::singleUserText(mUsers.front(), delimiter());
     } else {
@@ -103,7 +103,7 @@ ExportResultsPresenter::Outcome ExportResultsPresenter::fileChosen(const std::op
         text = ResultsExportText::usersText(mUsers, delimiter());
     }
     const std::string file = mSingleUser ? *path : withTxtExtension(*path);
-    if (const std::int32_t err = platform::fs::writeFileAtomically(file, text); err != 0)
+    if (const std::int32_t err = platform::fs::writeFileAtomically(file, text.bytes()); err != 0)
         LumAlert::displayNSErrorCode(err);
     else // the administrator learns where the file went
         LumAlert::message(

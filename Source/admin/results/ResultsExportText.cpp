@@ -10,50 +10,60 @@ namespace {
 constexpr char kCarriageReturn = '\r';
 constexpr std::size_t kMaxUserNameBytes = 254;
 
-std::string joined(std::initializer_list<std::string_view> fields, char delimiter)
+// The program's own fields (numbers, dates, column names) are ASCII, the same bytes in Mac Roman.
+platform::MacRomanText ascii(std::string_view text)
 {
-    std::string line;
+    return platform::MacRomanText(text);
+}
+
+platform::MacRomanText ascii(char c)
+{
+    return platform::MacRomanText(std::string(1, c));
+}
+
+platform::MacRomanText joined(std::initializer_list<platform::MacRomanText> fields, char delimiter)
+{
+    platform::MacRomanText line;
     bool first = true;
-    for (std::string_view field : fields) {
+    for (const platform::MacRomanText& field : fields) {
         if (!first)
-            line += delimiter;
+            line += ascii(delimiter);
         line += field;
         first = false;
     }
-    line += kCarriageReturn;
+    line += ascii(kCarriageReturn);
     return line;
 }
 
 // The user's name as the file holds it: Mac Roman, at most 254 bytes.
-std::string userField(const std::string& utf8)
+platform::MacRomanText userField(const std::string& utf8)
 {
-    std::string name = platform::utf8ToMacRomanLossy(utf8).bytes();
-    if (name.size() > kMaxUserNameBytes)
-        name.resize(kMaxUserNameBytes);
-    return name;
+    return platform::utf8ToMacRomanLossy(utf8).cut(kMaxUserNameBytes);
 }
 
 } // namespace
 
-std::string ResultsExportText::header(bool withUserName, char delimiter)
+platform::MacRomanText ResultsExportText::header(bool withUserName, char delimiter)
 {
     if (withUserName)
-        return joined(
-            {"User Name", "Words/Min", "Comprehension Score", "Date", "Time", "Read Mode", "Story Set", "Story Name"},
+        return joined({ascii("User Name"), ascii("Words/Min"), ascii("Comprehension Score"), ascii("Date"),
+                          ascii("Time"), ascii("Read Mode"), ascii("Story Set"), ascii("Story Name")},
             delimiter);
-    return joined(
-        {"Words/Min", "Comprehension Score", "Date", "Time", "Read Mode", "Story Set", "Story Name"}, delimiter);
+    return joined({ascii("Words/Min"), ascii("Comprehension Score"), ascii("Date"), ascii("Time"), ascii("Read Mode"),
+                      ascii("Story Set"), ascii("Story Name")},
+        delimiter);
 }
 
-std::string ResultsExportText::safeField(std::string_view field, char delimiter)
+platform::MacRomanText ResultsExportText::safeField(const platform::MacRomanText& text, char delimiter)
 {
+    const std::string_view field = text.bytes();
     std::string out;
     if (!field.empty()
         && (field.front() == '=' || field.front() == '+' || field.front() == '-' || field.front() == '@'))
         out += '\'';
     out += field;
     if (out.find_first_of(std::string {delimiter, '"', '\r', '\n'}) == std::string::npos)
-        return out;
+        return platform::MacRomanText(std::move(out));
     std::string quoted = "\"";
     for (char c : out) {
         if (c == '"')
@@ -61,30 +71,28 @@ std::string ResultsExportText::safeField(std::string_view field, char delimiter)
         quoted += c;
     }
     quoted += '"';
-    return quoted;
+    return platform::MacRomanText(std::move(quoted));
 }
 
-std::string ResultsExportText::scoreLine(const std::string* userName, const ScoreRec& rec, char delimiter)
+platform::MacRomanText ResultsExportText::scoreLine(const std::string* userName, const ScoreRec& rec, char delimiter)
 {
     const std::uint32_t seconds = ResultsReport::wholeSeconds(rec.seconds);
-    const std::string speed = std::to_string(rec.speedValue);
-    const std::string percent = ResultsReport::comprehension(rec.percentComp);
-    const std::string date = ObjUtils::formatDateDT(seconds);
-    const std::string time = ObjUtils::formatTimeDT(seconds);
-    const std::string mode = safeField(ResultsReport::readMode(rec).bytes(), delimiter);
-    const std::string set = safeField(rec.setName.text().bytes(), delimiter);
-    const std::string story = safeField(rec.name.text().bytes(), delimiter);
-    std::string line;
-    if (userName) {
-        line = safeField(userField(*userName), delimiter);
-        line += delimiter;
-    }
+    const platform::MacRomanText speed = ascii(std::to_string(rec.speedValue));
+    const platform::MacRomanText percent = ascii(ResultsReport::comprehension(rec.percentComp));
+    const platform::MacRomanText date = ascii(ObjUtils::formatDateDT(seconds));
+    const platform::MacRomanText time = ascii(ObjUtils::formatTimeDT(seconds));
+    const platform::MacRomanText mode = safeField(ResultsReport::readMode(rec), delimiter);
+    const platform::MacRomanText set = safeField(rec.setName.text(), delimiter);
+    const platform::MacRomanText story = safeField(rec.name.text(), delimiter);
+    platform::MacRomanText line;
+    if (userName)
+        line = safeField(userField(*userName), delimiter) + ascii(delimiter);
     return line + joined({speed, percent, date, time, mode, set, story}, delimiter);
 }
 
-std::string ResultsExportText::usersText(const std::vector<std::string>& userNames, char delimiter)
+platform::MacRomanText ResultsExportText::usersText(const std::vector<std::string>& userNames, char delimiter)
 {
-    std::string text = header(true, delimiter);
+    platform::MacRomanText text = header(true, delimiter);
     for (const std::string& user : userNames) {
         const FilteredScoresList list(FilteredScoresList::kExportFilter, user);
         for (const ScoreRec& rec : list.list())
@@ -93,9 +101,9 @@ std::string ResultsExportText::usersText(const std::vector<std::string>& userNam
     return text;
 }
 
-std::string ResultsExportText::singleUserText(const std::string& userName, char delimiter)
+platform::MacRomanText ResultsExportText::singleUserText(const std::string& userName, char delimiter)
 {
-    std::string text = header(false, delimiter);
+    platform::MacRomanText text = header(false, delimiter);
     const FilteredScoresList list(FilteredScoresList::kExportFilter, userName);
     for (const ScoreRec& rec : list.list())
         text += scoreLine(nullptr, rec, delimiter);

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/records/ScoreRec.h"
+#include "platform/text/MacRomanText.h"
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 /// The results text a spreadsheet reads: Mac Roman, every line ending in a carriage return,
@@ -23,15 +23,15 @@ public:
     static constexpr char kTab = '\t';
 
     /// The header line; withUserName for the administrator's export.
-    static std::string header(bool withUserName, char delimiter);
+    static platform::MacRomanText header(bool withUserName, char delimiter);
     /// One score's line; userName (UTF-8) leads it when given, else the line starts with the speed.
-    static std::string scoreLine(const std::string* userName, const ScoreRec& rec, char delimiter);
-    /// A name as it goes into a field (Mac Roman in, Mac Roman out).
-    static std::string safeField(std::string_view field, char delimiter);
+    static platform::MacRomanText scoreLine(const std::string* userName, const ScoreRec& rec, char delimiter);
+    /// A name as it goes into a field.
+    static platform::MacRomanText safeField(const platform::MacRomanText& field, char delimiter);
 
     /// The administrator's export of the users, in order, each with the scores their export
     /// filter (of the logged-on user) leaves; the header alone when it leaves none.
-    static std::string usersText(const std::vector<std::string>& userNames, char delimiter);
+    static platform::MacRomanText usersText(const std::vector<std::string>& userNames, char delimiter);
     /// The single user's export: the header without user names, then the user's scores.
-    static std::string singleUserText(const std::string& userName, char delimiter);
+    static platform::MacRomanText singleUserText(const std::string& userName, char delimiter);
 };

@@ -13,11 +13,9 @@ std::string_view dropLeading(std::string_view text, char c)
     return text;
 }
 
-// Characters of a line: code points of UTF-8 text, bytes of Mac Roman text.
-std::size_t characterCount(std::string_view line, bool utf8)
+// Characters of a line of UTF-8 text: its code points.
+std::size_t characterCount(std::string_view line)
 {
-    if (!utf8)
-        return line.size();
     std::size_t count = 0;
     for (unsigned char c : line)
         if ((c & 0xC0) != 0x80)
@@ -44,17 +42,16 @@ std::string UserListFile::cleanName(std::string_view field, char delimiter)
     return std::string(field);
 }
 
-UserListFile::Parse UserListFile::parse(std::string_view text, char delimiter)
+UserListFile::Parse UserListFile::parse(std::string_view bytes, char delimiter)
 {
     Parse out;
-    // The delimiters and line ends are ASCII, which no UTF-8 sequence holds, so both
-    // encodings split the same way; only the counting of characters and the fields'
-    // conversion differ.
-    const bool utf8 = platform::isValidUtf8(text);
-    auto field = [&](std::string_view raw) {
-        const std::string cleaned = cleanName(raw, delimiter);
-        return utf8 ? cleaned : platform::macRomanToUtf8(platform::MacRomanText(cleaned));
-    };
+    // The file's encoding is known only here: a text that is not UTF-8 is Mac Roman, read
+    // as such once. Each Mac Roman byte is one character and the delimiters and line ends
+    // are ASCII, so the lines, fields and character counts are those of the file.
+    const std::string decoded
+        = platform::isValidUtf8(bytes) ? std::string(bytes) : platform::macRomanToUtf8(platform::MacRomanText(bytes));
+    const std::string_view text = decoded;
+    auto field = [&](std::string_view raw) { return cleanName(raw, delimiter); };
     std::size_t at = 0;
     for (int line = 1; at < text.size(); ++line) {
         if (onlyLineEndsFrom(text, at))
@@ -70,7 +67,7 @@ UserListFile::Parse UserListFile::parse(std::string_view text, char delimiter)
             out.faultLine = line;
             return out;
         };
-        if (characterCount(content, utf8) > kMaxLineCharacters)
+        if (characterCount(content) > kMaxLineCharacters)
             return fail(Fault::LineTooLong);
         const std::size_t first = content.find(delimiter);
         if (first == std::string_view::npos)

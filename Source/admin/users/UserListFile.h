@@ -24,7 +24,7 @@ struct UserListRecord {
 /// class is the rest of the line and may hold the delimiter itself. Each field loses its leading
 /// blanks and delimiters (blanks, delimiters, blanks, delimiters) and its trailing blanks. The
 /// word "none" as password or class means no password or no class; so does an empty class.
-/// The text is UTF-8 when it is valid UTF-8, else Mac Roman.
+/// The file is UTF-8 when it is valid UTF-8, else Mac Roman.
 class UserListFile final {
 public:
     UserListFile() = delete;
@@ -52,7 +52,7 @@ public:
 
     /// Splits and checks a whole text; the first faulty line stops it (records then holds the
     /// lines before it, which nobody may import). A text of nothing but line ends has no lines.
-    static Parse parse(std::string_view text, char delimiter);
+    static Parse parse(std::string_view bytes, char delimiter);
 
     /// The field cleaning: leading blanks, then leading delimiters, then blanks, then
     /// delimiters again are removed, then every trailing blank.

@@ -30,7 +30,7 @@ std::optional<std::vector<ExportFileRecord>> ExportFileLayout::splitRecords(std:
             return std::nullopt;
         if (body.substr(nameEnd, kFileContentsMarker.size()) != kFileContentsMarker)
             return std::nullopt;
-        const std::string name(body.substr(at, nameEnd - at));
+        const platform::MacRomanText name(body.substr(at, nameEnd - at));
         const std::size_t contentsStart = nameEnd + kFileContentsMarker.size();
         const std::size_t next = body.find(kFileNameMarker, contentsStart);
         const std::size_t contentsEnd = next == std::string_view::npos ? body.size() : next;
@@ -48,16 +48,18 @@ std::string ExportFileLayout::section(const ExportSectionHeader& header, std::st
     return out;
 }
 
-std::string ExportFileLayout::record(std::string_view macRomanName, std::string_view contents)
+std::string ExportFileLayout::record(const platform::MacRomanText& name, std::string_view contents)
 {
+    const std::string& macRomanName = name.bytes();
     std::string out;
     out.reserve(kFileNameMarker.size() + macRomanName.size() + kFileContentsMarker.size() + contents.size());
     out.append(kFileNameMarker).append(macRomanName).append(kFileContentsMarker).append(contents);
     return out;
 }
 
-bool ExportFileLayout::canTravel(std::string_view macRomanName, std::string_view contents)
+bool ExportFileLayout::canTravel(const platform::MacRomanText& name, std::string_view contents)
 {
+    const std::string& macRomanName = name.bytes();
     return !macRomanName.empty() && macRomanName.size() <= kMaxRecordNameBytes
         && macRomanName.find('#') == std::string_view::npos && contents.find(kFileNameMarker) == std::string_view::npos;
 }

@@ -16,7 +16,7 @@ struct ExportSection {
 
 /// One file carried in a section of type 21 or 24.
 struct ExportFileRecord {
-    std::string name; // Mac Roman, with its extension
+    platform::MacRomanText name; // with its extension
     std::string_view contents;
 };
 
@@ -50,8 +50,8 @@ public:
     /// A header and its body.
     static std::string section(const ExportSectionHeader& header, std::string_view body);
     /// One file's record.
-    static std::string record(std::string_view macRomanName, std::string_view contents);
+    static std::string record(const platform::MacRomanText& name, std::string_view contents);
     /// True when a file can travel in a record and be read back as it was: its name holds no
     /// "#" and fits, and its contents hold no file-name marker.
-    static bool canTravel(std::string_view macRomanName, std::string_view contents);
+    static bool canTravel(const platform::MacRomanText& name, std::string_view contents);
 };

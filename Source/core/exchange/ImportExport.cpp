@@ -73,7 +73,7 @@ bool appendRecords(const std::string& folder, const char* extension, std::string
         const std::optional<std::string> contents = readCarried(files.getFSRefAtIndex(i));
         if (!contents)
             return tell(ErrorKeys::kSourceFileReadErr);
-        const std::string macName = macRomanName(name).bytes();
+        const platform::MacRomanText macName = macRomanName(name);
         if (!ExportFileLayout::canTravel(macName, *contents)) {
             // The import would split or rename this file: say which one, rather than export it.
             LumAlert::message(formatWithStrings(LumAlert::errorText(ErrorKeys::kExportFileNotPortable), {name}), 0, 2);
@@ -164,7 +164,7 @@ std::optional<std::vector<SetInstaller::SetFile>> sectionFiles(const ExportSecti
         return std::nullopt;
     std::vector<SetInstaller::SetFile> files;
     for (const ExportFileRecord& record : *records) {
-        std::string name = platform::macRomanToUtf8(platform::MacRomanText(record.name));
+        std::string name = platform::macRomanToUtf8(record.name);
         const bool ofKind
             = textSet ? hasExtension(name, ".txt") : hasExtension(name, ".sty") || hasExtension(name, ".tst");
         if (!ofKind || !isValidPathName(name, ExportFileLayout::kMaxRecordNameBytes) || name.front() == '.')

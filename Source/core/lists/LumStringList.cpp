@@ -80,16 +80,15 @@ void LumStringList::addString(const std::string& text)
     m_pArray.push_back(text);
 }
 
-void LumStringList::addCString(const char* cString)
+void LumStringList::addCString(const platform::MacRomanText& macRoman)
 {
-    if (cString)
-        m_pArray.push_back(platform::macRomanToUtf8(platform::MacRomanText(cString)));
+    m_pArray.push_back(platform::macRomanToUtf8(macRoman));
 }
 
-void LumStringList::replaceCString(const char* cString, int index)
+void LumStringList::replaceCString(const platform::MacRomanText& macRoman, int index)
 {
-    if (cString && validIndex(index, m_pArray.size()))
-        m_pArray[static_cast<std::size_t>(index)] = platform::macRomanToUtf8(platform::MacRomanText(cString));
+    if (validIndex(index, m_pArray.size()))
+        m_pArray[static_cast<std::size_t>(index)] = platform::macRomanToUtf8(macRoman);
 }
 
 void LumStringList::deleteStringAtIndex(int index)
@@ -121,9 +120,9 @@ bool LumStringList::isDuplicate(const std::string& text) const
     return indexOfEqualString(text) >= 0;
 }
 
-bool LumStringList::isDuplicateCString(const char* cString) const
+bool LumStringList::isDuplicateCString(const platform::MacRomanText& macRoman) const
 {
-    return cString && isDuplicate(platform::macRomanToUtf8(platform::MacRomanText(cString)));
+    return isDuplicate(platform::macRomanToUtf8(macRoman));
 }
 
 int LumStringList::indexOfEqualString(const std::string& text) const

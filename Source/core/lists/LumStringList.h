@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/text/MacRomanText.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -21,10 +23,10 @@ public:
     int count() const;
     /// Appends a text.
     void addString(const std::string& text);
-    /// Appends the text of a zero-terminated Mac Roman string (nothing for a null pointer).
-    void addCString(const char* cString);
-    /// Replaces the text at the index with the text of a Mac Roman string.
-    void replaceCString(const char* cString, int index);
+    /// Appends the text of Mac Roman text.
+    void addCString(const platform::MacRomanText& macRoman);
+    /// Replaces the text at the index with the text of Mac Roman text.
+    void replaceCString(const platform::MacRomanText& macRoman, int index);
     /// Removes the text at the index.
     void deleteStringAtIndex(int index);
     /// The text at the index.
@@ -36,8 +38,8 @@ public:
     const std::vector<std::string>& stringList() const { return m_pArray; }
     /// True when some text equals the text ignoring case.
     bool isDuplicate(const std::string& text) const;
-    /// True when some text equals the Mac Roman string's text ignoring case.
-    bool isDuplicateCString(const char* cString) const;
+    /// True when some text equals the Mac Roman text's text ignoring case.
+    bool isDuplicateCString(const platform::MacRomanText& macRoman) const;
     /// First index of a text equal to the text ignoring case; -1 when none.
     int indexOfEqualString(const std::string& text) const;
 

@@ -66,19 +66,19 @@ bool CoursePackageUnpacker::startUnpacking(const std::string& packageName)
         return false;
     }
     // Anything already there (a user's own file, or a built-in one a user changed) stays.
-    const auto missing = [this](const std::string& name, std::string_view) {
-        return !platform::fs::existsNoFollow(m_extPath + platform::macRomanToUtf8(platform::MacRomanText(name)));
+    const auto missing = [this](const platform::MacRomanText& name, std::string_view) {
+        return !platform::fs::existsNoFollow(m_extPath + platform::macRomanToUtf8(name));
     };
     if (!targetStaysInside(m_extPath) || !collectPending("course file", missing))
         return false;
-    const std::vector<std::string> pending = pendingNames();
+    const std::vector<platform::MacRomanText> pending = pendingNames();
     if (pending.empty()) {
         m_bUpToDate = true;
         mPackage.clear();
         return false;
     }
     for (const auto& name : pending)
-        if (!prepareFolders(platform::macRomanToUtf8(platform::MacRomanText(name))))
+        if (!prepareFolders(platform::macRomanToUtf8(name)))
             return false;
     beginUnpacking("Unpacking courses", static_cast<std::uint32_t>(pending.size()));
     return true;
@@ -104,7 +104,7 @@ bool CoursePackageUnpacker::prepareFolders(const std::string& utf8Name)
     return true;
 }
 
-bool CoursePackageUnpacker::nextEntry(std::string& name, std::size_t& contentStart, std::size_t& contentEnd)
+bool CoursePackageUnpacker::nextEntry(platform::MacRomanText& name, std::size_t& contentStart, std::size_t& contentEnd)
 {
     return nextPendingEntry(name, contentStart, contentEnd);
 }

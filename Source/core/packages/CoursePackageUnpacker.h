@@ -30,7 +30,7 @@ public:
 
 private:
     bool entryNameAllowed(const std::string& utf8Name) const override;
-    bool nextEntry(std::string& name, std::size_t& contentStart, std::size_t& contentEnd) override;
+    bool nextEntry(platform::MacRomanText& name, std::size_t& contentStart, std::size_t& contentEnd) override;
     /// Makes the theme and set folders of an entry; false (told) when one cannot be made or
     /// leads out of the data folder.
     bool prepareFolders(const std::string& utf8Name);

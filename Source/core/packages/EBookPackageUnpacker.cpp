@@ -21,7 +21,7 @@ bool EBookPackageUnpacker::startUnpacking(const std::string& packageName)
     return true;
 }
 
-bool EBookPackageUnpacker::nextEntry(std::string& name, std::size_t& contentStart, std::size_t& contentEnd)
+bool EBookPackageUnpacker::nextEntry(platform::MacRomanText& name, std::size_t& contentStart, std::size_t& contentEnd)
 {
     return readSizedEntry(mPosition, name, contentStart, contentEnd, "book");
 }

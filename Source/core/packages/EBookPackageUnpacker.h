@@ -13,5 +13,5 @@ public:
     bool startUnpacking(const std::string& packageName);
 
 private:
-    bool nextEntry(std::string& name, std::size_t& contentStart, std::size_t& contentEnd) override;
+    bool nextEntry(platform::MacRomanText& name, std::size_t& contentStart, std::size_t& contentEnd) override;
 };

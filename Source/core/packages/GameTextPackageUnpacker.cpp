@@ -27,16 +27,15 @@ bool GameTextPackageUnpacker::startUnpacking(
         LumAlert::message(formatWithStrings(LumAlert::errorText(ErrorKeys::kGameFolderNotFoundErr), {gameName}), 0, 2);
         return false;
     }
-    const auto changedOrMissing = [this](const std::string& name, std::string_view content) {
-        if (name.empty() || name.front() != '#') {
+    const auto changedOrMissing = [this](const platform::MacRomanText& name, std::string_view content) {
+        if (name.empty() || name.bytes().front() != '#') {
             // Only built-in texts may come from a package: a user's own are never replaced.
-            fail(ErrorKeys::kPackageDamagedErr,
-                "a game text is not a built-in one: " + platform::macRomanToUtf8(platform::MacRomanText(name)));
+            fail(ErrorKeys::kPackageDamagedErr, "a game text is not a built-in one: " + platform::macRomanToUtf8(name));
             return false;
         }
         // One byte more than the text: a longer file differs without being read whole.
-        const auto present = platform::fs::readStoredFile(
-            m_extPath + platform::macRomanToUtf8(platform::MacRomanText(name)), content.size() + 1);
+        const auto present
+            = platform::fs::readStoredFile(m_extPath + platform::macRomanToUtf8(name), content.size() + 1);
         return present.status != platform::fs::ReadStatus::Read || present.bytes != content;
     };
     if (!targetStaysInside(m_extPath) || !collectPending("game text", changedOrMissing))
@@ -50,7 +49,8 @@ bool GameTextPackageUnpacker::startUnpacking(
     return true;
 }
 
-bool GameTextPackageUnpacker::nextEntry(std::string& name, std::size_t& contentStart, std::size_t& contentEnd)
+bool GameTextPackageUnpacker::nextEntry(
+    platform::MacRomanText& name, std::size_t& contentStart, std::size_t& contentEnd)
 {
     return nextPendingEntry(name, contentStart, contentEnd);
 }

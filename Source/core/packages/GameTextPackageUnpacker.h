@@ -22,7 +22,7 @@ public:
     bool upToDate() const { return m_bUpToDate; }
 
 private:
-    bool nextEntry(std::string& name, std::size_t& contentStart, std::size_t& contentEnd) override;
+    bool nextEntry(platform::MacRomanText& name, std::size_t& contentStart, std::size_t& contentEnd) override;
 
     bool m_bUpToDate = false;
 };

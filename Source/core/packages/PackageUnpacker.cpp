@@ -20,7 +20,7 @@ std::uint32_t PackageUnpacker::readLittleEndian32(const std::string& bytes, std:
     return v;
 }
 
-bool PackageUnpacker::readSizedEntry(std::size_t& position, std::string& name, std::size_t& contentStart,
+bool PackageUnpacker::readSizedEntry(std::size_t& position, platform::MacRomanText& name, std::size_t& contentStart,
     std::size_t& contentEnd, const std::string& what)
 {
     if (position > mPackage.size() || mPackage.size() - position < 4 + kSizedEntryNameField)
@@ -32,10 +32,10 @@ bool PackageUnpacker::readSizedEntry(std::size_t& position, std::string& name, s
         fail(ErrorKeys::kPackageDamagedErr, "a " + what + " name is not terminated");
         return false;
     }
-    name.assign(field, static_cast<std::size_t>(static_cast<const char*>(nul) - field));
-    if (!entryNameAllowed(platform::macRomanToUtf8(platform::MacRomanText(name)))) {
-        fail(ErrorKeys::kPackageDamagedErr,
-            "a " + what + " name is not allowed: " + platform::macRomanToUtf8(platform::MacRomanText(name)));
+    name = platform::MacRomanText(
+        std::string_view(field, static_cast<std::size_t>(static_cast<const char*>(nul) - field)));
+    if (const std::string utf8 = platform::macRomanToUtf8(name); !entryNameAllowed(utf8)) {
+        fail(ErrorKeys::kPackageDamagedErr, "a " + what + " name is not allowed: " + utf8);
         return false;
     }
     contentStart = position + 4 + kSizedEntryNameField;
@@ -49,9 +49,9 @@ bool PackageUnpacker::readSizedEntry(std::size_t& position, std::string& name, s
 }
 
 bool PackageUnpacker::collectPending(
-    const std::string& what, const std::function<bool(const std::string&, std::string_view)>& wanted)
+    const std::string& what, const std::function<bool(const platform::MacRomanText&, std::string_view)>& wanted)
 {
-    std::string name;
+    platform::MacRomanText name;
     std::size_t start = 0;
     std::size_t end = 0;
     while (!hadError() && readSizedEntry(mPosition, name, start, end, what))
@@ -60,7 +60,7 @@ bool PackageUnpacker::collectPending(
     return !hadError();
 }
 
-bool PackageUnpacker::nextPendingEntry(std::string& name, std::size_t& contentStart, std::size_t& contentEnd)
+bool PackageUnpacker::nextPendingEntry(platform::MacRomanText& name, std::size_t& contentStart, std::size_t& contentEnd)
 {
     if (mNextPending >= mPending.size())
         return false;
@@ -77,9 +77,9 @@ void PackageUnpacker::clearPending()
     mNextPending = 0;
 }
 
-std::vector<std::string> PackageUnpacker::pendingNames() const
+std::vector<platform::MacRomanText> PackageUnpacker::pendingNames() const
 {
-    std::vector<std::string> names;
+    std::vector<platform::MacRomanText> names;
     for (const auto& p : mPending)
         names.push_back(p.name);
     return names;
@@ -179,7 +179,7 @@ void PackageUnpacker::fail(const char* errorKey, const std::string& detail)
 void PackageUnpacker::openFile()
 {
     m_nAction = 0;
-    std::string name;
+    platform::MacRomanText name;
     // A count that does not fit the signed field is never reached: the package's end decides.
     if (m_nCurrentFile == m_nFileNum || !nextEntry(name, mContentStart, mContentEnd)) {
         if (!m_bFinished) {
@@ -188,7 +188,7 @@ void PackageUnpacker::openFile()
         }
         return;
     }
-    const std::string hostName = platform::macRomanToUtf8(platform::MacRomanText(name));
+    const std::string hostName = platform::macRomanToUtf8(name);
     if (mView)
         mView->setFileTitle(hostName);
     mOutputPath = m_extPath + hostName;

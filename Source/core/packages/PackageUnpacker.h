@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/packages/UnpackProgressView.h"
+#include "platform/text/MacRomanText.h"
 
 #include <cstdint>
 #include <functional>
@@ -57,22 +58,22 @@ protected:
     /// Reads the sized entry at `position` (a 4-byte size, the NUL-terminated name field, the
     /// content) and moves past it. False at the end of the package or before an entry cut
     /// short; false after fail() for a damaged entry, whose kind `what` names in the message.
-    bool readSizedEntry(std::size_t& position, std::string& name, std::size_t& contentStart, std::size_t& contentEnd,
-        const std::string& what);
+    bool readSizedEntry(std::size_t& position, platform::MacRomanText& name, std::size_t& contentStart,
+        std::size_t& contentEnd, const std::string& what);
 
     /// Reads every sized entry from the read position and keeps those for which `wanted`
-    /// (name in Mac Roman, content) answers true, to be taken by nextPendingEntry(); `wanted`
-    /// may fail() the unpacking, which ends the reading. False after a failure.
+    /// (name, content) answers true, to be taken by nextPendingEntry(); `wanted` may fail()
+    /// the unpacking, which ends the reading. False after a failure.
     bool collectPending(
-        const std::string& what, const std::function<bool(const std::string&, std::string_view)>& wanted);
+        const std::string& what, const std::function<bool(const platform::MacRomanText&, std::string_view)>& wanted);
     /// The next kept entry; false when every one was taken.
-    bool nextPendingEntry(std::string& name, std::size_t& contentStart, std::size_t& contentEnd);
+    bool nextPendingEntry(platform::MacRomanText& name, std::size_t& contentStart, std::size_t& contentEnd);
     /// No entry kept any more.
     void clearPending();
     bool hasPending() const { return !mPending.empty(); }
     std::size_t pendingCount() const { return mPending.size(); }
-    /// The names (Mac Roman) of the kept entries.
-    std::vector<std::string> pendingNames() const;
+    /// The names of the kept entries.
+    std::vector<platform::MacRomanText> pendingNames() const;
 
     /// Whether an entry of that name (UTF-8) may be unpacked into the target folder: by
     /// default a plain file name that fits the name field.
@@ -80,7 +81,7 @@ protected:
 
     /// Reads the next entry's name and content bounds; false at the end of the package.
     /// On a damaged entry, calls fail() and answers false.
-    virtual bool nextEntry(std::string& name, std::size_t& contentStart, std::size_t& contentEnd) = 0;
+    virtual bool nextEntry(platform::MacRomanText& name, std::size_t& contentStart, std::size_t& contentEnd) = 0;
 
     std::string mPackage; // the whole package
     std::size_t mPosition = 0; // read position in mPackage
@@ -88,7 +89,7 @@ protected:
 
 private:
     struct Pending {
-        std::string name;
+        platform::MacRomanText name;
         std::size_t contentStart;
         std::size_t contentEnd;
     };

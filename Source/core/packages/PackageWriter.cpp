@@ -21,9 +21,9 @@ bool refuse(std::string* problem, const std::string& why)
     return false;
 }
 
-bool nameAllowed(const std::string& macRomanName, std::size_t limit, std::string* problem)
+bool nameAllowed(const platform::MacRomanText& name, std::size_t limit, std::string* problem)
 {
-    const std::string utf8 = platform::macRomanToUtf8(platform::MacRomanText(macRomanName));
+    const std::string utf8 = platform::macRomanToUtf8(name);
     if (!isValidPathName(utf8, limit))
         return refuse(problem, "the name \"" + utf8 + "\" cannot be unpacked");
     return true;
@@ -32,7 +32,7 @@ bool nameAllowed(const std::string& macRomanName, std::size_t limit, std::string
 bool contentLinesAllowed(const PackageEntry& entry, bool isLast, std::string* problem)
 {
     const std::string& c = entry.content;
-    const std::string who = platform::macRomanToUtf8(platform::MacRomanText(entry.name));
+    const std::string who = platform::macRomanToUtf8(entry.name);
     std::size_t at = 0;
     while (at < c.size()) {
         std::size_t lf = c.find('\n', at);
@@ -57,11 +57,10 @@ std::optional<std::string> sizedEntryPackage(
     std::string out;
     appendLittleEndian32(out, static_cast<std::uint32_t>(entries.size()));
     for (const auto& e : entries) {
-        if (coursePaths
-                ? !CoursePackageUnpacker::isCourseEntryName(platform::macRomanToUtf8(platform::MacRomanText(e.name)))
-                : !nameAllowed(e.name, kSizedEntryNameField - 1, nullptr)) {
-            refuse(problem,
-                "the name \"" + platform::macRomanToUtf8(platform::MacRomanText(e.name)) + "\" cannot be unpacked");
+        const std::string utf8 = platform::macRomanToUtf8(e.name);
+        if (coursePaths ? !CoursePackageUnpacker::isCourseEntryName(utf8)
+                        : !nameAllowed(e.name, kSizedEntryNameField - 1, nullptr)) {
+            refuse(problem, "the name \"" + utf8 + "\" cannot be unpacked");
             return std::nullopt;
         }
         if (e.content.size() > 0xFFFFFFFFu) {
@@ -69,7 +68,7 @@ std::optional<std::string> sizedEntryPackage(
             return std::nullopt;
         }
         appendLittleEndian32(out, static_cast<std::uint32_t>(e.content.size()));
-        std::string field = e.name;
+        std::string field = e.name.bytes();
         field.resize(kSizedEntryNameField, '\0');
         out += field;
         out += e.content;
@@ -89,14 +88,14 @@ std::optional<std::string> buildTestSetPackage(const std::vector<PackageEntry>& 
     appendLittleEndian32(out, static_cast<std::uint32_t>(entries.size()));
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const auto& e = entries[i];
-        if (!nameAllowed(e.name, kMaxPackageEntryName, problem) || e.name.find('\r') != std::string::npos
+        if (!nameAllowed(e.name, kMaxPackageEntryName, problem) || e.name.bytes().find('\r') != std::string::npos
             || !contentLinesAllowed(e, i + 1 == entries.size(), problem)) {
             if (problem && problem->empty())
                 *problem = "a name holds a line end";
             return std::nullopt;
         }
         out += "!!!";
-        out += e.name;
+        out += e.name.bytes();
         out += "\r\n";
         out += e.content;
     }
@@ -111,10 +110,8 @@ std::optional<std::string> buildEBookPackage(const std::vector<PackageEntry>& en
 std::optional<std::string> buildGameTextPackage(const std::vector<PackageEntry>& entries, std::string* problem)
 {
     for (const auto& e : entries) {
-        if (e.name.empty() || e.name.front() != '#') {
-            refuse(problem,
-                "the game text \"" + platform::macRomanToUtf8(platform::MacRomanText(e.name))
-                    + "\" is not a built-in one");
+        if (e.name.empty() || e.name.bytes().front() != '#') {
+            refuse(problem, "the game text \"" + platform::macRomanToUtf8(e.name) + "\" is not a built-in one");
             return std::nullopt;
         }
     }

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "platform/text/MacRomanText.h"
+
 #include <optional>
 #include <string>
 #include <vector>
 
-/// One file of a built-in package: its name (Mac Roman bytes) and its bytes.
+/// One file of a built-in package: its name and its bytes.
 struct PackageEntry {
-    std::string name;
+    platform::MacRomanText name;
     std::string content;
 };
 

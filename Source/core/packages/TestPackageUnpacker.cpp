@@ -45,7 +45,7 @@ bool TestPackageUnpacker::isHeaderAt(std::size_t at) const
     return mPackage.compare(at, 3, "!!!") == 0;
 }
 
-bool TestPackageUnpacker::nextEntry(std::string& name, std::size_t& contentStart, std::size_t& contentEnd)
+bool TestPackageUnpacker::nextEntry(platform::MacRomanText& name, std::size_t& contentStart, std::size_t& contentEnd)
 {
     if (mPosition >= mPackage.size())
         return false;
@@ -60,10 +60,9 @@ bool TestPackageUnpacker::nextEntry(std::string& name, std::size_t& contentStart
         fail(ErrorKeys::kPackageDamagedErr, "a file name is not terminated");
         return false;
     }
-    name.assign(header.substr(3, cr - 3));
-    if (!isValidPathName(platform::macRomanToUtf8(platform::MacRomanText(name)), kMaxPackageEntryName)) {
-        fail(ErrorKeys::kPackageDamagedErr,
-            "a file name is not allowed: " + platform::macRomanToUtf8(platform::MacRomanText(name)));
+    name = platform::MacRomanText(header.substr(3, cr - 3));
+    if (const std::string utf8 = platform::macRomanToUtf8(name); !isValidPathName(utf8, kMaxPackageEntryName)) {
+        fail(ErrorKeys::kPackageDamagedErr, "a file name is not allowed: " + utf8);
         return false;
     }
     contentStart = headerEnd;

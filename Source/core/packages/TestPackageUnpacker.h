@@ -14,7 +14,7 @@ public:
     bool startUnpacking(const std::string& packageName, const std::string& setName);
 
 private:
-    bool nextEntry(std::string& name, std::size_t& contentStart, std::size_t& contentEnd) override;
+    bool nextEntry(platform::MacRomanText& name, std::size_t& contentStart, std::size_t& contentEnd) override;
     /// The end of the line starting at `from` (after its LF, or the package's end); npos when
     /// the line is longer than kMaxLine.
     std::size_t lineEnd(std::size_t from) const;

@@ -22,7 +22,6 @@
 #include "platform/text/MacRoman.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace {
 
@@ -128,9 +127,7 @@ bool LumAdmin::setCstrUserName(const std::string& name)
 {
     if (!isValidUserName(name))
         return false;
-    const auto macRoman = platform::utf8ToMacRoman(name); // fits: the check measured it
-    std::memset(m_cUserName, 0, sizeof m_cUserName);
-    std::memcpy(m_cUserName, macRoman->bytes().data(), macRoman->size());
+    m_cUserName = *platform::utf8ToMacRoman(name); // fits: the check measured it
     mUserName = name;
     return true;
 }
@@ -139,7 +136,7 @@ void LumAdmin::setCurrentUserName(const std::string& name)
 {
     if (name.empty()) {
         mUserName.clear();
-        std::memset(m_cUserName, 0, sizeof m_cUserName);
+        m_cUserName = platform::MacRomanText();
         m_bCurrentUserValid = false;
         return;
     }

@@ -3,6 +3,7 @@
 #include "core/users/LumEncryption.h"
 #include "core/users/PasswordCheckResult.h"
 #include "core/users/UserFolders.h"
+#include "platform/text/MacRomanText.h"
 
 #include <cstdint>
 #include <functional>
@@ -56,8 +57,8 @@ public:
     bool setTheUser(const std::string& name);
     /// The logged-on user's name; empty until the first logon.
     const std::string& userName() const { return mUserName; }
-    /// The name as a zero-terminated Mac Roman string.
-    const char* getCstrUserName() const { return m_cUserName; }
+    /// The name in Mac Roman (at most kMaxUserNameBytes); empty until the first logon.
+    const platform::MacRomanText& getCstrUserName() const { return m_cUserName; }
     /// True once somebody has been logged on.
     bool validUser() const { return m_bCurrentUserValid; }
     /// Makes the name current without touching any file; false (and nothing changed) for a
@@ -180,7 +181,7 @@ private:
     Report mReport;
     int mEdition;
 
-    char m_cUserName[kMaxUserNameBytes + 1] = {};
+    platform::MacRomanText m_cUserName;
     bool m_bCurrentUserValid = false;
     std::string mUserName;
 };

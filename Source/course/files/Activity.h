@@ -1,13 +1,14 @@
 #pragma once
 
+#include "core/records/MacRomanField.h"
 #include "platform/text/MacRomanText.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
-// One activity of a course as its course file describes it. Texts are zero-terminated Mac
-// Roman; a field of n bytes holds at most n - 1 characters.
+// One activity of a course as its course file describes it. Texts are Mac Roman fields; a
+// field of n bytes holds at most n - 1 characters.
 
 /// What an activity is: the place of its keyword in the course file's test order.
 enum ActivityType : std::int32_t {
@@ -37,33 +38,33 @@ inline constexpr std::int32_t kBlackOnWhite = 1;
 inline constexpr std::int32_t kWhiteOnBlack = 2;
 
 struct READING_TIPS_Activity {
-    char title[kActivityTitleSize] = {};
-    char description[kActivityDescriptionSize] = {};
-    char tipsFile[kTipsFileNameSize] = {}; // a file in the course's set folder
+    MacRomanField<kActivityTitleSize> title;
+    MacRomanField<kActivityDescriptionSize> description;
+    MacRomanField<kTipsFileNameSize> tipsFile; // a file in the course's set folder
 };
 
 struct DETERMINE_BRS_Activity {
-    char title[kActivityTitleSize] = {};
-    char description[kActivityDescriptionSize] = {};
-    char testSet[kActivityNameSize] = {}; // a comprehension test set
-    char storyPart[kActivityNameSize] = {}; // text the chosen story's name must contain
+    MacRomanField<kActivityTitleSize> title;
+    MacRomanField<kActivityDescriptionSize> description;
+    MacRomanField<kActivityNameSize> testSet; // a comprehension test set
+    MacRomanField<kActivityNameSize> storyPart; // text the chosen story's name must contain
 };
 
 struct SELF_PACED_TEST_Activity {
-    char title[kActivityTitleSize] = {};
-    char description[kActivityDescriptionSize] = {};
-    char testSet[kActivityNameSize] = {};
-    char storyPart[kActivityNameSize] = {};
+    MacRomanField<kActivityTitleSize> title;
+    MacRomanField<kActivityDescriptionSize> description;
+    MacRomanField<kActivityNameSize> testSet;
+    MacRomanField<kActivityNameSize> storyPart;
 };
 
 /// Read and kept, though course mode does not run it.
 struct FORCE_SPEED_TEST_Activity {
-    char title[kActivityTitleSize] = {};
-    char description[kActivityDescriptionSize] = {};
-    char text1[kActivityNameSize] = {};
-    char text2[kActivityNameSize] = {};
-    char text3[kActivityNameSize] = {};
-    char text4[kActivityNameSize] = {};
+    MacRomanField<kActivityTitleSize> title;
+    MacRomanField<kActivityDescriptionSize> description;
+    MacRomanField<kActivityNameSize> text1;
+    MacRomanField<kActivityNameSize> text2;
+    MacRomanField<kActivityNameSize> text3;
+    MacRomanField<kActivityNameSize> text4;
     std::uint32_t speedMode = 0; // kRelativeSpeedMode or 1
     float factor = 0;
     char flag = 0; // 1 for "TRUE"
@@ -73,23 +74,23 @@ struct FORCE_SPEED_TEST_Activity {
 };
 
 struct WARM_UP_DRILL_Activity {
-    char title[kActivityTitleSize] = {};
-    char description[kActivityDescriptionSize] = {};
-    char drillName[kActivityNameSize] = {}; // a drill of the drill set "# Warm-up"
+    MacRomanField<kActivityTitleSize> title;
+    MacRomanField<kActivityDescriptionSize> description;
+    MacRomanField<kActivityNameSize> drillName; // a drill of the drill set "# Warm-up"
 };
 
 struct NORMAL_DRILL_Activity {
-    char title[kActivityTitleSize] = {};
-    char description[kActivityDescriptionSize] = {};
-    char drillSet[kActivityNameSize] = {};
-    char drillName[kActivityNameSize] = {};
+    MacRomanField<kActivityTitleSize> title;
+    MacRomanField<kActivityDescriptionSize> description;
+    MacRomanField<kActivityNameSize> drillSet;
+    MacRomanField<kActivityNameSize> drillName;
 };
 
 /// The sub-record shared by the five games.
 struct GameActivity {
-    char title[kActivityTitleSize] = {};
-    char description[kActivityDescriptionSize] = {};
-    char textFile[kActivityNameSize] = {}; // a game text
+    MacRomanField<kActivityTitleSize> title;
+    MacRomanField<kActivityDescriptionSize> description;
+    MacRomanField<kActivityNameSize> textFile; // a game text
     std::int32_t color = 0; // kBlackOnWhite or kWhiteOnBlack
     std::int16_t level = 0;
 };
@@ -131,7 +132,7 @@ struct Activity {
 const char* activityKeyword(std::int32_t type);
 
 /// A text field's Mac Roman characters, up to its terminator.
-template<std::size_t N> platform::MacRomanText activityField(const char (&field)[N])
+template<std::size_t N> platform::MacRomanText activityField(const MacRomanField<N>& field)
 {
-    return platform::MacRomanText::fromField(field);
+    return field.text();
 }

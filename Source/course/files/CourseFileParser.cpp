@@ -62,12 +62,10 @@ bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-template<std::size_t N> void copyValue(char (&field)[N], std::string_view value)
+/// A quoted value of the file, as the Mac Roman bytes it is, cut to the field.
+template<std::size_t N> void copyValue(MacRomanField<N>& field, std::string_view value)
 {
-    const std::size_t length = std::min(value.size(), N - 1);
-    std::memset(field, 0, N);
-    // A line without its two quotes has an empty value whose data pointer is null.
-    std::copy_n(value.data(), length, field);
+    field.setText(platform::MacRomanText(value));
 }
 
 std::uint32_t speedModeOf(std::string_view value)

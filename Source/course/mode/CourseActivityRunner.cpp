@@ -31,9 +31,9 @@ using CourseAlerts::ask;
 using CourseAlerts::tell;
 
 /// A text field of the course file (Mac Roman) as the program's UTF-8.
-template<std::size_t N> std::string field(const char (&value)[N])
+template<std::size_t N> std::string field(const MacRomanField<N>& value)
 {
-    return platform::macRomanToUtf8(activityField(value));
+    return platform::macRomanToUtf8(value.text());
 }
 
 void tellDrillNotFound(const std::string& drill, const std::string& set)

@@ -26,7 +26,7 @@ GameWordRec EyeSpanText::itemOf(std::string_view line, int wordsPerLine)
     for (int field = 1; field <= wordsPerLine && start <= line.size(); ++field) {
         const std::size_t space = field < wordsPerLine ? line.find(' ', start) : std::string_view::npos;
         const std::size_t end = space == std::string_view::npos ? line.size() : space;
-        item.setTextField(field, line.substr(start, end - start));
+        item.setTextField(field, platform::MacRomanText(line.substr(start, end - start)));
         if (space == std::string_view::npos)
             break; // a line with too few spaces leaves its last words empty
         start = space + 1;

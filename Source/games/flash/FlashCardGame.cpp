@@ -14,24 +14,21 @@ FlashCardGame::FlashCardGame(GameMachineServices services, FlashAnswerView& view
 void FlashCardGame::drawNextWords()
 {
     const GameWordRec& card = nextLine();
-    m_FlashText = card.textField(1).bytes();
-    m_DisplayText = card.textField(2).bytes();
-    m_AnswerText = card.textField(3).bytes();
-    m_Text = scramble4Text(
-        {m_AnswerText, card.textField(4).bytes(), card.textField(5).bytes(), card.textField(6).bytes()});
+    m_FlashText = card.textField(1);
+    m_DisplayText = card.textField(2);
+    m_AnswerText = card.textField(3);
+    m_Text = scramble4Text({m_AnswerText, card.textField(4), card.textField(5), card.textField(6)});
 }
 
 std::string FlashCardGame::question() const
 {
-    return m_DisplayText;
+    return platform::macRomanToUtf8(m_DisplayText);
 }
 
 bool FlashCardGame::judge(const std::string& answer) const
 {
     const std::optional<platform::MacRomanText> bytes = answerBytes(answer);
-    return bytes
-        && TypedAnswer::sameAnswer(
-            platform::macRomanToUtf8(*bytes), platform::macRomanToUtf8(platform::MacRomanText(m_AnswerText)));
+    return bytes && TypedAnswer::sameAnswer(platform::macRomanToUtf8(*bytes), platform::macRomanToUtf8(m_AnswerText));
 }
 
 void FlashCardGame::answered(bool right)

@@ -14,8 +14,8 @@ public:
 
     FlashCardGame(GameMachineServices services, FlashAnswerView& view);
 
-    /// The question of the current card (Mac Roman).
-    const std::string& displayText() const { return m_DisplayText; }
+    /// The question of the current card.
+    const platform::MacRomanText& displayText() const { return m_DisplayText; }
     /// The current card comes again at the next turn.
     bool repeat() const { return m_bRepeat; }
 
@@ -28,6 +28,6 @@ protected:
     void answered(bool right) override;
 
 private:
-    std::string m_DisplayText;
+    platform::MacRomanText m_DisplayText;
     bool m_bRepeat = false;
 };

@@ -126,10 +126,10 @@ std::array<int, 4> FlashGame::scramble4Nums()
     return order;
 }
 
-std::array<std::string, 4> FlashGame::scramble4Text(const std::array<std::string, 4>& texts)
+std::array<platform::MacRomanText, 4> FlashGame::scramble4Text(const std::array<platform::MacRomanText, 4>& texts)
 {
     const std::array<int, 4> order = scramble4Nums();
-    std::array<std::string, 4> scrambled;
+    std::array<platform::MacRomanText, 4> scrambled;
     for (std::size_t k = 0; k < 4; ++k)
         scrambled[k] = texts[static_cast<std::size_t>(order[k])];
     return scrambled;

@@ -21,10 +21,10 @@ public:
     /// wins the level when the right answers lead by ten.
     void questionAnswered(const std::string& answer);
 
-    /// The four answer texts of the current line (Mac Roman), in the order of the buttons.
-    const std::array<std::string, 4>& answerTexts() const { return m_Text; }
-    const std::string& flashText() const { return m_FlashText; }
-    const std::string& expectedAnswer() const { return m_AnswerText; }
+    /// The four answer texts of the current line, in the order of the buttons.
+    const std::array<platform::MacRomanText, 4>& answerTexts() const { return m_Text; }
+    const platform::MacRomanText& flashText() const { return m_FlashText; }
+    const platform::MacRomanText& expectedAnswer() const { return m_AnswerText; }
     /// The typed answer was asked for in the current turn.
     bool dataEntry() const { return m_bDataEntry; }
     /// The words per minute of a flash of this many milliseconds (a flash of no time counts
@@ -42,7 +42,7 @@ protected:
     virtual void drawNextWords() = 0;
     /// Whether this turn shows the card of the last one again (no line is taken then).
     virtual bool repeatsCard() const { return false; }
-    /// The question shown with the answer controls (Mac Roman).
+    /// The question shown with the answer controls (UTF-8).
     virtual std::string question() const = 0;
     /// Whether the answer (UTF-8) is the expected one.
     virtual bool judge(const std::string& answer) const = 0;
@@ -54,16 +54,16 @@ protected:
     /// A random order of 0 to 3: each number drawn again until it is new, the last the one left.
     std::array<int, 4> scramble4Nums();
     /// The texts in a random order: output k is the input the order's k-th number names.
-    std::array<std::string, 4> scramble4Text(const std::array<std::string, 4>& texts);
+    std::array<platform::MacRomanText, 4> scramble4Text(const std::array<platform::MacRomanText, 4>& texts);
     /// The answer as Mac Roman, cut to the 254 bytes an answer holds; nothing when Mac Roman
     /// cannot hold it (such an answer is wrong).
     static std::optional<platform::MacRomanText> answerBytes(const std::string& answer);
 
     FlashAnswerView& flashView() { return mFlashView; }
 
-    std::array<std::string, 4> m_Text; // the answer buttons' titles
-    std::string m_FlashText;
-    std::string m_AnswerText;
+    std::array<platform::MacRomanText, 4> m_Text; // the answer buttons' titles
+    platform::MacRomanText m_FlashText;
+    platform::MacRomanText m_AnswerText;
     bool m_bDataEntry = false;
 
 private:

@@ -29,7 +29,7 @@ std::optional<GameWordRec> FlashGameText::parseLine(std::string_view line, int s
         if (close == std::string_view::npos)
             return std::nullopt;
         // Mac Roman holds one character a byte, so a cut at the slot's size splits none.
-        item.setTextField(set, line.substr(open + 1, close - open - 1));
+        item.setTextField(set, platform::MacRomanText(line.substr(open + 1, close - open - 1)));
         at = close + 1;
     }
     return item;

@@ -19,7 +19,7 @@ void TachistoscopeGame::drawNextWords()
 {
     const GameWordRec& line = nextLine();
     for (std::size_t k = 0; k < m_Text.size(); ++k)
-        m_Text[k] = line.textField(static_cast<int>(k) + 1).bytes();
+        m_Text[k] = line.textField(static_cast<int>(k) + 1);
     // One of the four, each with the same chance; the buttons keep the order of the text.
     m_FlashText = scramble4Text(m_Text)[0];
     m_AnswerText = m_FlashText;
@@ -28,5 +28,5 @@ void TachistoscopeGame::drawNextWords()
 bool TachistoscopeGame::judge(const std::string& answer) const
 {
     const std::optional<platform::MacRomanText> bytes = answerBytes(answer);
-    return bytes && bytes->bytes() == m_AnswerText;
+    return bytes && *bytes == m_AnswerText;
 }

@@ -21,7 +21,7 @@ int wholeUnits(float value)
 int ScanPageLayout::lineHeight(const ScanTextMeasurer& measurer)
 {
     // A font that measures no height must not make a page of endless lines.
-    return std::max(1, wholeUnits(measurer.textHeight(kLineSample)));
+    return std::max(1, wholeUnits(measurer.textHeight(platform::MacRomanText(kLineSample))));
 }
 
 int ScanPageLayout::linesPerPage(const ScanTextMeasurer& measurer)

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "games/machine/GameWordRec.h"
+#include "platform/text/MacRomanText.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-/// What the Search/Scan game asks of its page view, its time bar and its page buttons.
-/// Texts are Mac Roman. The view hands a clicked token back through
+/// What the Search/Scan game asks of its page view, its time bar and its page buttons. The
+/// view hands a clicked token back through
 /// "ReturnAnswerNotification".
 class ScanPageView {
 public:
@@ -16,9 +17,9 @@ public:
     /// Lays the tokens out on pages of the view's size and font (ScanPageLayout); the pages.
     virtual std::int16_t mapWordsToScreen(std::vector<GameWordRec>& words) = 0;
     /// Nothing shown until a turn starts; the tokens to draw and hit; the search word; the
-    /// prompt naming it; no word marked.
+    /// prompt naming it (UTF-8); no word marked.
     virtual void displayQuestion(
-        const std::vector<GameWordRec>& words, const std::string& searchWord, const std::string& prompt)
+        const std::vector<GameWordRec>& words, const platform::MacRomanText& searchWord, const std::string& prompt)
         = 0;
     /// Page 1 shows, the prompt hidden.
     virtual void startDisplay() = 0;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string_view>
+#include "platform/text/MacRomanText.h"
 
 /// How the Search/Scan page measures its words in the game's font, and the size of the page.
 /// The window toolkit's view answers with the real font; tests answer with fixed widths.
@@ -8,10 +8,10 @@ class ScanTextMeasurer {
 public:
     virtual ~ScanTextMeasurer() = default;
 
-    /// Width of the Mac Roman bytes in the game's font.
-    virtual float textWidth(std::string_view macRoman) const = 0;
-    /// Height of the Mac Roman bytes in the game's font.
-    virtual float textHeight(std::string_view macRoman) const = 0;
+    /// Width of the text in the game's font.
+    virtual float textWidth(const platform::MacRomanText& text) const = 0;
+    /// Height of the text in the game's font.
+    virtual float textHeight(const platform::MacRomanText& text) const = 0;
     /// The page's left edge, width and height.
     virtual float boundsX() const = 0;
     virtual float boundsWidth() const = 0;

@@ -39,7 +39,7 @@ std::vector<GameWordRec> ScanTokens::items(std::string_view bytes)
     for (const std::string& token : tokenize(bytes)) {
         for (std::size_t piece = 0; piece < token.size(); piece += kWordBytes) {
             GameWordRec item;
-            item.setWord(std::string_view(token).substr(piece, kWordBytes));
+            item.setWord(platform::MacRomanText(std::string_view(token).substr(piece, kWordBytes)));
             items.push_back(item);
         }
     }

@@ -27,9 +27,10 @@ public:
     /// One item a token, each token split into pieces that fit the word field.
     static std::vector<GameWordRec> items(std::string_view bytes);
 
-    static bool isLineEnd(const GameWordRec& item) { return item.wordText() == std::string_view(&kLineEnd, 1); }
+    static bool isLineEnd(const GameWordRec& item) { return item.wordText().bytes() == std::string_view(&kLineEnd, 1); }
     /// A word: a token whose first byte is neither a CR nor a blank.
     static bool isWord(std::string_view token);
+    static bool isWord(const platform::MacRomanText& token) { return isWord(std::string_view(token.bytes())); }
     /// Whether the text holds at least one word (a text of none cannot be played).
     static bool hasWord(const std::vector<GameWordRec>& items);
 };

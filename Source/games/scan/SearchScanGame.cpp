@@ -32,29 +32,28 @@ SearchScanGame::SearchScanGame(GameMachineServices services, ScanPageView& view)
 {
 }
 
-std::string SearchScanGame::promptFor(const std::string& searchWord)
+std::string SearchScanGame::promptFor(const platform::MacRomanText& searchWord)
 {
-    return "You will be searching for \"" + searchWord + "\".\nPress Space Bar when ready.";
+    return "You will be searching for \"" + platform::macRomanToUtf8(searchWord) + "\".\nPress Space Bar when ready.";
 }
 
-std::string SearchScanGame::pickSearchWord(const std::vector<GameWordRec>& words, std::uint32_t start)
+platform::MacRomanText SearchScanGame::pickSearchWord(const std::vector<GameWordRec>& words, std::uint32_t start)
 {
     if (words.empty())
         return {};
     const std::size_t count = words.size();
     const std::size_t first = start % count;
     for (std::size_t k = 0; k < count; ++k) {
-        const std::string_view token = words[(first + k) % count].wordText();
+        platform::MacRomanText token = words[(first + k) % count].wordText();
         if (ScanTokens::isWord(token))
-            return std::string(token);
+            return token;
     }
     return {};
 }
 
-bool SearchScanGame::matches(const std::string& token, const std::string& searchWord)
+bool SearchScanGame::matches(const platform::MacRomanText& token, const platform::MacRomanText& searchWord)
 {
-    return LumStringList::equalIgnoringCase(platform::macRomanToUtf8(platform::MacRomanText(token)),
-        platform::macRomanToUtf8(platform::MacRomanText(searchWord)));
+    return LumStringList::equalIgnoringCase(platform::macRomanToUtf8(token), platform::macRomanToUtf8(searchWord));
 }
 
 void SearchScanGame::questionAnswered(const std::string& answer)
@@ -63,7 +62,7 @@ void SearchScanGame::questionAnswered(const std::string& answer)
     if (m_curState != kStateShow && m_curState != kStateJudge)
         return;
     const std::optional<platform::MacRomanText> bytes = platform::utf8ToMacRoman(answer);
-    m_bAnsweredCorrect = bytes && !m_SearchWord.empty() && matches(bytes->bytes(), m_SearchWord);
+    m_bAnsweredCorrect = bytes && !m_SearchWord.empty() && matches(*bytes, m_SearchWord);
     m_curState = kStateJudge;
 }
 

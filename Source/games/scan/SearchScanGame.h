@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/machine/GameMachine.h"
+#include "platform/text/MacRomanText.h"
 
 #include <cstdint>
 #include <string>
@@ -30,15 +31,15 @@ public:
     void DownPageButton() { turnPage(+1); }
     bool keyDown(GameKey key) override;
 
-    /// The prompt that names the search word (Mac Roman).
-    static std::string promptFor(const std::string& searchWord);
+    /// The prompt that names the search word, in UTF-8.
+    static std::string promptFor(const platform::MacRomanText& searchWord);
     /// The search word: from the token at start (modulo the count) onward, wrapping round,
     /// the first word; empty when the tokens hold none.
-    static std::string pickSearchWord(const std::vector<GameWordRec>& words, std::uint32_t start);
-    /// Whether a token (Mac Roman) is the search word, ignoring case.
-    static bool matches(const std::string& token, const std::string& searchWord);
+    static platform::MacRomanText pickSearchWord(const std::vector<GameWordRec>& words, std::uint32_t start);
+    /// Whether a token is the search word, ignoring case.
+    static bool matches(const platform::MacRomanText& token, const platform::MacRomanText& searchWord);
 
-    const std::string& searchWord() const { return m_SearchWord; }
+    const platform::MacRomanText& searchWord() const { return m_SearchWord; }
     std::int16_t pageCount() const { return m_PageCount; }
     std::int16_t currentPage() const { return mCurPage; }
     bool answeredCorrect() const { return m_bAnsweredCorrect; }
@@ -62,7 +63,7 @@ private:
     void judge();
 
     ScanPageView& mPageView;
-    std::string m_SearchWord; // Mac Roman, at most 40 bytes
+    platform::MacRomanText m_SearchWord; // at most 40 bytes
     bool m_bAnsweredCorrect = false;
     std::int16_t m_PageCount = 1;
     std::int16_t mCurPage = 0;

@@ -145,7 +145,7 @@ bool EditGameTextPresenter::saveTheGame(bool askName)
 
 bool EditGameTextPresenter::saveBuffer()
 {
-    const std::optional<std::string> macRoman = GameTextForm::toMacRoman(mView.text());
+    const std::optional<platform::MacRomanText> macRoman = GameTextForm::toMacRoman(mView.text());
     const std::string path = gameNameSet() ? GameTextFileUtils::gameTextPath(*m_GameTextName, m_GameNumber) : "";
     if (!macRoman || path.empty()
         || platform::fs::writeFileAtomically(path, GameTextForm::fileBytes(*macRoman)) != platform::kNoErr) {

@@ -38,13 +38,13 @@ std::size_t characterCount(std::string_view utf8)
 
 } // namespace
 
-std::optional<std::string> GameTextForm::toMacRoman(std::string_view utf8, std::string* firstUnconvertible)
+std::optional<platform::MacRomanText> GameTextForm::toMacRoman(std::string_view utf8, std::string* firstUnconvertible)
 {
     // One byte per character keeps positions in the bytes those of the editor's characters.
     if (auto whole = platform::utf8ToMacRoman(utf8); whole && whole->size() == characterCount(utf8))
-        return whole->bytes();
+        return whole;
     // Character by character, to name the first that has no single Mac Roman byte.
-    std::string bytes;
+    platform::MacRomanText text;
     for (std::size_t at = 0; at < utf8.size();) {
         const std::size_t n = std::min(sequenceLength(static_cast<unsigned char>(utf8[at])), utf8.size() - at);
         const std::string_view character = utf8.substr(at, n);
@@ -54,14 +54,16 @@ std::optional<std::string> GameTextForm::toMacRoman(std::string_view utf8, std::
                 *firstUnconvertible = std::string(character);
             return std::nullopt;
         }
-        bytes += converted->bytes();
+        text += *converted;
         at += n;
     }
-    return bytes;
+    return text;
 }
 
-CleanedGameText GameTextForm::clean(std::string_view macRoman)
+CleanedGameText GameTextForm::clean(const platform::MacRomanText& text)
 {
+    const std::string_view macRoman = text.bytes();
+    std::string bytes;
     CleanedGameText out;
     std::vector<std::size_t> pending; // blanks that go if the line ends before another byte
     for (std::size_t i = 0; i < macRoman.size(); ++i) {
@@ -74,28 +76,29 @@ CleanedGameText GameTextForm::clean(std::string_view macRoman)
         }
         if (c != '\n')
             for (std::size_t blank : pending) {
-                out.bytes += ' ';
+                bytes += ' ';
                 out.origin.push_back(blank);
             }
         pending.clear();
-        out.bytes += c;
+        bytes += c;
         out.origin.push_back(i);
     }
-    while (!out.bytes.empty() && out.bytes.back() == '\n') {
-        out.bytes.pop_back();
+    while (!bytes.empty() && bytes.back() == '\n') {
+        bytes.pop_back();
         out.origin.pop_back();
     }
+    out.text = platform::MacRomanText(std::move(bytes));
     return out;
 }
 
-std::string GameTextForm::fileBytes(std::string_view macRoman)
+std::string GameTextForm::fileBytes(const platform::MacRomanText& text)
 {
-    std::string text(macRoman);
-    if (text.empty() || text.back() != '\r')
-        text += '\n';
+    std::string lines = text.bytes();
+    if (lines.empty() || lines.back() != '\r')
+        lines += '\n';
     std::string bytes;
-    bytes.reserve(text.size() + text.size() / 8);
-    for (char c : text) {
+    bytes.reserve(lines.size() + lines.size() / 8);
+    for (char c : lines) {
         if (c == '\n')
             bytes += '\r';
         bytes += c;
@@ -103,9 +106,10 @@ std::string GameTextForm::fileBytes(std::string_view macRoman)
     return bytes;
 }
 
-std::string GameTextForm::editorText(std::string_view storedMacRoman)
+std::string GameTextForm::editorText(std::string_view storedBytes)
 {
-    std::string text(storedMacRoman);
+    std::string text(storedBytes);
     LumFile::stripTrailingBlanksCRLF(text);
+    // The file's bytes are Mac Roman: here they become the text they hold.
     return platform::macRomanToUtf8(platform::MacRomanText(std::move(text)));
 }

@@ -242,8 +242,10 @@ Fault inSource(Fault fault, const CleanedGameText& cleaned, std::size_t sourceLe
 
 } // namespace
 
-std::optional<GameTextFault> GameTextValidator::validateCleaned(std::int32_t game, std::string_view cleaned)
+std::optional<GameTextFault> GameTextValidator::validateCleaned(std::int32_t game, const platform::MacRomanText& text)
 {
+    // The checks walk the bytes: Mac Roman has one a character.
+    const std::string_view cleaned = text.bytes();
     if (!GameTextFileUtils::isGameNumber(game))
         return faultOf(LumAlert::errorText(ErrorKeys::kNoText), 0, 0); // no game, no format a text could meet
     if (cleaned.empty())
@@ -273,7 +275,7 @@ std::optional<GameTextFault> GameTextValidator::validateCleaned(std::int32_t gam
 std::optional<GameTextFault> GameTextValidator::validateText(std::int32_t game, std::string_view utf8)
 {
     std::string unconvertible;
-    const std::optional<std::string> macRoman = GameTextForm::toMacRoman(utf8, &unconvertible);
+    const std::optional<platform::MacRomanText> macRoman = GameTextForm::toMacRoman(utf8, &unconvertible);
     if (!macRoman) {
         const std::size_t at = utf8.find(unconvertible);
         std::size_t start = 0; // in characters
@@ -283,11 +285,12 @@ std::optional<GameTextFault> GameTextValidator::validateText(std::int32_t game, 
             start + 1);
     }
     const CleanedGameText cleaned = GameTextForm::clean(*macRoman);
-    return inSource(validateCleaned(game, cleaned.bytes), cleaned, macRoman->size());
+    return inSource(validateCleaned(game, cleaned.text), cleaned, macRoman->size());
 }
 
-std::optional<GameTextFault> GameTextValidator::validateStored(std::int32_t game, std::string_view macRoman)
+std::optional<GameTextFault> GameTextValidator::validateStored(std::int32_t game, std::string_view storedBytes)
 {
-    const CleanedGameText cleaned = GameTextForm::clean(macRoman);
-    return inSource(validateCleaned(game, cleaned.bytes), cleaned, macRoman.size());
+    // A file's bytes are Mac Roman text.
+    const CleanedGameText cleaned = GameTextForm::clean(platform::MacRomanText(storedBytes));
+    return inSource(validateCleaned(game, cleaned.text), cleaned, storedBytes.size());
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/text/MacRomanText.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -25,11 +27,11 @@ class GameTextValidator final {
 public:
     GameTextValidator() = delete;
 
-    /// Checks cleaned Mac Roman bytes (GameTextForm::clean); positions count in those bytes.
-    static std::optional<GameTextFault> validateCleaned(std::int32_t game, std::string_view cleaned);
+    /// Checks a cleaned text (GameTextForm::clean); positions count in its bytes.
+    static std::optional<GameTextFault> validateCleaned(std::int32_t game, const platform::MacRomanText& cleaned);
     /// Checks the editor's UTF-8 text: converted to Mac Roman (a character it lacks is a fault
     /// of its own), cleaned and checked; positions count in the characters of the text given.
     static std::optional<GameTextFault> validateText(std::int32_t game, std::string_view utf8);
-    /// Checks the bytes of a stored or imported text (Mac Roman, any line ends).
-    static std::optional<GameTextFault> validateStored(std::int32_t game, std::string_view macRoman);
+    /// Checks the bytes of a stored or imported text file (Mac Roman, any line ends).
+    static std::optional<GameTextFault> validateStored(std::int32_t game, std::string_view storedBytes);
 };

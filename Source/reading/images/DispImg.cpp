@@ -64,7 +64,7 @@ void DispImg::loadImgFromBytes(std::string_view bytes, const std::string& pictur
     for (const ImageLine& line : list.pictures) {
         // The list is a drill text, Mac Roman even where its bytes would also read as UTF-8;
         // paths on this host are UTF-8.
-        const std::string linePath = platform::macRomanToUtf8(platform::MacRomanText(line.path));
+        const std::string linePath = platform::macRomanToUtf8(line.path);
         const auto path = picturePath(pictureFolder, linePath);
         if (!path)
             continue;

@@ -78,8 +78,9 @@ ImageListFile ImageListFile::parse(std::string_view bytes)
             continue;
         }
         ImageLine picture;
-        picture.path = std::string(line.substr(pathStart, comma - pathStart));
-        std::replace(picture.path.begin(), picture.path.end(), '\\', '/');
+        std::string path(line.substr(pathStart, comma - pathStart));
+        std::replace(path.begin(), path.end(), '\\', '/');
+        picture.path = platform::MacRomanText(std::move(path));
         picture.reserved1 = (*numbers)[0];
         picture.hPos = (*numbers)[1];
         picture.vPos = (*numbers)[2];

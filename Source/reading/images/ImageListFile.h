@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/text/MacRomanText.h"
 #include "reading/images/ImageDef.h"
 
 #include <cstdint>
@@ -10,7 +11,7 @@
 /// One picture line of an image list, as written: the picture's path relative to the
 /// pictures' folder (backslashes already turned into "/") and its five numbers.
 struct ImageLine {
-    std::string path;
+    platform::MacRomanText path;
     std::int32_t reserved1 = 0;
     std::int32_t hPos = 0;
     std::int32_t vPos = 0;

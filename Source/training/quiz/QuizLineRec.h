@@ -1,11 +1,11 @@
 #pragma once
 
-#include <string>
+#include "platform/text/MacRomanText.h"
 
 /// One parsed line of a quiz: its text from the first non-blank character (without the
 /// asterisk of a correct choice) and what kind of line it is.
 struct QuizLineRec {
-    std::string sentence;
+    platform::MacRomanText sentence;
     bool question = false;
     bool correct = false;
 };

@@ -54,8 +54,9 @@ int QuizText::questionsFitting(const std::vector<CompQuestionRec>& questions, in
     return fitting;
 }
 
-platform::MacRomanText QuizText::sentenceCopy(std::string_view sentence)
+platform::MacRomanText QuizText::sentenceCopy(const platform::MacRomanText& line)
 {
+    const std::string_view sentence = line.bytes();
     const std::size_t blank = sentence.find(' ');
     if (blank == std::string_view::npos)
         return {};
@@ -68,7 +69,7 @@ QuizText::ReadResult QuizText::read(const platform::MacRomanText& quiz)
     ReadResult result;
     result.questions.resize(kMaxQuestions);
     QuizTool tool;
-    tool.initalize(quiz.bytes());
+    tool.initalize(quiz);
     tool.generateLines();
     const int questions = std::min(tool.numCatagories(), kMaxQuestions);
     auto fail = [&](Fault fault, int question, int choice) {

@@ -48,5 +48,5 @@ public:
     /// The text of a quiz line as the parser gives it (beginning with its number or letter):
     /// what follows the line's first blank, less the blanks after that one; empty when there
     /// is nothing after them.
-    static platform::MacRomanText sentenceCopy(std::string_view sentence);
+    static platform::MacRomanText sentenceCopy(const platform::MacRomanText& sentence);
 };

@@ -21,17 +21,17 @@ QuizLineRec parseLine(std::string_view line)
         rec.correct = true;
         ++start;
     }
-    rec.sentence = std::string(line.substr(start));
+    rec.sentence = platform::MacRomanText(line.substr(start));
     return rec;
 }
 
-const std::string kNoSentence;
+const platform::MacRomanText kNoSentence;
 
 } // namespace
 
-void QuizTool::initalize(std::string_view text)
+void QuizTool::initalize(const platform::MacRomanText& text)
 {
-    m_pQuiz.assign(text);
+    m_pQuiz = text;
     m_aLines.clear();
     mQuestionLines.clear();
 }
@@ -40,17 +40,18 @@ int QuizTool::generateLines()
 {
     m_aLines.clear();
     mQuestionLines.clear();
+    const std::string_view quiz = m_pQuiz.bytes();
     std::size_t pos = 0;
-    const std::size_t end = m_pQuiz.size();
+    const std::size_t end = quiz.size();
     while (pos < end && lineCount() < kMaxLines) {
-        while (pos < end && endsLine(m_pQuiz[pos]))
+        while (pos < end && endsLine(quiz[pos]))
             ++pos;
         if (pos == end)
             break;
         std::size_t stop = pos;
-        while (stop < end && !endsLine(m_pQuiz[stop]))
+        while (stop < end && !endsLine(quiz[stop]))
             ++stop;
-        QuizLineRec rec = parseLine(m_pQuiz.substr(pos, stop - pos));
+        QuizLineRec rec = parseLine(quiz.substr(pos, stop - pos));
         if (rec.question)
             mQuestionLines.push_back(lineCount());
         m_aLines.push_back(std::move(rec));
@@ -60,7 +61,7 @@ int QuizTool::generateLines()
     return lineCount();
 }
 
-const std::string& QuizTool::getSentence(int line) const
+const platform::MacRomanText& QuizTool::getSentence(int line) const
 {
     return line >= 0 && line < lineCount() ? m_aLines[static_cast<std::size_t>(line)].sentence : kNoSentence;
 }

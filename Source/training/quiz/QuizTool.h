@@ -1,9 +1,8 @@
 #pragma once
 
+#include "platform/text/MacRomanText.h"
 #include "training/quiz/QuizLineRec.h"
 
-#include <string>
-#include <string_view>
 #include <vector>
 
 /// Splits a quiz text into lines and tells question lines from choices. Lines are separated
@@ -16,7 +15,7 @@ public:
     static constexpr int kMaxLines = 99;
 
     /// The text to parse (a copy is kept, so the caller's text may go at once).
-    void initalize(std::string_view text);
+    void initalize(const platform::MacRomanText& text);
     /// Splits and parses the text; answers the number of lines (0 to kMaxLines).
     int generateLines();
 
@@ -24,7 +23,7 @@ public:
     /// The number of question lines.
     int numCatagories() const { return static_cast<int>(mQuestionLines.size()); }
     /// The text of a line (an index below lineCount; any other answers an empty text).
-    const std::string& getSentence(int line) const;
+    const platform::MacRomanText& getSentence(int line) const;
     bool isQuestion(int line) const;
     bool isCorrect(int line) const;
 
@@ -34,7 +33,7 @@ public:
     int choiceCount(int question) const;
 
 private:
-    std::string m_pQuiz;
+    platform::MacRomanText m_pQuiz;
     std::vector<QuizLineRec> m_aLines;
     /// Where each question's line is, found while parsing, so that a question's choices are
     /// always its own whatever the others hold.

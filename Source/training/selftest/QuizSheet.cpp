@@ -5,9 +5,9 @@
 
 namespace {
 
-std::string shown(const std::string& sentence)
+std::string shown(const platform::MacRomanText& sentence)
 {
-    return platform::macRomanToUtf8(platform::MacRomanText(sentence));
+    return platform::macRomanToUtf8(sentence);
 }
 
 } // namespace
@@ -34,7 +34,7 @@ QuizSheet QuizSheet::fromQuiz(const QuizTool& tool)
 QuizSheet QuizSheet::fromText(const platform::MacRomanText& quizText)
 {
     QuizTool tool;
-    tool.initalize(quizText.bytes());
+    tool.initalize(quizText);
     tool.generateLines();
     return fromQuiz(tool);
 }

@@ -99,7 +99,7 @@ TEST_F(ResultsAdministrationTest, RowTextsAndReportLinesReadAsTheyShould)
         {std::string(300, 'n'), 5, "User:  " + std::string(254, 'n') + ", BRS = 5\r"},
     };
     for (const Line& l : lines)
-        EXPECT_EQ(BrsReport::reportLine(l.user, l.brs), l.line) << l.user;
+        EXPECT_EQ(BrsReport::reportLine(l.user, l.brs).bytes(), l.line) << l.user;
 }
 
 TEST_F(ResultsAdministrationTest, TheReportGivesEachUserTheSpeedOfTheSiteRule)
@@ -107,7 +107,7 @@ TEST_F(ResultsAdministrationTest, TheReportGivesEachUserTheSpeedOfTheSiteRule)
     makeUsers({"Ann", "Bob"});
     addScores("Ann", {selfPacedScore(300, 90, "A", "S", kStamp)});
     addScores("Bob", {selfPacedScore(5, 90, "A", "S", kStamp)}); // below the rule's low speed
-    EXPECT_EQ(BrsReport::report({"Ann", "Bob"}), "User:  Ann, BRS = 300\rUser:  Bob, BRS = Undetermined\r\r");
+    EXPECT_EQ(BrsReport::report({"Ann", "Bob"}).bytes(), "User:  Ann, BRS = 300\rUser:  Bob, BRS = Undetermined\r\r");
 }
 
 // ---- The results text ----
@@ -157,7 +157,7 @@ TEST_F(ResultsAdministrationTest, AFilterThatDropsEveryScoreWritesTheHeaderAlone
     presenter.initialize();
     presenter.exportButton();
     presenter.fileChosen(exportFile());
-    EXPECT_EQ(readAll(exportFile()), ResultsExportText::header(true, ';'));
+    EXPECT_EQ(readAll(exportFile()), ResultsExportText::header(true, ';').bytes());
 }
 
 TEST_F(ResultsAdministrationTest, NobodyOrNoScoresToExportIsToldAndWritesNothing)
@@ -205,12 +205,12 @@ TEST_F(ResultsAdministrationTest, NamesThatCouldBreakTheFileOrRunAsFormulasComeO
         {"", ';', ""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ResultsExportText::safeField(c.name, c.delimiter), c.field) << c.name;
+        EXPECT_EQ(ResultsExportText::safeField(platform::MacRomanText(c.name), c.delimiter).bytes(), c.field) << c.name;
 
     // In a whole row: the user, set and story names, not the program's own fields.
     const ScoreRec rec = forcedScore(-5, -1, "=cmd", "A;B", "x\"y", "o", kStamp);
     const std::string user = "@me";
-    EXPECT_EQ(ResultsExportText::scoreLine(&user, rec, ';'),
+    EXPECT_EQ(ResultsExportText::scoreLine(&user, rec, ';').bytes(),
         "'@me;-5;---;" + stamp() + ";\"Paced Flashing (Option Set => x\"\"y) (Option => o)\";\"A;B\";'=cmd\r");
 }
 
@@ -234,7 +234,7 @@ TEST_F(ResultsAdministrationTest, TheSingleUserExportHasNoUserColumnAndNeedsNoSc
     presenter.exportButton();
     presenter.fileChosen(exportFile());
     EXPECT_EQ(readAll(exportFile()),
-        ResultsExportText::header(false, '\t') + "250\t 80\t"
+        ResultsExportText::header(false, '\t').bytes() + "250\t 80\t"
             + ObjUtils::formatDateDT(ResultsReport::wholeSeconds(kStamp)) + "\t"
             + ObjUtils::formatTimeDT(ResultsReport::wholeSeconds(kStamp)) + "\tSelf-Paced (Non-Flashing)\tSet\tBees\r");
 }
@@ -414,7 +414,7 @@ TEST_F(ResultsAdministrationTest, TheRuleDialogShowsTheDefaultsAndStoresWhatIsTy
     // No score passes: every base speed is undetermined, which the report shows.
     makeUsers({"Ann"});
     addScores("Ann", {selfPacedScore(300, 90, "A", "S", kStamp)});
-    EXPECT_EQ(BrsReport::report({"Ann"}), "User:  Ann, BRS = Undetermined\r\r");
+    EXPECT_EQ(BrsReport::report({"Ann"}).bytes(), "User:  Ann, BRS = Undetermined\r\r");
 
     presenter.initialize();
     EXPECT_EQ(presenter.fields().requiredPercent, "150");

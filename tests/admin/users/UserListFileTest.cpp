@@ -66,6 +66,9 @@ const Case kCases[] = {
     {"utf8CountsCharacters", "ann;pw;" + eAcutes(248), ';', {{"ann", "pw", eAcutes(248), 1}}},
     {"utf8LineTooLong", "ann;pw;" + eAcutes(249), ';', {}, Fault::LineTooLong, 1},
     {"macRomanIsConverted", "Jos\x8E;p;c", ';', {{"Jos" + kEAcute, "p", "c", 1}}},
+    // Each Mac Roman byte is one character, however many bytes its UTF-8 form takes.
+    {"macRomanCountsCharacters", "ann;pw;" + repeated('\x8E', 248), ';', {{"ann", "pw", eAcutes(248), 1}}},
+    {"macRomanLineTooLong", "ann;pw;" + repeated('\x8E', 249), ';', {}, Fault::LineTooLong, 1},
     {"onlyAName", "ann", ';', {}, Fault::NoFirstDelimiter, 1},
     {"noSecondDelimiter", "ann;a;M\nbob;secret", ';', {}, Fault::NoSecondDelimiter, 2},
     {"otherDelimiterThanChosen", "ann;pw;Math", '\t', {}, Fault::NoFirstDelimiter, 1},

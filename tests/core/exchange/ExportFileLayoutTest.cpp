@@ -67,14 +67,14 @@ TEST(ExportFileLayoutTest, SectionsAreSplitByTheirBodySizes)
 
 TEST(ExportFileLayoutTest, RecordsKeepHashesInTheirContents)
 {
-    const std::string body
-        = ExportFileLayout::record("a.sty", "x#y##File-Name##") + ExportFileLayout::record("b.tst", "ends in #");
+    const std::string body = ExportFileLayout::record(platform::MacRomanText("a.sty"), "x#y##File-Name##")
+        + ExportFileLayout::record(platform::MacRomanText("b.tst"), "ends in #");
     const auto records = ExportFileLayout::splitRecords(body);
     ASSERT_TRUE(records);
     ASSERT_EQ(records->size(), 2u);
-    EXPECT_EQ((*records)[0].name, "a.sty");
+    EXPECT_EQ((*records)[0].name.bytes(), "a.sty");
     EXPECT_EQ((*records)[0].contents, "x#y##File-Name##");
-    EXPECT_EQ((*records)[1].name, "b.tst");
+    EXPECT_EQ((*records)[1].name.bytes(), "b.tst");
     EXPECT_EQ((*records)[1].contents, "ends in #");
 }
 
@@ -98,8 +98,8 @@ TEST(ExportFileLayoutTest, MalformedRecordsAreRefused)
 
 TEST(ExportFileLayoutTest, OnlyFilesThatReadBackUnchangedCanTravel)
 {
-    EXPECT_TRUE(ExportFileLayout::canTravel("a.txt", "text with # and ###File-Contents###"));
-    EXPECT_FALSE(ExportFileLayout::canTravel("a#b.txt", "x"));
-    EXPECT_FALSE(ExportFileLayout::canTravel("a.txt", "x###File-Name###y"));
-    EXPECT_FALSE(ExportFileLayout::canTravel(std::string(255, 'n'), "x"));
+    EXPECT_TRUE(ExportFileLayout::canTravel(platform::MacRomanText("a.txt"), "text with # and ###File-Contents###"));
+    EXPECT_FALSE(ExportFileLayout::canTravel(platform::MacRomanText("a#b.txt"), "x"));
+    EXPECT_FALSE(ExportFileLayout::canTravel(platform::MacRomanText("a.txt"), "x###File-Name###y"));
+    EXPECT_FALSE(ExportFileLayout::canTravel(platform::MacRomanText(std::string(255, 'n')), "x"));
 }

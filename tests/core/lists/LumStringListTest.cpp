@@ -13,7 +13,7 @@ const char kZoeMacRoman[] = "Zo\x91"; // "Zoë"
 TEST(LumStringListTest, MacRomanRoundTrip)
 {
     LumStringList list;
-    list.addCString(kZoeMacRoman);
+    list.addCString(platform::MacRomanText(kZoeMacRoman));
     ASSERT_EQ(list.count(), 1);
     EXPECT_EQ(list.getStringAtIndex(0), "Zoë");
 
@@ -53,8 +53,8 @@ TEST(LumStringListTest, ReplaceAndDelete)
     LumStringList list;
     for (const char* text : {"one", "two", "three"})
         list.addString(text);
-    list.replaceCString(kZoeMacRoman, 1);
-    list.replaceCString("ignored", 3);
+    list.replaceCString(platform::MacRomanText(kZoeMacRoman), 1);
+    list.replaceCString(platform::MacRomanText("ignored"), 3);
     list.deleteStringAtIndex(0);
     list.deleteStringAtIndex(5);
     EXPECT_EQ(list.stringList(), (std::vector<std::string> {"Zoë", "three"}));
@@ -71,10 +71,10 @@ TEST(LumStringListTest, SearchIgnoresCaseForTextsAndCStrings)
     EXPECT_EQ(list.indexOfEqualString("Read"), -1);
     EXPECT_TRUE(list.isDuplicate("zoë"));
     EXPECT_FALSE(list.isDuplicate("zoe"));
-    EXPECT_TRUE(list.isDuplicateCString("Zo\xe8")); // Mac Roman "ZoË"
-    EXPECT_TRUE(list.isDuplicateCString("rEADER"));
-    EXPECT_FALSE(list.isDuplicateCString("Zo"));
-    EXPECT_FALSE(list.isDuplicateCString(nullptr));
+    EXPECT_TRUE(list.isDuplicateCString(platform::MacRomanText("Zo\xe8"))); // Mac Roman "ZoË"
+    EXPECT_TRUE(list.isDuplicateCString(platform::MacRomanText("rEADER")));
+    EXPECT_FALSE(list.isDuplicateCString(platform::MacRomanText("Zo")));
+    EXPECT_FALSE(list.isDuplicateCString(platform::MacRomanText()));
 }
 
 TEST(LumStringListTest, CaseRules)

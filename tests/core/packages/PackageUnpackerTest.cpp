@@ -23,6 +23,15 @@ std::string le32(std::uint32_t v)
     return s;
 }
 
+// Package entries from (Mac Roman name, content) pairs.
+std::vector<PackageEntry> named(std::initializer_list<std::pair<std::string, std::string>> entries)
+{
+    std::vector<PackageEntry> out;
+    for (const auto& [name, content] : entries)
+        out.push_back({platform::MacRomanText(name), content});
+    return out;
+}
+
 std::string ebookEntry(const std::string& name, const std::string& content, std::uint32_t size)
 {
     std::string field = name;
@@ -306,11 +315,11 @@ TEST_F(PackageUnpackerTest, OutputThatCannotBeWrittenIsReported)
 
 TEST_F(PackageUnpackerTest, WriterOutputUnpacksToTheSameFiles)
 {
-    const std::vector<PackageEntry> entries = {
+    const std::vector<PackageEntry> entries = named({
         {"Level 01 - One.sty", "11223344556677889900\x01\n\x02\n"},
         {"Level 01 - One.tst", std::string("\x00\xff\n", 3)},
         {"Caf\x8E.sty", "last file without a line end"},
-    };
+    });
     std::string problem;
     auto bytes = buildTestSetPackage(entries, &problem);
     ASSERT_TRUE(bytes) << problem;
@@ -323,7 +332,7 @@ TEST_F(PackageUnpackerTest, WriterOutputUnpacksToTheSameFiles)
     EXPECT_EQ(setFile("Level 01 - One.tst"), entries[1].content);
     EXPECT_EQ(setFile("Caf\xC3\xA9.sty"), entries[2].content); // Mac Roman name, UTF-8 on this host
 
-    auto books = buildEBookPackage({{"B.txt", "body"}, {"ebooks.txt", "B|Essay\n"}}, &problem);
+    auto books = buildEBookPackage(named({{"B.txt", "body"}, {"ebooks.txt", "B|Essay\n"}}), &problem);
     ASSERT_TRUE(books) << problem;
     package("eBooks.pkt", *books);
     EBookPackageUnpacker ebooks(nullptr);
@@ -339,12 +348,12 @@ TEST(PackageWriter, RefusesWhatTheUnpackerWouldRefuse)
         std::vector<PackageEntry> entries;
     };
     const Case cases[] = {
-        {"header mark in content", {{"a.sty", "fine\n!!!not a header\n"}}},
-        {"line too long", {{"a.sty", std::string(TestPackageUnpacker::kMaxLine, 'x') + "\n"}}},
-        {"unended file before another", {{"a.sty", "no end"}, {"b.sty", "x\n"}}},
-        {"separator in name", {{"a/b.sty", "x\n"}}},
-        {"dot-dot name", {{"..", "x\n"}}},
-        {"line end in name", {{"a\r.sty", "x\n"}}},
+        {"header mark in content", named({{"a.sty", "fine\n!!!not a header\n"}})},
+        {"line too long", named({{"a.sty", std::string(TestPackageUnpacker::kMaxLine, 'x') + "\n"}})},
+        {"unended file before another", named({{"a.sty", "no end"}, {"b.sty", "x\n"}})},
+        {"separator in name", named({{"a/b.sty", "x\n"}})},
+        {"dot-dot name", named({{"..", "x\n"}})},
+        {"line end in name", named({{"a\r.sty", "x\n"}})},
     };
     for (const auto& c : cases) {
         std::string problem;
@@ -352,12 +361,12 @@ TEST(PackageWriter, RefusesWhatTheUnpackerWouldRefuse)
         EXPECT_FALSE(problem.empty()) << c.what;
     }
     std::string problem;
-    EXPECT_FALSE(buildEBookPackage({{std::string(100, 'n'), "x"}}, &problem));
-    EXPECT_TRUE(buildEBookPackage({{std::string(95, 'n') + ".txt", "x"}}, &problem)) << problem;
-    EXPECT_FALSE(buildGameTextPackage({{"# Ours", "x\r\n"}, {"Theirs", "y\r\n"}}, &problem));
+    EXPECT_FALSE(buildEBookPackage(named({{std::string(100, 'n'), "x"}}), &problem));
+    EXPECT_TRUE(buildEBookPackage(named({{std::string(95, 'n') + ".txt", "x"}}), &problem)) << problem;
+    EXPECT_FALSE(buildGameTextPackage(named({{"# Ours", "x\r\n"}, {"Theirs", "y\r\n"}}), &problem));
     EXPECT_NE(problem.find("Theirs"), std::string::npos);
-    EXPECT_FALSE(buildGameTextPackage({{"#/x", "x\r\n"}}, &problem));
-    EXPECT_TRUE(buildGameTextPackage({{"# Ours", "x\r\n"}}, &problem)) << problem;
+    EXPECT_FALSE(buildGameTextPackage(named({{"#/x", "x\r\n"}}), &problem));
+    EXPECT_TRUE(buildGameTextPackage(named({{"# Ours", "x\r\n"}}), &problem)) << problem;
 }
 
 TEST_F(PackageUnpackerTest, PlantedLinksNeverCarryWritesOutOfTheDataFolder)

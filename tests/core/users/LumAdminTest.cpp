@@ -81,7 +81,7 @@ TEST_F(LumAdminTest, ALongestNameOf63MacRomanBytesIsAUser)
     const std::string name = std::string(61, 'n') + "\xC3\xA9\xC3\xA9"; // 63 bytes in Mac Roman
     ASSERT_TRUE(admin().setTheUser(name));
     EXPECT_EQ(admin().userName(), name);
-    EXPECT_EQ(std::strlen(admin().getCstrUserName()), 63u);
+    EXPECT_EQ(admin().getCstrUserName(), platform::MacRomanText(std::string(61, 'n') + "\x8E\x8E"));
     EXPECT_TRUE(platform::fs::isDirectory(usersDir() + name));
 }
 

@@ -18,8 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         lumfuzz::check(activity.title().size() < kActivityTitleSize, "a title keeps to its field");
         lumfuzz::check(activity.description().size() < kActivityDescriptionSize, "a description keeps to its field");
         if (const GameActivity* game = activity.gameActivity())
-            lumfuzz::check(
-                std::string_view(game->textFile).size() < kActivityNameSize, "a game text keeps to its field");
+            lumfuzz::check(game->textFile.size() < kActivityNameSize, "a game text keeps to its field");
     }
     return 0;
 }

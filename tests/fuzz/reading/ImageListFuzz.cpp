@@ -13,7 +13,7 @@ std::string written(const ImageListFile& list)
     std::string out = std::to_string(list.background.red / 257) + "," + std::to_string(list.background.green / 257)
         + "," + std::to_string(list.background.blue / 257) + "\n";
     for (const ImageLine& p : list.pictures)
-        out += " " + p.path + "," + std::to_string(p.reserved1) + "," + std::to_string(p.hPos) + ","
+        out += " " + p.path.bytes() + "," + std::to_string(p.reserved1) + "," + std::to_string(p.hPos) + ","
             + std::to_string(p.vPos) + "," + std::to_string(p.showMs) + "," + std::to_string(p.reserved2) + "\n";
     return out;
 }
@@ -21,7 +21,7 @@ std::string written(const ImageListFile& list)
 bool fitsItsLines(const ImageListFile& list)
 {
     return std::all_of(list.pictures.begin(), list.pictures.end(), [](const ImageLine& p) {
-        return p.path.size() + 60 < ImageListFile::kMaxLineBytes && p.path.find('\n') == std::string::npos;
+        return p.path.size() + 60 < ImageListFile::kMaxLineBytes && p.path.bytes().find('\n') == std::string::npos;
     });
 }
 
@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     lumfuzz::check(first.badLines >= 0, "bad lines are counted");
     for (const ImageLine& p : first.pictures) {
         lumfuzz::check(!p.path.empty(), "a picture names its file");
-        lumfuzz::check(p.path.find('\\') == std::string::npos, "a picture's path has no backslash");
+        lumfuzz::check(p.path.bytes().find('\\') == std::string::npos, "a picture's path has no backslash");
     }
     if (first.pictures.empty() || !fitsItsLines(first))
         return 0;

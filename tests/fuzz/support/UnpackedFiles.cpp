@@ -45,7 +45,8 @@ std::vector<PackageEntry> entriesOf(const Files& files)
         if (name.back() == '/')
             continue; // a folder comes with the files inside it
         const auto macRoman = platform::utf8ToMacRoman(name);
-        PackageEntry entry {macRoman ? macRoman->bytes() : name, bytes};
+        // a name without a Mac Roman form goes in as its bytes, for the unpacker to refuse
+        PackageEntry entry {macRoman ? *macRoman : platform::MacRomanText(name), bytes};
         if (!bytes.empty() && bytes.back() != '\n' && bytes.back() != '\r' && !unfinished)
             unfinished = std::move(entry);
         else

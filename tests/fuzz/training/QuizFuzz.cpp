@@ -55,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const std::string input = lumfuzz::bytesOf(data, size);
     QuizTool tool;
-    tool.initalize(input);
+    tool.initalize(platform::MacRomanText(input));
     const int lines = tool.generateLines();
     lumfuzz::check(lines == tool.lineCount() && lines <= QuizTool::kMaxLines, "the sheet keeps to its lines");
     for (int line = 0; line < lines; ++line) {

@@ -72,8 +72,9 @@ TEST(EyeSpanTextParse, LinesAndWordsAreReadAsTheGamesTakeThem)
             EXPECT_EQ(wordsOf(parsed.items, c.wordsPerLine), c.items) << c.what;
         }
         for (const GameWordRec& item : parsed.items)
-            for (const auto& field : item.text)
-                EXPECT_EQ(field[GameWordRec::kTextFieldSize - 1], '\0') << c.what << ": every field stays terminated";
+            for (int field = 1; field <= GameWordRec::kTextFieldCount; ++field)
+                EXPECT_LT(item.textField(field).size(), GameWordRec::kTextFieldSize)
+                    << c.what << ": every field stays terminated";
     }
 }
 

@@ -32,19 +32,22 @@ using lumtest::ScriptedRandom;
 
 namespace {
 
-/// Keeps what the game asked of its flash and answer view.
+/// Keeps what the game asked of its flash and answer view, the game text's parts as their
+/// Mac Roman bytes.
 class RecordingFlashView final : public FlashAnswerView {
 public:
-    void setFlashText(const std::string& text) override
+    void setFlashText(const platform::MacRomanText& text) override
     {
-        flash = text;
-        flashes.push_back(text);
+        flash = text.bytes();
+        flashes.push_back(text.bytes());
     }
     void setDescription(const std::string& text) override { description = text; }
-    void setButtonDescriptions(const std::array<std::string, 4>& titles) override
+    void setButtonDescriptions(const std::array<platform::MacRomanText, 4>& titles) override
     {
         flash.reset();
-        buttons = titles;
+        buttons.emplace();
+        for (std::size_t i = 0; i < titles.size(); ++i)
+            (*buttons)[i] = titles[i].bytes();
     }
     void setDataEntry() override
     {
@@ -308,7 +311,7 @@ TEST_F(FlashGamesTest, EachGameJudgesCaseItsOwnWay)
         writeGameText(3, "# Game Text 1", lumtest::quotedLine({"cat", "dog", "cow", "pig"}));
         auto& three = ready<TachistoscopeGame>(2);
         turn({0, 1, 2});
-        ASSERT_EQ(three.expectedAnswer(), "cat");
+        ASSERT_EQ(three.expectedAnswer(), platform::MacRomanText("cat"));
         EXPECT_TRUE(mFlash.typing);
         EXPECT_TRUE(three.dataEntry());
         three.questionAnswered(c.answer);
@@ -445,11 +448,11 @@ TEST_F(FlashGamesTest, TenRightAnswersWinTheLevelAndNineWithAWrongOneDoNot)
     game.questionAnswered("no");
     for (int i = 0; i < 10; ++i) {
         turn({0, 1, 2});
-        game.questionAnswered(game.expectedAnswer());
+        game.questionAnswered(platform::macRomanToUtf8(game.expectedAnswer()));
     }
     EXPECT_EQ(game.options().gamelevel, 1) << "ten right with one wrong do not win";
     turn({0, 1, 2});
-    game.questionAnswered(game.expectedAnswer());
+    game.questionAnswered(platform::macRomanToUtf8(game.expectedAnswer()));
     EXPECT_EQ(game.options().gamelevel, 2);
     EXPECT_TRUE(game.completed());
     EXPECT_EQ(mView.options->gamelevel, 2) << "the view takes the new level's options";

@@ -569,12 +569,12 @@ TEST(GameMachinePanelConstants, EachGameHasItsTitleLoadingErrorAndSmiley)
 TEST(GameWordRecFields, ATextIsCutToItsFieldAndStaysTerminated)
 {
     GameWordRec item;
-    item.setTextField(6, std::string(200, 'a'));
-    EXPECT_EQ(item.textField(6).bytes(), std::string(63, 'a'));
-    item.setTextField(7, "x");
+    item.setTextField(6, platform::MacRomanText(std::string(200, 'a')));
+    EXPECT_EQ(item.textField(6), platform::MacRomanText(std::string(63, 'a')));
+    item.setTextField(7, platform::MacRomanText("x"));
     EXPECT_TRUE(item.textField(7).empty());
-    item.setWord(std::string(50, 'b'));
-    EXPECT_EQ(item.wordText(), std::string(40, 'b'));
+    item.setWord(platform::MacRomanText(std::string(50, 'b')));
+    EXPECT_EQ(item.wordText(), platform::MacRomanText(std::string(40, 'b')));
 }
 
 } // namespace

@@ -39,8 +39,11 @@ public:
         , mHeight(height)
     {
     }
-    float textWidth(std::string_view bytes) const override { return mCharWidth * static_cast<float>(bytes.size()); }
-    float textHeight(std::string_view) const override { return mLineHeight; }
+    float textWidth(const platform::MacRomanText& text) const override
+    {
+        return mCharWidth * static_cast<float>(text.size());
+    }
+    float textHeight(const platform::MacRomanText&) const override { return mLineHeight; }
     float boundsX() const override { return 0.0f; }
     float boundsWidth() const override { return mWidth; }
     float boundsHeight() const override { return mHeight; }
@@ -59,7 +62,8 @@ public:
         ++layouts;
         return ScanPageLayout::mapWordsToScreen(words, measurer);
     }
-    void displayQuestion(const std::vector<GameWordRec>& w, const std::string& word, const std::string& p) override
+    void displayQuestion(
+        const std::vector<GameWordRec>& w, const platform::MacRomanText& word, const std::string& p) override
     {
         words = &w;
         searchWord = word;
@@ -89,7 +93,7 @@ public:
     int indexOnPage(const std::string& token) const
     {
         for (std::size_t i = 0; i < words->size(); ++i)
-            if ((*words)[i].page == page && (*words)[i].wordText() == token)
+            if ((*words)[i].page == page && (*words)[i].wordText().bytes() == token)
                 return static_cast<int>(i);
         return -1;
     }
@@ -97,7 +101,7 @@ public:
     FixedWidthScanMeasurer measurer {10.0f, 20.0f, 400.0f, 300.0f};
     int layouts = 0;
     const std::vector<GameWordRec>* words = nullptr;
-    std::string searchWord;
+    platform::MacRomanText searchWord;
     std::string prompt;
     bool promptShown = false;
     bool showing = false;
@@ -113,7 +117,7 @@ std::vector<std::string> wordsOf(const std::vector<GameWordRec>& items)
 {
     std::vector<std::string> words;
     for (const GameWordRec& item : items)
-        words.emplace_back(item.wordText());
+        words.push_back(item.wordText().bytes());
     return words;
 }
 
@@ -189,7 +193,7 @@ TEST(ScanPageLayout, WordsFlowOnLinesAndPagesFromTheTopLeft)
         }
         ASSERT_LT(at, std::size(placed));
         const auto& p = placed[at++];
-        EXPECT_EQ(word.wordText(), p.token);
+        EXPECT_EQ(word.wordText().bytes(), p.token);
         EXPECT_FLOAT_EQ(word.wordRect[0], p.left) << p.token;
         EXPECT_FLOAT_EQ(word.wordRect[1], p.bottom) << p.token;
         EXPECT_FLOAT_EQ(word.wordRect[2], p.right) << p.token;
@@ -258,20 +262,24 @@ TEST(SearchScanGame, TheSearchWordIsTheFirstWordFromTheStartOnwardWrappingRound)
         const char* word;
     } cases[] = {{0, "The"}, {1, "dog"}, {2, "dog"}, {8, "cat."}, {9, "The"}, {10 + 5, "the"}};
     for (const auto& c : cases)
-        EXPECT_EQ(SearchScanGame::pickSearchWord(words, c.start), c.word) << c.start;
-    EXPECT_EQ(SearchScanGame::pickSearchWord(ScanTokens::items("  \r\n"), 3), "");
-    EXPECT_EQ(SearchScanGame::pickSearchWord({}, 3), "");
-    EXPECT_EQ(SearchScanGame::promptFor("the"), "You will be searching for \"the\".\nPress Space Bar when ready.");
+        EXPECT_EQ(SearchScanGame::pickSearchWord(words, c.start).bytes(), c.word) << c.start;
+    EXPECT_TRUE(SearchScanGame::pickSearchWord(ScanTokens::items("  \r\n"), 3).empty());
+    EXPECT_TRUE(SearchScanGame::pickSearchWord({}, 3).empty());
+    EXPECT_EQ(SearchScanGame::promptFor(platform::MacRomanText("the")),
+        "You will be searching for \"the\".\nPress Space Bar when ready.");
+    // The prompt is the program's text: an accented search word reaches it as UTF-8.
+    EXPECT_EQ(SearchScanGame::promptFor(*platform::utf8ToMacRoman("été")),
+        "You will be searching for \"été\".\nPress Space Bar when ready.");
 }
 
 TEST(SearchScanGame, JudgingIgnoresCase)
 {
-    EXPECT_TRUE(SearchScanGame::matches("The", "the"));
-    EXPECT_TRUE(SearchScanGame::matches("CAT.", "cat."));
-    EXPECT_TRUE(
-        SearchScanGame::matches(platform::utf8ToMacRoman("ÉTÉ")->bytes(), platform::utf8ToMacRoman("été")->bytes()));
-    EXPECT_FALSE(SearchScanGame::matches("cat", "cat."));
-    EXPECT_FALSE(SearchScanGame::matches(" ", "the"));
+    const auto macRoman = [](const char* bytes) { return platform::MacRomanText(bytes); };
+    EXPECT_TRUE(SearchScanGame::matches(macRoman("The"), macRoman("the")));
+    EXPECT_TRUE(SearchScanGame::matches(macRoman("CAT."), macRoman("cat.")));
+    EXPECT_TRUE(SearchScanGame::matches(*platform::utf8ToMacRoman("ÉTÉ"), *platform::utf8ToMacRoman("été")));
+    EXPECT_FALSE(SearchScanGame::matches(macRoman("cat"), macRoman("cat.")));
+    EXPECT_FALSE(SearchScanGame::matches(macRoman(" "), macRoman("the")));
 }
 
 class SearchScanGameTest : public lumtest::GamesTest {
@@ -353,7 +361,7 @@ TEST_F(SearchScanGameTest, AClickOnTheWordInAnyCaseIsRightAndJudgedTwoTicksOn)
 {
     pickFrom(6);
     SearchScanGame& game = ready();
-    ASSERT_EQ(game.searchWord(), "the");
+    ASSERT_EQ(game.searchWord().bytes(), "the");
     startTurn();
     EXPECT_TRUE(mPage.timeBarShown);
     EXPECT_TRUE(mPage.pageButtons);
@@ -383,7 +391,7 @@ TEST_F(SearchScanGameTest, AWrongClickOrNoClickBeforeTheTimeRunsOutIsWrong)
     pickFrom(6);
     SearchScanGame& game = ready();
     startTurn();
-    click(game.searchWord() == "dog" ? "saw" : "dog");
+    click(game.searchWord().bytes() == "dog" ? "saw" : "dog");
     tickAfter(50);
     tickAfter(50);
     EXPECT_EQ(game.gameVals().numIncorrect, 1);
@@ -401,7 +409,7 @@ TEST_F(SearchScanGameTest, AClickInTheTwoTicksAfterTheTimeRanOutStillCounts)
 {
     pickFrom(6);
     SearchScanGame& game = ready();
-    ASSERT_EQ(game.searchWord(), "the");
+    ASSERT_EQ(game.searchWord().bytes(), "the");
     startTurn();
     tickAfter(kFlashTime);
     ASSERT_EQ(game.state(), GameMachine::kStateJudge);
@@ -524,7 +532,7 @@ TEST_F(SearchScanGameTest, TenRightAnswersWinTheLevelAndTheTextIsLaidOutAgain)
     pickFrom(6);
     SearchScanGame& game = ready();
     for (int i = 0; i < 10; ++i) {
-        const std::string word = game.searchWord();
+        const std::string word = game.searchWord().bytes();
         startTurn();
         click(word);
         tickAfter(50);

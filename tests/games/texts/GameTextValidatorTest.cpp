@@ -167,20 +167,22 @@ TEST(GameTextForm, CleaningGivesTheBytesOfTheSharedCleanerWithTheirOrigins)
     for (const std::string text : {"", "a", "a  \nb \r\n\n\n", " \n \n", "x\r\r\ny  z \t \n", "  lead\n"}) {
         std::string shared = text;
         LumFile::stripTrailingBlanksCRLF(shared);
-        const CleanedGameText cleaned = GameTextForm::clean(text);
-        EXPECT_EQ(cleaned.bytes, shared) << text;
-        ASSERT_EQ(cleaned.origin.size(), cleaned.bytes.size());
-        for (std::size_t i = 0; i < cleaned.bytes.size(); ++i)
-            EXPECT_EQ(text[cleaned.origin[i]], cleaned.bytes[i]);
+        const CleanedGameText cleaned = GameTextForm::clean(platform::MacRomanText(text));
+        const std::string& bytes = cleaned.text.bytes();
+        EXPECT_EQ(bytes, shared) << text;
+        ASSERT_EQ(cleaned.origin.size(), bytes.size());
+        for (std::size_t i = 0; i < bytes.size(); ++i)
+            EXPECT_EQ(text[cleaned.origin[i]], bytes[i]);
     }
 }
 
 TEST(GameTextForm, FourWordsWithoutAFinalLineEndSaveWithCrLfAndOpenThenSaveGivesTheSameBytes)
 {
-    EXPECT_EQ(GameTextForm::fileBytes("red green blue gold"), "red green blue gold\r\n");
-    EXPECT_EQ(GameTextForm::fileBytes("a b c d\n"), "a b c d\r\n\r\n"); // a final line end adds an empty line
-    EXPECT_EQ(GameTextForm::fileBytes("a b c d\ne f g h"), "a b c d\r\ne f g h\r\n");
-    EXPECT_EQ(GameTextForm::fileBytes("a b c d\r"), "a b c d\r");
+    const auto fileBytes = [](const char* text) { return GameTextForm::fileBytes(platform::MacRomanText(text)); };
+    EXPECT_EQ(fileBytes("red green blue gold"), "red green blue gold\r\n");
+    EXPECT_EQ(fileBytes("a b c d\n"), "a b c d\r\n\r\n"); // a final line end adds an empty line
+    EXPECT_EQ(fileBytes("a b c d\ne f g h"), "a b c d\r\ne f g h\r\n");
+    EXPECT_EQ(fileBytes("a b c d\r"), "a b c d\r");
 
     const std::string stored = "a b c d\r\ne f g h\r\n";
     const std::string shown = GameTextForm::editorText(stored);
@@ -192,7 +194,7 @@ TEST(GameTextForm, FourWordsWithoutAFinalLineEndSaveWithCrLfAndOpenThenSaveGives
 TEST(GameTextForm, ConversionNamesTheFirstCharacterMacRomanLacks)
 {
     std::string bad;
-    EXPECT_EQ(GameTextForm::toMacRoman("caf\xC3\xA9", &bad), std::string("caf\x8E"));
+    EXPECT_EQ(GameTextForm::toMacRoman("caf\xC3\xA9", &bad), platform::MacRomanText("caf\x8E"));
     EXPECT_FALSE(GameTextForm::toMacRoman("a \xE2\x82\xAC b \xE2\x86\x92 \xE4\xB8\xAD", &bad));
     EXPECT_EQ(bad, "\xE2\x86\x92");
     EXPECT_FALSE(GameTextForm::toMacRoman("bad \xFF byte", &bad));

@@ -44,10 +44,10 @@ TEST(ImageListFile, ReadsTheColourLineAndThePictureLinesSkippingCommentsAndEmpty
     EXPECT_EQ(file.background, (RGBColor {0, 128 * 257, 65535}));
     EXPECT_EQ(file.badLines, 0);
     ASSERT_EQ(file.pictures.size(), 3U);
-    EXPECT_EQ(file.pictures[0], (ImageLine {"pics/cat.png", 0, 5, 5, 1500, 0}));
+    EXPECT_EQ(file.pictures[0], (ImageLine {platform::MacRomanText("pics/cat.png"), 0, 5, 5, 1500, 0}));
     // Leading blanks go, blanks before the comma belong to the path; a number ends at a non-digit.
-    EXPECT_EQ(file.pictures[1], (ImageLine {"my dog .png ", 7, 10, 1, 250, -3}));
-    EXPECT_EQ(file.pictures[2], (ImageLine {"last.png", 1, 2, 3, 4, 5}));
+    EXPECT_EQ(file.pictures[1], (ImageLine {platform::MacRomanText("my dog .png "), 7, 10, 1, 250, -3}));
+    EXPECT_EQ(file.pictures[2], (ImageLine {platform::MacRomanText("last.png"), 1, 2, 3, 4, 5}));
 }
 
 TEST(ImageListFile, BadLinesAreSkippedAndCounted)
@@ -61,7 +61,7 @@ TEST(ImageListFile, BadLinesAreSkippedAndCounted)
                                                     "good.png,0,1,1,100,0\n");
     EXPECT_EQ(file.badLines, 5);
     ASSERT_EQ(file.pictures.size(), 1U);
-    EXPECT_EQ(file.pictures[0].path, "good.png");
+    EXPECT_EQ(file.pictures[0].path.bytes(), "good.png");
     EXPECT_EQ(file.background, (RGBColor {65535, 65535, 65535}));
 }
 
@@ -87,7 +87,7 @@ TEST(ImageListFile, ALineLongerThan300BytesReadsAsSeveral)
     const std::string longComment = "/" + std::string(299, 'c');
     const ImageListFile file = ImageListFile::parse("1,2,3\n" + longComment + "x.png,0,1,1,10,0\n");
     ASSERT_EQ(file.pictures.size(), 1U);
-    EXPECT_EQ(file.pictures[0].path, "x.png");
+    EXPECT_EQ(file.pictures[0].path.bytes(), "x.png");
 }
 
 TEST(ImageGrid, PlacesAPictureOnTheGridPulledBackToFit)

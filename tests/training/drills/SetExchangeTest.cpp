@@ -255,16 +255,21 @@ TEST_F(SetExchangeTest, HostileFilesChangeNothing)
     put("Tests/Keep/k.sty", "keep");
     put("Users/Other/options", "secret");
     put("CustomOptions3/Keep.db", "keep");
-    const std::string goodText = section(21, "T", ExportFileLayout::record("ok.txt", "fine"));
+    const std::string goodText = section(21, "T", ExportFileLayout::record(platform::MacRomanText("ok.txt"), "fine"));
     struct Case {
         const char* what;
         std::string file;
         bool drillSet; // imported as a drill set, else as a drill text set
     };
     const Case cases[] = {
-        {"a ../ record name", section(21, "T", ExportFileLayout::record("../../Users/Other/options.txt", "x")), false},
-        {"a record of another kind", section(21, "T", ExportFileLayout::record("k.sty", "x")), false},
-        {"a section named ..", section(22, "D", "") + section(21, "..", ExportFileLayout::record("a.txt", "x")), true},
+        {"a ../ record name",
+            section(21, "T", ExportFileLayout::record(platform::MacRomanText("../../Users/Other/options.txt"), "x")),
+            false},
+        {"a record of another kind", section(21, "T", ExportFileLayout::record(platform::MacRomanText("k.sty"), "x")),
+            false},
+        {"a section named ..",
+            section(22, "D", "") + section(21, "..", ExportFileLayout::record(platform::MacRomanText("a.txt"), "x")),
+            true},
         {"an option set into another user's folder", section(22, "D", "") + section(20, "../Users/Other/options", "x"),
             true},
         {"an unterminated name field",
@@ -340,7 +345,8 @@ TEST_F(SetExchangeTest, OlderTypeNumbersAreRead)
     put("ImportExport/old-options.exp", section(30, "x.exp", "opts") + section(20, "y", "more"));
     ASSERT_TRUE(CustomOptionsFiles::instance().importOptionsSet("Opt", exportFile("old-options.exp")));
     EXPECT_EQ(readAll(data("CustomOptions3/Opt.db")), "opts");
-    put("ImportExport/old-tests.exp", section(23, "S", ExportFileLayout::record("a.sty", "story")));
+    put("ImportExport/old-tests.exp",
+        section(23, "S", ExportFileLayout::record(platform::MacRomanText("a.sty"), "story")));
     ASSERT_TRUE(TestFiles::importTestSet("Tests", exportFile("old-tests.exp")));
     EXPECT_EQ(readAll(data("Tests/Tests/a.sty")), "story");
     put("ImportExport/old-drill.exp", section(32, "D", "drills") + section(30, "Slow", "s"));
@@ -369,9 +375,11 @@ TEST_F(SetExchangeTest, AnImportNeverEmptiesAFolderItDidNotMake)
     const std::map<std::string, std::string> before = tree();
     put("DrillText/Set/old.txt", "old");
     put("Tests/Mine/a.sty", "old story");
-    put("ImportExport/texts.exp", section(21, "T", ExportFileLayout::record("new.txt", "new")));
-    put("ImportExport/tests.exp", section(24, "S", ExportFileLayout::record("b.sty", "new story")));
-    put("ImportExport/drill.exp", section(22, "D", "") + section(21, "Set", ExportFileLayout::record("c.txt", "c")));
+    put("ImportExport/texts.exp", section(21, "T", ExportFileLayout::record(platform::MacRomanText("new.txt"), "new")));
+    put("ImportExport/tests.exp",
+        section(24, "S", ExportFileLayout::record(platform::MacRomanText("b.sty"), "new story")));
+    put("ImportExport/drill.exp",
+        section(22, "D", "") + section(21, "Set", ExportFileLayout::record(platform::MacRomanText("c.txt"), "c")));
     ASSERT_TRUE(DrillFiles::importDrillSet("Set", exportFile("texts.exp")));
     ASSERT_TRUE(TestFiles::importTestSet("Mine", exportFile("tests.exp")));
     ASSERT_TRUE(DrillSessionFiles::importDrillSessionSet("New", exportFile("drill.exp")));
@@ -413,7 +421,8 @@ TEST_F(SetExchangeTest, AnImportThatWouldWriteTheSameBytesWritesNothing)
     put("ImportExport/same.exp",
         section(22, "D", "drills") + section(20, standard, "built-in options")
             + section(21, "# Built In",
-                ExportFileLayout::record("a.txt", "text a") + ExportFileLayout::record("b.txt", "text b")));
+                ExportFileLayout::record(platform::MacRomanText("a.txt"), "text a")
+                    + ExportFileLayout::record(platform::MacRomanText("b.txt"), "text b")));
     struct stat options { };
     struct stat folder { };
     struct stat text { };
@@ -435,7 +444,7 @@ TEST_F(SetExchangeTest, AnImportThatWouldWriteTheSameBytesWritesNothing)
     // A "#" set whose contents differ is still replaced, and so is a folder with one file more.
     put("ImportExport/other.exp",
         section(22, "D", "drills") + section(20, standard, "changed options")
-            + section(21, "# Built In", ExportFileLayout::record("a.txt", "text a")));
+            + section(21, "# Built In", ExportFileLayout::record(platform::MacRomanText("a.txt"), "text a")));
     ASSERT_TRUE(DrillSessionFiles::importDrillSessionSet("Other", exportFile("other.exp")));
     EXPECT_EQ(readAll(data("CustomOptions3/" + standard + ".db")), "changed options");
     EXPECT_FALSE(unchanged("CustomOptions3/" + standard + ".db", options));
@@ -444,7 +453,8 @@ TEST_F(SetExchangeTest, AnImportThatWouldWriteTheSameBytesWritesNothing)
     // The same set under another spelling is still the same set.
     ASSERT_EQ(::stat(data("DrillText/# Built In").c_str(), &folder), 0);
     put("ImportExport/spelt.exp",
-        section(22, "D", "drills") + section(21, "# BUILT IN", ExportFileLayout::record("a.txt", "text a")));
+        section(22, "D", "drills")
+            + section(21, "# BUILT IN", ExportFileLayout::record(platform::MacRomanText("a.txt"), "text a")));
     ASSERT_TRUE(DrillSessionFiles::importDrillSessionSet("Spelt", exportFile("spelt.exp")));
     EXPECT_TRUE(unchanged("DrillText/# Built In", folder));
 }
@@ -457,7 +467,7 @@ TEST_F(SetExchangeTest, SetsThatAreLinksNeverLetAnImportWriteThroughThem)
     ASSERT_EQ(::symlink(outside.path().c_str(), data("DrillText/Out").c_str()), 0);
     ASSERT_EQ(::symlink(data("Users/Other").c_str(), data("DrillText/In").c_str()), 0);
     ASSERT_EQ(::symlink(data("Users/Other/options").c_str(), data("CustomOptions3/Opt.db").c_str()), 0);
-    const std::string record = ExportFileLayout::record("mine.txt", "overwritten");
+    const std::string record = ExportFileLayout::record(platform::MacRomanText("mine.txt"), "overwritten");
 
     put("ImportExport/out.exp", section(22, "D", "") + section(21, "Out", record));
     EXPECT_FALSE(DrillSessionFiles::importDrillSessionSet("New", exportFile("out.exp")));
@@ -487,7 +497,7 @@ TEST_F(SetExchangeTest, MissingSetFoldersAreToldAndNothingIsWritten)
     const auto before = tree();
     EXPECT_FALSE(DrillSessionFiles::importDrillSessionSet("New", exportFile("d.exp")));
     EXPECT_EQ(lastAlert(), LumAlert::errorText(ErrorKeys::kCustomOptSetCreateErr));
-    put("ImportExport/t.exp", section(21, "T", ExportFileLayout::record("a.txt", "a")));
+    put("ImportExport/t.exp", section(21, "T", ExportFileLayout::record(platform::MacRomanText("a.txt"), "a")));
     EXPECT_FALSE(DrillFiles::importDrillSet("New", exportFile("t.exp")));
     EXPECT_EQ(lastAlert(), LumAlert::errorText(ErrorKeys::kFileCreateErr));
     fs::removeFile(exportFile("t.exp"));

@@ -130,7 +130,8 @@ TEST(QuizText, TakesTheTextAfterTheNumberOrLetter)
         {"3. a b  c", "a b  c"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(QuizText::sentenceCopy(c.sentence), platform::MacRomanText(c.text)) << c.sentence;
+        EXPECT_EQ(QuizText::sentenceCopy(platform::MacRomanText(c.sentence)), platform::MacRomanText(c.text))
+            << c.sentence;
 }
 
 } // namespace

@@ -18,11 +18,11 @@ struct Line {
 std::vector<Line> parse(const std::string& text)
 {
     QuizTool tool;
-    tool.initalize(text);
+    tool.initalize(platform::MacRomanText(text));
     const int n = tool.generateLines();
     std::vector<Line> lines;
     for (int i = 0; i < n; ++i)
-        lines.push_back({tool.getSentence(i), tool.isQuestion(i), tool.isCorrect(i)});
+        lines.push_back({tool.getSentence(i).bytes(), tool.isQuestion(i), tool.isCorrect(i)});
     return lines;
 }
 
@@ -73,26 +73,26 @@ TEST(QuizToolTest, TakesAtMostNinetyNineLines)
     for (int i = 1; i <= 100; ++i)
         text += std::to_string(i) + ". Question\r";
     QuizTool tool;
-    tool.initalize(text);
+    tool.initalize(platform::MacRomanText(text));
     EXPECT_EQ(tool.generateLines(), 99);
     EXPECT_EQ(tool.numCatagories(), 99);
-    EXPECT_EQ(tool.getSentence(98), "99. Question");
-    EXPECT_EQ(tool.getSentence(99), "");
+    EXPECT_EQ(tool.getSentence(98).bytes(), "99. Question");
+    EXPECT_EQ(tool.getSentence(99).bytes(), "");
 }
 
 TEST(QuizToolTest, KeepsLongLinesWhole)
 {
     const std::string answer(254, 'x');
     QuizTool tool;
-    tool.initalize("1. " + std::string(254, 'q') + "\r  *A. " + answer + "\r");
+    tool.initalize(platform::MacRomanText("1. " + std::string(254, 'q') + "\r  *A. " + answer + "\r"));
     ASSERT_EQ(tool.generateLines(), 2);
-    EXPECT_EQ(tool.getSentence(1), "A. " + answer);
+    EXPECT_EQ(tool.getSentence(1).bytes(), "A. " + answer);
 }
 
 TEST(QuizToolTest, EachQuestionKnowsItsOwnChoices)
 {
     QuizTool tool;
-    tool.initalize("1. One\r A. a\r B. b\r C. c\r2. Two\r3. Three\r A. a\r B. b\r");
+    tool.initalize(platform::MacRomanText("1. One\r A. a\r B. b\r C. c\r2. Two\r3. Three\r A. a\r B. b\r"));
     tool.generateLines();
     ASSERT_EQ(tool.numCatagories(), 3);
     const int lines[] = {0, 4, 5};
@@ -110,10 +110,10 @@ TEST(QuizToolTest, TheTextMayGoOnceParsed)
     QuizTool tool;
     {
         std::string text = "1. Kept\r *A. yes\r";
-        tool.initalize(text);
+        tool.initalize(platform::MacRomanText(text));
         tool.generateLines();
         text.assign(text.size(), '#');
     }
-    EXPECT_EQ(tool.getSentence(0), "1. Kept");
+    EXPECT_EQ(tool.getSentence(0).bytes(), "1. Kept");
     EXPECT_TRUE(tool.isCorrect(1));
 }

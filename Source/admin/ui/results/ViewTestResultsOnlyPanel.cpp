@@ -57,7 +57,7 @@ void ViewTestResultsOnlyPanel::initializeWithDescription(
     mTextView->clear();
     mTitleTxt->setText(QString::fromStdString(description));
     mReport = BrsReport::report(userList);
-    QString shown = QString::fromStdString(platform::macRomanToUtf8(platform::MacRomanText(mReport)));
+    QString shown = QString::fromStdString(platform::macRomanToUtf8(mReport));
     shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     mTextView->setFont(ViewTestResultsPanel::reportFont());
     mTextView->setPlainText(shown);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/text/MacRomanText.h"
 #include "training/ui/results/PanelModalRun.h"
 
 #include <QDialog>
@@ -33,7 +34,7 @@ public:
     void FilterOptionsButton();
 
     /// The report as built: Mac Roman lines ending in carriage returns.
-    const std::string& reportText() const { return mReport; }
+    const platform::MacRomanText& reportText() const { return mReport; }
     QLabel* titleText() const { return mTitleTxt; }
     QTextEdit* textView() const { return mTextView; }
     ViewFilterOptionsPanel* viewFilterOptionsPanel() const { return mViewFilterOptionsPanel; }
@@ -49,6 +50,6 @@ private:
     ViewFilterOptionsPanel* mViewFilterOptionsPanel;
     QPushButton* mFilterOptionsButton;
     QPushButton* mDoneButton;
-    std::string mReport;
+    platform::MacRomanText mReport;
     PanelModalRun mRun;
 };

@@ -23,9 +23,9 @@
 
 namespace {
 
-QString fromMacRoman(const std::string& text)
+QString fromMacRoman(const platform::MacRomanText& text)
 {
-    return QString::fromStdString(platform::macRomanToUtf8(platform::MacRomanText(text)));
+    return QString::fromStdString(platform::macRomanToUtf8(text));
 }
 
 QPushButton* answerControl(const QString& title, QWidget* parent)
@@ -178,9 +178,9 @@ void Game3View::idle()
     update();
 }
 
-void Game3View::setFlashText(const std::string& text)
+void Game3View::setFlashText(const platform::MacRomanText& text)
 {
-    m_FlashText = text.substr(0, 255);
+    m_FlashText = text.cut(255);
     m_state = kStateFlashing;
     const QFontMetricsF metrics(mFont);
     const QString shown = fromMacRoman(m_FlashText);
@@ -192,10 +192,10 @@ void Game3View::setFlashText(const std::string& text)
 
 void Game3View::setDescription(const std::string& text)
 {
-    mDescriptionText->setText(fromMacRoman(text));
+    mDescriptionText->setText(QString::fromStdString(text));
 }
 
-void Game3View::setButtonDescriptions(const std::array<std::string, 4>& titles)
+void Game3View::setButtonDescriptions(const std::array<platform::MacRomanText, 4>& titles)
 {
     idle();
     for (std::size_t i = 0; i < mAnswerButtons.size(); ++i) {

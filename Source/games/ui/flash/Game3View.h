@@ -41,16 +41,16 @@ public:
     /// The game's options: the colours and the placement of the flash.
     void setOptions(const GameOptionsRec& options);
 
-    // What the game asks (FlashAnswerView); texts are Mac Roman.
-    void setFlashText(const std::string& text) override;
+    // What the game asks (FlashAnswerView).
+    void setFlashText(const platform::MacRomanText& text) override;
     void setDescription(const std::string& text) override;
-    void setButtonDescriptions(const std::array<std::string, 4>& titles) override;
+    void setButtonDescriptions(const std::array<platform::MacRomanText, 4>& titles) override;
     void setDataEntry() override;
     void idle() override;
 
     // For the tests.
     std::int32_t state() const { return m_state; }
-    const std::string& flashText() const { return m_FlashText; }
+    const platform::MacRomanText& flashText() const { return m_FlashText; }
     FlashPoint textPosition() const { return m_textPos; }
     QColor backgroundColor() const;
     const QFont& flashFont() const { return mFont; }
@@ -75,7 +75,7 @@ private:
     QLineEdit* mAnswerEdit;
     std::array<QPushButton*, 4> mAnswerButtons {};
     std::array<QString, 4> mAnswerTitles; // the answers the buttons give
-    std::string m_FlashText;
+    platform::MacRomanText m_FlashText;
     std::int32_t m_state = kStateIdle;
     QFont mFont;
     QColor mTextColor;

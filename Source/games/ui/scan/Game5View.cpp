@@ -18,9 +18,9 @@
 
 namespace {
 
-QString fromMacRoman(std::string_view text)
+QString fromMacRoman(const platform::MacRomanText& text)
 {
-    return QString::fromStdString(platform::macRomanToUtf8(platform::MacRomanText(text)));
+    return QString::fromStdString(platform::macRomanToUtf8(text));
 }
 
 // Measures in the page's font on the page's own size.
@@ -31,11 +31,11 @@ public:
         , mPage(page)
     {
     }
-    float textWidth(std::string_view bytes) const override
+    float textWidth(const platform::MacRomanText& text) const override
     {
-        return static_cast<float>(mMetrics.horizontalAdvance(fromMacRoman(bytes)));
+        return static_cast<float>(mMetrics.horizontalAdvance(fromMacRoman(text)));
     }
-    float textHeight(std::string_view) const override { return static_cast<float>(mMetrics.height()); }
+    float textHeight(const platform::MacRomanText&) const override { return static_cast<float>(mMetrics.height()); }
     float boundsX() const override { return 0.0f; }
     float boundsWidth() const override { return static_cast<float>(mPage.width()); }
     float boundsHeight() const override { return static_cast<float>(mPage.height()); }
@@ -93,7 +93,7 @@ std::int16_t Game5View::mapWordsToScreen(std::vector<GameWordRec>& words) const
 }
 
 void Game5View::displayQuestion(
-    const std::vector<GameWordRec>& words, const std::string& searchWord, const std::string& prompt)
+    const std::vector<GameWordRec>& words, const platform::MacRomanText& searchWord, const std::string& prompt)
 {
     m_CurPageNum = 0;
     m_DoingWordOutline = false;
@@ -105,7 +105,7 @@ void Game5View::displayQuestion(
 
 void Game5View::setDescription(const std::string& text)
 {
-    mDescriptionText->setText(fromMacRoman(text));
+    mDescriptionText->setText(QString::fromStdString(text));
     mDescriptionText->show();
 }
 
@@ -167,7 +167,7 @@ void Game5View::paintEvent(QPaintEvent*)
     if (m_DoingWordOutline && static_cast<std::size_t>(m_OutlineIdx) < m_pWordList->size()) {
         const GameWordRec& word = (*m_pWordList)[static_cast<std::size_t>(m_OutlineIdx)];
         if (word.page == m_CurPageNum) {
-            const bool right = SearchScanGame::matches(std::string(word.wordText()), m_SearchWord);
+            const bool right = SearchScanGame::matches(word.wordText(), m_SearchWord);
             painter.fillRect(rectOf(word), right ? QColor(0, 170, 0) : QColor(220, 0, 0));
             drawWord(word);
         }
@@ -187,6 +187,6 @@ void Game5View::mousePressEvent(QMouseEvent* event)
     m_DoingWordOutline = true;
     update();
     platform::NotificationCenter::instance().post(NotificationNames::kReturnAnswerNotification,
-        platform::NotificationObject::text(platform::macRomanToUtf8(
-            platform::MacRomanText((*m_pWordList)[static_cast<std::size_t>(hit)].wordText()))));
+        platform::NotificationObject::text(
+            platform::macRomanToUtf8((*m_pWordList)[static_cast<std::size_t>(hit)].wordText())));
 }

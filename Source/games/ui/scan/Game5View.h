@@ -36,10 +36,11 @@ public:
 
     /// Lays the tokens out for this page and font; the number of pages.
     std::int16_t mapWordsToScreen(std::vector<GameWordRec>& words) const;
-    /// Nothing shows until a turn starts; the tokens (not owned), the search word (Mac Roman)
-    /// and the prompt naming it.
+    /// Nothing shows until a turn starts; the tokens (not owned), the search word and the
+    /// prompt naming it (UTF-8).
     void displayQuestion(
-        const std::vector<GameWordRec>& words, const std::string& searchWord, const std::string& prompt);
+        const std::vector<GameWordRec>& words, const platform::MacRomanText& searchWord, const std::string& prompt);
+    /// The line above the page (UTF-8).
     void setDescription(const std::string& text);
     void hideDisplayQuestion();
     /// Page 1 of a turn, the prompt hidden.
@@ -73,6 +74,6 @@ private:
     std::int16_t m_CurPageNum = -1;
     int m_OutlineIdx = 0;
     bool m_DoingWordOutline = false;
-    std::string m_SearchWord;
+    platform::MacRomanText m_SearchWord;
     const std::vector<GameWordRec>* m_pWordList = nullptr;
 };

@@ -43,8 +43,8 @@ public:
     {
         return mPanel.mGame5View->mapWordsToScreen(words);
     }
-    void displayQuestion(
-        const std::vector<GameWordRec>& words, const std::string& searchWord, const std::string& prompt) override
+    void displayQuestion(const std::vector<GameWordRec>& words, const platform::MacRomanText& searchWord,
+        const std::string& prompt) override
     {
         mPanel.mGame5View->displayQuestion(words, searchWord, prompt);
     }

@@ -184,7 +184,7 @@ TEST_F(AdminResultsDialogsTest, TheViewingChooserHandsOverToTheReportTheBaseSpee
         whenShown(report, [&] {
             sawReport = true;
             EXPECT_EQ(report->titleText()->text(), QStringLiteral("Test Results for ALL users"));
-            EXPECT_EQ(report->reportText(),
+            EXPECT_EQ(report->reportText().bytes(),
                 "User:  Admin, BRS = Undetermined\r\rUser:  Ann, BRS = 320\rUser:  Bob, BRS = Undetermined\r\r");
             picture(report, "base-speed-report");
             click(report->doneButton());

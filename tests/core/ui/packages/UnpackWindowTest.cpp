@@ -18,7 +18,7 @@ TEST(UnpackWindow, ShowsProgressWhileTheTimerStepsAndHidesAtTheEnd)
     data.root().mkdir("Lumivarro/Tests");
     std::vector<PackageEntry> entries;
     for (int i = 0; i < 4; ++i)
-        entries.push_back({"story" + std::to_string(i) + ".sty", "text\n"});
+        entries.push_back({platform::MacRomanText("story" + std::to_string(i) + ".sty"), "text\n"});
     std::string problem;
     data.root().write("Lumivarro/Lumivarro.app/Contents/Resources/Set.pkt", *buildTestSetPackage(entries, &problem));
 
@@ -49,7 +49,8 @@ TEST(UnpackWindow, GameTextsShowTheirGameAndStepOnTheTimer)
     data.root().mkdir("Lumivarro/Library");
     std::string problem;
     data.root().write("Lumivarro/Lumivarro.app/Contents/Resources/Game4.pkt",
-        *buildGameTextPackage({{"# Card", "\"a\" \"\" \"b\" \"c\" \"d\" \"e\"\r\n"}}, &problem));
+        *buildGameTextPackage(
+            {{platform::MacRomanText("# Card"), "\"a\" \"\" \"b\" \"c\" \"d\" \"e\"\r\n"}}, &problem));
 
     UnpackGameTexts unpacker;
     ASSERT_TRUE(unpacker.startUnpacking("Game4.pkt", 4, "Flash Card"));
@@ -74,8 +75,9 @@ TEST(UnpackWindow, CoursesMakeTheirThemeAndSetFoldersAndStepOnTheTimer)
     lumtest::TempDataFolder data;
     std::string problem;
     data.root().write("Lumivarro/Lumivarro.app/Contents/Resources/Courses.pkt",
-        *buildCoursePackage(
-            {{"General/1Double/One.crs", "READING_TIPS\n"}, {"General/1Double/Tips.txt", "Read on.\n"}}, &problem));
+        *buildCoursePackage({{platform::MacRomanText("General/1Double/One.crs"), "READING_TIPS\n"},
+                                {platform::MacRomanText("General/1Double/Tips.txt"), "Read on.\n"}},
+            &problem));
 
     UnpackCourses unpacker;
     ASSERT_TRUE(unpacker.startUnpacking());

@@ -24,6 +24,7 @@
 #include "platform/events/NotificationCenter.h"
 #include "platform/files/FileSystem.h"
 #include "platform/qt/QtAlertPresenter.h"
+#include "platform/text/MacRoman.h"
 #include "support/ModalScript.h"
 #include "support/TempDir.h"
 #include "support/TestGame.h"
@@ -130,7 +131,7 @@ TEST_F(FlashGamePanelsTest, ATachistoscopeRoundFlashesCentredAndIsAnsweredWithAB
     bool counted = false;
     inModalRun([&] {
         flash(panel);
-        const std::string flashed = view.flashText();
+        const std::string flashed = view.flashText().bytes();
         EXPECT_TRUE(flashed == "cat" || flashed == "dog" || flashed == "cow" || flashed == "pig") << flashed;
         // Centred: as far from the left as from the right, and from the bottom as the top.
         const QFontMetricsF metrics(view.flashFont());
@@ -177,7 +178,7 @@ TEST_F(FlashGamePanelsTest, AFlashCardRoundTakesATypedAnswerIgnoringCaseAndAnEmp
 
     inModalRun([&] {
         flash(panel);
-        EXPECT_EQ(view.flashText(), "Texas");
+        EXPECT_EQ(view.flashText().bytes(), "Texas");
         // A random place inside the view, kept off its edges.
         EXPECT_GE(view.textPosition().y, 2.0f);
         EXPECT_LE(view.textPosition().x, static_cast<float>(view.width()));
@@ -252,7 +253,7 @@ TEST_F(FlashGamePanelsTest, TheAnswerButtonsAreChosenFromTheKeyboard)
     inModalRun([&] {
         // The keys 1 to 4 choose the answers in reading order, the keypad's too.
         flash(panel);
-        const std::string flashed = view.flashText();
+        const std::string flashed = view.flashText().bytes();
         flashTimeOver(panel, [&] { return view.answerButton(1)->isVisible(); });
         const int right = buttonOf(flashed);
         ASSERT_NE(right, 0);
@@ -263,7 +264,7 @@ TEST_F(FlashGamePanelsTest, TheAnswerButtonsAreChosenFromTheKeyboard)
         EXPECT_EQ(panel.incorrectText()->text(), QStringLiteral("0")) << "no answer is asked for";
 
         flash(panel);
-        const std::string second = view.flashText();
+        const std::string second = view.flashText().bytes();
         flashTimeOver(panel, [&] { return view.answerButton(1)->isVisible(); });
         const int wrong = buttonOf(second) == 4 ? 3 : 4;
         QTest::keyClick(&panel, static_cast<Qt::Key>(Qt::Key_0 + wrong), Qt::KeypadModifier);
@@ -272,7 +273,7 @@ TEST_F(FlashGamePanelsTest, TheAnswerButtonsAreChosenFromTheKeyboard)
         // Tab reaches the answers in order, Return presses the one that has the focus and
         // not the panel's Done, and the space bar still starts the next turn.
         flash(panel);
-        const std::string third = view.flashText();
+        const std::string third = view.flashText().bytes();
         flashTimeOver(panel, [&] { return view.answerButton(1)->isVisible(); });
         const int target = buttonOf(third);
         ASSERT_NE(target, 0);
@@ -309,7 +310,7 @@ TEST_F(FlashGamePanelsTest, TheViewDrawsItsColoursAndTheFlash)
     Game3View& view = *panel.game3View();
     QImage idle = view.grab().toImage();
     EXPECT_EQ(idle.pixelColor(5, 5), QColor(Qt::black));
-    view.setFlashText("WWWW");
+    view.setFlashText(platform::MacRomanText("WWWW"));
     const QImage flashing = view.grab().toImage();
     bool yellow = false;
     for (int y = 0; y < flashing.height() && !yellow; ++y)
@@ -332,7 +333,8 @@ TEST_F(FlashGamePanelsTest, ACourseRunEndsWhenWonAndAnswersReachNoGameAfterIt)
         for (; turns < 10 && panel.isVisible(); ++turns) {
             flash(panel);
             flashTimeOver(panel, [&] { return view.answerButton(1)->isVisible() || view.answerEdit()->isVisible(); });
-            const QString answer = QString::fromStdString(panel.flashGame()->expectedAnswer());
+            const QString answer
+                = QString::fromStdString(platform::macRomanToUtf8(panel.flashGame()->expectedAnswer()));
             if (view.answerEdit()->isVisible()) {
                 QTest::keyClicks(view.answerEdit(), answer.toUpper());
                 QTest::keyClick(view.answerEdit(), Qt::Key_Return);
@@ -417,7 +419,8 @@ TEST_F(FlashGamePanelsTest, TheWinMessageStandsOverTheCountsTheWinMade)
                 box->accept();
             });
             script.start();
-            const QString answer = QString::fromStdString(panel.flashGame()->expectedAnswer());
+            const QString answer
+                = QString::fromStdString(platform::macRomanToUtf8(panel.flashGame()->expectedAnswer()));
             for (int i = 1; i <= 4; ++i)
                 if (view.answerButton(i)->text() == answer)
                     QTest::mouseClick(view.answerButton(i), Qt::LeftButton);

@@ -17,9 +17,11 @@
 #include "games/machine/SelectGamePresenter.h"
 #include "games/records/GameRecordFile.h"
 #include "games/records/GameVals.h"
+#include "games/scan/ScanTokens.h"
 #include "games/scan/SearchScanGame.h"
 #include "games/texts/GameTextFileList.h"
 #include "platform/files/FileSystem.h"
+#include "platform/text/MacRoman.h"
 #include "reading/ui/frame/LumWindow.h"
 #include "support/TempDir.h"
 
@@ -102,8 +104,8 @@ protected:
         const SearchScanGame& game = *panel.searchScanGame();
         const std::vector<GameWordRec>& words = game.wordList();
         for (std::size_t i = 0; i < words.size(); ++i) {
-            const std::string token(words[i].wordText());
-            if (words[i].page != panel.game5View()->currentPage() || token == "\r" || token[0] == ' ')
+            const platform::MacRomanText token = words[i].wordText();
+            if (words[i].page != panel.game5View()->currentPage() || !ScanTokens::isWord(token))
                 continue;
             if (SearchScanGame::matches(token, game.searchWord()) == right)
                 return static_cast<int>(i);
@@ -139,7 +141,7 @@ TEST_F(SearchScanGamePanelTest, ARoundIsWonByClickingTheSearchWord)
     Game5View& view = *panel.game5View();
     EXPECT_GE(game.pageCount(), 2);
     const QString prompt = QStringLiteral("You will be searching for \"%1\".\nPress Space Bar when ready.")
-                               .arg(QString::fromStdString(game.searchWord()));
+                               .arg(QString::fromStdString(platform::macRomanToUtf8(game.searchWord())));
 
     bool judged = false;
     inModalRun([&] {
