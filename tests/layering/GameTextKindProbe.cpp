@@ -10,22 +10,7 @@
 #include "platform/text/MacRoman.h"
 #include "platform/text/MacRomanText.h"
 
-#include <string>
-
-#ifndef LUM_TEXT_PROBE
-#define LUM_TEXT_PROBE 0
-#endif
-
-namespace {
-
-[[maybe_unused]] void takesUtf8(const std::string&)
-{
-}
-[[maybe_unused]] void takesBytes(const char*)
-{
-}
-
-} // namespace
+#include "TextProbeTargets.h"
 
 bool probeGameAndCourseTexts(
     GameWordRec& item, const Activity& activity, const FlashGame& flash, const SearchScanGame& scan)

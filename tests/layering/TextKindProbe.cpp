@@ -14,22 +14,7 @@
 #include "training/drills/DrillSessionRec.h"
 #include "training/quiz/QuizTool.h"
 
-#include <string>
-
-#ifndef LUM_TEXT_PROBE
-#define LUM_TEXT_PROBE 0
-#endif
-
-namespace {
-
-[[maybe_unused]] void takesUtf8(const std::string&)
-{
-}
-[[maybe_unused]] void takesBytes(const char*)
-{
-}
-
-} // namespace
+#include "TextProbeTargets.h"
 
 bool probeTextKinds(const DrillSessionRec& session, const DrillRec& drill, const ScoreRec& score, OptionFileRec& option,
     const LumAdmin& admin, const QuizTool& quiz, PackageEntry& entry)

@@ -104,4 +104,19 @@ std::vector<std::string> clippedItems(const QComboBox* menu)
     return clipped;
 }
 
+QRect boxOf(const QImage& image, const std::function<bool(const QColor&)>& keep)
+{
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (keep(image.pixelColor(x, y)))
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+QRect inkOf(const QImage& image, const QColor& ground)
+{
+    return boxOf(image, [&](const QColor& c) { return c != ground; });
+}
+
 } // namespace lumtest

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <QColor>
+#include <QRect>
+
 #include <functional>
 #include <string>
 #include <vector>
 
 class QComboBox;
+class QImage;
 class QObject;
 class QWidget;
 
@@ -48,5 +52,10 @@ bool savePicture(QWidget* widget, const std::string& name);
 /// The items of a pop-up that its text field, at the pop-up's present width and in its font,
 /// would show cut off; none when every item shows whole.
 std::vector<std::string> clippedItems(const QComboBox* menu);
+
+/// The bounding box of the image's pixels for which keep answers true; empty when there are none.
+QRect boxOf(const QImage& image, const std::function<bool(const QColor&)>& keep);
+/// The bounding box of what is drawn on the image: its pixels not of the ground colour.
+QRect inkOf(const QImage& image, const QColor& ground = Qt::white);
 
 } // namespace lumtest

@@ -3,6 +3,7 @@
 #include "reading/settings/OptionsSource.h"
 #include "reading/ui/engine/MainViewExpert.h"
 #include "reading/ui/engine/QtTextMeasurer.h"
+#include "support/GuiSteps.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -16,6 +17,9 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+
+using lumtest::boxOf;
+using lumtest::inkOf;
 
 namespace {
 
@@ -82,22 +86,6 @@ struct DrawingRig {
     DrawingOptions mOptions;
     MainViewExpert mView {nullptr, &mOptions};
 };
-
-/// The bounding box of the pixels for which keep answers true; empty when there are none.
-template<class Keep> QRect boxOf(const QImage& image, Keep keep)
-{
-    QRect box;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (keep(image.pixelColor(x, y)))
-                box |= QRect(x, y, 1, 1);
-    return box;
-}
-
-QRect inkOf(const QImage& image)
-{
-    return boxOf(image, [](const QColor& c) { return c != QColor(Qt::white); });
-}
 
 double centreX(const QRect& box)
 {

@@ -93,23 +93,7 @@ class DrillCommandsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        mData.seams().useSourceStringTables();
-        clock().setAbsoluteTime(700000000.0);
-        platform::fs::createFolders(mData.dataFolder() + "Users/Ann");
-        platform::fs::createFolders(mData.dataFolder() + "CustomOptions3");
-        platform::fs::createFolders(mData.dataFolder() + "Drills3");
-        platform::fs::createFolders(mData.dataFolder() + "Tests");
-        platform::fs::createFolders(mData.dataFolder() + "DrillText");
-        LumAdmin::instance().setCurrentUserName("Ann");
-        ASSERT_TRUE(CurrentPrefs::instance().loadPrefsFileForUser("Ann"));
-        CurrentOptions::instance().loadOptionsFile();
-        OptRec rec;
-        CurrentOptions::instance().getOptions(rec);
-        rec.windowWidth = 700;
-        rec.windowHeight = 480;
-        rec.displayMode = DisplayModeRec {0, 0, 1, 0};
-        CurrentOptions::instance().setOptions(rec);
-        ASSERT_TRUE(lumtest::addCurrentOptionsToSet("One Word", "Own"));
+        ASSERT_TRUE(lumtest::layOutDrillDataFolder(mData, "Own"));
         ASSERT_TRUE(DrillFiles::createDrillSet("Texts"));
         ASSERT_TRUE(
             DrillFiles::saveDrillTextFile("Texts", "Short", platform::MacRomanText("one two three four five six")));

@@ -84,20 +84,7 @@ class DrillSpeedInWordsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        mData.seams().useSourceStringTables();
-        clock().setAbsoluteTime(700000000.0); // a base speed needs a dated score
-        for (const char* folder : {"Users/Ann", "CustomOptions3", "Drills3", "Tests", "DrillText"})
-            platform::fs::createFolders(mData.dataFolder() + folder);
-        LumAdmin::instance().setCurrentUserName("Ann");
-        ASSERT_TRUE(CurrentPrefs::instance().loadPrefsFileForUser("Ann"));
-        CurrentOptions::instance().loadOptionsFile();
-        OptRec rec;
-        CurrentOptions::instance().getOptions(rec);
-        rec.windowWidth = 700;
-        rec.windowHeight = 480;
-        rec.displayMode = DisplayModeRec {0, 0, 1, 0}; // one word at a time, centred
-        CurrentOptions::instance().setOptions(rec);
-        ASSERT_TRUE(lumtest::addCurrentOptionsToSet("One Word", "Own"));
+        ASSERT_TRUE(lumtest::layOutDrillDataFolder(mData, "Own"));
         ASSERT_TRUE(DrillFiles::createDrillSet("Texts"));
         ASSERT_TRUE(DrillFiles::saveDrillTextFile("Texts", "Short", platform::MacRomanText(kShort)));
         ASSERT_TRUE(DrillFiles::createDrillSet(kAccentedSet));

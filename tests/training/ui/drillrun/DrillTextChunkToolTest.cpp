@@ -51,7 +51,7 @@ struct Chunk {
     bool operator==(const Chunk&) const = default;
 };
 
-std::ostream& operator<<(std::ostream& out, const Chunk& c)
+[[maybe_unused]] std::ostream& operator<<(std::ostream& out, const Chunk& c)
 {
     out << c.position << ":";
     for (const std::string& line : c.lines)
@@ -59,7 +59,7 @@ std::ostream& operator<<(std::ostream& out, const Chunk& c)
     return out;
 }
 
-Chunk chunkOnScreen(const MainViewModel& view)
+[[maybe_unused]] Chunk chunkOnScreen(const MainViewModel& view)
 {
     Chunk c {static_cast<long long>(view.getStart()), {}};
     for (std::int32_t i = 0; i < std::min(view.m_nLines, kMaxDisplayLines); ++i) {
@@ -74,20 +74,7 @@ class DrillTextChunkToolTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        mData.seams().useSourceStringTables();
-        clock().setAbsoluteTime(700000000.0); // a base speed needs a dated score
-        for (const char* folder : {"Users/Ann", "CustomOptions3", "Drills3", "Tests", "DrillText"})
-            platform::fs::createFolders(mData.dataFolder() + folder);
-        LumAdmin::instance().setCurrentUserName("Ann");
-        ASSERT_TRUE(CurrentPrefs::instance().loadPrefsFileForUser("Ann"));
-        CurrentOptions::instance().loadOptionsFile();
-        OptRec rec;
-        CurrentOptions::instance().getOptions(rec);
-        rec.windowWidth = 700;
-        rec.windowHeight = 480;
-        rec.displayMode = DisplayModeRec {0, 0, 1, 0}; // one word at a time, centred
-        CurrentOptions::instance().setOptions(rec);
-        ASSERT_TRUE(lumtest::addCurrentOptionsToSet("One Word", "Own"));
+        ASSERT_TRUE(lumtest::layOutDrillDataFolder(mData, "Own"));
         ASSERT_TRUE(DrillFiles::createDrillSet(kTextSet));
         ASSERT_TRUE(DrillFiles::saveDrillTextFile(kTextSet, kText, platform::MacRomanText(kMacRomanText)));
         ASSERT_TRUE(platform::isValidUtf8(kMacRomanText)) << "the text's bytes must also read as UTF-8";

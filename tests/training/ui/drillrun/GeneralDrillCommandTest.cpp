@@ -162,20 +162,7 @@ class GeneralDrillCommandTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        mData.seams().useSourceStringTables();
-        mData.seams().clock().setAbsoluteTime(700000000.0);
-        for (const char* folder : {"Users/Ann", "CustomOptions3", "Drills3", "Tests", "DrillText"})
-            platform::fs::createFolders(mData.dataFolder() + folder);
-        LumAdmin::instance().setCurrentUserName("Ann");
-        ASSERT_TRUE(CurrentPrefs::instance().loadPrefsFileForUser("Ann"));
-        CurrentOptions::instance().loadOptionsFile();
-        OptRec rec;
-        CurrentOptions::instance().getOptions(rec);
-        rec.windowWidth = 700;
-        rec.windowHeight = 480;
-        rec.displayMode = DisplayModeRec {0, 0, 1, 0};
-        CurrentOptions::instance().setOptions(rec);
-        ASSERT_TRUE(lumtest::addCurrentOptionsToSet("One Word", kOptionSet));
+        ASSERT_TRUE(lumtest::layOutDrillDataFolder(mData, kOptionSet));
         ASSERT_TRUE(DrillFiles::createDrillSet(kTextSet));
         ASSERT_TRUE(
             DrillFiles::saveDrillTextFile(kTextSet, kText, platform::MacRomanText("one two three four five six")));
@@ -195,6 +182,31 @@ protected:
     static std::string errorText(const char* key, std::initializer_list<std::string> values)
     {
         return formatWithStrings(LumAlert::errorText(key), values);
+    }
+    // Runs the drill that choose begins through its first paced screen, cancelled at once, then
+    // Begin of its second session, after beforeSecondBegin, which must stop the drill: its third
+    // session never comes, the chooser does, and Done ends the command. Gives the screens shown.
+    int runUntilTheSecondSessionStopsIt(
+        const std::function<void(SelectDrillPanel*)>& choose, const std::function<void()>& beforeSecondBegin)
+    {
+        int runs = 0;
+        lumtest::ModalScript script;
+        script.then<SelectDrillPanel>(choose);
+        script.then<DrillSessionInfoPanel>([](DrillSessionInfoPanel* info) { click(info, "mBeginDrillButton"); });
+        script.then<TimedScreenTestPanel>([&](TimedScreenTestPanel* screen) {
+            ++runs;
+            QTimer::singleShot(0, screen, [screen] { screen->CancelButton(); });
+        });
+        script.then<DrillSessionInfoPanel>([&](DrillSessionInfoPanel* info) {
+            beforeSecondBegin();
+            click(info, "mBeginDrillButton");
+        });
+        script.then<SelectDrillPanel>([](SelectDrillPanel* c) { click(c, "DoneButton"); });
+        script.start();
+        const Watchdog watchdog;
+        drillsItem()->trigger();
+        EXPECT_TRUE(script.finished());
+        return runs;
     }
 
     lumtest::TempDataFolder mData;
@@ -467,29 +479,15 @@ TEST_F(GeneralDrillCommandTest, ASessionThatCannotRunSaysWhyOnceAndEndsTheDrill)
         SCOPED_TRACE(r.drill);
         mData.seams().alerts().clear();
         QApplication::clipboard()->setText(QStringLiteral("Text copied from a letter."));
-        int runs = 0;
-        lumtest::ModalScript script;
-        script.then<SelectDrillPanel>([&](SelectDrillPanel* chooser) {
-            child<QCheckBox>(chooser, "mUseClipboardCheck")->setChecked(r.clipboard);
-            beginDrill(chooser, kDrillSet, r.drill);
-        });
-        script.then<DrillSessionInfoPanel>([](DrillSessionInfoPanel* info) { click(info, "mBeginDrillButton"); });
-        script.then<TimedScreenTestPanel>([&](TimedScreenTestPanel* screen) {
-            ++runs;
-            QTimer::singleShot(0, screen, [screen] { screen->CancelButton(); });
-        });
-        script.then<DrillSessionInfoPanel>([&](DrillSessionInfoPanel* info) {
-            if (r.clipboard)
-                QApplication::clipboard()->clear(); // emptied while the dialog was up
-            click(info, "mBeginDrillButton");
-        });
-        // The drill stops: its third session never comes, the chooser does.
-        script.then<SelectDrillPanel>([](SelectDrillPanel* c) { click(c, "DoneButton"); });
-        script.start();
-        const Watchdog watchdog;
-        drillsItem()->trigger();
-
-        EXPECT_TRUE(script.finished());
+        const int runs = runUntilTheSecondSessionStopsIt(
+            [&](SelectDrillPanel* chooser) {
+                child<QCheckBox>(chooser, "mUseClipboardCheck")->setChecked(r.clipboard);
+                beginDrill(chooser, kDrillSet, r.drill);
+            },
+            [&] {
+                if (r.clipboard)
+                    QApplication::clipboard()->clear(); // emptied while the dialog was up
+            });
         EXPECT_EQ(runs, 1);
         ASSERT_EQ(alerts().size(), 1u);
         EXPECT_EQ(alerts().front().text, r.message(mData.dataFolder()));
@@ -517,21 +515,8 @@ TEST_F(GeneralDrillCommandTest, ATextWhosePathIsTooLongSaysWhyOnceAndEndsTheDril
     DrillSessionRec tooDeep = goodSession();
     lumtest::putText(tooDeep.textName, longName);
     makeSet(kDrillSet, {{"Deep", {goodSession(), tooDeep, goodSession()}}});
-    int runs = 0;
-    lumtest::ModalScript script;
-    script.then<SelectDrillPanel>([](SelectDrillPanel* chooser) { beginDrill(chooser, kDrillSet, "Deep"); });
-    script.then<DrillSessionInfoPanel>([](DrillSessionInfoPanel* info) { click(info, "mBeginDrillButton"); });
-    script.then<TimedScreenTestPanel>([&](TimedScreenTestPanel* screen) {
-        ++runs;
-        QTimer::singleShot(0, screen, [screen] { screen->CancelButton(); });
-    });
-    script.then<DrillSessionInfoPanel>([](DrillSessionInfoPanel* info) { click(info, "mBeginDrillButton"); });
-    script.then<SelectDrillPanel>([](SelectDrillPanel* c) { click(c, "DoneButton"); });
-    script.start();
-    const Watchdog watchdog;
-    drillsItem()->trigger();
-
-    EXPECT_TRUE(script.finished());
+    const int runs = runUntilTheSecondSessionStopsIt(
+        [](SelectDrillPanel* chooser) { beginDrill(chooser, kDrillSet, "Deep"); }, [] {});
     EXPECT_EQ(runs, 1);
     ASSERT_EQ(alerts().size(), 1u);
     EXPECT_EQ(alerts().front().text, errorText(ErrorKeys::kDrillTextPathTooLong, {longName, kTextSet}));

@@ -87,14 +87,9 @@ protected:
         ASSERT_EQ(TestFiles::saveQuizFile(platform::MacRomanText(fiveQuestionQuiz()), "Blank", "Fruit"), 0);
         platform::fs::createFolders(mData.dataFolder() + "Users/Ann");
         platform::fs::createFolders(mData.dataFolder() + "CustomOptions3");
-        LumAdmin::instance().setCurrentUserName("Ann");
-        ASSERT_TRUE(CurrentPrefs::instance().loadPrefsFileForUser("Ann"));
-        CurrentOptions::instance().loadOptionsFile();
+        ASSERT_TRUE(lumtest::signInAnnShowingOneWord());
         OptRec rec;
         CurrentOptions::instance().getOptions(rec);
-        rec.windowWidth = 700;
-        rec.windowHeight = 480;
-        rec.displayMode = DisplayModeRec {0, 0, 1, 0}; // one word at a time, centred
         rec.speechSpeed = 9;
         CurrentOptions::instance().setOptions(rec);
         ASSERT_TRUE(lumtest::addCurrentOptionsToSet("One Word", "Own"));

@@ -25,6 +25,9 @@
 #include <functional>
 #include <string>
 
+using lumtest::boxOf;
+using lumtest::inkOf;
+
 namespace {
 
 constexpr ColorRec kWhite {65535, 65535, 65535, 65535};
@@ -77,21 +80,6 @@ std::string pageOfText()
     for (int i = 0; i < 12; ++i)
         text += "Every reader starts somewhere and the words keep coming line after line.\r";
     return text;
-}
-
-template<class Keep> QRect boxOf(const QImage& image, Keep keep)
-{
-    QRect box;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (keep(image.pixelColor(x, y)))
-                box |= QRect(x, y, 1, 1);
-    return box;
-}
-
-QRect inkOf(const QImage& image)
-{
-    return boxOf(image, [](const QColor& c) { return c != QColor(Qt::white); });
 }
 
 bool anyYellow(const QImage& image)
