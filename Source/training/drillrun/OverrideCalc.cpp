@@ -49,12 +49,11 @@ OverrideCalc::OverrideCalc(const OverridePrefs& prefs, std::int32_t brs, std::in
 
 std::string OverrideCalc::description() const
 {
-    const TextPace& pace = mPace;
     const SessionSpeed::Paced paced {mSpeed, mUnit};
     if (mType == 0 || mType == 2 || mType == 3) {
         if (mUnit == 2)
-            return SessionSpeed::speedText(paced, pace) + " (speed relative to your personal BRS)";
+            return SessionSpeed::speedText(paced, mPace) + " (speed relative to your personal BRS)";
         return std::to_string(mSpeed) + " WPM (speed relative to your personal Base Reading Speed)";
     }
-    return SessionSpeed::speedText(paced, pace) + " (explicit speed)";
+    return SessionSpeed::speedText(paced, mPace) + " (explicit speed)";
 }

@@ -53,6 +53,15 @@ TextPlace placeOfText(const std::string& setName, const std::string& textName)
     return {std::move(path), nullptr};
 }
 
+/// The cleaned text at a path placeOfText gave; nothing when there is none.
+std::optional<std::string> loadTextAt(const std::string& path)
+{
+    const std::optional<platform::MacRomanText> macRomanPath = platform::utf8ToMacRoman(path);
+    if (path.empty() || !macRomanPath)
+        return std::nullopt;
+    return LumFile::loadFileFromPath(macRomanPath->c_str());
+}
+
 } // namespace
 
 std::string DrillFiles::getFolderPath(const std::string& setName)
@@ -131,20 +140,17 @@ std::optional<std::string> DrillFiles::getDrillTextBySetName(const std::string& 
         LumAlert::message(formatWithStrings(LumAlert::errorText(place.problemKey), {textName, setName}), 0, 0);
         return std::nullopt;
     }
-    const std::optional<platform::MacRomanText> macRomanPath = platform::utf8ToMacRoman(place.path);
-    if (place.path.empty() || !macRomanPath)
-        return std::nullopt;
     // A missing file is told by the loader.
-    return LumFile::loadFileFromPath(macRomanPath->c_str());
+    return loadTextAt(place.path);
 }
 
 std::optional<std::string> DrillFiles::drillTextIfPresent(const std::string& setName, const std::string& textName)
 {
-    const std::string path = textPath(setName, textName);
+    const TextPlace place = placeOfText(setName, textName);
     // Without a word: the run that reads the text tells why it cannot.
-    if (path.empty() || !fs::existsNoFollow(path) || !readableTextFile(path))
+    if (place.problemKey || place.path.empty() || !fs::existsNoFollow(place.path))
         return std::nullopt;
-    return getDrillTextBySetName(setName, textName + kTextExtension);
+    return loadTextAt(place.path);
 }
 
 bool DrillFiles::removeDrillTextFile(const std::string& setName, const std::string& textName)
