@@ -28,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <mutex>
@@ -154,6 +155,17 @@ private:
     const std::atomic<std::int64_t>& mPlayed;
 };
 
+// The sound library's client can abort the process while Qt Multimedia takes its connection
+// down after main() has returned (an assertion in its packet dispatcher, seen under load once
+// this test had passed). What the test checks is over by then, so the process ends with its
+// result before that teardown; the handler, registered after the connection was made, runs
+// before it.
+void endBeforeTheSoundTeardown()
+{
+    std::fflush(nullptr);
+    std::_Exit(::testing::UnitTest::GetInstance()->Failed() ? EXIT_FAILURE : EXIT_SUCCESS);
+}
+
 class NoSums final : public ReadingAverages {
 public:
     void addRun(std::int64_t, std::int64_t) override { }
@@ -170,6 +182,7 @@ TEST(SpeechThroughSoundServer, TheWordsFollowThePlayedSoundAndTheReadingEndsAfte
     if (!platform::SpeechOutput::create())
         GTEST_SKIP() << "Qt Multimedia sees no output on " << server
                      << " (it had looked for sound before this test in the same process).";
+    std::atexit(endBeforeTheSoundTeardown);
 
     lumtest::TestSeams seams;
     NotingSynthesizer synthesizer;
