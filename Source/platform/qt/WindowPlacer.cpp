@@ -191,8 +191,11 @@ bool WindowPlacer::eventFilter(QObject* watched, QEvent* event)
     if (type == QEvent::Expose && !mBusy && watched->isWindowType()) {
         for (auto& [window, state] : mStates)
             if (window->windowHandle() == watched && window->isVisible()) {
-                if (state.awaitingFrame && isExposed(window))
-                    noteFrame(window, state);
+                if (isExposed(window)) {
+                    state.exposedThisShowing = true;
+                    if (state.awaitingFrame)
+                        noteFrame(window, state);
+                }
                 noteArrival(window, state);
                 break;
             }
@@ -235,6 +238,9 @@ bool WindowPlacer::eventFilter(QObject* watched, QEvent* event)
         state.releasedAt = state.remembered - QPoint(state.frame.left(), state.frame.top());
         // From here on a place given by the program is its own again (see placeOnShow).
         window->setAttribute(Qt::WA_Moved, false);
+        if (!state.exposedThisShowing)
+            letGoOfHalfFramed(window);
+        state.exposedThisShowing = false;
     } else if (type == QEvent::Move && event->spontaneous() && !window->isVisible()) {
         // A window manager letting go of a hidden window leaves it where its frame was: it is
         // put back (once), so that the program reads (and keeps) the place the window had.
@@ -261,11 +267,25 @@ bool WindowPlacer::eventFilter(QObject* watched, QEvent* event)
             awaitPlace(window, state, window->geometry());
             return QObject::eventFilter(watched, event);
         }
-        if (state.awaitingFrame && !state.settling && isExposed(window))
-            noteFrame(window, state);
+        if (isExposed(window)) {
+            state.exposedThisShowing = true;
+            if (state.awaitingFrame && !state.settling)
+                noteFrame(window, state);
+        }
         noteArrival(window, state);
     }
     return QObject::eventFilter(watched, event);
+}
+
+void WindowPlacer::letGoOfHalfFramed(QWidget* window)
+{
+    // A window manager hears of a hiding only after the fact: hidden while the manager was still
+    // framing it, a window shown again at once is withdrawn by the manager's late answer to the
+    // hiding, or shown without its frame, and it keeps the frame of that moment (under openbox no
+    // left edge, and a thicker right and bottom one). Shown again, it comes up as a new window
+    // of the window system's, which the manager frames afresh; the program's window stays the same.
+    if (QWindow* handle = window->windowHandle())
+        handle->destroy();
 }
 
 void WindowPlacer::noteFrame(QWidget* window, State& state)
@@ -353,6 +373,9 @@ void WindowPlacer::placeOnShow(QWidget* window)
 void WindowPlacer::placeAgain(QWidget* window, State& state)
 {
     Placement::Request request = requestFor(window);
+    // Still on its way, the window is where it was going, not where a window manager has it.
+    if (state.waiting)
+        request.window = toRect(state.target);
     // A centred window is centred again; any other keeps its place, fitted with the frame now known.
     request.ownPlacement = !centred(state.anchor);
     state.frame = WindowPlacer::expectedFrame(window);

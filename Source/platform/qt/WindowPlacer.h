@@ -24,7 +24,8 @@ namespace platform {
 /// a move later, and may first show the window somewhere of its own: the placer waits for the
 /// place it asked for to arrive, asks once more if the manager put the window elsewhere, and
 /// places a window again when its frame turns out other than expected; a hidden window the
-/// manager lets go of at its frame's place is put back at its own.
+/// manager lets go of at its frame's place is put back at its own, and a window hidden while the
+/// manager was still framing it is framed afresh when it is shown again.
 class WindowPlacer final : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(WindowPlacer)
@@ -64,6 +65,7 @@ private:
         int request = 0; // counts requests, so that an old request's deadline passes unheard
         bool releasing = false; // hidden: the window manager may still leave it at its frame's place
         QPoint releasedAt; // that place
+        bool exposedThisShowing = false; // the window system has shown it in this showing
     };
 
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -75,6 +77,7 @@ private:
     void awaitPlace(QWidget* window, State& state, const QRect& target);
     void noteArrival(QWidget* window, State& state);
     void deadlinePassed(QWidget* window, int request);
+    static void letGoOfHalfFramed(QWidget* window);
 
     std::unordered_map<QWidget*, State> mStates;
     bool mBusy = false;

@@ -243,22 +243,35 @@ TEST(WindowPlacer, AWindowHiddenBeforeItStoodComesBackWhereItWasPut)
 {
     // A window manager shows a window that was given a new size somewhere of its own for a
     // moment, before it moves it where it was put; hidden in that moment, the window still comes
-    // back to its place.
+    // back to its place, with its own frame, and stays up: the manager answers the hiding late,
+    // maybe after the window is up again. Such a moment is short, so it is met many times.
     QWidget framedBefore; // so that the frame is expected right from the start
     framedBefore.resize(200, 100);
     showAndSettle(framedBefore);
+    const QMargins frame = framedBefore.windowHandle()->frameMargins();
     framedBefore.hide();
     const QRect area = available();
-    QWidget window;
-    window.setGeometry(300, 200, area.width() + 300, 300);
-    window.show();
-    const QRect put = window.geometry();
-    // Without a window manager there is no such moment: the window is hidden once it is up.
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return window.geometry() != put || window.windowHandle()->isExposed(); }, kWaitMs));
-    window.hide();
-    showAndSettle(window);
-    EXPECT_EQ(window.geometry(), put);
+    constexpr int kRounds = 25;
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE(round);
+        QWidget window;
+        window.setGeometry(300, 200, area.width() + 300, 300);
+        window.show();
+        const QRect put = window.geometry();
+        // Without a window manager there is no such moment: the window is hidden once it is up.
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return window.geometry() != put || window.windowHandle()->isExposed(); }, kWaitMs));
+        window.hide();
+        showAndSettle(window);
+        EXPECT_EQ(window.geometry(), put);
+        // Up a moment later (the manager's answer to the hiding has come), where it was put.
+        QTest::qWait(100);
+        EXPECT_TRUE(settle(window)) << "the window did not stay up";
+        EXPECT_EQ(window.geometry(), put);
+        EXPECT_EQ(window.windowHandle()->frameMargins(), frame);
+        if (HasFailure())
+            break;
+    }
 }
 
 TEST(WindowPlacer, AWindowExpectsTheFrameOfItsKind)
