@@ -264,6 +264,20 @@ bool WindowPlacer::eventFilter(QObject* watched, QEvent* event)
             // and a frame arriving later no longer moves it.
             if (type == QEvent::Move && !state.settling)
                 state.programMoved = true;
+            // Grown to its minimum once up (a layout making room for its contents, when a window
+            // manager's first word on its size was a small one), the window is kept on the
+            // screen; sized as it comes up, it is placed at its new size above.
+            const QSize minimum = window->minimumSize();
+            if (type == QEvent::Resize && !state.settling
+                && (window->width() == minimum.width() || window->height() == minimum.height())) {
+                const Placement::Request request = requestFor(window);
+                const Placement::Rect fitted
+                    = Placement::fit(request.window, request.minimum, request.frame, request.area);
+                if (fitted != request.window) {
+                    apply(window, state, fitted);
+                    return QObject::eventFilter(watched, event);
+                }
+            }
             awaitPlace(window, state, window->geometry());
             return QObject::eventFilter(watched, event);
         }
@@ -373,9 +387,12 @@ void WindowPlacer::placeOnShow(QWidget* window)
 void WindowPlacer::placeAgain(QWidget* window, State& state)
 {
     Placement::Request request = requestFor(window);
-    // Still on its way, the window is where it was going, not where a window manager has it.
-    if (state.waiting)
-        request.window = toRect(state.target);
+    // Still on its way, the window is where it was going, not where a window manager has it (at
+    // its own size: it may have sized itself since).
+    if (state.waiting) {
+        request.window.x = state.target.x();
+        request.window.y = state.target.y();
+    }
     // A centred window is centred again; any other keeps its place, fitted with the frame now known.
     request.ownPlacement = !centred(state.anchor);
     state.frame = WindowPlacer::expectedFrame(window);
