@@ -29,6 +29,12 @@ const WindowPlacer* gPlacer = nullptr;
 // up: it answers in milliseconds; a manager busy with a start-up may take a little longer.
 constexpr int kArrivalMs = 600;
 
+// How long after a window is shown a window manager may still be answering its hiding before
+// (a withdrawal then is that answer, not the user's doing), and how often the window is shown
+// again for it.
+constexpr int kLateWithdrawalMs = 2000;
+constexpr int kShowingsAfterWithdrawal = 6;
+
 Placement::Rect toRect(const QRect& r)
 {
     return {r.x(), r.y(), r.width(), r.height()};
@@ -155,7 +161,7 @@ WindowPlacer::~WindowPlacer()
 QMargins WindowPlacer::expectedFrame(const QWidget* window)
 {
     const QMargins own = ownFrame(window);
-    if (!own.isNull())
+    if (!own.isNull() && !isFramedHalfway(window))
         return own;
     const auto kind = gFrames.find(frameKind(window));
     return kind != gFrames.end() ? kind->second : gLastFrame;
@@ -195,6 +201,16 @@ bool WindowPlacer::eventFilter(QObject* watched, QEvent* event)
                     state.exposedThisShowing = true;
                     if (state.awaitingFrame)
                         noteFrame(window, state);
+                } else if (state.exposedThisShowing && state.showingsLeft > 0
+                    && state.shownSince.elapsed() < kLateWithdrawalMs) {
+                    // Hidden while a window manager was still framing it, then shown at once:
+                    // the manager's late answer to the hiding (it hears of a hiding only after
+                    // the fact) withdraws the window it has just shown again.
+                    state.withdrawnFrom = (state.waiting ? state.target : window->geometry()).topLeft();
+                    QTimer::singleShot(0, this, [this, window = QPointer<QWidget>(window)] {
+                        if (window)
+                            showAgainIfWithdrawn(window);
+                    });
                 }
                 noteArrival(window, state);
                 break;
@@ -226,8 +242,17 @@ bool WindowPlacer::eventFilter(QObject* watched, QEvent* event)
         State& state = stateOf(window);
         state.hasRemembered = true;
         // Hidden before the place asked for arrived: it was going there, not where the window
-        // manager showed it first.
-        state.remembered = (state.waiting ? state.target : window->geometry()).topLeft();
+        // manager showed it first. Withdrawn by a window manager, it was where it stood.
+        if (state.showingAgain)
+            state.remembered = state.withdrawnFrom;
+        else
+            state.remembered = (state.waiting ? state.target : window->geometry()).topLeft();
+        if (state.showingAgain)
+            --state.showingsLeft;
+        else
+            state.showingsLeft = state.exposedThisShowing ? 0 : kShowingsAfterWithdrawal;
+        state.hiddenWhileMapping = !state.exposedThisShowing;
+        state.showingAgain = false;
         state.ownerThen = ownerOf(window);
         if (state.ownerThen)
             state.ownerThenAt = frameRect(state.ownerThen).topLeft();
@@ -238,8 +263,6 @@ bool WindowPlacer::eventFilter(QObject* watched, QEvent* event)
         state.releasedAt = state.remembered - QPoint(state.frame.left(), state.frame.top());
         // From here on a place given by the program is its own again (see placeOnShow).
         window->setAttribute(Qt::WA_Moved, false);
-        if (!state.exposedThisShowing)
-            letGoOfHalfFramed(window);
         state.exposedThisShowing = false;
     } else if (type == QEvent::Move && event->spontaneous() && !window->isVisible()) {
         // A window manager letting go of a hidden window leaves it where its frame was: it is
@@ -291,15 +314,26 @@ bool WindowPlacer::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
-void WindowPlacer::letGoOfHalfFramed(QWidget* window)
+bool WindowPlacer::isFramedHalfway(const QWidget* window)
 {
-    // A window manager hears of a hiding only after the fact: hidden while the manager was still
-    // framing it, a window shown again at once is withdrawn by the manager's late answer to the
-    // hiding, or shown without its frame, and it keeps the frame of that moment (under openbox no
-    // left edge, and a thicker right and bottom one). Shown again, it comes up as a new window
-    // of the window system's, which the manager frames afresh; the program's window stays the same.
-    if (QWindow* handle = window->windowHandle())
-        handle->destroy();
+    // Hidden while a window manager was still framing it, a window keeps the frame of that
+    // moment (under openbox no left edge, and a thicker right and bottom one) until it is shown.
+    if (!gPlacer)
+        return false;
+    const auto it = gPlacer->mStates.find(const_cast<QWidget*>(window));
+    return it != gPlacer->mStates.end() && it->second.hiddenWhileMapping && !it->second.exposedThisShowing;
+}
+
+void WindowPlacer::showAgainIfWithdrawn(QWidget* window)
+{
+    const auto it = mStates.find(window);
+    if (it == mStates.end() || it->second.showingsLeft <= 0 || !window->isVisible() || isExposed(window)
+        || (window->windowState() & Qt::WindowMinimized))
+        return;
+    // Hidden and shown by the placer, it comes back where it stood.
+    it->second.showingAgain = true;
+    window->hide();
+    window->show();
 }
 
 void WindowPlacer::noteFrame(QWidget* window, State& state)
@@ -373,7 +407,8 @@ void WindowPlacer::placeOnShow(QWidget* window)
     }
     state.anchor = Placement::anchorOf(request);
     state.frame = WindowPlacer::expectedFrame(window);
-    state.awaitingFrame = ownFrame(window).isNull();
+    state.awaitingFrame = ownFrame(window).isNull() || isFramedHalfway(window);
+    state.shownSince.start();
     state.programMoved = false;
     state.askedAgain = false;
     state.releasing = false;

@@ -2,6 +2,7 @@
 
 #include "platform/windows/WindowPlacement.h"
 
+#include <QElapsedTimer>
 #include <QMargins>
 #include <QObject>
 #include <QPoint>
@@ -25,7 +26,8 @@ namespace platform {
 /// place it asked for to arrive, asks once more if the manager put the window elsewhere, and
 /// places a window again when its frame turns out other than expected; a hidden window the
 /// manager lets go of at its frame's place is put back at its own, and a window hidden while the
-/// manager was still framing it is framed afresh when it is shown again.
+/// manager was still framing it is placed with the frame of its kind, and shown again should the
+/// manager's late answer to the hiding withdraw it.
 class WindowPlacer final : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(WindowPlacer)
@@ -66,6 +68,11 @@ private:
         bool releasing = false; // hidden: the window manager may still leave it at its frame's place
         QPoint releasedAt; // that place
         bool exposedThisShowing = false; // the window system has shown it in this showing
+        bool hiddenWhileMapping = false; // last hidden before the window system had shown it
+        int showingsLeft = 0; // showings again left, should a window manager withdraw it
+        bool showingAgain = false; // hidden and shown again by the placer after a withdrawal
+        QPoint withdrawnFrom; // its own top left as it was withdrawn
+        QElapsedTimer shownSince; // since this showing began
     };
 
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -77,7 +84,8 @@ private:
     void awaitPlace(QWidget* window, State& state, const QRect& target);
     void noteArrival(QWidget* window, State& state);
     void deadlinePassed(QWidget* window, int request);
-    static void letGoOfHalfFramed(QWidget* window);
+    static bool isFramedHalfway(const QWidget* window);
+    void showAgainIfWithdrawn(QWidget* window);
 
     std::unordered_map<QWidget*, State> mStates;
     bool mBusy = false;
