@@ -287,20 +287,6 @@ bool WindowPlacer::eventFilter(QObject* watched, QEvent* event)
             // and a frame arriving later no longer moves it.
             if (type == QEvent::Move && !state.settling)
                 state.programMoved = true;
-            // Grown to its minimum once up (a layout making room for its contents, when a window
-            // manager's first word on its size was a small one), the window is kept on the
-            // screen; sized as it comes up, it is placed at its new size above.
-            const QSize minimum = window->minimumSize();
-            if (type == QEvent::Resize && !state.settling
-                && (window->width() == minimum.width() || window->height() == minimum.height())) {
-                const Placement::Request request = requestFor(window);
-                const Placement::Rect fitted
-                    = Placement::fit(request.window, request.minimum, request.frame, request.area);
-                if (fitted != request.window) {
-                    apply(window, state, fitted);
-                    return QObject::eventFilter(watched, event);
-                }
-            }
             awaitPlace(window, state, window->geometry());
             return QObject::eventFilter(watched, event);
         }

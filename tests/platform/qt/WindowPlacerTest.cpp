@@ -123,26 +123,6 @@ TEST(WindowPlacer, ADialogSizingItselfAsItComesUpIsCentredAtItsNewSize)
     expectCentredOn(frameOf(dialog), available());
 }
 
-TEST(WindowPlacer, AWindowGrownByTheProgramOnceUpStaysOnTheScreen)
-{
-    // A layout making room for its contents after the window is up (a wrapped label taller at
-    // the narrow width a window manager first told) grows it to its minimum past the bottom of
-    // the screen: it is moved up onto the screen, at the place the program asked for until then.
-    const QRect area = available();
-    QDialog dialog;
-    dialog.setGeometry(area.left() + 100, area.bottom() - 300, 300, 200);
-    showAndSettle(dialog);
-    const int left = dialog.x();
-    ASSERT_TRUE(area.contains(frameOf(dialog)));
-    dialog.setMinimumSize(340, 520);
-    ASSERT_TRUE(settle(dialog)) << "the grown window never stood where it was put";
-    EXPECT_EQ(dialog.size(), QSize(340, 520));
-    EXPECT_TRUE(area.contains(frameOf(dialog))) << "frame at (" << frameOf(dialog).x() << ", " << frameOf(dialog).y()
-                                                << ") " << frameOf(dialog).width() << " x " << frameOf(dialog).height();
-    EXPECT_EQ(frameOf(dialog).bottom(), area.bottom());
-    EXPECT_EQ(dialog.x(), left);
-}
-
 TEST(WindowPlacer, AWindowShownAgainComesBackWhereItWas)
 {
     QWidget owner;
