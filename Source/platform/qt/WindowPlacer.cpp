@@ -206,7 +206,7 @@ bool WindowPlacer::eventFilter(QObject* watched, QEvent* event)
                     // Hidden while a window manager was still framing it, then shown at once:
                     // the manager's late answer to the hiding (it hears of a hiding only after
                     // the fact) withdraws the window it has just shown again.
-                    state.withdrawnFrom = (state.waiting ? state.target : window->geometry()).topLeft();
+                    state.withdrawnFrom = headedFor(window, state);
                     QTimer::singleShot(0, this, [this, window = QPointer<QWidget>(window)] {
                         if (window)
                             showAgainIfWithdrawn(window);
@@ -241,16 +241,14 @@ bool WindowPlacer::eventFilter(QObject* watched, QEvent* event)
     } else if (type == QEvent::Hide && !event->spontaneous()) {
         State& state = stateOf(window);
         state.hasRemembered = true;
-        // Hidden before the place asked for arrived: it was going there, not where the window
-        // manager showed it first. Withdrawn by a window manager, it was where it stood.
-        if (state.showingAgain)
+        // Withdrawn by a window manager, it was where it stood as the manager took it away.
+        if (state.showingAgain) {
             state.remembered = state.withdrawnFrom;
-        else
-            state.remembered = (state.waiting ? state.target : window->geometry()).topLeft();
-        if (state.showingAgain)
             --state.showingsLeft;
-        else
+        } else {
+            state.remembered = headedFor(window, state);
             state.showingsLeft = state.exposedThisShowing ? 0 : kShowingsAfterWithdrawal;
+        }
         state.hiddenWhileMapping = !state.exposedThisShowing;
         state.showingAgain = false;
         state.ownerThen = ownerOf(window);
@@ -298,6 +296,13 @@ bool WindowPlacer::eventFilter(QObject* watched, QEvent* event)
         noteArrival(window, state);
     }
     return QObject::eventFilter(watched, event);
+}
+
+QPoint WindowPlacer::headedFor(const QWidget* window, const State& state)
+{
+    // Before the place asked for arrived the window was going there, not where the window
+    // manager showed it first.
+    return (state.waiting ? state.target : window->geometry()).topLeft();
 }
 
 bool WindowPlacer::isFramedHalfway(const QWidget* window)

@@ -84,6 +84,7 @@ private:
     void awaitPlace(QWidget* window, State& state, const QRect& target);
     void noteArrival(QWidget* window, State& state);
     void deadlinePassed(QWidget* window, int request);
+    static QPoint headedFor(const QWidget* window, const State& state);
     static bool isFramedHalfway(const QWidget* window);
     void showAgainIfWithdrawn(QWidget* window);
 
